@@ -1,0 +1,128 @@
+#include "Application/Utilities/CInstallerUtils.h"
+#include "Application/Utilities/InstallerTrace.h"
+#include "Application/Utilities/LanguageTable.h"
+
+#include "Platform/WinSystem.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+CInstallerUtils::CInstallerUtils()
+    : QObject(nullptr)
+{
+    for (int i = 0; i < kLanguageRowCount; ++i)
+        m_languageCodes.insert(kLanguageRows[i].id, QString::fromLatin1(kLanguageRows[i].code));
+}
+
+CInstallerUtils::~CInstallerUtils() = default;
+
+QString CInstallerUtils::GetLanguageCode(quint32 languageId)
+{
+    return m_languageCodes[languageId];
+}
+
+QString CInstallerUtils::GetLanguageName(quint32 languageId)
+{
+    const char* englishName = kLanguageRows[0].englishName;
+    for (int i = 1; i < kLanguageRowCount; ++i) {
+        if (kLanguageRows[i].id == languageId) {
+            englishName = kLanguageRows[i].englishName;
+            break;
+        }
+    }
+    return QCoreApplication::translate("CInstallerUtils", englishName);
+}
+
+int CInstallerUtils::GetSystemLanguageId()
+{
+    int languageId = 0;
+    WinSystem::HMODULE kernel = WinSystem::LoadLibrary(QStringLiteral("Kernel32.dll"));
+    if (kernel) {
+        auto getLocaleInfoEx = reinterpret_cast<WinSystem::PFN_GetLocaleInfoEx>(
+            WinSystem::GetProcAddress(kernel, "GetLocaleInfoEx"));
+        if (getLocaleInfoEx) {
+            QString answer;
+            getLocaleInfoEx(WinSystem::LOCALE_NAME_SYSTEM_DEFAULT, WinSystem::LOCALE_ILANGUAGE, &answer);
+            bool ok = false;
+            languageId = answer.toInt(&ok, 16);
+            if (!ok)
+                languageId = 0;
+            InstallerTrace::detail(
+                QStringLiteral("::GetLocaleInfoEx(LOCALE_NAME_SYSTEM_DEFAULT, LOCALE_ILANGUAGE) returns %1"),
+                languageId);
+        } else {
+            InstallerTrace::write(QStringLiteral("GetLocaleInfoEx not supported"));
+            languageId = static_cast<int>(WinSystem::GetSystemDefaultLCID() & 0xFFFFu);
+            InstallerTrace::detail(QStringLiteral("::GetSystemDefaultLCID() returns %1"), languageId);
+        }
+        WinSystem::FreeLibrary(kernel);
+        if (languageId != 0)
+            return languageId;
+    }
+    languageId = WinSystem::GetUserDefaultUILanguage();
+    InstallerTrace::detail(QStringLiteral("::GetSystemDefaultUILanguage returns %1"), languageId);
+    return languageId;
+}
+
+bool CInstallerUtils::Is64BitWindows()
+{
+    const QString method = QStringLiteral("CInstallerUtils::Is64BitWindows()");
+    InstallerTrace::start(method);
+    bool is64Bit = false;
+
+    WinSystem::OSVERSIONINFOEX version;
+    version.dwOSVersionInfoSize = WinSystem::OSVERSIONINFO_SIZE;
+    WinSystem::GetVersionEx(&version);
+    if (version.dwMajorVersion >= 5) {
+        WinSystem::HMODULE kernel = WinSystem::LoadLibrary(QStringLiteral("Kernel32.dll"));
+        if (!kernel) {
+            InstallerTrace::write(QStringLiteral("Kernel32.dll not found!"));
+        } else {
+            auto isWow64Process = reinterpret_cast<WinSystem::PFN_IsWow64Process>(
+                WinSystem::GetProcAddress(kernel, "IsWow64Process"));
+            if (!isWow64Process) {
+                InstallerTrace::write(QStringLiteral("isWow64ProcessFunc not supported!"));
+            } else {
+                // Only an answered query counts; a failed one is not 64-bit.
+                BOOL wow64 = FALSE;
+                if (isWow64Process(WinSystem::GetCurrentProcess(), &wow64))
+                    is64Bit = wow64 != FALSE;
+                InstallerTrace::write(is64Bit ? QStringLiteral("32 bit application on 64 bit environment")
+                                              : QStringLiteral("32 bit application on 32 bit environment"));
+            }
+            WinSystem::FreeLibrary(kernel);
+        }
+    }
+
+    InstallerTrace::end(method, is64Bit ? 1 : 0);
+    return is64Bit;
+}
+
+bool CInstallerUtils::IsVista64()
+{
+    const DWORD version = WinSystem::GetVersion();
+    const DWORD major = version & 0xFFu;
+    const DWORD minor = (version >> 8) & 0xFFu;
+    const bool vista64 = Is64BitWindows() && major == 6 && minor == 0;
+    InstallerTrace::end(QStringLiteral(" CInstallerUtils::IsVista64() "), vista64 ? 1 : 0);
+    return vista64;
+}
+
+QString& CInstallerUtils::GetThreePartVersion(QString& version)
+{
+    QStringList parts = version.split(QLatin1Char('.'), Qt::SkipEmptyParts, Qt::CaseSensitive);
+    while (parts.size() < 3)
+        parts.append(QStringLiteral("0"));
+    version = QStringLiteral("%1.%2.%3").arg(parts.at(0), parts.at(1), parts.at(2));
+    return version;
+}
+
+QString CInstallerUtils::AppendLeftToRightMark(const QString& text)
+{
+    return QStringLiteral("%1%2").arg(text, QString(QChar(0x200E)));
+}
+
+QString CInstallerUtils::AppendRightToLeftMark(const QString& text)
+{
+    return QStringLiteral("%1%2").arg(text, QString(QChar(0x200F)));
+}

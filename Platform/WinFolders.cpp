@@ -1,0 +1,57 @@
+#include "Platform/WinFolders.h"
+#include "Platform/MachineRoot.h"
+
+#include <QDir>
+
+namespace WinFolders {
+
+namespace {
+
+QString relativeFolder(int csidl, bool is64Bit)
+{
+    const QString programFiles = is64Bit ? QStringLiteral("Program Files (x86)") : QStringLiteral("Program Files");
+    switch (csidl) {
+    case CSIDL_WINDOWS:
+        return QStringLiteral("Windows");
+    case CSIDL_SYSTEM:
+        return QStringLiteral("Windows/System32");
+    case CSIDL_PROGRAM_FILES:
+    case CSIDL_PROGRAM_FILESX86:
+        return programFiles;
+    case CSIDL_PROGRAM_FILES_COMMON:
+    case CSIDL_PROGRAM_FILES_COMMONX86:
+        return programFiles + QStringLiteral("/Common Files");
+    case CSIDL_COMMON_APPDATA:
+        return QStringLiteral("ProgramData");
+    case CSIDL_APPDATA:
+        return QStringLiteral("Users/User/AppData/Roaming");
+    case CSIDL_LOCAL_APPDATA:
+        return QStringLiteral("Users/User/AppData/Local");
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
+HRESULT SHGetFolderPath(int csidl, QString* path)
+{
+    const QString relative = relativeFolder(csidl, Machine::profileFlag(QStringLiteral("System/Is64Bit")));
+    if (relative.isEmpty() || !path)
+        return E_INVALIDARG;
+    const QString folder = Machine::filePath(relative);
+    if (!QDir().mkpath(folder))
+        return E_FAIL;
+    *path = folder;
+    return S_OK;
+}
+
+QString GetTempPath()
+{
+    QString temp = QDir::tempPath();
+    if (!temp.endsWith(QLatin1Char('/')))
+        temp += QLatin1Char('/');
+    return temp;
+}
+
+} // namespace WinFolders

@@ -1,0 +1,29 @@
+# brelt_add_library(<target> [LINKS <targets>...])
+# One static library per folder: every .cpp and .h of the calling folder
+# (not its sub-folders). The project root is the include root, so headers are
+# included as "Platform/WinSystem.h", "Application/Utilities/CInstallerUtils.h".
+function(brelt_add_library target)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+       "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+endfunction()
+
+# brelt_add_test(<target> [LINKS <targets>...] [GUI])
+# One test program per test folder from every .cpp in it, run through CTest.
+function(brelt_add_test target)
+  cmake_parse_arguments(ARG "GUI" "" "LINKS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_executable(${target} ${sources})
+  if(ARG_GUI)
+    set(main brelt_test_main_gui)
+  else()
+    set(main brelt_test_main_core)
+  endif()
+  target_link_libraries(${target} PRIVATE ${ARG_LINKS} brelt_test_support ${main})
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${BRELT_TEST_ENVIRONMENT}")
+endfunction()

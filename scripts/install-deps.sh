@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the tests and the demo need.
+# Quiet and quick when everything is present; refreshes the package lists
+# only when something has to be installed.
+set -euo pipefail
+
+packages=(
+  g++ cmake ninja-build pkg-config
+  qtbase5-dev qtbase5-private-dev qttools5-dev-tools
+  libarchive-dev
+  libmsi-dev wixl msitools
+  7zip
+  libssl-dev openssl
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth
+  clang-14 libclang-rt-14-dev
+  ccache hyperfine
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,0 +1,48 @@
+#include "tests/support/MachineRootTest.h"
+
+#include "Platform/testing/MachineTestControl.h"
+
+#include <QDir>
+
+void MachineRootTest::SetUp()
+{
+    m_temp = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(m_temp->isValid());
+    QDir(m_temp->path()).mkpath(QStringLiteral("machine"));
+    QDir(m_temp->path()).mkpath(QStringLiteral("work"));
+    m_previousRootVariable = qgetenv("BRELT_MACHINE_ROOT");
+    const QString root = QDir(m_temp->path()).filePath(QStringLiteral("machine"));
+    qputenv("BRELT_MACHINE_ROOT", QFile::encodeName(root));
+    MachineTestControl::setRootOverride(root);
+}
+
+void MachineRootTest::TearDown()
+{
+    MachineTestControl::setRootOverride(QString());
+    if (m_previousRootVariable.isEmpty())
+        qunsetenv("BRELT_MACHINE_ROOT");
+    else
+        qputenv("BRELT_MACHINE_ROOT", m_previousRootVariable);
+    m_temp.reset();
+}
+
+QString MachineRootTest::machineRoot() const
+{
+    return QDir(m_temp->path()).filePath(QStringLiteral("machine"));
+}
+
+QString MachineRootTest::machinePath(const QString& relative) const
+{
+    return QDir(machineRoot()).filePath(relative);
+}
+
+void MachineRootTest::setProfile(const QString& key, const QVariant& value)
+{
+    MachineTestControl::setProfileValue(key, value);
+}
+
+QString MachineRootTest::workPath(const QString& relative) const
+{
+    const QString work = QDir(m_temp->path()).filePath(QStringLiteral("work"));
+    return relative.isEmpty() ? work : QDir(work).filePath(relative);
+}

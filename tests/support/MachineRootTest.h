@@ -1,0 +1,30 @@
+#pragma once
+// Gives each test a fresh machine root in a temporary folder, with a machine
+// profile the test can write. Child processes see it through
+// BRELT_MACHINE_ROOT.
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class MachineRootTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString machineRoot() const;
+    QString machinePath(const QString& relative) const;
+    void setProfile(const QString& key, const QVariant& value);
+
+    // A folder of the test's own beside the machine root.
+    QString workPath(const QString& relative = QString()) const;
+
+private:
+    std::unique_ptr<QTemporaryDir> m_temp;
+    QByteArray m_previousRootVariable;
+};
