@@ -8,6 +8,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace {
 
 struct SyncObject {
@@ -189,6 +192,12 @@ HANDLE CreateThread(std::function<DWORD()> body)
         state().changed.notify_all();
     }).detach();
     return object;
+}
+
+DWORD GetCurrentThreadId()
+{
+    // The kernel's thread id: small, unique while the thread lives, like Windows'.
+    return static_cast<DWORD>(::syscall(SYS_gettid));
 }
 
 BOOL GetExitCodeThread(HANDLE thread, DWORD* exitCode)

@@ -32,6 +32,9 @@ BOOL CloseHandle(HANDLE object);
 // Runs body on a new thread; the handle is signalled when body returns, and
 // its result becomes the thread's exit code.
 HANDLE CreateThread(std::function<DWORD()> body);
+// The calling thread's system-wide id (never 0).
+DWORD GetCurrentThreadId();
+
 // STILL_ACTIVE while the thread runs.
 BOOL GetExitCodeThread(HANDLE thread, DWORD* exitCode);
 

@@ -16,6 +16,29 @@ using LCID = std::uint32_t;
 using LCTYPE = std::uint32_t;
 
 using HANDLE = void*;
+using HWND = void*;
+
+// (HANDLE)-1, as Windows writes it.
+inline HANDLE const INVALID_HANDLE_VALUE = reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(-1));
+
+struct GUID {
+    DWORD Data1;
+    WORD Data2;
+    WORD Data3;
+    BYTE Data4[8];
+};
+
+inline bool operator==(const GUID& a, const GUID& b)
+{
+    if (a.Data1 != b.Data1 || a.Data2 != b.Data2 || a.Data3 != b.Data3)
+        return false;
+    for (int i = 0; i < 8; ++i) {
+        if (a.Data4[i] != b.Data4[i])
+            return false;
+    }
+    return true;
+}
+inline bool operator!=(const GUID& a, const GUID& b) { return !(a == b); }
 
 constexpr BOOL FALSE = 0;
 constexpr BOOL TRUE = 1;
@@ -40,6 +63,13 @@ constexpr DWORD ERROR_NO_MORE_ITEMS = 259;
 constexpr HRESULT S_OK = 0;
 constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005u);
 constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057u);
+
+// HRESULT_FROM_WIN32: a Win32 error code e as an HRESULT.
+constexpr HRESULT HRESULT_FROM_WIN32(DWORD e)
+{
+    return static_cast<std::int32_t>(e) <= 0 ? static_cast<HRESULT>(e)
+                                               : static_cast<HRESULT>((e & 0xFFFFu) | 0x80070000u);
+}
 
 constexpr DWORD INFINITE = 0xFFFFFFFFu;
 constexpr DWORD WAIT_OBJECT_0 = 0;

@@ -9,6 +9,7 @@
 
 CInstallerUtils::CInstallerUtils()
     : QObject(nullptr)
+    , m_expectedSignerDigest(BuiltInSignerDigest())
 {
     for (int i = 0; i < kLanguageRowCount; ++i)
         m_languageCodes.insert(kLanguageRows[i].id, QString::fromLatin1(kLanguageRows[i].code));

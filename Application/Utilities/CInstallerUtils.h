@@ -1,8 +1,11 @@
 #pragma once
 // Questions about Windows and languages: 64-bit editions, the system
 // language, language-file codes and English names, version cutting and
-// direction marks.
+// direction marks; and the trust check of a signed file.
 
+#include "Platform/WinTrust.h"
+
+#include <QByteArray>
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -33,8 +36,35 @@ public:
     static QString AppendLeftToRightMark(const QString& text);
     static QString AppendRightToLeftMark(const QString& text);
 
+    // True only when the file's signature verifies, the file is signed and
+    // its first signer is the expected one. *status receives what
+    // WinVerifyTrust answered; *undecided is set to true when the check
+    // could not be decided (no trust provider, no chain to a root) and is
+    // left alone otherwise, so the caller clears it first.
+    bool IsFileTrusted(const QString& filePath, bool* undecided, LONG* status);
+
+    // Outcomes of VerifyFileSignature.
+    enum { VerifyUndecided = 0, VerifyTrusted = 1, VerifyNotTrusted = 2 };
+
+    // One WinVerifyTrust check. *isSigned is true unless the file carries no
+    // signature; *signerCertificate, when asked for, receives a duplicate of
+    // the first signer's certificate (or null), which the caller frees.
+    static int VerifyFileSignature(const QString& filePath, HWND window, DWORD uiChoice, bool* isSigned,
+                                   WinTrust::PCCERT_CONTEXT* signerCertificate, LONG* status);
+
+    // The expected signer: the MD5 digest of the signing certificate's
+    // subject name (16 bytes). The build's value comes from the CMake
+    // setting BRELT_EXPECTED_SIGNER_MD5; empty when none was given, so that
+    // no signer is accepted.
+    static QByteArray BuiltInSignerDigest();
+    QByteArray ExpectedSignerDigest() const;
+    void SetExpectedSignerDigest(const QByteArray& md5);
+
 private:
     Q_DISABLE_COPY(CInstallerUtils)
 
+    bool IsExpectedSigner(WinTrust::PCCERT_CONTEXT certificate) const;
+
     QMap<quint32, QString> m_languageCodes;
+    QByteArray m_expectedSignerDigest;
 };

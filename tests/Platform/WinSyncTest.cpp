@@ -132,3 +132,14 @@ TEST(WinSyncTest, ClosingAThreadHandleLetsTheThreadFinishOnItsOwn)
     CloseHandle(release);
     CloseHandle(done);
 }
+
+TEST(WinSyncThreadIdTest, EachThreadHasItsOwnStableId)
+{
+    const DWORD mine = WinSync::GetCurrentThreadId();
+    EXPECT_NE(0u, mine);
+    EXPECT_EQ(mine, WinSync::GetCurrentThreadId());
+    DWORD other = 0;
+    std::thread([&other] { other = WinSync::GetCurrentThreadId(); }).join();
+    EXPECT_NE(0u, other);
+    EXPECT_NE(mine, other);
+}
