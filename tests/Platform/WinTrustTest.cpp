@@ -2,6 +2,7 @@
 #include "Platform/WinTrust.h"
 #include "Platform/testing/TrustTestControl.h"
 #include "tests/support/MachineRootTest.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/TestSigning.h"
 
 #include <QDir>

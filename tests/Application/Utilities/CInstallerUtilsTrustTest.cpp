@@ -2,6 +2,7 @@
 #include "Application/Utilities/InstallerTrace.h"
 #include "Platform/testing/TrustTestControl.h"
 #include "tests/support/MachineRootTest.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/QtMessageCapture.h"
 #include "tests/support/TestSigning.h"
 
