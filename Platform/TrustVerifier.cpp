@@ -1,6 +1,7 @@
 #include "Platform/TrustVerifier.h"
 #include "Platform/MachineRoot.h"
 #include "Platform/OpenSslDeviceBio.h"
+#include "Platform/OpenSslOwned.h"
 #include "Platform/SignatureTrailer.h"
 #include "Platform/WinTrust.h"
 
@@ -15,20 +16,7 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
-#include <memory>
-
 namespace {
-
-struct OpenSslFree {
-    void operator()(BIO* p) const { BIO_free(p); }
-    void operator()(CMS_ContentInfo* p) const { CMS_ContentInfo_free(p); }
-    void operator()(X509* p) const { X509_free(p); }
-    void operator()(X509_STORE* p) const { X509_STORE_free(p); }
-    void operator()(X509_STORE_CTX* p) const { X509_STORE_CTX_free(p); }
-    void operator()(STACK_OF(X509) * p) const { sk_X509_pop_free(p, X509_free); }
-};
-template <typename T>
-using Owned = std::unique_ptr<T, OpenSslFree>;
 
 // OpenSSL keeps failures in a per-thread queue; a verification leaves none behind.
 struct ErrorQueueGuard {

@@ -11,6 +11,7 @@
 // Exit codes: 0 signed, 1 wrong usage, 2 signing failed.
 
 #include "Platform/OpenSslDeviceBio.h"
+#include "Platform/OpenSslOwned.h"
 #include "Platform/SignatureTrailer.h"
 
 #include <QCommandLineParser>
@@ -24,19 +25,8 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
-#include <memory>
 
 namespace {
-
-struct OpenSslFree {
-    void operator()(BIO* p) const { BIO_free(p); }
-    void operator()(CMS_ContentInfo* p) const { CMS_ContentInfo_free(p); }
-    void operator()(EVP_PKEY* p) const { EVP_PKEY_free(p); }
-    void operator()(X509* p) const { X509_free(p); }
-    void operator()(STACK_OF(X509) * p) const { sk_X509_pop_free(p, X509_free); }
-};
-template <typename T>
-using Owned = std::unique_ptr<T, OpenSslFree>;
 
 int fail(const QString& text)
 {

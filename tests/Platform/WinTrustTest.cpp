@@ -1,9 +1,8 @@
 #include "Platform/WinSystem.h"
 #include "Platform/WinTrust.h"
 #include "Platform/testing/TrustTestControl.h"
-#include "tests/support/MachineRootTest.h"
 #include "tests/support/QtPrinters.h"
-#include "tests/support/TestSigning.h"
+#include "tests/support/SigningTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +10,6 @@
 #include <QtEndian>
 
 #include <functional>
-#include <memory>
 
 using namespace WinTrust;
 
@@ -76,26 +74,9 @@ void setFooterLength(QByteArray& file, quint32 length)
 
 } // namespace
 
-class WinTrustTest : public MachineRootTest
+class WinTrustTest : public SigningTest
 {
 protected:
-    void SetUp() override
-    {
-        MachineRootTest::SetUp();
-        m_signing = std::make_unique<TestSigning>(workPath(QStringLiteral("pki")));
-        m_pki = m_signing->makePki(QStringLiteral("Brelt"));
-        ASSERT_TRUE(m_pki.signer.isValid());
-        ASSERT_TRUE(TestSigning::trustRoot(m_pki.root));
-    }
-
-    void TearDown() override
-    {
-        EXPECT_EQ(0, TrustTestControl::openStateCount());
-        EXPECT_EQ(0, TrustTestControl::liveCertificateCount());
-        TrustTestControl::setProviderMissing(false);
-        MachineRootTest::TearDown();
-    }
-
     QString makeFile(const QString& name, const QByteArray& content = QByteArray("MZ program image ", 17)
                                                                            .repeated(300))
     {
@@ -111,9 +92,6 @@ protected:
         EXPECT_TRUE(TestSigning::sign(path, m_pki.signer, {m_pki.intermediate}, &error)) << error.toStdString();
         return path;
     }
-
-    std::unique_ptr<TestSigning> m_signing;
-    TestPki m_pki;
 };
 
 TEST_F(WinTrustTest, SignedFileKeepsItsContentAndVerifies)

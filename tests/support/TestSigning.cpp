@@ -1,6 +1,7 @@
 #include "tests/support/TestSigning.h"
 
 #include "Platform/MachineRoot.h"
+#include "Platform/OpenSslOwned.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,18 +15,8 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
-#include <memory>
 
 namespace {
-
-struct OpenSslFree {
-    void operator()(BIO* p) const { BIO_free(p); }
-    void operator()(EVP_PKEY* p) const { EVP_PKEY_free(p); }
-    void operator()(X509* p) const { X509_free(p); }
-    void operator()(X509_EXTENSION* p) const { X509_EXTENSION_free(p); }
-};
-template <typename T>
-using Owned = std::unique_ptr<T, OpenSslFree>;
 
 QByteArray readFile(const QString& path)
 {

@@ -1,16 +1,14 @@
 #include "Application/Utilities/CInstallerUtils.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Platform/testing/TrustTestControl.h"
-#include "tests/support/MachineRootTest.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/QtMessageCapture.h"
-#include "tests/support/TestSigning.h"
+#include "tests/support/SigningTest.h"
 
 #include <QFile>
 #include <QtEndian>
 
 #include <functional>
-#include <memory>
 
 using namespace WinTrust;
 
@@ -35,16 +33,12 @@ bool rewrite(const QString& path, const std::function<void(QByteArray&)>& change
 
 } // namespace
 
-class CInstallerUtilsTrustTest : public MachineRootTest
+class CInstallerUtilsTrustTest : public SigningTest
 {
 protected:
     void SetUp() override
     {
-        MachineRootTest::SetUp();
-        m_signing = std::make_unique<TestSigning>(workPath(QStringLiteral("pki")));
-        m_pki = m_signing->makePki(QStringLiteral("Brelt"));
-        ASSERT_TRUE(m_pki.signer.isValid());
-        ASSERT_TRUE(TestSigning::trustRoot(m_pki.root));
+        SigningTest::SetUp();
         m_utils.SetExpectedSignerDigest(TestSigning::subjectNameMd5(m_pki.signer));
         installerLoggingEnabled = true;
     }
@@ -52,10 +46,7 @@ protected:
     void TearDown() override
     {
         installerLoggingEnabled = false;
-        TrustTestControl::setProviderMissing(false);
-        EXPECT_EQ(0, TrustTestControl::openStateCount());
-        EXPECT_EQ(0, TrustTestControl::liveCertificateCount());
-        MachineRootTest::TearDown();
+        SigningTest::TearDown();
     }
 
     QString makeFile(const QString& name)
@@ -75,8 +66,6 @@ protected:
         return path;
     }
 
-    std::unique_ptr<TestSigning> m_signing;
-    TestPki m_pki;
     CInstallerUtils m_utils;
 };
 

@@ -55,26 +55,30 @@ void LoggerTest::writeConfiguration(const QStringList& lines)
     file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLocal8Bit());
 }
 
-QStringList LoggerTest::configurationLines() const
+namespace {
+
+// The CR LF separated lines of a file (none when it cannot be read).
+QStringList crLfLines(const QString& path, QString (*decode)(const QByteArray&))
 {
-    QFile file(configurationPath());
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return QStringList();
-    QStringList lines = QString::fromLocal8Bit(file.readAll()).split(QStringLiteral("\r\n"));
+    QStringList lines = decode(file.readAll()).split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
 }
 
+} // namespace
+
+QStringList LoggerTest::configurationLines() const
+{
+    return crLfLines(configurationPath(), [](const QByteArray& bytes) { return QString::fromLocal8Bit(bytes); });
+}
+
 QStringList LoggerTest::logLines() const
 {
-    QFile file(LoggerTestControl::logPath());
-    if (LoggerTestControl::logPath().isEmpty() || !file.open(QIODevice::ReadOnly))
-        return QStringList();
-    QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    return crLfLines(LoggerTestControl::logPath(), [](const QByteArray& bytes) { return QString::fromLatin1(bytes); });
 }
 
 QStringList LoggerTest::debuggerOutput() const
