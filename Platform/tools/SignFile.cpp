@@ -8,7 +8,13 @@
 // the --chain files (intermediates), followed by the footer of
 // Platform/SignatureTrailer.h. A file that is already signed has its trailer
 // replaced. Without --out the file is rewritten in place (atomically).
-// Exit codes: 0 signed, 1 wrong usage, 2 signing failed.
+//
+//   brelt-sign --cert <certificate.pem> --subject-md5
+//
+// prints the MD5 digest of the certificate's DER-encoded subject name in
+// hexadecimal: the expected-signer setting of a build that trusts it.
+//
+// Exit codes: 0 done, 1 wrong usage, 2 failed.
 
 #include "Platform/OpenSslDeviceBio.h"
 #include "Platform/OpenSslOwned.h"
@@ -82,6 +88,18 @@ bool copyBytes(QIODevice* from, QIODevice* to, qint64 count)
     return true;
 }
 
+int printSubjectMd5(const QString& certificatePath)
+{
+    Owned<BIO> bio = openPem(certificatePath);
+    Owned<X509> cert(bio ? PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr) : nullptr);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!cert || X509_NAME_digest(X509_get_subject_name(cert.get()), EVP_md5(), digest, &length) != 1)
+        return fail(QStringLiteral("cannot read the certificate %1").arg(certificatePath));
+    QTextStream(stdout) << QByteArray(reinterpret_cast<const char*>(digest), static_cast<int>(length)).toHex() << '\n';
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -99,11 +117,20 @@ int main(int argc, char** argv)
                                          QStringLiteral("certificates.pem"));
     const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("Write here instead of in place."),
                                        QStringLiteral("file"));
-    parser.addOptions({keyOption, certOption, chainOption, outOption});
+    const QCommandLineOption subjectOption(QStringLiteral("subject-md5"),
+                                           QStringLiteral("Print the MD5 digest of the certificate's subject name."));
+    parser.addOptions({keyOption, certOption, chainOption, outOption, subjectOption});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The file to sign."));
     parser.process(app);
 
     const QStringList files = parser.positionalArguments();
+    if (parser.isSet(subjectOption)) {
+        if (!files.isEmpty() || !parser.isSet(certOption)) {
+            QTextStream(stderr) << parser.helpText();
+            return 1;
+        }
+        return printSubjectMd5(parser.value(certOption));
+    }
     if (files.size() != 1 || !parser.isSet(keyOption) || !parser.isSet(certOption)) {
         QTextStream(stderr) << parser.helpText();
         return 1;

@@ -378,6 +378,19 @@ TEST_F(SignToolTest, SigningAgainReplacesTheTrailer)
     EXPECT_EQ(0, closeState(state));
 }
 
+TEST_F(SignToolTest, PrintsTheSubjectNameDigest)
+{
+    QProcess tool;
+    tool.start(TestSigning::signToolPath(),
+               {QStringLiteral("--cert"), m_pki.signer.certificatePath, QStringLiteral("--subject-md5")});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    EXPECT_EQ(0, tool.exitCode());
+    EXPECT_EQ(TestSigning::subjectNameMd5(m_pki.signer).toHex() + '\n', tool.readAllStandardOutput());
+
+    EXPECT_EQ(1, runTool({QStringLiteral("--subject-md5")}));
+    EXPECT_EQ(2, runTool({QStringLiteral("--cert"), m_pki.signer.keyPath, QStringLiteral("--subject-md5")}));
+}
+
 TEST_F(SignToolTest, OutputFileLeavesTheInputAlone)
 {
     const QString input = makeFile(QStringLiteral("in.exe"), QByteArray("image"));
