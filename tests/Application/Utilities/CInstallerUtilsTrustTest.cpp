@@ -154,24 +154,30 @@ TEST_F(CInstallerUtilsTrustTest, MissingTrustProviderIsUndecided)
     EXPECT_TRUE(flag);
 }
 
+TEST_F(CInstallerUtilsTrustTest, ExpectedSignerComesFromTheBuild)
+{
+    const QByteArray setting = QByteArray::fromHex(QByteArrayLiteral(BUILD_EXPECTED_SIGNER_MD5));
+    EXPECT_EQ(setting, CInstallerUtils::BuiltInSignerDigest());
+    EXPECT_EQ(setting, CInstallerUtils().ExpectedSignerDigest());
+}
+
 TEST_F(CInstallerUtilsTrustTest, WithoutAnExpectedSignerNothingIsTrusted)
 {
     const QString path = signedFile(QStringLiteral("a.exe"), m_pki.signer, {m_pki.intermediate});
-    // This build names no signer.
-    EXPECT_TRUE(CInstallerUtils::BuiltInSignerDigest().isEmpty());
-    CInstallerUtils builtIn;
-    EXPECT_EQ(CInstallerUtils::BuiltInSignerDigest(), builtIn.ExpectedSignerDigest());
+    CInstallerUtils utils;
+    utils.SetExpectedSignerDigest(QByteArray());
 
     QtMessageCapture capture;
     bool flag = false;
     LONG status = -1;
-    EXPECT_FALSE(builtIn.IsFileTrusted(path, &flag, &status));
+    EXPECT_FALSE(utils.IsFileTrusted(path, &flag, &status));
     EXPECT_EQ(0, status);
+    EXPECT_FALSE(flag);
     EXPECT_TRUE(capture.contains(kNameMismatch));
 
     // A digest of the wrong length never matches.
-    builtIn.SetExpectedSignerDigest(TestSigning::subjectNameMd5(m_pki.signer).left(15));
-    EXPECT_FALSE(builtIn.IsFileTrusted(path, &flag, &status));
+    utils.SetExpectedSignerDigest(TestSigning::subjectNameMd5(m_pki.signer).left(15));
+    EXPECT_FALSE(utils.IsFileTrusted(path, &flag, &status));
     EXPECT_FALSE(flag);
 }
 
