@@ -25,5 +25,5 @@ function(brelt_add_test target)
   target_link_libraries(${target} PRIVATE ${ARG_LINKS} brelt_test_support ${main})
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${BRELT_TEST_ENVIRONMENT}")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -1,6 +1,8 @@
 // Replays every file of the given folders through a fuzz target, so that
 // inputs which once failed stay checked in every test run.
 
+#include "tests/support/TestEnvironment.h"
+
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
@@ -12,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 int main(int argc, char** argv)
 {
+    prepareTestEnvironment();
     QCoreApplication app(argc, argv);
     int replayed = 0;
     for (int i = 1; i < argc; ++i) {
