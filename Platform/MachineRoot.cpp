@@ -49,6 +49,8 @@ const QHash<QString, QVariant>& profileDefaults()
         {QStringLiteral("Functions/CreateProcessWithTokenW"), true},
         {QStringLiteral("Failures/GetVersionEx"), false},
         {QStringLiteral("Failures/IsWow64Process"), false},
+        {QStringLiteral("Disk/FreeBytes"), QString()},
+        {QStringLiteral("Failures/GetDiskFreeSpaceEx"), false},
     };
     return defaults;
 }

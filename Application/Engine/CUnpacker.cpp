@@ -1,0 +1,379 @@
+#include "Application/Engine/CUnpacker.h"
+#include "Application/Engine/Packer.h"
+#include "Application/Engine/PayloadEntryName.h"
+#include "Application/Engine/PayloadFiles.h"
+#include "Application/Engine/PayloadMarker.h"
+#include "Application/Utilities/InstallerTrace.h"
+#include "Platform/WinFiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <atomic>
+#include <cstdlib>
+
+namespace {
+
+// Living unpackers; the process-wide archive state goes with the last one.
+std::atomic<int> g_instances{0};
+
+const char16_t* wide(const QString& text)
+{
+    return reinterpret_cast<const char16_t*>(text.utf16());
+}
+
+QString withClosingSlash(QString path)
+{
+    if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
+}
+
+// One decoded payload entry, released with its owner.
+class ExtractedEntry
+{
+public:
+    explicit ExtractedEntry(const QString& name)
+    {
+        uint32_t offset = 0;
+        m_ok = PackerExtractItem(wide(name), &m_data, &m_size, &offset) == 0;
+        m_bytes = m_data ? m_data + offset : nullptr;
+    }
+    ~ExtractedEntry() { PackerFreeBuffer(m_data); }
+    ExtractedEntry(const ExtractedEntry&) = delete;
+    ExtractedEntry& operator=(const ExtractedEntry&) = delete;
+
+    bool ok() const { return m_ok; }
+    const unsigned char* bytes() const { return m_bytes; }
+    uint32_t size() const { return m_size; }
+
+private:
+    unsigned char* m_data = nullptr;
+    const unsigned char* m_bytes = nullptr;
+    uint32_t m_size = 0;
+    bool m_ok = false;
+};
+
+} // namespace
+
+CUnpacker::CUnpacker()
+{
+    ++g_instances;
+}
+
+CUnpacker::~CUnpacker()
+{
+    if (--g_instances <= 0)
+        PackerClose();
+}
+
+bool CUnpacker::IsPacked()
+{
+    return m_bPacked;
+}
+
+bool CUnpacker::IsRunningCopiedVersion()
+{
+    return m_bRunningCopiedVersion;
+}
+
+bool CUnpacker::IsPlainFolder()
+{
+    return !m_bPacked && !m_bRunningCopiedVersion;
+}
+
+void CUnpacker::SetProgramFile(const QString& path)
+{
+    m_strProgramFile = path;
+}
+
+QString CUnpacker::programFile() const
+{
+    return m_strProgramFile.isEmpty() ? QCoreApplication::applicationFilePath() : m_strProgramFile;
+}
+
+int CUnpacker::Init(CInstallationController* controller)
+{
+    m_pController = controller;
+    if (m_bPacked)
+        return ResultOk;
+    m_strExeDir = withClosingSlash(QDir::toNativeSeparators(QFileInfo(programFile()).absolutePath()));
+
+    uint32_t entries = 0;
+    if (PackerOpen(wide(QDir::toNativeSeparators(programFile())), &entries) != 1) {
+        InstallerTrace::write(QStringLiteral("Packer Init failed"));
+        return ResultPayloadNotOpened;
+    }
+    InstallerTrace::write(QStringLiteral("Packer Init ok"));
+    m_nEntries = entries;
+    m_bPacked = true;
+
+    packerItem_t* items = nullptr;
+    uint32_t count = 0;
+    PackerListItems(&items, &count);
+    for (uint32_t i = 0; i < count; ++i) {
+        if (items[i].isDir)
+            continue;
+        payloadFile_t file;
+        file.name = PayloadEntryName::withSlashes(QString::fromUtf8(items[i].name));
+        m_files.append(file);
+    }
+    std::free(items);
+    return ResultOk;
+}
+
+void CUnpacker::SetTargetRoot(QString target, QString installationId, QString productCode)
+{
+    if (target.isEmpty())
+        return;
+    InstallerTrace::detail(QStringLiteral("CUnpacker::SetTargetRoot(target: %1 id: %2)"), target, installationId);
+
+    const QString slashed = PayloadEntryName::withSlashes(target);
+    m_strTargetRoot = withClosingSlash(QDir::cleanPath(slashed));
+    MakePath(target);
+
+    const QString programFolder = PayloadEntryName::withSlashes(m_strExeDir);
+    m_bRunningCopiedVersion = programFolder.contains(slashed, Qt::CaseInsensitive);
+    InstallerTrace::detail(QStringLiteral("CUnpacker::SetTargetRoot m_bRunningCopiedVersion = %1"),
+                           m_bRunningCopiedVersion);
+
+    if (installationId.isEmpty())
+        return;
+    m_strProductCache = m_strTargetRoot + QStringLiteral("ProductCache/") + installationId + QLatin1Char('/');
+    if (!productCode.isEmpty())
+        m_strProductCache += productCode + QLatin1Char('/');
+    m_strProductCache = PayloadEntryName::withSlashes(m_strProductCache);
+    m_strPackageCache = m_strTargetRoot + QStringLiteral("PackageCache/");
+    MakePath(m_strProductCache);
+    MakePath(m_strPackageCache);
+}
+
+void CUnpacker::SetUnpackFolderRoot(QString root)
+{
+    InstallerTrace::detail(QStringLiteral("CUnpacker::SetUnpackFolderRoot(%1)"), root);
+    if (!root.isEmpty()) {
+        m_strUnpackFolderRoot = withClosingSlash(PayloadEntryName::withSlashes(root));
+        MakePath(m_strUnpackFolderRoot);
+    }
+    const QString programFolder = PayloadEntryName::withSlashes(m_strExeDir);
+    m_bRunningCopiedVersion = !m_strUnpackFolderRoot.isEmpty() &&
+                              programFolder.contains(m_strUnpackFolderRoot, Qt::CaseInsensitive);
+    InstallerTrace::detail(QStringLiteral("CUnpacker::SetUnpackFolderRoot() m_bRunningCopiedVersion = %1"),
+                           m_bRunningCopiedVersion);
+}
+
+void CUnpacker::SetAlternativeRoot(QString root)
+{
+    m_strAlternativeRoot = root;
+}
+
+QString CUnpacker::GetAlternativeRoot() const
+{
+    return m_strAlternativeRoot;
+}
+
+bool CUnpacker::MakePath(const QString& path)
+{
+    const QString clean = QDir::cleanPath(PayloadEntryName::withSlashes(path));
+    if (clean.isEmpty())
+        return false;
+    const QString last = clean.section(QLatin1Char('/'), -1);
+    const bool isFolder = !last.isEmpty() && !last.contains(QLatin1Char('.'));
+    const QString folder = isFolder ? clean : QFileInfo(clean).path();
+    return QDir().mkpath(folder);
+}
+
+bool CUnpacker::CheckDiskSpace(const QString& path, quint64 bytes)
+{
+    const QString folder = QFileInfo(PayloadEntryName::withSlashes(path)).absolutePath();
+    // The volume is that of the nearest folder that exists (on Windows the
+    // drive root, which always does).
+    QString existing = folder;
+    while (!QFileInfo(existing).isDir() && existing != QFileInfo(existing).path())
+        existing = QFileInfo(existing).path();
+    quint64 available = 0;
+    if (!WinFiles::GetDiskFreeSpaceEx(existing, &available, nullptr, nullptr)) {
+        InstallerTrace::detail(QStringLiteral("CUnpacker::CheckDiskSpace ERROR: Call to GetDiskFreeSpaceEx(target: %1) failed."),
+                               QDir::toNativeSeparators(folder));
+        return false;
+    }
+    return available >= bytes;
+}
+
+bool CUnpacker::FileExists(const QString& path)
+{
+    QFile file(path);
+    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
+}
+
+int CUnpacker::findFile(const QString& name) const
+{
+    for (int i = 0; i < m_files.size(); ++i) {
+        if (m_files.at(i).name == name)
+            return i;
+    }
+    return -1;
+}
+
+int CUnpacker::UnpackAll()
+{
+    int result = ResultOk;
+    if (!m_bPacked) {
+        emit unpackAllFinished(false);
+        return ResultNotPacked;
+    }
+    emit unpackAllStart(m_nEntries);
+    for (payloadFile_t& file : m_files) {
+        if (file.done)
+            continue;
+        const ExtractedEntry entry(file.name);
+        const QString path = m_strTargetRoot + file.name;
+        // A damaged or refused entry is a file not written, never skipped.
+        if (!entry.ok() || m_strTargetRoot.isEmpty() || !PayloadEntryName::liesInside(m_strTargetRoot, path) ||
+            !PayloadFiles::writeWhole(path, entry.bytes(), entry.size()).ok)
+            result = ResultFileNotWritten;
+    }
+    if (!m_strTargetRoot.isEmpty())
+        CopyInstaller(m_strTargetRoot, true);
+    emit unpackAllFinished(true);
+    return result;
+}
+
+int CUnpacker::UnpackFiles(QString id, QString pkgId)
+{
+    InstallerTrace::detail(QStringLiteral("CUnpacker::UnpackFiles(id: %1, pkgId: %2) START"), id, pkgId);
+    int result = ResultOk;
+    const QString cache = pkgId.isEmpty() ? m_strProductCache : m_strPackageCache;
+    const QString root = withClosingSlash(QDir::cleanPath(cache + pkgId));
+    const QString wanted = PayloadEntryName::withSlashes(id);
+    const QString packageFolder = QStringLiteral("Packages/") + wanted + QLatin1Char('/');
+
+    if (m_bPacked && !cache.isEmpty()) {
+        for (const payloadFile_t& file : qAsConst(m_files)) {
+            if (file.done || !file.name.contains(wanted))
+                continue;
+            const ExtractedEntry entry(file.name);
+            QString relative = file.name;
+            if (!pkgId.isEmpty())
+                relative.remove(packageFolder);
+            const QString path = root + relative;
+            if (!entry.ok() || !PayloadEntryName::liesInside(root, path)) {
+                result = ResultFileNotWritten;
+                continue;
+            }
+            if (!CheckDiskSpace(path, entry.size())) {
+                InstallerTrace::detail(QStringLiteral("CUnpacker::UnpackFiles() CheckDiskSpace(%1, %2) failed!"), path,
+                                       entry.size());
+                result = ResultDiskFull;
+                break;
+            }
+            if (!PayloadFiles::writeWhole(path, entry.bytes(), entry.size()).ok)
+                result = ResultFileNotWritten;
+        }
+    }
+    InstallerTrace::end(QStringLiteral("CUnpacker::UnpackFiles"), result);
+    return result;
+}
+
+int CUnpacker::UnpackPkgFiles(QString pkgName, QString id)
+{
+    InstallerTrace::detail(QStringLiteral("CUnpacker::UnpackPkgFiles(pkgName: %1, id: %2)"), pkgName, id);
+    const int dot = pkgName.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        pkgName.truncate(dot);
+    return UnpackFiles(pkgName, id);
+}
+
+int CUnpacker::UnpackResources(QStringList files)
+{
+    const QString method = QStringLiteral("CUnpacker::UnpackResources(QStringList files)");
+    InstallerTrace::start(method);
+    int result = ResultOk;
+    if (!m_bPacked) {
+        result = ResultNotPacked;
+    } else if (m_strProductCache.isEmpty()) {
+        result = ResultNoProductCache;
+    } else {
+        emit unpackResourcesStarted();
+        for (const QString& requested : qAsConst(files)) {
+            const QString name = PayloadEntryName::withSlashes(requested);
+            const int index = findFile(name);
+            if (index < 0 || m_files.at(index).done)
+                continue;
+            const ExtractedEntry entry(name);
+            const QString path = m_strProductCache + name;
+            if (!entry.ok() || !PayloadEntryName::liesInside(m_strProductCache, path)) {
+                result = ResultFileNotWritten;
+                continue;
+            }
+            if (!CheckDiskSpace(m_strProductCache, entry.size())) {
+                result = ResultDiskFull;
+                break;
+            }
+            // A file that cannot be written (one still held by a program of
+            // an earlier run) is traced and left as it is.
+            const PayloadFiles::writeResult_t written = PayloadFiles::writeWhole(path, entry.bytes(), entry.size());
+            if (!written.opened)
+                InstallerTrace::detail(QStringLiteral("CUnpacker::UnpackResources() failed to open file: %1 -> error: %2"),
+                                       path, written.error);
+            else if (!written.ok)
+                InstallerTrace::detail(QStringLiteral("CUnpacker::UnpackResources() failed to write to file: %1 -> error: %2"),
+                                       path, written.error);
+            m_files[index].done = true;
+        }
+    }
+    emit unpackResourcesFinished(result == ResultOk, result != ResultDiskFull);
+    InstallerTrace::end(method, result);
+    return result;
+}
+
+void CUnpacker::CopyInstaller(QString folder, bool cutPayload)
+{
+    if (folder.isEmpty())
+        folder = m_strProductCache;
+    if (folder.isEmpty())
+        return;
+    const QString target = withClosingSlash(PayloadEntryName::withSlashes(folder)) + QStringLiteral("Installer.exe");
+    // The old copy is replaced only once the new one is complete, so a failed
+    // copy never leaves the cache without its installer.
+    if (m_bPacked && cutPayload) {
+        const PayloadFiles::MappedFile program(programFile());
+        const qint64 at = PayloadMarker::find(program.data(), program.size());
+        if (at > 0) {
+            PayloadFiles::writeWhole(target, reinterpret_cast<const unsigned char*>(program.data()),
+                                     static_cast<quint64>(at));
+            return;
+        }
+        if (at == 0)
+            return;
+    }
+    if (!m_bRunningCopiedVersion)
+        PayloadFiles::copyReplacing(programFile(), target);
+}
+
+bool CUnpacker::extractArchive(QString archive, QString targetFolder)
+{
+    const QString method = QStringLiteral("CUnpacker::extractArchive()");
+    InstallerTrace::detail(QStringLiteral("CUnpacker::extractArchive(archive: %1, targetFolder: %2) START"), archive,
+                           targetFolder);
+    const QString target = withClosingSlash(PayloadEntryName::withSlashes(targetFolder));
+    QString temporaryArchive;
+    if (archive.contains(QStringLiteral(".exe"))) {
+        const PayloadFiles::MappedFile patch(archive);
+        const qint64 at = PayloadMarker::find(patch.data(), patch.size());
+        if (at >= 0) {
+            temporaryArchive = QString(archive).replace(QStringLiteral(".exe"), QStringLiteral(".7z"));
+            const qint64 start = at + PayloadMarker::kSize;
+            PayloadFiles::writeWhole(temporaryArchive, reinterpret_cast<const unsigned char*>(patch.data() + start),
+                                     static_cast<quint64>(patch.size() - start));
+            archive = temporaryArchive;
+        }
+    }
+    const bool result = !target.isEmpty() && PackerExtractArchive(wide(archive), wide(target)) == 1;
+    if (!temporaryArchive.isEmpty())
+        QFile::remove(temporaryArchive);
+    InstallerTrace::end(method, result ? 1 : 0);
+    return result;
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The engine's view of the payload behind the program image and of the cache
+// folders it is unpacked into: resource files of a run, one payload folder,
+// one package, everything for a forced unpack, the cached copy of the
+// installer, and the archive a downloaded patch file carries.
+//
+// Results of the int operations: 0 done (also when there was nothing to do),
+// 2 the payload cannot be opened, 7 the program carries no payload, 8 the
+// product cache folder is not set, 9 not enough free disk space for a file
+// (unpacking stopped), 10 a file was not written.
+
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class CInstallationController;
+class CUtf16LineBuffer;
+
+class CUnpacker : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Result {
+        ResultOk = 0,
+        ResultPayloadNotOpened = 2,
+        ResultNotPacked = 7,
+        ResultNoProductCache = 8,
+        ResultDiskFull = 9,
+        ResultFileNotWritten = 10,
+    };
+
+    CUnpacker();
+    ~CUnpacker() override;
+    CUnpacker(const CUnpacker&) = delete;
+    CUnpacker& operator=(const CUnpacker&) = delete;
+
+    // Reads a UTF-16LE text file (the configuration) from the payload or from
+    // disk into buffer and keeps its copy in the product cache folder.
+    virtual int UnpackConfigurationFile(QString fileName, QString relativePath, CUtf16LineBuffer* buffer,
+                                        QString targetFolder, bool replaceCached);
+    virtual bool IsPacked();
+    virtual bool IsRunningCopiedVersion();
+    // Neither packed nor running as the cached copy: the program runs from a
+    // folder that holds the payload's files unpacked beside it.
+    virtual bool IsPlainFolder();
+
+    // The program file whose payload is read; the running program unless set
+    // before Init.
+    void SetProgramFile(const QString& path);
+
+    // Opens the payload once; 0, or 2 when it cannot be opened.
+    int Init(CInstallationController* controller);
+
+    void SetTargetRoot(QString target, QString installationId, QString productCode);
+    void SetUnpackFolderRoot(QString root);
+    void SetAlternativeRoot(QString root);
+    QString GetAlternativeRoot() const;
+
+    // Creates the folder of path with its parents. A last name without a dot
+    // counts as a folder, one with a dot as a file name.
+    static bool MakePath(const QString& path);
+    // Whether the volume that holds path has at least bytes free for the caller.
+    static bool CheckDiskSpace(const QString& path, quint64 bytes);
+    static bool FileExists(const QString& path);
+
+    int UnpackAll();
+    int UnpackFiles(QString id, QString pkgId);
+    int UnpackPkgFiles(QString pkgName, QString id);
+    int UnpackResources(QStringList files);
+    void CopyInstaller(QString folder, bool cutPayload);
+    static bool extractArchive(QString archive, QString targetFolder);
+
+signals:
+    void unpackAllStart(uint entries);
+    void unpackAllProgress(uint entries);
+    void unpackAllFinished(bool unpacked);
+    void unpackResourcesStarted();
+    void unpackResourcesFinished(bool success, bool enoughSpace);
+
+private:
+    struct payloadFile_t
+    {
+        QString name;  // "/" between its parts
+        bool done = false;
+    };
+
+    QString programFile() const;
+    int findFile(const QString& name) const;
+
+    QString m_strTargetRoot;
+    QString m_strProductCache;
+    QString m_strPackageCache;
+    QString m_strUnpackFolderRoot;
+    QString m_strAlternativeRoot;
+    bool m_bPacked = false;
+    bool m_bRunningCopiedVersion = false;
+    CInstallationController* m_pController = nullptr;
+    uint m_nEntries = 0;
+    QString m_strExeDir;
+    QString m_strProgramFile;
+    QMutex m_cs;
+    QList<payloadFile_t> m_files;
+};

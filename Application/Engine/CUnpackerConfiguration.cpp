@@ -1,0 +1,6 @@
+#include "Application/Engine/CUnpacker.h"
+
+int CUnpacker::UnpackConfigurationFile(QString, QString, CUtf16LineBuffer*, QString, bool)
+{
+    return ResultOk;
+}
