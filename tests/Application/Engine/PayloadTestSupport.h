@@ -8,6 +8,14 @@
 #include <QByteArray>
 #include <QString>
 
+#include <ostream>
+
+// Readable failure messages for Qt's strings.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace SevenZipEdit {
 
 // CRC-32 as 7z uses it.
