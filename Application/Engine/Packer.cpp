@@ -152,21 +152,30 @@ bool seekCursor(PackerState& s, int index)
 }
 
 // Reads the current entry's data into a block of exactly `size` bytes.
-// A short or long entry and a CRC warning count as damage.
+// A short or long entry and a CRC warning count as damage. The block grows
+// with the data, so a header that claims more than the entry holds costs no
+// memory it does not deliver.
 unsigned char* readEntryData(archive* reader, uint32_t size)
 {
-    auto* block = static_cast<unsigned char*>(std::malloc(size ? size : 1));
-    if (!block)
-        return nullptr;
+    constexpr size_t kFirstBlock = size_t(16) << 20;
+    size_t capacity = qMin<size_t>(size ? size : 1, kFirstBlock);
+    auto* block = static_cast<unsigned char*>(std::malloc(capacity));
     size_t got = 0;
-    while (got < size) {
-        const la_ssize_t n = archive_read_data(reader, block + got, size - got);
+    while (block && got < size) {
+        if (got == capacity) {
+            capacity = qMin<size_t>(capacity * 2, size);
+            auto* larger = static_cast<unsigned char*>(std::realloc(block, capacity));
+            if (!larger)
+                break;
+            block = larger;
+        }
+        const la_ssize_t n = archive_read_data(reader, block + got, capacity - got);
         if (n <= 0)
             break;
         got += static_cast<size_t>(n);
     }
     char probe = 0;
-    if (got != size || archive_read_data(reader, &probe, 1) != 0) {
+    if (!block || got != size || archive_read_data(reader, &probe, 1) != 0) {
         std::free(block);
         return nullptr;
     }
