@@ -4,17 +4,10 @@
 
 #include "tests/support/MachineRootTest.h"
 #include "tests/support/PayloadBuilder.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QByteArray>
 #include <QString>
-
-#include <ostream>
-
-// Readable failure messages for Qt's strings.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace SevenZipEdit {
 
