@@ -34,12 +34,14 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
-// The decoder sizes some buffers by what the archive claims; a claim beyond
-// what the allocator can give must come back as null (as outside the
-// sanitizers) so that the decoder reports the archive as damaged.
+// The decoder sizes some buffers by what the archive claims. A claim beyond
+// what the allocator gives must come back as null (as it does outside the
+// sanitizers) so that the decoder reports the archive as damaged; above 1 GiB
+// the allocator refuses, as the address space of a 32-bit process would, so
+// that the sanitizer's zero-filled calloc does not touch gigabytes.
 extern "C" const char* __asan_default_options()
 {
-    return "allocator_may_return_null=1";
+    return "allocator_may_return_null=1:max_allocation_size_mb=1024";
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
