@@ -1,4 +1,5 @@
 #include "Application/Engine/CUnpacker.h"
+#include "Application/Engine/CExtractedEntry.h"
 #include "Application/Engine/Packer.h"
 #include "Application/Engine/PayloadEntryName.h"
 #include "Application/Engine/PayloadFiles.h"
@@ -30,31 +31,6 @@ QString withClosingSlash(QString path)
         path += QLatin1Char('/');
     return path;
 }
-
-// One decoded payload entry, released with its owner.
-class ExtractedEntry
-{
-public:
-    explicit ExtractedEntry(const QString& name)
-    {
-        uint32_t offset = 0;
-        m_ok = PackerExtractItem(wide(name), &m_data, &m_size, &offset) == 0;
-        m_bytes = m_data ? m_data + offset : nullptr;
-    }
-    ~ExtractedEntry() { PackerFreeBuffer(m_data); }
-    ExtractedEntry(const ExtractedEntry&) = delete;
-    ExtractedEntry& operator=(const ExtractedEntry&) = delete;
-
-    bool ok() const { return m_ok; }
-    const unsigned char* bytes() const { return m_bytes; }
-    uint32_t size() const { return m_size; }
-
-private:
-    unsigned char* m_data = nullptr;
-    const unsigned char* m_bytes = nullptr;
-    uint32_t m_size = 0;
-    bool m_ok = false;
-};
 
 } // namespace
 
@@ -228,7 +204,7 @@ int CUnpacker::UnpackAll()
     for (payloadFile_t& file : m_files) {
         if (file.done)
             continue;
-        const ExtractedEntry entry(file.name);
+        const CExtractedEntry entry(file.name);
         const QString path = m_strTargetRoot + file.name;
         // A damaged or refused entry is a file not written, never skipped.
         if (!entry.ok() || m_strTargetRoot.isEmpty() || !PayloadEntryName::liesInside(m_strTargetRoot, path) ||
@@ -254,7 +230,7 @@ int CUnpacker::UnpackFiles(QString id, QString pkgId)
         for (const payloadFile_t& file : qAsConst(m_files)) {
             if (file.done || !file.name.contains(wanted))
                 continue;
-            const ExtractedEntry entry(file.name);
+            const CExtractedEntry entry(file.name);
             QString relative = file.name;
             if (!pkgId.isEmpty())
                 relative.remove(packageFolder);
@@ -302,7 +278,7 @@ int CUnpacker::UnpackResources(QStringList files)
             const int index = findFile(name);
             if (index < 0 || m_files.at(index).done)
                 continue;
-            const ExtractedEntry entry(name);
+            const CExtractedEntry entry(name);
             const QString path = m_strProductCache + name;
             if (!entry.ok() || !PayloadEntryName::liesInside(m_strProductCache, path)) {
                 result = ResultFileNotWritten;

@@ -7,7 +7,9 @@
 // Results of the int operations: 0 done (also when there was nothing to do),
 // 2 the payload cannot be opened, 7 the program carries no payload, 8 the
 // product cache folder is not set, 9 not enough free disk space for a file
-// (unpacking stopped), 10 a file was not written.
+// (unpacking stopped), 10 a file was not written. The configuration read
+// answers 0, 4 (read from disk, not copied into the cache) or 10 (the
+// payload's text did not fit into memory).
 
 #include <QList>
 #include <QMutex>
@@ -26,10 +28,12 @@ public:
     enum Result {
         ResultOk = 0,
         ResultPayloadNotOpened = 2,
+        ResultCacheCopyFailed = 4,
         ResultNotPacked = 7,
         ResultNoProductCache = 8,
         ResultDiskFull = 9,
         ResultFileNotWritten = 10,
+        ResultReadFailed = 10,
     };
 
     CUnpacker();
