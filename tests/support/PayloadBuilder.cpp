@@ -110,10 +110,8 @@ QByteArray PayloadBuilder::randomBytes(qint64 size, quint32 seed)
 
 QString PayloadBuilder::sourcePath(const QString& relative)
 {
-    QString root = QString::fromLocal8Bit(qgetenv("BRELT_SOURCE_DIR"));
-    if (root.isEmpty())
-        root = QStringLiteral(BRELT_SOURCE_DIR_DEFAULT);
-    return QDir(root).filePath(relative);
+    // The test environment names the source tree.
+    return QDir(QString::fromLocal8Bit(qgetenv("BRELT_SOURCE_DIR"))).filePath(relative);
 }
 
 bool PayloadBuilder::run(const QString& program, const QStringList& arguments, QString* output,

@@ -1,0 +1,294 @@
+#include "tests/Application/Engine/PayloadTestSupport.h"
+#include "tests/support/QtMessageCapture.h"
+
+#include "Application/Engine/CUnpacker.h"
+#include "Application/Settings/CUtf16LineBuffer.h"
+#include "Application/Utilities/InstallerTrace.h"
+#include "Platform/WinFiles.h"
+#include "Platform/testing/FilesTestControl.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <thread>
+#include <vector>
+
+namespace {
+
+QByteArray utf16Text(const QString& text)
+{
+    QByteArray bytes("\xff\xfe", 2);
+    for (const QChar c : text) {
+        bytes.append(static_cast<char>(c.unicode() & 0xff));
+        bytes.append(static_cast<char>(c.unicode() >> 8));
+    }
+    return bytes;
+}
+
+} // namespace
+
+class CUnpackerConfigurationTest : public PayloadTest
+{
+protected:
+    void SetUp() override
+    {
+        PayloadTest::SetUp();
+        m_root = machinePath(QStringLiteral("ProgramData/BreltInstallerCache/"));
+        m_productCache = m_root + QStringLiteral("ProductCache/ID1/{MAIN}/");
+        m_cached = m_productCache + QStringLiteral("Installer/Configuration.icf");
+    }
+
+    void TearDown() override
+    {
+        FilesTestControl::releaseAllFiles();
+        PayloadTest::TearDown();
+    }
+
+    // A program with "Configuration.icf" in its payload (and an add-on's).
+    QString packedProgram(const QString& folder)
+    {
+        PayloadBuilder builder(workPath(QStringLiteral("payload-") + folder));
+        builder.addFile(QStringLiteral("Installer/Configuration.icf"), m_packed);
+        builder.addFile(QStringLiteral("Packages/Addon/Configuration.icf"), m_addon);
+        const QString program = workPath(folder + QStringLiteral("/Setup.exe"));
+        QDir().mkpath(workPath(folder));
+        EXPECT_TRUE(builder.build(program)) << qPrintable(builder.errorText());
+        return program;
+    }
+
+    // A program without payload, its configuration beside it.
+    QString plainProgram(const QString& folder)
+    {
+        const QString program = workPath(folder + QStringLiteral("/Setup.exe"));
+        writeFile(program, PayloadBuilder::defaultImage());
+        writeFile(workPath(folder + QStringLiteral("/Installer/Configuration.icf")), m_plain);
+        return program;
+    }
+
+    void prepare(CUnpacker& unpacker, const QString& program)
+    {
+        unpacker.SetProgramFile(program);
+        unpacker.Init(nullptr);
+        unpacker.SetTargetRoot(m_root, QStringLiteral("ID1"), QStringLiteral("{MAIN}"));
+    }
+
+    int read(CUnpacker& unpacker, CUtf16LineBuffer& buffer, bool replaceCached = false,
+             const QString& relativePath = QStringLiteral("Installer\\"), const QString& targetFolder = QString())
+    {
+        return unpacker.UnpackConfigurationFile(QStringLiteral("Configuration.icf"), relativePath, &buffer,
+                                                targetFolder, replaceCached);
+    }
+
+    QString m_root;
+    QString m_productCache;
+    QString m_cached;
+    QByteArray m_packed = utf16Text(QStringLiteral("[GENERAL]\r\nINSTALLATIONID=ID1\r\n"));
+    QByteArray m_addon = utf16Text(QStringLiteral("[GENERAL]\r\nINSTALLATIONID=ADDON\r\n"));
+    QByteArray m_plain = utf16Text(QStringLiteral("[GENERAL]\r\nINSTALLATIONID=PLAIN\r\n"));
+};
+
+TEST_F(CUnpackerConfigurationTest, WithoutPayloadTheFileBesideTheProgramIsReadAndCopiedIntoTheCache)
+{
+    const QString program = plainProgram(QStringLiteral("plain"));
+    installerLoggingEnabled = true;
+    QtMessageCapture capture;
+    CUnpacker unpacker;
+    prepare(unpacker, program);
+    CUtf16LineBuffer buffer;
+    EXPECT_EQ(0, read(unpacker, buffer));
+    EXPECT_EQ(m_plain, buffer.data());
+    EXPECT_EQ(m_plain, readFile(m_cached));
+
+    const QString source = workPath(QStringLiteral("plain/Installer/Configuration.icf"));
+    EXPECT_TRUE(capture.contains(QStringLiteral("Unpacked configuration")));
+    EXPECT_TRUE(capture.contains(QStringLiteral("CUnpacker::UnpackConfigurationFile() succesfully read %1 bytes from file: %2")
+                                     .arg(m_plain.size())
+                                     .arg(source)));
+    EXPECT_TRUE(capture.contains(QStringLiteral("CUnpacker::UnpackInstallConfiguration()  END, retCode = 0")));
+
+    // The reader sees the text from its start.
+    buffer.seek(1);
+    QString line;
+    ASSERT_TRUE(buffer.readLine(line));
+    EXPECT_EQ(QStringLiteral("[GENERAL]"), line);
+}
+
+TEST_F(CUnpackerConfigurationTest, WithPayloadThePayloadsBytesReplaceTheCachedCopy)
+{
+    const QString program = packedProgram(QStringLiteral("packed"));
+    writeFile(m_cached, "an older copy");
+    ASSERT_TRUE(WinFiles::SetFileAttributes(m_cached, WinFiles::FILE_ATTRIBUTE_READONLY));
+    installerLoggingEnabled = true;
+    QtMessageCapture capture;
+    CUnpacker unpacker;
+    prepare(unpacker, program);
+    CUtf16LineBuffer buffer;
+    EXPECT_EQ(0, read(unpacker, buffer));
+    EXPECT_EQ(m_packed, buffer.data());
+    EXPECT_EQ(m_packed, readFile(m_cached));
+    EXPECT_FALSE(WinFiles::GetFileAttributes(m_cached) & WinFiles::FILE_ATTRIBUTE_READONLY);
+    for (const QString& trace : {QStringLiteral("Packed configuration"), QStringLiteral("strFileName: Configuration.icf"),
+                                 QStringLiteral("strRelativePath: Installer\\"),
+                                 QStringLiteral("strConfigFilePath: Installer\\Configuration.icf")})
+        EXPECT_TRUE(capture.contains(trace)) << qPrintable(trace);
+
+    // Appended behind what the caller's buffer held.
+    CUtf16LineBuffer filled(QByteArray("xy"));
+    EXPECT_EQ(0, read(unpacker, filled));
+    EXPECT_EQ(QByteArray("xy") + m_packed, filled.data());
+}
+
+TEST_F(CUnpackerConfigurationTest, AnAddOnConfigurationGoesToItsOwnFolder)
+{
+    const QString program = packedProgram(QStringLiteral("packed"));
+    CUnpacker unpacker;
+    prepare(unpacker, program);
+    const QString addonFolder = m_root + QStringLiteral("ProductCache/ADDON/{A}/Installer/");
+    CUtf16LineBuffer buffer;
+    // Slashes and backslashes find the same payload entry.
+    EXPECT_EQ(0, read(unpacker, buffer, false, QStringLiteral("Packages/Addon/"), addonFolder));
+    EXPECT_EQ(m_addon, buffer.data());
+    EXPECT_EQ(m_addon, readFile(addonFolder + QStringLiteral("Configuration.icf")));
+    EXPECT_FALSE(QFile::exists(m_cached));
+}
+
+TEST_F(CUnpackerConfigurationTest, ReplacingAHeldCachedCopyWaitsOnceAndOverwritesIt)
+{
+    const QString program = packedProgram(QStringLiteral("packed"));
+    writeFile(m_cached, "held by another program");
+    FilesTestControl::holdFile(m_cached, true);
+    CUnpacker unpacker;
+    prepare(unpacker, program);
+    CUtf16LineBuffer buffer;
+    EXPECT_EQ(0, read(unpacker, buffer, true));
+    EXPECT_EQ(m_packed, readFile(m_cached));
+}
+
+TEST_F(CUnpackerConfigurationTest, TheCachedCopyOfTheProgramReadsBesideItselfAndNeverWritesTheCache)
+{
+    const QString program = packedProgram(QStringLiteral("packed"));
+    const QString copy = m_productCache + QStringLiteral("Installer.exe");
+    writeFile(copy, readFile(program));
+    writeFile(m_cached, m_plain);
+
+    CUnpacker unpacker;
+    prepare(unpacker, copy);
+    ASSERT_TRUE(unpacker.IsRunningCopiedVersion());
+    CUtf16LineBuffer beside;
+    EXPECT_EQ(0, read(unpacker, beside));
+    EXPECT_EQ(m_plain, beside.data());
+    EXPECT_EQ(m_plain, readFile(m_cached));
+
+    QFile::remove(m_cached);
+    CUtf16LineBuffer packed;
+    EXPECT_EQ(0, read(unpacker, packed, true));
+    EXPECT_EQ(m_packed, packed.data());
+    EXPECT_FALSE(QFile::exists(m_cached));
+}
+
+TEST_F(CUnpackerConfigurationTest, NothingFoundLeavesBufferAndCacheAlone)
+{
+    const QString program = workPath(QStringLiteral("empty/Setup.exe"));
+    writeFile(program, PayloadBuilder::defaultImage());
+    writeFile(m_cached, "cached from an earlier run");
+    installerLoggingEnabled = true;
+    QtMessageCapture capture;
+    CUnpacker unpacker;
+    prepare(unpacker, program);
+    CUtf16LineBuffer buffer(QByteArray("unchanged"));
+    EXPECT_EQ(0, read(unpacker, buffer));
+    EXPECT_EQ(QByteArray("unchanged"), buffer.data());
+    EXPECT_EQ(QByteArray("cached from an earlier run"), readFile(m_cached));
+    EXPECT_TRUE(capture.contains(QStringLiteral("CUnpacker::UnpackConfigurationFile() failed to open file: ") +
+                                 workPath(QStringLiteral("empty/Installer/Configuration.icf"))));
+
+    // The placeholder name is never read.
+    const int before = capture.lines().size();
+    EXPECT_EQ(0, unpacker.UnpackConfigurationFile(QStringLiteral("Installer_0.txt"), QStringLiteral("Installer\\"), &buffer,
+                                                  QString(), false));
+    EXPECT_EQ(QByteArray("unchanged"), buffer.data());
+    EXPECT_EQ((QStringList{QStringLiteral("CUnpacker::UnpackConfigurationFile() START"),
+                           QStringLiteral("CUnpacker::UnpackInstallConfiguration()  END, retCode = 0")}),
+              capture.lines().mid(before));
+}
+
+TEST_F(CUnpackerConfigurationTest, AnUninitialisedUnpackerReadsAnAbsoluteFolderFromDisk)
+{
+    const QString old = workPath(QStringLiteral("old-installation/"));
+    writeFile(old + QStringLiteral("Configuration.icf"), m_plain);
+    CUnpacker maintenance;
+    CUtf16LineBuffer buffer;
+    EXPECT_EQ(0, read(maintenance, buffer, false, old));
+    EXPECT_EQ(m_plain, buffer.data());
+}
+
+TEST_F(CUnpackerConfigurationTest, CacheCopyFailures)
+{
+    const QString program = plainProgram(QStringLiteral("plain"));
+    {
+        // A held copy counts as done.
+        writeFile(m_cached, "held");
+        FilesTestControl::holdFile(m_cached, true);
+        CUnpacker unpacker;
+        prepare(unpacker, program);
+        CUtf16LineBuffer buffer;
+        EXPECT_EQ(0, read(unpacker, buffer));
+        EXPECT_EQ(m_plain, buffer.data());
+        EXPECT_EQ(QByteArray("held"), readFile(m_cached));
+        FilesTestControl::releaseAllFiles();
+    }
+    {
+        // The cache folder cannot be made: a file stands in its place.
+        QDir(m_productCache + QStringLiteral("Installer")).removeRecursively();
+        writeFile(m_productCache + QStringLiteral("Installer"), "not a folder");
+        installerLoggingEnabled = true;
+        QtMessageCapture capture;
+        CUnpacker unpacker;
+        prepare(unpacker, program);
+        CUtf16LineBuffer buffer;
+        EXPECT_EQ(CUnpacker::ResultCacheCopyFailed, read(unpacker, buffer));
+        EXPECT_EQ(m_plain, buffer.data());
+        EXPECT_TRUE(capture.contains(QStringLiteral("CUnpacker::UnpackConfigurationFile() CopyFileEx failed, ec = 3")));
+        EXPECT_TRUE(capture.contains(QStringLiteral("CUnpacker::UnpackConfigurationFile() CopyFileEx failed for source: ") +
+                                     workPath(QStringLiteral("plain/Installer/Configuration.icf"))));
+    }
+    {
+        // From the payload a failed write is only traced (the file still
+        // stands where the cache folder belongs).
+        const QString packed = packedProgram(QStringLiteral("packed"));
+        installerLoggingEnabled = true;
+        QtMessageCapture capture;
+        CUnpacker unpacker;
+        prepare(unpacker, packed);
+        CUtf16LineBuffer buffer;
+        EXPECT_EQ(0, read(unpacker, buffer));
+        EXPECT_EQ(m_packed, buffer.data());
+        EXPECT_TRUE(capture.contains(QStringLiteral("Installer can't write to config file in cache!")));
+    }
+}
+
+TEST_F(CUnpackerConfigurationTest, ConcurrentReadsOfThePayloadGetWholeTexts)
+{
+    const QString program = packedProgram(QStringLiteral("packed"));
+    CUnpacker unpacker;
+    prepare(unpacker, program);
+    std::vector<std::thread> readers;
+    std::vector<int> good(4, 0);
+    for (int t = 0; t < 4; ++t) {
+        readers.emplace_back([&, t]() {
+            for (int i = 0; i < 25; ++i) {
+                CUtf16LineBuffer buffer;
+                const bool addon = (i + t) % 2;
+                unpacker.UnpackConfigurationFile(QStringLiteral("Configuration.icf"),
+                                                 addon ? QStringLiteral("Packages\\Addon\\") : QStringLiteral("Installer\\"),
+                                                 &buffer, workPath(QStringLiteral("cache-%1/").arg(t)), false);
+                if (buffer.data() == (addon ? m_addon : m_packed))
+                    ++good[t];
+            }
+        });
+    }
+    for (std::thread& reader : readers)
+        reader.join();
+    EXPECT_EQ(std::vector<int>(4, 25), good);
+}
