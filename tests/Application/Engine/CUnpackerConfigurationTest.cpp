@@ -1,5 +1,6 @@
 #include "tests/Application/Engine/PayloadTestSupport.h"
 #include "tests/support/QtMessageCapture.h"
+#include "tests/support/Utf16Text.h"
 
 #include "Application/Engine/CUnpacker.h"
 #include "Application/Settings/CUtf16LineBuffer.h"
@@ -13,20 +14,6 @@
 
 #include <thread>
 #include <vector>
-
-namespace {
-
-QByteArray utf16Text(const QString& text)
-{
-    QByteArray bytes("\xff\xfe", 2);
-    for (const QChar c : text) {
-        bytes.append(static_cast<char>(c.unicode() & 0xff));
-        bytes.append(static_cast<char>(c.unicode() >> 8));
-    }
-    return bytes;
-}
-
-} // namespace
 
 class CUnpackerConfigurationTest : public PayloadTest
 {
@@ -83,9 +70,9 @@ protected:
     QString m_root;
     QString m_productCache;
     QString m_cached;
-    QByteArray m_packed = utf16Text(QStringLiteral("[GENERAL]\r\nINSTALLATIONID=ID1\r\n"));
-    QByteArray m_addon = utf16Text(QStringLiteral("[GENERAL]\r\nINSTALLATIONID=ADDON\r\n"));
-    QByteArray m_plain = utf16Text(QStringLiteral("[GENERAL]\r\nINSTALLATIONID=PLAIN\r\n"));
+    QByteArray m_packed = utf16WithByteOrderMark(QStringLiteral("[GENERAL]\r\nINSTALLATIONID=ID1\r\n"));
+    QByteArray m_addon = utf16WithByteOrderMark(QStringLiteral("[GENERAL]\r\nINSTALLATIONID=ADDON\r\n"));
+    QByteArray m_plain = utf16WithByteOrderMark(QStringLiteral("[GENERAL]\r\nINSTALLATIONID=PLAIN\r\n"));
 };
 
 TEST_F(CUnpackerConfigurationTest, WithoutPayloadTheFileBesideTheProgramIsReadAndCopiedIntoTheCache)

@@ -1,4 +1,5 @@
 #include "tests/Application/Engine/PayloadTestSupport.h"
+#include "tests/support/Utf16Text.h"
 #include "tests/support/QtMessageCapture.h"
 
 #include "Application/Engine/CUnpacker.h"
@@ -318,8 +319,8 @@ TEST_F(CUnpackerTest, DamagedAndRefusedEntriesAreReportedAndNothingLeavesTheCach
     buildProgram(QStringLiteral("bad.exe"), &builder);
     QByteArray archive = readFile(builder.archivePath());
     ASSERT_TRUE(SevenZipEdit::breakEntryCrc(archive, checked));
-    ASSERT_TRUE(SevenZipEdit::patchHeader(archive, SevenZipEdit::utf16(QStringLiteral("Teasers/zz/evil.txt")),
-                                          SevenZipEdit::utf16(QStringLiteral("Teasers/../evil.txt"))));
+    ASSERT_TRUE(SevenZipEdit::patchHeader(archive, utf16LittleEndian(QStringLiteral("Teasers/zz/evil.txt")),
+                                          utf16LittleEndian(QStringLiteral("Teasers/../evil.txt"))));
     const QString program = writeProgram(QStringLiteral("patched.exe"), archive);
 
     {

@@ -1,4 +1,5 @@
 #include "tests/Application/Engine/PayloadTestSupport.h"
+#include "tests/support/Utf16Text.h"
 
 #include "Application/Engine/Packer.h"
 #include "Application/Engine/PayloadMarker.h"
@@ -320,10 +321,10 @@ TEST_F(PackerTest, UnsafeEntryNamesAreRefused)
     builder.addFile(longName, "long");
     ASSERT_TRUE(builder.build(workPath(QStringLiteral("unsafe.exe")))) << qPrintable(builder.errorText());
     QByteArray archive = readFile(builder.archivePath());
-    ASSERT_TRUE(SevenZipEdit::patchHeader(archive, SevenZipEdit::utf16(QStringLiteral("xx/evil.txt")),
-                                          SevenZipEdit::utf16(QStringLiteral("../evil.txt"))));
-    ASSERT_TRUE(SevenZipEdit::patchHeader(archive, SevenZipEdit::utf16(QStringLiteral("xabsolute.txt")),
-                                          SevenZipEdit::utf16(QStringLiteral("/absolute.txt"))));
+    ASSERT_TRUE(SevenZipEdit::patchHeader(archive, utf16LittleEndian(QStringLiteral("xx/evil.txt")),
+                                          utf16LittleEndian(QStringLiteral("../evil.txt"))));
+    ASSERT_TRUE(SevenZipEdit::patchHeader(archive, utf16LittleEndian(QStringLiteral("xabsolute.txt")),
+                                          utf16LittleEndian(QStringLiteral("/absolute.txt"))));
 
     uint32_t count = 0;
     ASSERT_EQ(1, PackerOpen(w(writeProgram(QStringLiteral("patched.exe"), archive)), &count));
@@ -395,8 +396,8 @@ TEST_F(PackerArchiveTest, StopsAtADamagedOrRefusedEntryWithoutPartialFiles)
     EXPECT_EQ(QStringList{QStringLiteral("a_first.txt")}, QDir(target).entryList(QDir::Files | QDir::Hidden));
 
     QByteArray slip = archive;
-    ASSERT_TRUE(SevenZipEdit::patchHeader(slip, SevenZipEdit::utf16(QStringLiteral("c_third.txt")),
-                                          SevenZipEdit::utf16(QStringLiteral("../third.tx"))));
+    ASSERT_TRUE(SevenZipEdit::patchHeader(slip, utf16LittleEndian(QStringLiteral("c_third.txt")),
+                                          utf16LittleEndian(QStringLiteral("../third.tx"))));
     const QString slipArchive = workPath(QStringLiteral("slip.7z"));
     writeFile(slipArchive, slip);
     const QString inner = workPath(QStringLiteral("slip/inner/"));

@@ -54,11 +54,6 @@ bool breakEntryCrc(QByteArray& archive, const QByteArray& content)
     return patchHeader(archive, from, to);
 }
 
-QByteArray utf16(const QString& text)
-{
-    return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-}
-
 } // namespace SevenZipEdit
 
 void PayloadTest::TearDown()

@@ -21,8 +21,6 @@ bool patchHeader(QByteArray& archive, const QByteArray& from, const QByteArray& 
 // Flips one bit of the CRC the header keeps for an entry with this content.
 bool breakEntryCrc(QByteArray& archive, const QByteArray& content);
 
-QByteArray utf16(const QString& text);
-
 } // namespace SevenZipEdit
 
 class PayloadTest : public MachineRootTest

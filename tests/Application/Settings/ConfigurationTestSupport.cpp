@@ -5,16 +5,6 @@
 #include <QDir>
 #include <QFile>
 
-QByteArray utf16WithByteOrderMark(const QString& text)
-{
-    QByteArray bytes("\xFF\xFE", 2);
-    for (const QChar c : text) {
-        bytes.append(static_cast<char>(c.unicode() & 0xFF));
-        bytes.append(static_cast<char>(c.unicode() >> 8));
-    }
-    return bytes;
-}
-
 QString settingsFixturePath(const QString& name)
 {
     return QDir(QStringLiteral(BRELT_SETTINGS_FIXTURES)).filePath(name);

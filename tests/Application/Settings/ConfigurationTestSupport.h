@@ -5,12 +5,10 @@
 #include "Application/Settings/CInstallationSettings.h"
 #include "Application/Settings/CUtf16LineBuffer.h"
 #include "tests/support/MachineRootTest.h"
+#include "tests/support/Utf16Text.h"
 
 #include <QByteArray>
 #include <QString>
-
-// The byte-order mark FF FE followed by the text's UTF-16LE units.
-QByteArray utf16WithByteOrderMark(const QString& text);
 
 // A path under tests/fixtures/settings/ of the source tree.
 QString settingsFixturePath(const QString& name);
