@@ -24,11 +24,18 @@ quint32 crc32(const QByteArray& bytes)
     return crc ^ 0xFFFFFFFFu;
 }
 
+QByteArray littleEndian32(quint32 value)
+{
+    uchar bytes[4];
+    qToLittleEndian<quint32>(value, bytes);
+    return QByteArray(reinterpret_cast<const char*>(bytes), 4);
+}
+
 bool patchHeader(QByteArray& archive, const QByteArray& from, const QByteArray& to)
 {
     if (archive.size() < 32 || from.size() != to.size())
         return false;
-    auto* bytes = reinterpret_cast<uchar*>(archive.data());
+    const auto* bytes = reinterpret_cast<const uchar*>(archive.constData());
     const quint64 offset = qFromLittleEndian<quint64>(bytes + 12);
     const quint64 size = qFromLittleEndian<quint64>(bytes + 20);
     const qint64 start = 32 + static_cast<qint64>(offset);
@@ -38,17 +45,15 @@ bool patchHeader(QByteArray& archive, const QByteArray& from, const QByteArray& 
     if (at < 0 || at + from.size() > start + static_cast<qint64>(size))
         return false;
     archive.replace(at, to.size(), to);
-    bytes = reinterpret_cast<uchar*>(archive.data());
-    qToLittleEndian<quint32>(crc32(archive.mid(static_cast<int>(start), static_cast<int>(size))), bytes + 28);
-    qToLittleEndian<quint32>(crc32(archive.mid(12, 20)), bytes + 8);
+    // The start header keeps the CRC of the header, and its own CRC.
+    archive.replace(28, 4, littleEndian32(crc32(archive.mid(static_cast<int>(start), static_cast<int>(size)))));
+    archive.replace(8, 4, littleEndian32(crc32(archive.mid(12, 20))));
     return true;
 }
 
 bool breakEntryCrc(QByteArray& archive, const QByteArray& content)
 {
-    uchar crc[4];
-    qToLittleEndian<quint32>(crc32(content), crc);
-    const QByteArray from(reinterpret_cast<const char*>(crc), 4);
+    const QByteArray from = littleEndian32(crc32(content));
     QByteArray to = from;
     to[0] = static_cast<char>(to[0] ^ 1);
     return patchHeader(archive, from, to);
