@@ -60,6 +60,46 @@ constexpr DWORD ERROR_ALREADY_EXISTS = 183;
 constexpr DWORD ERROR_MORE_DATA = 234;
 constexpr DWORD ERROR_NO_MORE_ITEMS = 259;
 
+// Windows Installer results.
+constexpr DWORD ERROR_INSTALL_USEREXIT = 1602;
+constexpr DWORD ERROR_INSTALL_FAILURE = 1603;
+constexpr DWORD ERROR_UNKNOWN_PRODUCT = 1605;
+constexpr DWORD ERROR_INSTALL_SOURCE_ABSENT = 1612;
+constexpr DWORD ERROR_INSTALL_ALREADY_RUNNING = 1618;
+constexpr DWORD ERROR_INSTALL_PACKAGE_OPEN_FAILED = 1619;
+constexpr DWORD ERROR_INSTALL_PACKAGE_INVALID = 1620;
+constexpr DWORD ERROR_INSTALL_LOG_FAILURE = 1622;
+constexpr DWORD ERROR_PATCH_PACKAGE_OPEN_FAILED = 1635;
+constexpr DWORD ERROR_PATCH_PACKAGE_INVALID = 1636;
+constexpr DWORD ERROR_PRODUCT_VERSION = 1638;
+constexpr DWORD ERROR_INVALID_COMMAND_LINE = 1639;
+constexpr DWORD ERROR_SUCCESS_REBOOT_INITIATED = 1641;
+constexpr DWORD ERROR_PATCH_TARGET_NOT_FOUND = 1642;
+constexpr DWORD ERROR_SUCCESS_REBOOT_REQUIRED = 3010;
+
+// Message-box answers and style bits (buttons, icon, default button).
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+constexpr int IDABORT = 3;
+constexpr int IDRETRY = 4;
+constexpr int IDIGNORE = 5;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
+
+constexpr UINT MB_OK = 0x0;
+constexpr UINT MB_OKCANCEL = 0x1;
+constexpr UINT MB_ABORTRETRYIGNORE = 0x2;
+constexpr UINT MB_YESNOCANCEL = 0x3;
+constexpr UINT MB_YESNO = 0x4;
+constexpr UINT MB_RETRYCANCEL = 0x5;
+constexpr UINT MB_ICONERROR = 0x10;
+constexpr UINT MB_ICONQUESTION = 0x20;
+constexpr UINT MB_ICONWARNING = 0x30;
+constexpr UINT MB_ICONINFORMATION = 0x40;
+constexpr UINT MB_DEFBUTTON1 = 0x0;
+constexpr UINT MB_DEFBUTTON2 = 0x100;
+constexpr UINT MB_DEFBUTTON3 = 0x200;
+
 constexpr HRESULT S_OK = 0;
 constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005u);
 constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057u);

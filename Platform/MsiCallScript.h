@@ -1,0 +1,27 @@
+#pragma once
+// What an installing call of the Windows Installer stand-in does beyond a
+// clean run: a script queued by a test, else the stand-in properties of the
+// package ("STANDIN_RESULT", "STANDIN_INSTALL_RESULT", ...; see
+// Platform/README.md).
+
+#include "Platform/testing/MsiTestControl.h"
+
+#include <QMap>
+#include <QString>
+
+namespace MsiCallScript {
+
+void queue(const MsiTestControl::callScript_t& script);
+bool takeQueued(MsiTestControl::callScript_t* script);
+void clearQueue();
+
+// kind: "INSTALL", "REMOVE", "REPAIR" or "PATCH"; a property scoped to the
+// kind wins over the plain one.
+MsiTestControl::callScript_t fromProperties(const QMap<QString, QString>& properties, const QString& kind);
+
+// Results that end a call before any message is played.
+bool endsEarly(int result);
+// Results that complete a call.
+bool completes(int result);
+
+} // namespace MsiCallScript
