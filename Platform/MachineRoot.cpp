@@ -46,6 +46,7 @@ const QHash<QString, QVariant>& profileDefaults()
         {QStringLiteral("Functions/GetLocaleInfoEx"), true},
         {QStringLiteral("Functions/IsWow64Process"), true},
         {QStringLiteral("Functions/GetProductInfo"), true},
+        {QStringLiteral("Functions/GetNativeSystemInfo"), true},
         {QStringLiteral("Functions/CreateProcessWithTokenW"), true},
         {QStringLiteral("Failures/GetVersionEx"), false},
         {QStringLiteral("Failures/IsWow64Process"), false},

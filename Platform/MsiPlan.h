@@ -35,6 +35,7 @@ struct msiPlanOperation_t {
 namespace MsiPlan {
 
 constexpr quint64 kActionTicks = 1000;
+constexpr quint64 kScriptTicksPerAction = 100;
 constexpr quint64 kCleanupTicksPerStep = 100;
 
 // Actions that run before InstallInitialize.

@@ -275,13 +275,13 @@ MsiSession::outcome_t MsiSession::runScripts(const msiPackage_t& package, const 
     m_executedTicks = 0;
     // Script generation: nothing is changed yet.
     for (const msiPlanOperation_t& operation : operations) {
-        const int actions = std::max(1, static_cast<int>(operation.scriptActions.size()));
-        if (!progress(QStringLiteral("1: 0 2: %1 3: 0 4: 1").arg(actions))) {
+        const quint64 actions = std::max(1, static_cast<int>(operation.scriptActions.size()));
+        if (!progress(QStringLiteral("1: 0 2: %1 3: 0 4: 1").arg(actions * MsiPlan::kScriptTicksPerAction))) {
             rollback(package, 0);
             return Cancelled;
         }
         for (const QString& action : operation.scriptActions) {
-            if (!actionStart(package, action) || !report(1)) {
+            if (!actionStart(package, action) || !report(MsiPlan::kScriptTicksPerAction)) {
                 rollback(package, 0);
                 return Cancelled;
             }

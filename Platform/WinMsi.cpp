@@ -188,6 +188,17 @@ DWORD externalUiFilter()
     return state().ui.filter;
 }
 
+int deliverMessage(UINT messageType, const QString& message)
+{
+    msiUiSnapshot_t ui;
+    {
+        std::lock_guard<std::mutex> lock(state().mutex);
+        ui = state().ui;
+    }
+    const UINT bit = 1u << ((messageType & WinMsi::INSTALLMESSAGE_TYPEMASK) >> 24);
+    return ui.handler && (ui.filter & bit) ? ui.handler(ui.context, messageType, message) : 0;
+}
+
 QList<msiProduct_t> installedProducts()
 {
     return MsiProductDatabase::products();

@@ -142,6 +142,8 @@ FARPROC GetProcAddress(HMODULE module, const char* name)
         function = reinterpret_cast<FARPROC>(&isWow64Process);
     else if (std::strcmp(name, "GetProductInfo") == 0)
         function = reinterpret_cast<FARPROC>(&getProductInfo);
+    else if (std::strcmp(name, "GetNativeSystemInfo") == 0)
+        function = reinterpret_cast<FARPROC>(&GetNativeSystemInfo);
     if (!function || !Machine::profileFlag(key)) {
         SetLastError(ERROR_PROC_NOT_FOUND);
         return nullptr;

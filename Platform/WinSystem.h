@@ -71,6 +71,7 @@ BOOL FreeLibrary(HMODULE module);
 // characters including the terminating null, or 0 on failure.
 using PFN_GetLocaleInfoEx = int (*)(const QString& localeName, LCTYPE type, QString* data);
 using PFN_IsWow64Process = BOOL (*)(HANDLE process, BOOL* wow64);
+using PFN_GetNativeSystemInfo = void (*)(SYSTEM_INFO* info);
 using PFN_GetProductInfo = BOOL (*)(DWORD osMajor, DWORD osMinor, DWORD spMajor, DWORD spMinor,
                                     DWORD* productType);
 

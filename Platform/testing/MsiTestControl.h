@@ -82,6 +82,9 @@ bool waitForIdle(int timeoutMs);
 // The internal UI level and the external UI handler's filter as set now.
 DWORD internalUiLevel();
 DWORD externalUiFilter();
+// Hands one message to the registered external UI handler on this thread,
+// as an installing call would (0 when the filter holds it back).
+int deliverMessage(UINT messageType, const QString& message);
 
 // The product database of the machine.
 QList<msiProduct_t> installedProducts();

@@ -439,3 +439,31 @@ TEST_F(WinMsiTest, LogFollowsModePathAndAppend)
     MsiEnableLog(INSTALLLOGMODE_INFO, machinePath("msi/products.json/x.log"), 0);
     EXPECT_EQ(ERROR_INSTALL_LOG_FAILURE, MsiReinstallProduct(kProduct, REINSTALLMODE_FILEMISSING));
 }
+
+TEST_F(WinMsiTest, ComponentPathsFollowTheDirectoryTable)
+{
+    const QString package = workPath("layout/layout.msi");
+    QString error;
+    ASSERT_TRUE(TestMsiBuilder::buildFromSource(TestMsiBuilder::fixtureSource("layout.wxs"), package, &error))
+        << error.toStdString();
+    const QString code = QStringLiteral("{22222222-0000-0000-0000-000000000001}");
+    const QString app = QStringLiteral("{22222222-0000-0000-0000-0000000000C1}");
+    const QString data = QStringLiteral("{22222222-0000-0000-0000-0000000000C2}");
+
+    ASSERT_EQ(0u, MsiInstallProduct(package, QString()));
+    msiProduct_t product = installed(code);
+    // A 32-bit package on a 64-bit machine lands in the "(x86)" folder.
+    EXPECT_EQ(machinePath("Program Files (x86)/Brelt/Dorod/bin/app.exe"), product.components.value(app));
+    EXPECT_EQ(machinePath("ProgramData/Brelt/data.txt"), product.components.value(data));
+    EXPECT_EQ(machinePath("Program Files (x86)/Brelt/Dorod"), product.value(QStringLiteral("InstallLocation")));
+    EXPECT_EQ(QStringLiteral("1031"), product.value(QStringLiteral("Language")));
+    EXPECT_EQ(QStringLiteral("3.1.4"), product.value(QStringLiteral("VersionString")));
+    ASSERT_EQ(0u, MsiConfigureProductEx(code, 0, INSTALLSTATE_ABSENT, QString()));
+
+    // The command line moves a folder and what lies below it.
+    ASSERT_EQ(0u, MsiInstallProduct(package, QStringLiteral("INSTALLDIR=\"D:\\Apps\\Dorod\\\"")));
+    product = installed(code);
+    EXPECT_EQ(QStringLiteral("D:/Apps/Dorod/bin/app.exe"), product.components.value(app));
+    EXPECT_EQ(QStringLiteral("D:/Apps/Dorod"), product.value(QStringLiteral("InstallLocation")));
+    EXPECT_EQ(machinePath("ProgramData/Brelt/data.txt"), product.components.value(data));
+}

@@ -148,6 +148,20 @@ bool buildPackage(const testMsiPackage_t& package, const QString& outputPath, QS
                work.path());
 }
 
+bool buildFromSource(const QString& wxsPath, const QString& outputPath, QString* error)
+{
+    QDir().mkpath(QFileInfo(outputPath).absolutePath());
+    QFile::remove(outputPath);
+    const QFileInfo source(wxsPath);
+    return run(QStringLiteral("wixl"), {QStringLiteral("-o"), QFileInfo(outputPath).absoluteFilePath(), source.fileName()},
+               error, source.absolutePath());
+}
+
+QString fixtureSource(const QString& name)
+{
+    return QString::fromLocal8Bit(qgetenv("BRELT_SOURCE_DIR")) + QStringLiteral("/tests/fixtures/msi/") + name;
+}
+
 bool buildPatch(const testMsiPatch_t& patch, const QString& outputPath, QString* error)
 {
     QMap<QString, QString> rows = patch.metadata;

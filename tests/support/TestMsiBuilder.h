@@ -45,6 +45,10 @@ namespace TestMsiBuilder {
 // Writes the package to outputPath; false with *error on failure.
 bool buildPackage(const testMsiPackage_t& package, const QString& outputPath, QString* error = nullptr);
 bool buildPatch(const testMsiPatch_t& patch, const QString& outputPath, QString* error = nullptr);
+// Compiles a WiX source as it stands; its file sources are relative to its folder.
+bool buildFromSource(const QString& wxsPath, const QString& outputPath, QString* error = nullptr);
+// A source of tests/fixtures/msi/.
+QString fixtureSource(const QString& name);
 
 // The WiX source that buildPackage compiles; file sources are named
 // relative to sourceFolder (as they stand when it is empty).
