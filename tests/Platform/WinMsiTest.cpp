@@ -3,6 +3,7 @@
 #include "tests/support/MachineRootTest.h"
 #include "tests/support/TestMsiBuilder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -466,4 +467,30 @@ TEST_F(WinMsiTest, ComponentPathsFollowTheDirectoryTable)
     EXPECT_EQ(QStringLiteral("D:/Apps/Dorod/bin/app.exe"), product.components.value(app));
     EXPECT_EQ(QStringLiteral("D:/Apps/Dorod"), product.value(QStringLiteral("InstallLocation")));
     EXPECT_EQ(machinePath("ProgramData/Brelt/data.txt"), product.components.value(data));
+}
+
+TEST_F(WinMsiTest, FailuresLeaveTheDatabaseAndTellTheLog)
+{
+    const QString log = workPath("logs/failure.log");
+    MsiEnableLog(INSTALLLOGMODE_INFO | INSTALLLOGMODE_ACTIONSTART | INSTALLLOGMODE_VERBOSE, log, 0);
+    testMsiPackage_t spec;
+    spec.properties = {{"STANDIN_RESULT", "1603"}, {"STANDIN_FAILACTION", "RegisterProduct"}};
+    ASSERT_EQ(ERROR_INSTALL_FAILURE, MsiInstallProduct(build(spec), QString()));
+    QString text = readText(log);
+    EXPECT_TRUE(text.contains(QStringLiteral(": RegisterProduct.")));
+    EXPECT_TRUE(text.contains(QStringLiteral(": Rollback.")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Installation success or error status: 1603.")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Result: 1603\r\n")));
+    EXPECT_FALSE(QFile::exists(machinePath("msi/products.json")));
+
+    // A database that cannot be read is left as it is, and the call fails.
+    QDir().mkpath(machinePath("msi"));
+    QFile database(machinePath("msi/products.json"));
+    ASSERT_TRUE(database.open(QIODevice::WriteOnly));
+    database.write("{ not json");
+    database.close();
+    ASSERT_EQ(ERROR_INSTALL_FAILURE, MsiInstallProduct(build(testMsiPackage_t(), QStringLiteral("good/product.msi")), QString()));
+    EXPECT_EQ(QByteArray("{ not json"), readText(machinePath("msi/products.json")).toUtf8());
+    EXPECT_TRUE(readText(log).contains(QStringLiteral("Verbose: The product database could not be written.")));
+    EXPECT_TRUE(QDir(machinePath("Windows/Installer")).entryList(QDir::Files).isEmpty());
 }
