@@ -166,11 +166,9 @@ bool MsiSession::findPackage(const msiProduct_t& product, bool fromSource, msiPa
 
 UINT MsiSession::install(const QString& packagePath, const QString& commandLine)
 {
-    if (const UINT ended = begin(QStringLiteral("MsiInstallProduct"), packagePath, commandLine))
-        return ended;
     QMap<QString, QString> properties;
-    if (!MsiProperties::parseCommandLine(commandLine, &properties))
-        return end(ERROR_INVALID_COMMAND_LINE);
+    if (const UINT ended = begin(QStringLiteral("MsiInstallProduct"), packagePath, commandLine, &properties))
+        return ended;
     msiPackage_t package;
     if (MsiPackageReader::read(packagePath, &package) != MsiPackageReader::ReadOk)
         return end(ERROR_INSTALL_PACKAGE_OPEN_FAILED);
@@ -380,11 +378,9 @@ UINT MsiSession::maintainProduct(const msiProduct_t& product, const msiPackage_t
 UINT MsiSession::configure(const QString& productCode, WinMsi::INSTALLSTATE state, const QString& commandLine)
 {
     m_journal.installState = state;
-    if (const UINT ended = begin(QStringLiteral("MsiConfigureProductEx"), productCode, commandLine))
-        return ended;
     QMap<QString, QString> properties;
-    if (!MsiProperties::parseCommandLine(commandLine, &properties))
-        return end(ERROR_INVALID_COMMAND_LINE);
+    if (const UINT ended = begin(QStringLiteral("MsiConfigureProductEx"), productCode, commandLine, &properties))
+        return ended;
     if (state != WinMsi::INSTALLSTATE_ABSENT && state != WinMsi::INSTALLSTATE_DEFAULT
         && state != WinMsi::INSTALLSTATE_LOCAL)
         return end(ERROR_INVALID_PARAMETER);
@@ -407,7 +403,8 @@ UINT MsiSession::configure(const QString& productCode, WinMsi::INSTALLSTATE stat
 UINT MsiSession::reinstall(const QString& productCode, DWORD reinstallMode)
 {
     m_journal.reinstallMode = reinstallMode;
-    if (const UINT ended = begin(QStringLiteral("MsiReinstallProduct"), productCode, QString()))
+    QMap<QString, QString> properties;
+    if (const UINT ended = begin(QStringLiteral("MsiReinstallProduct"), productCode, QString(), &properties))
         return ended;
     msiProduct_t product;
     if (!MsiProductDatabase::find(productCode, &product))
@@ -446,11 +443,9 @@ UINT MsiSession::reinstall(const QString& productCode, DWORD reinstallMode)
 
 UINT MsiSession::applyPatch(const QString& patchPath, const QString& commandLine)
 {
-    if (const UINT ended = begin(QStringLiteral("MsiApplyPatch"), patchPath, commandLine))
-        return ended;
     QMap<QString, QString> properties;
-    if (!MsiProperties::parseCommandLine(commandLine, &properties))
-        return end(ERROR_INVALID_COMMAND_LINE);
+    if (const UINT ended = begin(QStringLiteral("MsiApplyPatch"), patchPath, commandLine, &properties))
+        return ended;
     msiPackage_t patch;
     if (MsiPackageReader::read(patchPath, &patch) != MsiPackageReader::ReadOk)
         return end(ERROR_PATCH_PACKAGE_OPEN_FAILED);

@@ -1,6 +1,7 @@
 #include "Platform/MsiSession.h"
 #include "Platform/MachineRoot.h"
 #include "Platform/MsiCallScript.h"
+#include "Platform/MsiProperties.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -56,7 +57,8 @@ QString MsiSession::pauseMarker(const QString& action)
     return Machine::filePath(QStringLiteral("msi/pause/") + action.toLower());
 }
 
-UINT MsiSession::begin(const QString& call, const QString& target, const QString& commandLine)
+UINT MsiSession::begin(const QString& call, const QString& target, const QString& commandLine,
+                       QMap<QString, QString>* properties)
 {
     m_journal.call = call;
     m_journal.target = target;
@@ -77,6 +79,8 @@ UINT MsiSession::begin(const QString& call, const QString& target, const QString
         m_log.message(WinMsi::INSTALLMESSAGE_INFO, QStringLiteral("Another installation is in progress."), 0, false);
         return end(ERROR_INSTALL_ALREADY_RUNNING);
     }
+    if (!MsiProperties::parseCommandLine(commandLine, properties))
+        return end(ERROR_INVALID_COMMAND_LINE);
     return ERROR_SUCCESS;
 }
 

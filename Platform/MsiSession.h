@@ -57,8 +57,10 @@ private:
     using effect_t = std::function<outcome_t(const QString& action)>;
 
     // Playing (MsiSession.cpp).
-    // 0, or the result with which the call has already ended.
-    UINT begin(const QString& call, const QString& target, const QString& commandLine);
+    // Opens the log, takes the machine's installer and reads the command
+    // line: 0, or the result with which the call has already ended.
+    UINT begin(const QString& call, const QString& target, const QString& commandLine,
+               QMap<QString, QString>* properties);
     UINT end(UINT result);
     int send(UINT type, const QString& text);
     bool progress(const QString& fields);
