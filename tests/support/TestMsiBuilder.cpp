@@ -159,7 +159,7 @@ bool buildFromSource(const QString& wxsPath, const QString& outputPath, QString*
 
 QString fixtureSource(const QString& name)
 {
-    return QStringLiteral(BRELT_FIXTURES_DIR "/msi/") + name;
+    return QString::fromLocal8Bit(qgetenv("BRELT_SOURCE_DIR")) + QStringLiteral("/tests/fixtures/msi/") + name;
 }
 
 bool buildPatch(const testMsiPatch_t& patch, const QString& outputPath, QString* error)
