@@ -1,0 +1,85 @@
+#pragma once
+// The engine's Windows Installer driver. A handler built with a worker runs
+// one package request at a time on its own thread: a request stores its
+// parameters, wakes the worker through one of eight auto-reset events and
+// returns at once; the worker makes the blocking Windows Installer call,
+// during which the external UI handler reports progress, errors and the
+// point of no return, and ends the job with finish or operationFailed.
+
+#include "Application/Engine/ErrorInfo.h"
+#include "Application/Engine/PackageHandlerTypes.h"
+#include "Application/Settings/MsiLoggingInfo.h"
+#include "Platform/WinSystem.h"
+#include "Platform/WinTypes.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+struct customActionInfo_t;
+class CInstallationPackageHandlerPrivate;
+
+class CInstallationPackageHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    // withWorker: the controller's handler (true); the web-update library's
+    // query-only handlers (false) have no thread, no events and no UI handler.
+    CInstallationPackageHandler(HWND parent, bool withWorker,
+                                const packageHandlerWaits_t& waits = packageHandlerWaits_t());
+    ~CInstallationPackageHandler() override;
+
+    // The version queries go through the object.
+    virtual BOOL GetVersionExW(WinSystem::OSVERSIONINFOEX* info);
+    virtual void GetNativeSystemInfo(WinSystem::SYSTEM_INFO* info);
+
+    // Package requests: each returns at once; the outcome comes as a signal.
+    // An empty package, patch or product code is refused (false) and no job starts.
+    bool InstallPackage(const QString& packagePath, const QString& installDir, const QString& installerExeDir,
+                        const QString& installerExe, const QString& properties, const QString& transforms,
+                        const QString& logFile, bool notifyCannotCancel);
+    bool UninstallPackage(const QString& productCode, const QString& installerExeDir, const QString& properties,
+                          const QString& installerExe, const QString& logFile, bool notifyCannotCancel);
+    bool RepairPackage(const QString& productCode, const QString& reinstallMode, const QString& properties,
+                       const QString& installerExeDir, const QString& installerExe, const QString& logFile);
+    bool UpdatePackage(const QString& patchPath, const QString& logFile);
+    // Runs a custom-action program on the worker; defined with the custom actions.
+    bool ExecCA(customActionInfo_t info);
+
+    void SetLoggingInfo(const msiLoggingInfo_t& logging);
+
+    // May be called from any thread.
+    void CancelOperation();
+    void ResetCancel();
+    bool IsCancelled();
+
+    // " KEY=\"value\"" appended when the value is not empty.
+    static void AppendProperty(QString& commandLine, const QString& key, const QString& value);
+    // A patch is removed after it was applied only when it lies in the
+    // package cache of this machine.
+    static bool IsInPackageCache(const QString& path);
+
+signals:
+    void progressReset(uint range);
+    void progress(uint position, bool forward);
+    void finish(bool rebootNeeded);
+    void userError(errorInfo_t* info);
+    void userErrorTimeout(uint msgId);
+    void cleanCacheComplete();
+    void operationFailed(uint code);
+    void caComplete(uint exitCode);
+    void rebootRequested();
+    void operationCannotCancel();
+
+private:
+    // Clears the cancel flag, stores the request and wakes the worker; false
+    // for an empty target or a handler without worker.
+    bool SubmitRequest(const char* method, pkgHandlerEvent_t event, const QString& target,
+                       const pkgHandlerRequest_t& request);
+
+    HWND m_hWndParent = nullptr;
+    // Shared with the worker, which may outlive this object.
+    std::shared_ptr<CInstallationPackageHandlerPrivate> m_pPrivate;
+};
