@@ -1,0 +1,206 @@
+#include "tests/integration/SampleInstallerTest.h"
+
+#include "Application/Engine/Packer.h"
+#include "Application/Utilities/CInstallerUtils.h"
+#include "Platform/WinFolders.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdlib>
+
+QList<configSegment_t> readSegments(CUtf16LineBuffer& reader)
+{
+    QList<configSegment_t> result;
+    reader.seek(1);
+    QString line;
+    while (reader.readLine(line)) {
+        if (CInstallationSettings::IsComment(line))
+            continue;
+        segmentHeader_t header;
+        if (CInstallationSettings::IsSegment(line, header)) {
+            configSegment_t segment;
+            segment.type = header.type;
+            segment.number = header.firstNumber;
+            result.append(segment);
+            continue;
+        }
+        QString key;
+        QString value;
+        if (!result.isEmpty() && CInstallationSettings::SplitKeyValue(line, key, value))
+            result.last().values.insert(key.toUpper(), value);
+    }
+    return result;
+}
+
+void SampleInstallerTest::TearDown()
+{
+    m_unpacker.reset();
+    MachineRootTest::TearDown();
+}
+
+QString SampleInstallerTest::sampleInstaller()
+{
+    return QStringLiteral(SAMPLE_INSTALLER);
+}
+
+QString SampleInstallerTest::sampleImage()
+{
+    return QStringLiteral(SAMPLE_INSTALLER_IMAGE);
+}
+
+QString SampleInstallerTest::demoMachineRoot()
+{
+    return QStringLiteral(DEMO_MACHINE_ROOT);
+}
+
+QString SampleInstallerTest::demoPki()
+{
+    return QStringLiteral(DEMO_PKI);
+}
+
+QByteArray SampleInstallerTest::demoSignerDigest()
+{
+    return QByteArray::fromHex(QByteArrayLiteral(DEMO_SIGNER_MD5));
+}
+
+QByteArray SampleInstallerTest::buildSignerDigest()
+{
+    return QByteArray::fromHex(QByteArrayLiteral(BUILD_EXPECTED_SIGNER_MD5));
+}
+
+QByteArray SampleInstallerTest::readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void SampleInstallerTest::useDemoMachine()
+{
+    const QDir source(demoMachineRoot());
+    QDirIterator files(source.path(), QDir::Files, QDirIterator::Subdirectories);
+    int copied = 0;
+    while (files.hasNext()) {
+        const QString from = files.next();
+        const QString to = machinePath(source.relativeFilePath(from));
+        QDir().mkpath(QFileInfo(to).absolutePath());
+        QFile::remove(to);
+        ASSERT_TRUE(QFile::copy(from, to)) << qPrintable(from);
+        ++copied;
+    }
+    ASSERT_GT(copied, 0) << "no demo machine root in " << qPrintable(source.path());
+}
+
+bool SampleInstallerTest::openPayload()
+{
+    m_unpacker = std::make_unique<CUnpacker>();
+    m_unpacker->SetProgramFile(sampleInstaller());
+    EXPECT_EQ(0, m_unpacker->Init(nullptr));
+    EXPECT_TRUE(m_unpacker->IsPacked());
+
+    CUtf16LineBuffer buffer;
+    if (!readConfiguration(QStringLiteral("Installer\\"), buffer))
+        return false;
+    m_settings.LoadSettings(buffer);
+    m_segments = readSegments(buffer);
+
+    m_mainProductCode = package(generalValue(QStringLiteral("MAINPACKAGE")).remove(QStringLiteral("PKG")).toInt())
+                            .value(QStringLiteral("PRODUCTCODE"));
+    EXPECT_FALSE(m_mainProductCode.isEmpty()) << "no main package";
+    m_unpacker->SetTargetRoot(cacheRoot(), m_settings.GetInstallationId(), m_mainProductCode);
+    return !m_mainProductCode.isEmpty() && m_unpacker->IsPacked();
+}
+
+bool SampleInstallerTest::readConfiguration(const QString& relativePath, CUtf16LineBuffer& buffer,
+                                            const QString& cacheFolder)
+{
+    const int result = m_unpacker->UnpackConfigurationFile(QStringLiteral("Configuration.icf"), relativePath,
+                                                           &buffer, cacheFolder, false);
+    EXPECT_EQ(0, result) << qPrintable(relativePath);
+    EXPECT_TRUE(buffer.data().startsWith("\xFF\xFE")) << qPrintable(relativePath) << " is not UTF-16LE with its mark";
+    return result == 0 && !buffer.data().isEmpty();
+}
+
+QStringList SampleInstallerTest::languageCodes() const
+{
+    CInstallerUtils utils;
+    QStringList codes;
+    unsigned index = 0;
+    int language = 0;
+    while (m_settings.GetNextLanguage(index, language)) {
+        const QString code = utils.GetLanguageCode(static_cast<quint32>(language));
+        EXPECT_FALSE(code.isEmpty()) << "no file code for " << language;
+        codes << code;
+    }
+    return codes;
+}
+
+QList<configSegment_t> SampleInstallerTest::segments(configSegmentType_t type) const
+{
+    QList<configSegment_t> result;
+    for (const configSegment_t& segment : m_segments) {
+        if (segment.type == type)
+            result.append(segment);
+    }
+    return result;
+}
+
+QString SampleInstallerTest::generalValue(const QString& key) const
+{
+    QString value;
+    for (const configSegment_t& general : segments(SEGMENT_GENERAL)) {
+        if (general.values.contains(key))
+            value = general.value(key);
+    }
+    return value;
+}
+
+configSegment_t SampleInstallerTest::package(int number) const
+{
+    for (const configSegment_t& segment : segments(SEGMENT_PKG)) {
+        if (segment.number == number)
+            return segment;
+    }
+    return configSegment_t();
+}
+
+QString SampleInstallerTest::unpackPackage(const configSegment_t& package)
+{
+    const QString code = package.value(QStringLiteral("PRODUCTCODE"));
+    EXPECT_EQ(0, m_unpacker->UnpackPkgFiles(package.value(QStringLiteral("PACKAGEDIRECTORY")), code));
+    return packageCache(code);
+}
+
+QString SampleInstallerTest::cacheRoot() const
+{
+    QString commonData;
+    WinFolders::SHGetFolderPath(WinFolders::CSIDL_COMMON_APPDATA, &commonData);
+    return commonData + QStringLiteral("/BreltInstallerCache/");
+}
+
+QString SampleInstallerTest::productCache() const
+{
+    return cacheRoot() + QStringLiteral("ProductCache/") + m_settings.GetInstallationId() + QLatin1Char('/')
+           + m_mainProductCode + QLatin1Char('/');
+}
+
+QString SampleInstallerTest::packageCache(const QString& productCode) const
+{
+    return cacheRoot() + QStringLiteral("PackageCache/") + productCode + QLatin1Char('/');
+}
+
+QStringList SampleInstallerTest::payloadEntries()
+{
+    packerItem_t* items = nullptr;
+    uint32_t count = 0;
+    PackerListItems(&items, &count);
+    QStringList names;
+    for (uint32_t i = 0; i < count; ++i) {
+        if (!items[i].isDir)
+            names << QString::fromUtf8(items[i].name).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    }
+    std::free(items);
+    return names;
+}
