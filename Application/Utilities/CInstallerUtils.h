@@ -54,8 +54,8 @@ public:
 
     // The expected signer: the MD5 digest of the signing certificate's
     // subject name (16 bytes). The build's value comes from the CMake
-    // setting BRELT_EXPECTED_SIGNER_MD5; empty when none was given, so that
-    // no signer is accepted.
+    // setting BRELT_EXPECTED_SIGNER_MD5 (by default the demo signer's);
+    // empty when the setting is empty, so that no signer is accepted.
     static QByteArray BuiltInSignerDigest();
     QByteArray ExpectedSignerDigest() const;
     void SetExpectedSignerDigest(const QByteArray& md5);
