@@ -222,9 +222,3 @@ bool CInstallationSettings::GetAddonIds(QStringList& out) const
     out = m_addonSettings.ids();
     return !out.isEmpty();
 }
-
-bool CInstallationSettings::HasMainPackageRecord() const
-{
-    // No package records are kept yet, so no configuration has one.
-    return false;
-}

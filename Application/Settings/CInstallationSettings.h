@@ -5,10 +5,12 @@
 // thread and read afterwards.
 
 #include "Application/Settings/CAddonSettingsMap.h"
+#include "Application/Settings/CPackageRecordStore.h"
 #include "Application/Settings/CUtf16LineBuffer.h"
 #include "Application/Settings/ConfigSegment.h"
 #include "Application/Settings/InstallerSilentMode.h"
 #include "Application/Settings/MsiLoggingInfo.h"
+#include "Application/Settings/PackageRecord.h"
 #include "Application/Settings/SegmentRecords.h"
 
 #include <QList>
@@ -28,9 +30,19 @@ public:
     CInstallationSettings(const CInstallationSettings&) = delete;
     CInstallationSettings& operator=(const CInstallationSettings&) = delete;
 
-    // Kept for the table's layout; nothing in the installer asks them.
+    // The virtual operations, in the order of the object's table. The two
+    // reserved ones keep the table's layout; nothing in the installer asks
+    // them.
     virtual bool ReservedQuery() const;
+    // Saves the package list (after dropping an older backup), so that
+    // packages removed with retain stay alive and can be put back.
+    virtual void BackupPackageList();
+    // Puts the saved packages back in their old order; nothing changes
+    // without a backup. The backup is empty afterwards.
+    virtual void RestorePackageList();
     virtual bool GetReservedText(QString& out) const;
+    // Empties the backup and frees the records only it still held.
+    virtual void ClearPackageBackup();
 
     // --- Reading "Configuration.icf" ---------------------------------------
 
@@ -134,6 +146,83 @@ public:
     // How often langId stands in the languages of the fonts.
     int GetNumberOfSupportedFonts(int langId) const;
 
+    // --- The package list ----------------------------------------------------
+    // Packages in working order: main and ordinary packages, then add-ons,
+    // then outside packages, each in file order. Text comparisons are exact.
+
+    unsigned GetNumberOfPackages() const;
+    // Index -1 (all bits set) answers the kept main package once the main
+    // package has been removed from the list.
+    bool GetPackage(unsigned index, pkgInfo_t*& out) const;
+    // The first main package; 0 when the list has none.
+    int GetMainPackageIndex() const;
+    // The first package whose PACKAGENAME, else PRODUCTCODE, else
+    // INSTALLATIONID is name.
+    bool FindPackage(const QString& name, pkgInfo_t*& out) const;
+    // The main package is kept aside (GetPackage(-1)), never freed; another
+    // package is freed unless retain asks to keep it, or the backup still
+    // holds it.
+    bool RemovePackage(unsigned index, bool retain);
+    // Removes the first package whose PACKAGENAME or PRODUCTCODE is name,
+    // unless it is at the main package's index (then true, nothing removed).
+    bool ExcludePackage(const QString& name, bool retain);
+    // Removes the package itself from the list, freeing it unless retain
+    // asks to keep it or the backup still holds it.
+    bool RemovePackageRecord(pkgInfo_t* package, bool retain);
+
+    int GetNumberOfPackagesOfType(int type, int type2) const;
+    int GetNumberOfAddonPackages() const { return GetNumberOfPackagesOfType(PKG_TYPE_ADDON, 0); }
+    int GetNumberOfMainAndOtherPackages() const { return GetNumberOfPackagesOfType(PKG_TYPE_MAIN, PKG_TYPE_OTHER); }
+    // Replaces out with the indexes of the packages of type, or of type2
+    // when it is not 0.
+    void GetPackageIndicesOfType(QList<int>& out, int type, int type2) const;
+    void GetAddonPackageIndices(QList<int>& out) const { GetPackageIndicesOfType(out, PKG_TYPE_ADDON, 0); }
+    void GetMainAndOtherPackageIndices(QList<int>& out) const
+    {
+        GetPackageIndicesOfType(out, PKG_TYPE_MAIN, PKG_TYPE_OTHER);
+    }
+    // The first package whose PRODUCTCODE, else UPGRADECODE, else
+    // PACKAGEDIRECTORY equals the matching non-empty argument.
+    bool FindPackageByCodes(const QString& productCode, const QString& upgradeCode, const QString& directory,
+                            pkgInfo_t*& out) const;
+    // Selects or deselects every ordinary package; with select false and
+    // byState true only those not installed stay selected.
+    void SetOtherPackagesSelection(bool select, bool byState);
+    // Appends the numbers of from that into lacks, and drops each of them
+    // from removeFrom.
+    static bool MergePackageNumbers(const QList<int>& from, QList<int>& into, QList<int>& removeFrom);
+
+    // The packages of a downloaded package configuration.
+    unsigned GetNumberOfWebUpdatePackages() const;
+    bool GetWebUpdatePackage(unsigned index, pkgInfo_t*& out) const;
+    // The first package whose UPGRADECODE, else PRODUCTCODE, else PACKAGEURL
+    // is name.
+    bool FindWebUpdatePackage(const QString& name, pkgInfo_t*& out) const;
+    bool RemoveWebUpdatePackage(unsigned index);
+
+    // --- The installer's registry values --------------------------------------
+    // Under HKEY_LOCAL_MACHINE through the 32-bit view that a 32-bit program
+    // gets on 64-bit Windows, the RunOnce entry under HKEY_CURRENT_USER.
+    // Failures become trace lines and a false answer.
+
+    // "LangID" under SOFTWARE\<manufacturer>\Installer\<product code>.
+    bool SetInstalledLanguage(const QString& productCode, int lcid);
+    // Answers and writes the stored LCID; the caller's lcid when there is
+    // none or it is not a 4-byte REG_DWORD.
+    int GetInstalledLanguage(const QString& productCode, int& lcid);
+    bool RemoveInstalledLanguage(const QString& productCode);
+    // "installedFromRemovableMedia", "true" or "false".
+    bool SetMMCInstallationFlag(bool fromRemovableMedia);
+    bool RemoveMMCInstallationFlag();
+    // A RunOnce value named after the program's file: the path, and the
+    // arguments after a blank.
+    bool AddRunOnceAutostart(const QString& programPath, const QString& arguments);
+    // Gives this process the machine's current Path.
+    void UpdatePathEnvironment();
+    // Never finds a version.
+    bool ReadBackwardsCompatibilityVersion(const QString& upgradeCode, QString& version);
+    bool RemoveRegistryEntriesOnUninstall(const QString& productCode);
+
     // --- Add-on configurations ------------------------------------------------
 
     // Takes ownership of addon in every case: keeps it under its installation
@@ -145,13 +234,17 @@ public:
     // The validator is not owned.
     void SetValidator(CValidator* validator) { m_pValidator = validator; }
 
+protected:
+    // Reads one [PKG] segment into a record at the end of the package list,
+    // or of the web-update list when toPackageList is false.
+    void ExtractPkgSettings(CUtf16LineBuffer& reader, int number, bool toPackageList);
+
 private:
     // Segment parsers; each leaves the reader on the header that ended its
     // segment.
     void ExtractGeneralSettings(CUtf16LineBuffer& reader);
     void ExtractAutostartSettings(CUtf16LineBuffer& reader);
     void ExtractTeaserSettings(CUtf16LineBuffer& reader);
-    void ExtractPkgSettings(CUtf16LineBuffer& reader, int number, bool toPackageList);
     void ExtractProductSettings(CUtf16LineBuffer& reader, const segmentHeader_t& header);
     void ExtractWebUpdateSettings(CUtf16LineBuffer& reader);
     void ExtractInternalSettings(CUtf16LineBuffer& reader);
@@ -168,6 +261,14 @@ private:
     static void SkipSegment(CUtf16LineBuffer& reader);
 
     bool HasMainPackageRecord() const;
+
+    // The product records that the links made so far give a package.
+    void LinkProductDependencies(pkgInfo_t& package) const;
+    // "32" and "64"; any other value is 0, with a trace line.
+    static int PlatformFromValue(const QString& value);
+    // Frees a record that left the package list, unless the backup still
+    // holds it; the kept main package is forgotten with it.
+    void DestroyPackage(pkgInfo_t* package);
 
     // [GENERAL] texts and the values the command line fills.
     QString m_strAuxiliary;
@@ -192,6 +293,8 @@ private:
     QString m_strMainUpgradeCode;
     int m_nXValue = 0;
     int m_nMainPackageNumber = -1;
+    // The main package after RemovePackage took it out of the list.
+    pkgInfo_t* m_pKeptMainPackage = nullptr;
     QList<int> m_addonPackageNumbers;
     QList<int> m_thirdPartyPackageNumbers;
     int m_nDefaultLanguage = 0;
@@ -224,11 +327,16 @@ private:
     QString m_strFontFile;
     int m_nMinDiskSpaceInMB = 2048;
 
-    // The package lists and the custom-action phases join here with their
-    // records.
+    // The custom-action phases join here with their records.
 
+    // Every package record; the lists below only point into it.
+    CPackageRecordStore m_packageRecords;
+    QList<pkgInfo_t*> m_pkgBuffer;
+    QList<pkgInfo_t*> m_wuPkgBuffer;
     installerSilentMode_t m_silentMode;
     std::vector<std::unique_ptr<fontInfo_t>> m_fonts;
+    // Shares the records of m_pkgBuffer.
+    QList<pkgInfo_t*> m_pkgBackup;
     QList<teaserInfo_t> m_teasers;
     std::vector<std::unique_ptr<autostartInfo_t>> m_autostarts;
     std::vector<std::unique_ptr<productDependencyInfo_t>> m_blockingProducts;

@@ -205,24 +205,8 @@ void CInstallationSettings::SkipSegment(CUtf16LineBuffer& reader)
     }
 }
 
-void CInstallationSettings::ExtractPkgSettings(CUtf16LineBuffer& reader, int /*number*/, bool /*toPackageList*/)
-{
-    // Package records are not kept yet; the segment is read over.
-    SkipSegment(reader);
-}
-
 void CInstallationSettings::ExtractCustomActionSettings(CUtf16LineBuffer& reader)
 {
     // Custom actions are not kept yet; the segment is read over.
     SkipSegment(reader);
-}
-
-void CInstallationSettings::UpdatePkgDataStructure()
-{
-    // These lists only decide the packages' types and links while the text
-    // is read.
-    m_addonPackageNumbers.clear();
-    m_thirdPartyPackageNumbers.clear();
-    m_requiredProductLinks.clear();
-    m_blockingProductLinks.clear();
 }

@@ -54,6 +54,17 @@ int targetOsFromName(const QString& value)
     return TARGET_OS_UNKNOWN;
 }
 
+targetOsSet_t targetOsSet(const QString& value)
+{
+    const QString text = value.toUpper();
+    targetOsSet_t systems;
+    for (int i = 0; i < kTargetOsCount; ++i) {
+        if (text.contains(kTargetOsNames[i]))
+            systems.insert(TARGET_OS_WIN2000 + i);
+    }
+    return systems;
+}
+
 QLatin1String targetOsName(int targetOs)
 {
     const int index = targetOs - TARGET_OS_WIN2000;

@@ -2,6 +2,8 @@
 // Value rules shared by the configuration's segment parsers: key comparison,
 // numbers, the two kinds of flags, system names and platforms.
 
+#include "Application/Settings/SegmentRecords.h"
+
 #include <QLatin1String>
 #include <QString>
 
@@ -36,6 +38,9 @@ bool zeroIsFalse(const QString& value);
 
 // "WIN2000".."WIN8" as a whole, in any case: 1..5; 0 for any other text.
 int targetOsFromName(const QString& value);
+// Every name WIN2000..WIN8 that stands anywhere in the text, in any case,
+// whatever separates them: "winXP;Win7" gives {2, 4}.
+targetOsSet_t targetOsSet(const QString& value);
 // The name of a target-OS value 1..5; empty for others.
 QLatin1String targetOsName(int targetOs);
 

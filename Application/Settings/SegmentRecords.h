@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <set>
+
 // Windows versions a configuration names (TARGETOS, TARGETOSS).
 enum targetOs_t : int {
     TARGET_OS_UNKNOWN = 0,
@@ -14,6 +16,9 @@ enum targetOs_t : int {
     TARGET_OS_WIN7 = 4,
     TARGET_OS_WIN8 = 5,
 };
+
+// The Windows versions a record is meant for; empty means every one.
+using targetOsSet_t = std::set<int>;
 
 // Platforms of a record; the configuration writes "32" and "64".
 enum platform_t : int {

@@ -187,7 +187,8 @@ TEST_F(ConfigurationDispatchTest, ARealisticConfigurationFillsTheModel)
     EXPECT_FALSE(s.GetDefaultMemCardFileRemovalState());
     EXPECT_TRUE(s.GetExecuteWMFCheck());
     EXPECT_FALSE(s.IsWebInstallation());
-    EXPECT_EQ(3, s.GetMainPackageNumber());
+    // [PKG3] became the main package, which sets the number to 0.
+    EXPECT_EQ(0, s.GetMainPackageNumber());
     EXPECT_EQ(QStringLiteral("http://www.brelt.example/teasers/Teasers.icf"), s.GetTeaserConfigUrl());
     EXPECT_EQ(7u, s.GetNumberOfLanguages());
     for (const int lcid : {1033, 1031, 1036, 1040, 3082, 1025, 1037})

@@ -67,4 +67,12 @@ void expectDefaults(const CInstallationSettings& settings)
     EXPECT_EQ(0u, settings.GetNumberOfFonts());
     QStringList ids;
     EXPECT_FALSE(settings.GetAddonIds(ids));
+
+    EXPECT_EQ(0u, settings.GetNumberOfPackages());
+    EXPECT_EQ(0u, settings.GetNumberOfWebUpdatePackages());
+    pkgInfo_t* package = nullptr;
+    EXPECT_FALSE(settings.GetPackage(static_cast<unsigned>(-1), package));
+    EXPECT_FALSE(settings.GetPackage(0, package));
+    EXPECT_EQ(nullptr, package);
+    EXPECT_EQ(0, settings.GetMainPackageIndex());
 }

@@ -44,6 +44,45 @@ void askEverything(const CInstallationSettings& settings)
     for (unsigned i = 0; settings.GetRequiredProduct(i, upgradeCode, versionMin, versionMax); ++i) {
     }
     settings.GetMsiLogging();
+
+    pkgInfo_t* package = nullptr;
+    for (unsigned i = 0; settings.GetPackage(i, package); ++i) {
+        pkgInfo_t* found = nullptr;
+        settings.FindPackage(package->packageName, found);
+        settings.FindPackageByCodes(package->productCode, package->upgradeCode, package->packageDirectory, found);
+        for (const productDependencyInfo_t* product : package->requiredProducts + package->blockingProducts)
+            (void)product->upgradeCode.size();
+    }
+    QList<int> indices;
+    settings.GetAddonPackageIndices(indices);
+    settings.GetMainAndOtherPackageIndices(indices);
+}
+
+// Narrows and widens the package list the way the engine does, with removals
+// of every kind, so that the records' lifetimes are exercised.
+void narrowAndWiden(CInstallationSettings& settings)
+{
+    settings.BackupPackageList();
+    for (unsigned i = 0; i < settings.GetNumberOfPackages(); i += 2)
+        settings.RemovePackage(i, i % 4 == 0);
+    pkgInfo_t* package = nullptr;
+    if (settings.GetPackage(0, package))
+        settings.RemovePackageRecord(package, false);
+    settings.RestorePackageList();
+
+    settings.BackupPackageList();
+    settings.RemovePackage(static_cast<unsigned>(settings.GetMainPackageIndex()), false);
+    settings.BackupPackageList();
+    settings.GetPackage(static_cast<unsigned>(-1), package);
+    settings.RestorePackageList();
+
+    if (settings.GetPackage(0, package))
+        settings.ExcludePackage(package->productCode, false);
+    settings.SetOtherPackagesSelection(false, true);
+    while (settings.GetNumberOfPackages() > 0)
+        settings.RemovePackage(0, false);
+    if (settings.GetPackage(static_cast<unsigned>(-1), package))
+        (void)package->packageName.size();
 }
 
 // Rewrites some lines in place, as the update path does.
@@ -75,6 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CUtf16LineBuffer reader(bytes);
     settings.LoadSettings(reader);
     askEverything(settings);
+    narrowAndWiden(settings);
 
     auto* addon = new CInstallationSettings;
     CUtf16LineBuffer addonReader(bytes);

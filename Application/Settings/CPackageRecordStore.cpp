@@ -1,0 +1,26 @@
+#include "Application/Settings/CPackageRecordStore.h"
+
+#include <algorithm>
+
+CPackageRecordStore::CPackageRecordStore() = default;
+CPackageRecordStore::~CPackageRecordStore() = default;
+
+pkgInfo_t* CPackageRecordStore::create()
+{
+    m_records.push_back(std::make_unique<pkgInfo_t>());
+    return m_records.back().get();
+}
+
+void CPackageRecordStore::destroy(const pkgInfo_t* record)
+{
+    const auto it = std::find_if(m_records.begin(), m_records.end(),
+                                 [record](const std::unique_ptr<pkgInfo_t>& owned) { return owned.get() == record; });
+    if (it != m_records.end())
+        m_records.erase(it);
+}
+
+bool CPackageRecordStore::holds(const pkgInfo_t* record) const
+{
+    return std::any_of(m_records.begin(), m_records.end(),
+                       [record](const std::unique_ptr<pkgInfo_t>& owned) { return owned.get() == record; });
+}
