@@ -155,18 +155,16 @@ void CInstallationSettings::ExtractPkgSettings(CUtf16LineBuffer& reader, int num
 void CInstallationSettings::LinkProductDependencies(pkgInfo_t& package) const
 {
     // A link that names the package n times is taken n times.
-    for (const productLink_t& link : m_requiredProductLinks) {
-        for (const int linked : link.packageNumbers) {
-            if (linked == package.number || linked == -1)
-                package.requiredProducts.append(link.product);
+    const auto linkInto = [&package](const QList<productLink_t>& links, QList<productDependencyInfo_t*>& products) {
+        for (const productLink_t& link : links) {
+            for (const int linked : link.packageNumbers) {
+                if (linked == package.number || linked == -1)
+                    products.append(link.product);
+            }
         }
-    }
-    for (const productLink_t& link : m_blockingProductLinks) {
-        for (const int linked : link.packageNumbers) {
-            if (linked == package.number || linked == -1)
-                package.blockingProducts.append(link.product);
-        }
-    }
+    };
+    linkInto(m_requiredProductLinks, package.requiredProducts);
+    linkInto(m_blockingProductLinks, package.blockingProducts);
 }
 
 void CInstallationSettings::UpdatePkgDataStructure()

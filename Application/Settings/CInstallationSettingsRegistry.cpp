@@ -53,6 +53,21 @@ QString programFileName(const QString& programPath)
     return programPath.mid(separator + 1);
 }
 
+// Deletes a value of a HKEY_LOCAL_MACHINE key (the key stays) and traces the
+// outcome: the key path after openFailed, or one of the two other lines.
+bool deleteMachineValue(const QString& keyPath, const QString& valueName, const QString& openFailed,
+                        const QString& removedLine, const QString& notRemovedLine)
+{
+    CRegistryKeyGuard key;
+    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, keyPath, KEY_ALL_ACCESS, key.receive()) != ERROR_SUCCESS) {
+        InstallerTrace::write(openFailed + keyPath);
+        return false;
+    }
+    const bool removed = RegDeleteValue(key.get(), valueName) == ERROR_SUCCESS;
+    InstallerTrace::write(removed ? removedLine : notRemovedLine);
+    return removed;
+}
+
 QString installedLanguageKey(const QString& manufacturer, const QString& productCode)
 {
     return TextFill::fill(QStringLiteral("%1%2\\%3\\%4"), QStringLiteral("SOFTWARE\\"), manufacturer,
@@ -107,17 +122,11 @@ bool CInstallationSettings::RemoveInstalledLanguage(const QString& productCode)
 {
     const QString method = QStringLiteral("CInstallationSettings::RemoveInstalledLanguage()");
     InstallerTrace::start(method);
-    const QString keyPath = installedLanguageKey(m_strManufacturer, productCode);
-    CRegistryKeyGuard key;
-    bool removed = false;
-    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, keyPath, KEY_ALL_ACCESS, key.receive()) != ERROR_SUCCESS) {
-        InstallerTrace::write(QStringLiteral("RegOpenKeyEx() failed for key: ") + keyPath);
-    } else {
-        removed = RegDeleteValue(key.get(), kLanguageValue) == ERROR_SUCCESS;
-        InstallerTrace::write((removed ? QStringLiteral("Removed installed language setting for: ")
-                                       : QStringLiteral("Removed installed language setting failed for: "))
-                              + productCode);
-    }
+    const bool removed = deleteMachineValue(installedLanguageKey(m_strManufacturer, productCode), kLanguageValue,
+                                            QStringLiteral("RegOpenKeyEx() failed for key: "),
+                                            QStringLiteral("Removed installed language setting for: ") + productCode,
+                                            QStringLiteral("Removed installed language setting failed for: ")
+                                                + productCode);
     InstallerTrace::end(method, removed);
     return removed;
 }
@@ -148,17 +157,10 @@ bool CInstallationSettings::RemoveMMCInstallationFlag()
 {
     const QString method = QStringLiteral("CInstallationSettings::RemoveMMCInstallationFlag()");
     InstallerTrace::start(method);
-    CRegistryKeyGuard key;
-    bool removed = false;
-    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, kRemovableMediaKey, KEY_ALL_ACCESS, key.receive()) != ERROR_SUCCESS) {
-        InstallerTrace::write(
-            QStringLiteral("CInstallationSettings::RemoveMMCInstallationFlag() RegOpenKeyEx() failed for key: ")
-            + kRemovableMediaKey);
-    } else {
-        removed = RegDeleteValue(key.get(), kRemovableMediaValue) == ERROR_SUCCESS;
-        InstallerTrace::write(removed ? QStringLiteral("Removed MMC installetion value")
-                                      : QStringLiteral("Removed MMC installetion value failed"));
-    }
+    const bool removed = deleteMachineValue(
+        kRemovableMediaKey, kRemovableMediaValue,
+        QStringLiteral("CInstallationSettings::RemoveMMCInstallationFlag() RegOpenKeyEx() failed for key: "),
+        QStringLiteral("Removed MMC installetion value"), QStringLiteral("Removed MMC installetion value failed"));
     InstallerTrace::end(method, removed);
     return removed;
 }

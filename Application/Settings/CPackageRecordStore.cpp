@@ -18,9 +18,3 @@ void CPackageRecordStore::destroy(const pkgInfo_t* record)
     if (it != m_records.end())
         m_records.erase(it);
 }
-
-bool CPackageRecordStore::holds(const pkgInfo_t* record) const
-{
-    return std::any_of(m_records.begin(), m_records.end(),
-                       [record](const std::unique_ptr<pkgInfo_t>& owned) { return owned.get() == record; });
-}

@@ -21,7 +21,6 @@ public:
     pkgInfo_t* create();
     // Frees a record of this store; anything else is left alone.
     void destroy(const pkgInfo_t* record);
-    bool holds(const pkgInfo_t* record) const;
 
 private:
     std::vector<std::unique_ptr<pkgInfo_t>> m_records;
