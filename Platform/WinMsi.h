@@ -118,4 +118,20 @@ UINT MsiReinstallProduct(const QString& productCode, DWORD reinstallMode);
 UINT MsiApplyPatch(const QString& patchPackage, const QString& installPackage, INSTALLTYPE installType,
                    const QString& commandLine);
 
+// Product queries over the machine's product database.
+
+// The installed products of an upgrade code, one per index from 0, in
+// ascending order of their product codes; ERROR_NO_MORE_ITEMS past the
+// last. ERROR_INVALID_PARAMETER when the upgrade code is not a GUID in
+// braces or reserved is not 0. Upgrade codes match regardless of case.
+UINT MsiEnumRelatedProducts(const QString& upgradeCode, DWORD reserved, DWORD productIndex, QString* productCode);
+
+// One fact of an installed product ("VersionString", "InstalledProductName",
+// ...). *valueSize is the caller's buffer in characters, the terminating
+// null included; it receives the length of the value. ERROR_MORE_DATA
+// when the value does not fit (nothing is copied), ERROR_UNKNOWN_PRODUCT
+// for a product that is not installed, ERROR_UNKNOWN_PROPERTY for a fact
+// the product does not have.
+UINT MsiGetProductInfo(const QString& productCode, const QString& property, QString* value, DWORD* valueSize);
+
 } // namespace WinMsi

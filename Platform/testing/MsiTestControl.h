@@ -89,5 +89,9 @@ int deliverMessage(UINT messageType, const QString& message);
 // The product database of the machine.
 QList<msiProduct_t> installedProducts();
 bool installedProduct(const QString& productCode, msiProduct_t* product);
+// Records a product as installed (replacing one with the same code) or
+// forgets it, without an installation.
+bool addInstalledProduct(const msiProduct_t& product);
+bool removeInstalledProduct(const QString& productCode);
 
 } // namespace MsiTestControl

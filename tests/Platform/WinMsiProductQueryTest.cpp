@@ -1,0 +1,112 @@
+#include "Platform/WinMsi.h"
+#include "Platform/testing/MsiTestControl.h"
+#include "tests/support/MachineRootTest.h"
+
+using namespace WinMsi;
+
+namespace {
+
+const QString kUpgrade = QStringLiteral("{AAAAAAAA-0000-0000-0000-000000000001}");
+const QString kOtherUpgrade = QStringLiteral("{AAAAAAAA-0000-0000-0000-000000000002}");
+
+msiProduct_t product(const QString& code, const QString& upgrade, const QString& version, const QString& name)
+{
+    msiProduct_t p;
+    p.productCode = code;
+    p.upgradeCode = upgrade;
+    if (!version.isNull())
+        p.info.insert(QStringLiteral("VersionString"), version);
+    if (!name.isNull())
+        p.info.insert(QStringLiteral("InstalledProductName"), name);
+    return p;
+}
+
+QStringList related(const QString& upgradeCode)
+{
+    QStringList codes;
+    for (DWORD i = 0;; ++i) {
+        QString code;
+        const UINT rc = MsiEnumRelatedProducts(upgradeCode, 0, i, &code);
+        if (rc != ERROR_SUCCESS) {
+            EXPECT_EQ(rc, ERROR_NO_MORE_ITEMS);
+            break;
+        }
+        codes.append(code);
+    }
+    return codes;
+}
+
+} // namespace
+
+class WinMsiProductQueryTest : public MachineRootTest
+{
+};
+
+TEST_F(WinMsiProductQueryTest, RelatedProductsOfAnUpgradeCodeInProductCodeOrder)
+{
+    ASSERT_TRUE(MsiTestControl::addInstalledProduct(
+        product(QStringLiteral("{B0000000-0000-0000-0000-000000000002}"), kUpgrade, "2.0", "Two")));
+    ASSERT_TRUE(MsiTestControl::addInstalledProduct(
+        product(QStringLiteral("{B0000000-0000-0000-0000-000000000001}"), kUpgrade.toLower(), "1.0", "One")));
+    ASSERT_TRUE(MsiTestControl::addInstalledProduct(
+        product(QStringLiteral("{C0000000-0000-0000-0000-000000000001}"), kOtherUpgrade, "1.0", "Other")));
+
+    EXPECT_EQ(related(kUpgrade), (QStringList{QStringLiteral("{B0000000-0000-0000-0000-000000000001}"),
+                                              QStringLiteral("{B0000000-0000-0000-0000-000000000002}")}));
+    EXPECT_EQ(related(QStringLiteral("{AAAAAAAA-0000-0000-0000-0000000000FF}")), QStringList());
+}
+
+TEST_F(WinMsiProductQueryTest, RelatedProductsRefuseWhatIsNoUpgradeCode)
+{
+    QString code;
+    for (const QString& bad : {QString(), QStringLiteral("AAAAAAAA-0000-0000-0000-000000000001"),
+                               QStringLiteral("{not-a-guid}")})
+        EXPECT_EQ(MsiEnumRelatedProducts(bad, 0, 0, &code), ERROR_INVALID_PARAMETER) << bad.toStdString();
+    EXPECT_EQ(MsiEnumRelatedProducts(kUpgrade, 1, 0, &code), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(MsiEnumRelatedProducts(kUpgrade, 0, 0, nullptr), ERROR_INVALID_PARAMETER);
+}
+
+TEST_F(WinMsiProductQueryTest, ProductInfoAnswersWithWindowsCodes)
+{
+    const QString code = QStringLiteral("{B0000000-0000-0000-0000-000000000001}");
+    ASSERT_TRUE(MsiTestControl::addInstalledProduct(product(code, kUpgrade, "1.2.3.4", QString())));
+
+    QString value;
+    DWORD size = 260;
+    EXPECT_EQ(MsiGetProductInfo(code.toLower(), QStringLiteral("VersionString"), &value, &size), ERROR_SUCCESS);
+    EXPECT_EQ(value, QStringLiteral("1.2.3.4"));
+    EXPECT_EQ(size, 7u);
+
+    size = 260;
+    EXPECT_EQ(MsiGetProductInfo(code, QStringLiteral("InstalledProductName"), &value, &size),
+              ERROR_UNKNOWN_PROPERTY);
+    size = 260;
+    EXPECT_EQ(MsiGetProductInfo(QStringLiteral("{D0000000-0000-0000-0000-000000000001}"),
+                                QStringLiteral("VersionString"), &value, &size),
+              ERROR_UNKNOWN_PRODUCT);
+}
+
+TEST_F(WinMsiProductQueryTest, ProductInfoThatDoesNotFitTheBufferIsNotCopied)
+{
+    const QString code = QStringLiteral("{B0000000-0000-0000-0000-000000000001}");
+    ASSERT_TRUE(MsiTestControl::addInstalledProduct(product(code, kUpgrade, "1.2.3.4", "Name")));
+
+    QString value = QStringLiteral("untouched");
+    DWORD size = 7; // the terminating null does not fit
+    EXPECT_EQ(MsiGetProductInfo(code, QStringLiteral("VersionString"), &value, &size), ERROR_MORE_DATA);
+    EXPECT_EQ(value, QStringLiteral("untouched"));
+    EXPECT_EQ(size, 7u);
+
+    size = 8;
+    EXPECT_EQ(MsiGetProductInfo(code, QStringLiteral("VersionString"), &value, &size), ERROR_SUCCESS);
+    EXPECT_EQ(value, QStringLiteral("1.2.3.4"));
+}
+
+TEST_F(WinMsiProductQueryTest, RemovedProductIsNoLongerRelated)
+{
+    const QString code = QStringLiteral("{B0000000-0000-0000-0000-000000000001}");
+    ASSERT_TRUE(MsiTestControl::addInstalledProduct(product(code, kUpgrade, "1.0", "One")));
+    ASSERT_TRUE(MsiTestControl::removeInstalledProduct(code.toLower()));
+    EXPECT_EQ(related(kUpgrade), QStringList());
+    EXPECT_FALSE(MsiTestControl::removeInstalledProduct(code));
+}
