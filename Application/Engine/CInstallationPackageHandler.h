@@ -7,13 +7,16 @@
 // point of no return, and ends the job with finish or operationFailed.
 
 #include "Application/Engine/ErrorInfo.h"
+#include "Application/Engine/InstalledProductInfo.h"
 #include "Application/Engine/PackageHandlerTypes.h"
 #include "Application/Settings/MsiLoggingInfo.h"
+#include "Application/Settings/SegmentRecords.h"
 #include "Platform/WinSystem.h"
 #include "Platform/WinTypes.h"
 
 #include <QObject>
 #include <QString>
+#include <QVector>
 
 #include <memory>
 
@@ -30,6 +33,26 @@ public:
     CInstallationPackageHandler(HWND parent, bool withWorker,
                                 const packageHandlerWaits_t& waits = packageHandlerWaits_t());
     ~CInstallationPackageHandler() override;
+
+    // --- Installed products, versions and the running Windows ------------
+    // Synchronous, on the caller's thread; a handler without worker
+    // answers them too.
+
+    // The installed products of the upgrade code, in the order Windows
+    // Installer lists them; products must be empty on entry (else false,
+    // and it is left alone). True when at least one was found.
+    virtual bool GetInstalledProduct(const QString& upgradeCode, QVector<installedProductInfo_t>& products);
+    // Fills the target OS and the service-pack level; the platform stays.
+    virtual osSupportInfo_t& GetCurrentOS(osSupportInfo_t& info);
+
+    // Reads up to n decimal numbers separated by any other character; an
+    // empty part reads as 0. Numbers beyond 32 bits stay at the largest.
+    static void ParseVersion(const QString& text, quint32* values, int n);
+    // Compares on four numbers (missing ones are 0): 1 when b is greater,
+    // -1 when b is smaller, 0 when equal.
+    static int CompareVersions(const QString& a, const QString& b);
+    // -1 when b is "ALWAYS" or "NEVER" or c differs from d, else CompareVersions.
+    static int CompareVersionsSpecial(const QString& a, const QString& b, const QString& c, const QString& d);
 
     // The version queries go through the object.
     virtual BOOL GetVersionExW(WinSystem::OSVERSIONINFOEX* info);

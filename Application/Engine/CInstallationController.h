@@ -1,0 +1,328 @@
+#pragma once
+// The owner of one installation run. The object lives in the GUI thread:
+// the user interface calls its requests and slots there and listens to its
+// signals. Its run() executes on the controller's own thread a loop over a
+// queue of integer commands; every long piece of work happens inside that
+// loop, and everything the user interface hears arrives as signals.
+//
+// Commands: 0 quit, 1 init, 2 forced unpack, 3, 5, 7, 11 start install,
+// uninstall, repair, patch update, 4, 6, 8, 12 continue after an item,
+// 9 scan update infos, 13 start the downloaded installer; 10 and anything
+// outside 0 to 13 is skipped.
+
+#include "Application/Engine/ErrorInfo.h"
+#include "Application/Engine/OperationItem.h"
+#include "Application/Engine/PackageHandlerTypes.h"
+#include "Application/Engine/ProductUpdateInfo.h"
+#include "Application/Engine/SelectionItemInfo.h"
+#include "Application/Engine/TeaserUiInfo.h"
+#include "Application/Settings/InstallerSilentMode.h"
+#include "Application/Utilities/CInstallerUtils.h"
+#include "Application/WebUpdate/CWebUpdateCore.h"
+#include "Platform/WinTypes.h"
+#include "Updater/Application/UpdateManager.h"
+
+#include <QMap>
+#include <QMutex>
+#include <QPair>
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+#include <QVector>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CCAWatch;
+class CInstallationPackageHandler;
+class CInstallationSettings;
+class CResourceHandler;
+class CUnpacker;
+class QLocalSocket;
+
+// How long the controller waits for the threads it stops. Tests shorten them.
+struct controllerWaits_t {
+    // The destructor waits this long for the controller thread before it
+    // logs the time-out (and then waits on; a thread is never killed).
+    DWORD threadQuitMs = 30000;
+    // The same for each ticker.
+    DWORD tickerQuitMs = 5000;
+    // A QEvent::User event holds the receiving thread this long.
+    DWORD userEventSleepMs = 3000;
+    packageHandlerWaits_t packageHandler;
+};
+
+// The web-update check result that arrives before the start-up checks end.
+struct wuCheckResult_t {
+    bool valid = false;
+    int result = 5;
+    bool flag = false;
+    QString firstText;
+    QString versionFound;
+    QString sizeInKb;
+};
+
+class CInstallationController : public QThread
+{
+    Q_OBJECT
+
+public:
+    // What the user interface builds a wizard for; the UI hands 3, 4, 6, 7
+    // and 10 back to StartOperation.
+    enum operationType : int {
+        OPERATION_TYPE_NONE = 0,
+        OPERATION_TYPE_FILE_COPY = 1,
+        OPERATION_TYPE_MAINTENANCE = 2,
+        OPERATION_TYPE_INSTALL = 3,
+        OPERATION_TYPE_MINOR_UPGRADE = 4,
+        OPERATION_TYPE_ADDON_CONFIGURATION = 5,
+        OPERATION_TYPE_UNINSTALL = 6,
+        OPERATION_TYPE_REPAIR = 7,
+        OPERATION_TYPE_CHECK_WU = 8,
+        OPERATION_TYPE_ADDON_INSTALL = 9,
+        OPERATION_TYPE_PATCH_UPDATE = 10,
+        OPERATION_TYPE_WEB_INSTALLATION = 11,
+    };
+
+    enum command_t : int {
+        COMMAND_QUIT = 0,
+        COMMAND_INIT = 1,
+        COMMAND_FORCED_UNPACK = 2,
+        COMMAND_INSTALL_INIT = 3,
+        COMMAND_CONTINUE_INSTALL = 4,
+        COMMAND_UNINSTALL_INIT = 5,
+        COMMAND_CONTINUE_UNINSTALL = 6,
+        COMMAND_REPAIR_INIT = 7,
+        COMMAND_CONTINUE_REPAIR = 8,
+        COMMAND_SCAN_UPDATE_INFOS = 9,
+        COMMAND_NONE = 10,
+        COMMAND_PATCH_UPDATE_INIT = 11,
+        COMMAND_CONTINUE_PATCH_UPDATE = 12,
+        COMMAND_START_DOWNLOAD = 13,
+    };
+
+    explicit CInstallationController(const controllerWaits_t& waits = controllerWaits_t());
+    ~CInstallationController() override;
+
+    // Every type that the controller's signals and slots carry, under the
+    // names that queued connections look up. The constructor calls it; the
+    // user interface calls it again before it connects.
+    static void registerMetaTypes();
+
+    // --- Requests of the user interface (GUI thread) ----------------------
+
+    // Starts the thread, then posts init.
+    void StartController();
+    // Posts quit.
+    void ReleaseController();
+    void StartOperation(operationType type);
+    void CancelOperation();
+
+    bool CheckWebUpdate();
+    bool downloadUpdates();
+    bool startDownloadedInstaller();
+    bool updateTeasers();
+    bool loadTeasers(QVector<teaserUiInfo_t>& teasers);
+    void getOperationResults(QStringList& succeeded, QStringList& pending, QString& autostartProduct,
+                             bool& removeMemCardFilesDefault, bool& removableMediaFolderExists, QString& version);
+    bool isRebootRequired() const;
+    bool getLanguageInfo(QMap<uint, QString>& languages, int& defaultLanguageId, int& cmdLineLanguageId);
+    void getCurrentLanguage(uint& languageId, QString& languageCode);
+    // Leaves the record unchanged without settings.
+    void getSilentMode(installerSilentMode_t& silentMode);
+    int getBuildType();
+    bool isCheckWuMode();
+    QString getMainPackageVersion();
+    bool isEmptyInstaller();
+    bool isSupportedOsEdition();
+    int getProductSelectionInfos(QVector<selectionItemInfo_t>& rows);
+    bool getAddonSelectionInfos(QVector<selectionItemInfo_t>& rows);
+    void getLanguageFileInfo(QString* folder, QString* fileName);
+    void getEulaInfo(QString* folder, QString* prefix, QString* format);
+    bool checkInstallationDiskSpace(QString& drive, QString& sizeText, bool& inGigabytes);
+    void deleteMMCFiles();
+    bool setMMCInstallationFlag();
+    void setCDC(bool accepted);
+    bool isCDCAccepted();
+    void StoreAutostart();
+    void OpenAutolaunchApplications();
+    bool Reboot();
+
+public slots:
+    // Overall progress.
+    void progressReset(uint range);
+    void progress(uint position, bool monotonic);
+    void pkgHandlerProgress(uint position, bool monotonic);
+    void caProgressEvent();
+    // Called directly by its ticker, on the ticker's thread.
+    void pkgDummyProgressEvent();
+
+    // End of an item.
+    void finish(bool rebootNeeded);
+    void caComplete(uint exitCode);
+    void operationFailed(uint code);
+
+    // Web update.
+    void checkUpdateFinished(int result, bool ok);
+    void downloadProgress(int percent);
+    void downloadProgressPercentAndTime(uint percent, uint secondsLeft);
+    void downloadStatus(int status, QString path);
+    void downloadTimer(int hours, int minutes, int seconds);
+    void updaterCheckResult(iuReturnValue_t result, QString firstText, QString versionFound, QString sizeInBytes,
+                            bool flag, bool secondFlag);
+    void updaterDownloadResult(iuReturnValue_t result, QString file, QString text);
+    void startToExecuteDownload();
+
+    void resourceFilesCopied(bool success, bool flag);
+    void userError(errorInfo_t* info);
+    void userErrorTimeout(uint msgId);
+    void setLanguage(uint languageId);
+    void cleanCacheComplete();
+    void downloadTeasers(bool ok);
+    void unpackReady(bool unpacked);
+    void rebootRequested();
+    void setSelectionInfo(QMap<QString, QPair<bool, bool> > selection);
+
+signals:
+    void operationTypeDetected(CInstallationController::operationType type, bool launcherConnected);
+    void silentModeDetected(installerSilentMode_t silentMode);
+    void graphicFolderDetected(QString folder);
+    void initError(uint code);
+    void initError(uint code, QString text);
+    void languageDetected(uint languageId);
+    void filecopyStart(uint entries);
+    void filecopyProgress(uint entries);
+    void filecopyFinished(bool success);
+    void forcedUnpackFinished();
+    void wuFound(bool found, bool flag, QString firstText, QString versionFound, QString sizeInKb);
+    void wuProgress(int percent);
+    void wuFinished(int status);
+    void wuEstimatedTimeLeft(int hours, int minutes, int seconds);
+    void fullWebUpdateDownloaded();
+    void fullWebUpdateCorrupted();
+    void fullWebUpdateCorruptedInvalidSignature();
+    void alreadyInstalledForWebInstaller(QString installedVersion);
+    void wuCancelled();
+    void downloadedExeStarted();
+    void installStart(QString name);
+    void installProgressReset(uint minimum, uint maximum);
+    void installProgress(uint value);
+    void installEnd(bool success);
+    void installCanceled();
+    void fatalError(uint code);
+    void installerError(errorInfo_t* info);
+    void installerErrorTimeout(uint msgId);
+    void customActionFailed(uint code);
+    void newerVersionInstalled();
+    void unknownStartupMode();
+    void teasersReady(QVector<teaserUiInfo_t> teasers);
+    void prouctUpdateInfos(QVector<productUpdateInfo_t> infos);
+    void currentProductNameChanged(QString name);
+    void operationCannotCancel();
+    void operationCanCancel();
+
+protected:
+    void customEvent(QEvent* event) override;
+    void run() override;
+
+private:
+    friend class CInstallationControllerTestAccess;
+
+    // Posting: append under m_mutex and wake the loop.
+    void postCommand(int command);
+    void postCommandLocked(int command);
+    void postContinue();
+    void postScanResults();
+    void startForcedUnpack();
+
+    // Run loop.
+    void connectRunObjects();
+    void executeCommand(int command);
+    void scanProductUpdateInfos();
+
+    // Commands of the operations and their steps.
+    void _Init();
+    void installInit();
+    void uninstallInit();
+    void repairInit();
+    void patchUpdateInit();
+    bool lastOperation();
+    void execCurrentOperation();
+    void removeInstallerService();
+
+    void stopTicker(CCAWatch* ticker, const char* name);
+    void clearOperations();
+
+    const controllerWaits_t m_waits;
+
+    std::atomic<int> m_startupMode{0};
+    std::atomic<bool> m_bWebUpdateOngoing{false};
+    std::atomic<bool> m_bOperationOngoing{false};
+    QWaitCondition m_commandCondition;
+    QQueue<int> m_commandQueue;
+    int m_languageId = -1;
+    std::atomic<bool> m_fReboot{false};
+    int m_checkResult = 0;
+    // Guards the queue, the run objects' pointers and the UI's reads of
+    // the settings. Taken after m_progressMutex, never before it.
+    QMutex m_mutex;
+    QMutex m_progressMutex;
+    CWebUpdateCore m_webUpdateCore;
+    CInstallerUtils m_installerUtils;
+    int m_operationType = OPERATION_TYPE_NONE;
+    CInstallationSettings* m_pSettings = nullptr;
+    CInstallationPackageHandler* m_pPkgHandler = nullptr;
+    CUnpacker* m_pUnpacker = nullptr;
+    CResourceHandler* m_pResourceHandler = nullptr;
+    std::unique_ptr<CUpdateManager> m_pUpdateManager;
+    QString m_unpackRoot;
+    QString m_productCachePath;
+    QWaitCondition m_cleanCacheCondition;
+    QString m_mmcPath;
+    std::atomic<bool> m_bUserErrorShown{false};
+    std::atomic<bool> m_bCancelled{false};
+    QVector<teaserUiInfo_t> m_teasers;
+    QString m_downloadedFile;
+    QString m_downloadedText;
+    uint m_currentPkgTotalProgress = 0;
+    uint m_numOfOperations = 0;
+    uint m_caElapsedSeconds = 0;
+    uint m_caEstimatedDuration = 0;
+    uint m_dummyProgressCount = 0;
+    uint m_lastProgress = 0;
+    std::atomic<bool> m_bDummyProgressAllowed{true};
+    QStringList m_succeededProducts;
+    QStringList m_pendingProducts;
+    // Per product row: marked, and what the update check found for it.
+    QVector<QPair<bool, productUpdateInfo_t> > m_productUpdateInfos;
+    std::vector<std::unique_ptr<operationItem_t> > m_operations;
+    int m_currentOperation = 0;
+    int m_progressOperation = 0;
+    QString m_targetDir;
+    std::unique_ptr<CCAWatch> m_pCaWatch;
+    std::unique_ptr<CCAWatch> m_pPkgDummyWatch;
+    int m_targetOS = 0;
+    int m_autostartItem = 0;
+    QLocalSocket* m_pLauncherSocket = nullptr;
+    int m_installedLanguage = -1;
+    bool m_bAddonsAvailable = false;
+    HANDLE m_hServicePipe = INVALID_HANDLE_VALUE;
+    QString m_installerServicePath;
+    bool m_bStartupChecksDone = false;
+    wuCheckResult_t m_wuCheckResult;
+    bool m_bLauncherConnected = false;
+    bool m_bTaskbarPinned = false;
+    bool m_bStartMenuPinned = false;
+    bool m_bProgressResetSent = false;
+    QString m_patchFile;
+
+    // Tests hold a command here; called on the controller thread before
+    // each command is executed.
+    std::function<void(int)> m_commandHook;
+};
+
+Q_DECLARE_METATYPE(CInstallationController::operationType)

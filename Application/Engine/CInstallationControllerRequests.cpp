@@ -1,0 +1,63 @@
+// The user interface's reads of the run's state. Each read of the settings
+// holds m_mutex while it uses them: the run loop clears the pointer under
+// the same mutex before the settings go.
+
+#include "Application/Engine/CInstallationController.h"
+#include "Application/Settings/CInstallationSettings.h"
+#include "Application/Utilities/InstallerTrace.h"
+
+#include <QMutexLocker>
+
+bool CInstallationController::isRebootRequired() const
+{
+    return m_fReboot.load();
+}
+
+void CInstallationController::getCurrentLanguage(uint& languageId, QString& languageCode)
+{
+    int id = -1;
+    {
+        QMutexLocker lock(&m_mutex);
+        id = m_languageId;
+    }
+    languageId = uint(id);
+    languageCode = m_installerUtils.GetLanguageCode(quint32(id));
+}
+
+void CInstallationController::getSilentMode(installerSilentMode_t& silentMode)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_pSettings)
+        m_pSettings->GetSilentMode(silentMode);
+}
+
+int CInstallationController::getBuildType()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_pSettings ? m_pSettings->GetBuildType() : 0;
+}
+
+bool CInstallationController::isCheckWuMode()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_pSettings && m_pSettings->IsCheckWebUpdate();
+}
+
+QString CInstallationController::getMainPackageVersion()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_pSettings ? m_pSettings->GetMainPackageVersion() : QString();
+}
+
+bool CInstallationController::isEmptyInstaller()
+{
+    const QString method = QStringLiteral("CInstallationController::isEmptyInstaller()");
+    InstallerTrace::start(method);
+    bool webInstallation = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        webInstallation = m_pSettings && m_pSettings->IsWebInstallation();
+    }
+    InstallerTrace::end(method, webInstallation ? 1 : 0);
+    return webInstallation;
+}

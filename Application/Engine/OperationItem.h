@@ -1,0 +1,21 @@
+#pragma once
+// One entry of an operation's list: a package, the unpacking of a
+// package's files into the package cache, or a custom action.
+
+#include <QString>
+
+enum operationItemType_t : int {
+    OPERATION_PKG = 0,
+    OPERATION_UNPACK_PKG = 1,
+    OPERATION_CUSTOM_ACTION = 2,
+};
+
+struct operationItem_t {
+    int type = OPERATION_PKG;
+    // PRODUCTCODE of the package; empty for add-on unpacks and custom actions.
+    QString productCode;
+    // INSTALLATIONID of an add-on package, else empty.
+    QString installationId;
+    // The custom action of a custom-action item joins here with the
+    // custom-action records.
+};
