@@ -54,6 +54,10 @@ public:
     // -1 when b is "ALWAYS" or "NEVER" or c differs from d, else CompareVersions.
     static int CompareVersionsSpecial(const QString& a, const QString& b, const QString& c, const QString& d);
 
+    // --- Prerequisite checks ---------------------------------------------
+
+    bool IsAdministrator();
+
     // The version queries go through the object.
     virtual BOOL GetVersionExW(WinSystem::OSVERSIONINFOEX* info);
     virtual void GetNativeSystemInfo(WinSystem::SYSTEM_INFO* info);
