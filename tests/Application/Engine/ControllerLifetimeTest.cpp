@@ -23,12 +23,7 @@ namespace {
 
 controllerWaits_t shortWaits()
 {
-    controllerWaits_t waits;
-    waits.threadQuitMs = 100;
-    waits.tickerQuitMs = 100;
-    waits.userEventSleepMs = 1;
-    waits.packageHandler.workerQuitMs = 2000;
-    return waits;
+    return shortControllerWaits(100);
 }
 
 } // namespace

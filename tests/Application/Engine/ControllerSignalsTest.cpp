@@ -18,11 +18,7 @@ namespace {
 
 controllerWaits_t shortWaits()
 {
-    controllerWaits_t waits;
-    waits.threadQuitMs = 2000;
-    waits.tickerQuitMs = 100;
-    waits.packageHandler.workerQuitMs = 2000;
-    return waits;
+    return shortControllerWaits(2000);
 }
 
 } // namespace

@@ -11,6 +11,18 @@
 #include <condition_variable>
 #include <mutex>
 
+// Waits short enough for tests; threadQuitMs is what the destructor gives
+// the controller thread before it logs the time-out.
+inline controllerWaits_t shortControllerWaits(DWORD threadQuitMs)
+{
+    controllerWaits_t waits;
+    waits.threadQuitMs = threadQuitMs;
+    waits.tickerQuitMs = 100;
+    waits.userEventSleepMs = 1;
+    waits.packageHandler.workerQuitMs = 2000;
+    return waits;
+}
+
 class CInstallationControllerTestAccess
 {
 public:
