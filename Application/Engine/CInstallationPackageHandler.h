@@ -21,6 +21,8 @@
 #include <memory>
 
 struct customActionInfo_t;
+struct pkgInfo_t;
+class CInstallationSettings;
 class CInstallationPackageHandlerPrivate;
 
 class CInstallationPackageHandler : public QObject
@@ -54,9 +56,40 @@ public:
     // -1 when b is "ALWAYS" or "NEVER" or c differs from d, else CompareVersions.
     static int CompareVersionsSpecial(const QString& a, const QString& b, const QString& c, const QString& d);
 
+    // --- The run's packages against what is installed -----------------
+
+    // The start-up mode that the installed state of the main package calls
+    // for: 0 no settings or main package, 1 a newer related product, 2 none
+    // or an older one, 4 the same version, 12 the main product code itself
+    // (same or newer), 0x200 the main product code in an older version;
+    // 0x40 is added to 1 and 12 while an add-on configuration can still be
+    // installed. installedLanguage receives the language of an older
+    // installed product, else -1.
+    int GetStartUpMode(CInstallationSettings* settings, int& installedLanguage);
+    // 0 not installed (or no package), 1 the package is newer than the
+    // installed product, 2 the same version, 3 the installed one is newer.
+    int CompareToInstalledVersion(pkgInfo_t* package);
+    // Records each package's install state; an installed package in the same
+    // or an older version is deselected with status 3. Add-ons are compared
+    // within their own configurations.
+    void ComparePackagesToInstalledVersions(CInstallationSettings* settings, bool resetStatus);
+    // Drops the custom actions and packages (never the main package) that
+    // are not for this Windows; answers how many packages went.
+    int UpdateToSystemVersion(CInstallationSettings* settings);
+
     // --- Prerequisite checks ---------------------------------------------
 
     bool IsAdministrator();
+    // 0 not blocked, 1 blocked, 2 blocked because of a version bound; name
+    // and version receive the blocking product's.
+    int CheckForBlockingProducts(pkgInfo_t* package, CInstallationSettings* settings, QString& name,
+                                 QString& version);
+    // True when every required product of the package is installed or
+    // selected in a fitting version.
+    bool CheckForRequiredProducts(pkgInfo_t* package, CInstallationSettings* settings);
+    // True when a package status changed; a null target checks every package.
+    bool ValidatePackageStatus(pkgInfo_t* target, CInstallationSettings* settings);
+    bool CheckHiddenPackageDependencies(pkgInfo_t* package, CInstallationSettings* settings);
 
     // The version queries go through the object.
     virtual BOOL GetVersionExW(WinSystem::OSVERSIONINFOEX* info);
