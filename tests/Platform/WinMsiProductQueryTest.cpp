@@ -1,5 +1,6 @@
 #include "Platform/WinMsi.h"
 #include "Platform/testing/MsiTestControl.h"
+#include "tests/support/InstalledProduct.h"
 #include "tests/support/MachineRootTest.h"
 
 using namespace WinMsi;
@@ -11,14 +12,7 @@ const QString kOtherUpgrade = QStringLiteral("{AAAAAAAA-0000-0000-0000-000000000
 
 msiProduct_t product(const QString& code, const QString& upgrade, const QString& version, const QString& name)
 {
-    msiProduct_t p;
-    p.productCode = code;
-    p.upgradeCode = upgrade;
-    if (!version.isNull())
-        p.info.insert(QStringLiteral("VersionString"), version);
-    if (!name.isNull())
-        p.info.insert(QStringLiteral("InstalledProductName"), name);
-    return p;
+    return installedProductRecord(code, upgrade, version, name);
 }
 
 QStringList related(const QString& upgradeCode)

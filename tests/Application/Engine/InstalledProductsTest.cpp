@@ -3,6 +3,7 @@
 
 #include "Application/Engine/CInstallationPackageHandler.h"
 #include "Platform/testing/MsiTestControl.h"
+#include "tests/support/InstalledProduct.h"
 #include "tests/support/MachineRootTest.h"
 
 namespace {
@@ -16,14 +17,7 @@ QString code(int n)
 
 void install(const QString& productCode, const QString& upgradeCode, const QString& version, const QString& name)
 {
-    msiProduct_t p;
-    p.productCode = productCode;
-    p.upgradeCode = upgradeCode;
-    if (!version.isNull())
-        p.info.insert(QStringLiteral("VersionString"), version);
-    if (!name.isNull())
-        p.info.insert(QStringLiteral("InstalledProductName"), name);
-    ASSERT_TRUE(MsiTestControl::addInstalledProduct(p));
+    ASSERT_TRUE(MsiTestControl::addInstalledProduct(installedProductRecord(productCode, upgradeCode, version, name)));
 }
 
 struct versionCase_t {

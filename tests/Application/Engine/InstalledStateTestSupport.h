@@ -6,6 +6,7 @@
 #include "Application/Settings/CInstallationSettings.h"
 #include "Application/Settings/CUtf16LineBuffer.h"
 #include "Platform/testing/MsiTestControl.h"
+#include "tests/support/InstalledProduct.h"
 #include "tests/support/MachineRootTest.h"
 #include "tests/support/Utf16Text.h"
 
@@ -43,12 +44,8 @@ protected:
     void install(const QString& productCode, const QString& upgradeCode, const QString& version,
                  const QString& name = QStringLiteral("Installed product"))
     {
-        msiProduct_t product;
-        product.productCode = productCode;
-        product.upgradeCode = upgradeCode;
-        product.info.insert(QStringLiteral("VersionString"), version);
-        product.info.insert(QStringLiteral("InstalledProductName"), name);
-        ASSERT_TRUE(MsiTestControl::addInstalledProduct(product));
+        ASSERT_TRUE(
+            MsiTestControl::addInstalledProduct(installedProductRecord(productCode, upgradeCode, version, name)));
     }
     void uninstallAll()
     {
