@@ -1,0 +1,74 @@
+#include "tests/driver/program/DriverOptions.h"
+#include "tests/support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+TEST(DriverOptionsTest, DriverOptionsComeBeforeTheFileAndEverythingAfterItIsTheInstallers)
+{
+    driverOptions_t options;
+    QString error;
+    ASSERT_TRUE(parseDriverArguments({"--start=7", "--language=1031", "--select={44B3}:1:0", "--select=a:b:0:1",
+                                      "--errors=answers.txt", "--timeout=500", "--answer-wait=0", "--quit-wait=200",
+                                      "Setup.exe", "/S=1", "--start", "-platform", "--"},
+                                     options, error))
+        << error.toStdString();
+    EXPECT_FALSE(options.help);
+    EXPECT_TRUE(options.start);
+    EXPECT_EQ(options.startType, 7);
+    EXPECT_EQ(options.languageId, 1031);
+    EXPECT_EQ(options.selection.value(QStringLiteral("{44B3}")), qMakePair(true, false));
+    EXPECT_EQ(options.selection.value(QStringLiteral("a:b")), qMakePair(false, true));
+    EXPECT_EQ(options.selection.size(), 2);
+    EXPECT_EQ(options.errorScript, QStringLiteral("answers.txt"));
+    EXPECT_EQ(options.guardMs, 500);
+    EXPECT_EQ(options.answerWaitMs, 0);
+    EXPECT_EQ(options.quitWaitMs, 200);
+    EXPECT_EQ(options.installerFile, QStringLiteral("Setup.exe"));
+    EXPECT_EQ(options.installerArguments, (QStringList{"/S=1", "--start", "-platform", "--"}));
+}
+
+TEST(DriverOptionsTest, DefaultsAndTheEndOfOptions)
+{
+    driverOptions_t options;
+    QString error;
+    ASSERT_TRUE(parseDriverArguments({"--start", "--", "--Setup.exe"}, options, error));
+    EXPECT_TRUE(options.start);
+    EXPECT_EQ(options.startType, -1);
+    EXPECT_EQ(options.languageId, -1);
+    EXPECT_TRUE(options.selection.isEmpty());
+    EXPECT_EQ(options.guardMs, 300000);
+    EXPECT_EQ(options.answerWaitMs, 300000);
+    EXPECT_EQ(options.installerFile, QStringLiteral("--Setup.exe"));
+    EXPECT_TRUE(options.installerArguments.isEmpty());
+
+    driverOptions_t help;
+    ASSERT_TRUE(parseDriverArguments({"--help"}, help, error));
+    EXPECT_TRUE(help.help);
+}
+
+TEST(DriverOptionsTest, FaultsAreReported)
+{
+    const QStringList cases[] = {
+        {},
+        {"--start"},
+        {"--bogus", "Setup.exe"},
+        {"--start=", "Setup.exe"},
+        {"--start=-1", "Setup.exe"},
+        {"--language=German", "Setup.exe"},
+        {"--select=id", "Setup.exe"},
+        {"--select=id:1", "Setup.exe"},
+        {"--select=:1:0", "Setup.exe"},
+        {"--select=id:2:0", "Setup.exe"},
+        {"--errors=", "Setup.exe"},
+        {"--timeout=0", "Setup.exe"},
+        {"--timeout=1e3", "Setup.exe"},
+        {"--quit-wait=-5", "Setup.exe"},
+    };
+    for (const QStringList& arguments : cases) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        driverOptions_t options;
+        QString error;
+        EXPECT_FALSE(parseDriverArguments(arguments, options, error));
+        EXPECT_FALSE(error.isEmpty());
+    }
+}
