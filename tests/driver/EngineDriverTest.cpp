@@ -39,6 +39,10 @@ protected:
         CErrorScript errors;
         QString error;
         EXPECT_TRUE(errors.parse(script, error)) << error.toStdString();
+        // A fresh driver and output for each driver a test makes.
+        m_driver.reset();
+        m_output.close();
+        m_bytes.clear();
         m_output.setBuffer(&m_bytes);
         m_output.open(QIODevice::WriteOnly);
         m_driver = std::make_unique<CEngineDriver>(options, errors, &m_output);
@@ -46,6 +50,21 @@ protected:
     }
 
     Controller& controller() { return *m_driver->controller(); }
+
+    static driverOptions_t startOptions(int startType = -1)
+    {
+        driverOptions_t options;
+        options.start = true;
+        options.startType = startType;
+        return options;
+    }
+
+    // The controller offers an operation, and the driver hears it.
+    void offer(int type)
+    {
+        emit controller().operationTypeDetected(Controller::operationType(type), false);
+        deliver();
+    }
 
     // Delivers the queued signals to the driver.
     static void deliver()
@@ -101,15 +120,20 @@ TEST_F(EngineDriverTest, EachSignalIsOneLineWithItsArguments)
         std::function<void(Controller&)> emitSignal;
         const char* args;
     } cases[] = {
-        {"operationTypeDetected", [](Controller& c) { emit c.operationTypeDetected(Controller::OPERATION_TYPE_FILE_COPY, false); },
+        {"operationTypeDetected",
+         [](Controller& c) { emit c.operationTypeDetected(Controller::OPERATION_TYPE_FILE_COPY, false); },
          "[1,false]"},
-        {"graphicFolderDetected", [](Controller& c) { emit c.graphicFolderDetected(QStringLiteral("C:/Cache/Graphic/")); },
+        {"graphicFolderDetected",
+         [](Controller& c) { emit c.graphicFolderDetected(QStringLiteral("C:/Cache/Graphic/")); },
          R"(["C:/Cache/Graphic/"])"},
-        {"initError", [](Controller& c) { emit c.initError(20185u, QString::fromUtf8(u8"Old \"Dorod\" Suite \u00fc")); },
+        {"initError",
+         [](Controller& c) { emit c.initError(20185u, QString::fromUtf8(u8"Old \"Dorod\" Suite \u00fc")); },
          R"([20185,"Old \"Dorod\" Suite )" "\xc3\xbc" R"("])"},
         {"initError", [](Controller& c) { emit c.initError(4294967295u); }, "[4294967295]"},
         {"wuFound",
-         [](Controller& c) { emit c.wuFound(true, false, QStringLiteral("Dorod"), QStringLiteral("2.6.0"), QStringLiteral("1")); },
+         [](Controller& c) {
+             emit c.wuFound(true, false, QStringLiteral("Dorod"), QStringLiteral("2.6.0"), QStringLiteral("1"));
+         },
          R"([true,false,"Dorod","2.6.0","1"])"},
         {"installProgressReset", [](Controller& c) { emit c.installProgressReset(0, 10000); }, "[0,10000]"},
         {"silentModeDetected",
@@ -140,14 +164,13 @@ TEST_F(EngineDriverTest, EachSignalIsOneLineWithItsArguments)
              info.thirdNumber = -4;
              emit c.prouctUpdateInfos({info});
          },
-         R"([[{"productName":"Brelt Dorod","firstFlag":true,"secondFlag":false,"state":2,"secondNumber":3,"thirdNumber":-4}]])"},
+         R"([[{"productName":"Brelt Dorod","firstFlag":true,"secondFlag":false,
+               "state":2,"secondNumber":3,"thirdNumber":-4}]])"},
         {"installerError", [](Controller& c) { emit c.installerError(nullptr); }, "[null]"},
         {"forcedUnpackFinished", [](Controller& c) { emit c.forcedUnpackFinished(); }, "[]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
-        m_bytes.clear();
-        m_output.close();
         makeDriver();
         c.emitSignal(controller());
         deliver();
@@ -193,14 +216,17 @@ TEST_F(EngineDriverTest, EveryDeclaredSignalIsPrintedWithEncodedArguments)
     }
     ASSERT_EQ(printed.size(), declared.size());
     for (int index = 0; index < declared.size(); ++index)
-        EXPECT_TRUE(declared.at(index).startsWith(printed.at(index) + QLatin1Char('('))) << declared.at(index).toStdString();
+        EXPECT_TRUE(declared.at(index).startsWith(printed.at(index) + QLatin1Char('(')))
+            << declared.at(index).toStdString();
     EXPECT_EQ(kindOf(lines().last()), QStringLiteral("end"));
 }
 
 TEST_F(EngineDriverTest, RunEndsWhenTheUserInterfaceWouldQuit)
 {
     using Emit = std::function<void(Controller&)>;
-    const auto type = [](int t) { return Emit([t](Controller& c) { emit c.operationTypeDetected(Controller::operationType(t), false); }); };
+    const auto type = [](int t) {
+        return Emit([t](Controller& c) { emit c.operationTypeDetected(Controller::operationType(t), false); });
+    };
     const struct {
         const char* title;
         bool start;
@@ -209,7 +235,8 @@ TEST_F(EngineDriverTest, RunEndsWhenTheUserInterfaceWouldQuit)
         int installerExitCode;
     } cases[] = {
         {"init error", false, {type(1), [](Controller& c) { emit c.initError(20131u); }}, "initError", 0},
-        {"init error with text", false, {[](Controller& c) { emit c.initError(20127u, QStringLiteral("1")); }}, "initError", 0},
+        {"init error with text", false, {[](Controller& c) { emit c.initError(20127u, QStringLiteral("1")); }},
+         "initError", 0},
         {"fatal error", false, {[](Controller& c) { emit c.fatalError(1603u); }}, "fatalError", 0},
         {"newer version", false, {[](Controller& c) { emit c.newerVersionInstalled(); }}, "newerVersionInstalled", 0},
         {"unknown mode", false, {[](Controller& c) { emit c.unknownStartupMode(); }}, "unknownStartupMode", 0},
@@ -222,10 +249,12 @@ TEST_F(EngineDriverTest, RunEndsWhenTheUserInterfaceWouldQuit)
          {type(8), [](Controller& c) { emit c.wuFound(false, false, QStringLiteral("2.5.14"), QString(), QString()); }},
          "webUpdateChecked", 0},
         {"silent check with update", false,
-         {type(8), [](Controller& c) { emit c.wuFound(true, false, QString(), QStringLiteral("2.6"), QStringLiteral("9")); }},
+         {type(8),
+          [](Controller& c) { emit c.wuFound(true, false, QString(), QStringLiteral("2.6"), QStringLiteral("9")); }},
          "webUpdateChecked", 1},
         {"started, then ended", true, {type(3), [](Controller& c) { emit c.installEnd(true); }}, "installEnd", 0},
-        {"started, then cancelled", true, {type(6), [](Controller& c) { emit c.installCanceled(); }}, "installCanceled", 0},
+        {"started, then cancelled", true, {type(6), [](Controller& c) { emit c.installCanceled(); }},
+         "installCanceled", 0},
         {"started, then failed", true, {type(10), [](Controller& c) { emit c.fatalError(0u); }}, "fatalError", 0},
         {"file copy only", false, {type(1), [](Controller& c) { emit c.filecopyFinished(true); }}, nullptr, 0},
         {"started and running", true, {type(3), [](Controller& c) { emit c.installProgress(500); }}, nullptr, 0},
@@ -235,11 +264,7 @@ TEST_F(EngineDriverTest, RunEndsWhenTheUserInterfaceWouldQuit)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
-        m_bytes.clear();
-        m_output.close();
-        driverOptions_t options;
-        options.start = c.start;
-        makeDriver(options);
+        makeDriver(c.start ? startOptions() : driverOptions_t());
         for (const Emit& emitSignal : c.emitted)
             emitSignal(controller());
         deliver();
@@ -264,8 +289,7 @@ TEST_F(EngineDriverTest, RunEndsWhenTheUserInterfaceWouldQuit)
 TEST_F(EngineDriverTest, SilentCheckAsksForTheWebUpdate)
 {
     makeDriver();
-    emit controller().operationTypeDetected(Controller::OPERATION_TYPE_CHECK_WU, false);
-    deliver();
+    offer(Controller::OPERATION_TYPE_CHECK_WU);
     EXPECT_EQ(callNames(), QStringList{QStringLiteral("CheckWebUpdate")});
     EXPECT_FALSE(m_driver->isFinished());
 }
@@ -274,9 +298,7 @@ TEST_F(EngineDriverTest, SilentCheckAsksForTheWebUpdate)
 // end line; nothing after it decides anything.
 TEST_F(EngineDriverTest, SignalsAfterTheEndConditionArePrintedBeforeTheEndLine)
 {
-    driverOptions_t options;
-    options.start = true;
-    makeDriver(options);
+    makeDriver(startOptions());
     emit controller().operationTypeDetected(Controller::OPERATION_TYPE_UNINSTALL, false);
     emit controller().initError(1605u);
     emit controller().languageDetected(1031);
@@ -302,16 +324,10 @@ TEST_F(EngineDriverTest, OfferedOperationIsStartedAsTheUserInterfaceStartsIt)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.offered);
-        m_bytes.clear();
-        m_output.close();
-        driverOptions_t options;
-        options.start = true;
-        options.startType = c.startOption;
-        makeDriver(options);
-        emit controller().operationTypeDetected(Controller::operationType(c.offered), false);
+        makeDriver(startOptions(c.startOption));
+        offer(c.offered);
         // A second offer starts nothing more.
-        emit controller().operationTypeDetected(Controller::operationType(c.offered), false);
-        deliver();
+        offer(c.offered);
         const QList<QJsonObject> calls = linesOf(QStringLiteral("call"));
         ASSERT_FALSE(calls.isEmpty());
         EXPECT_EQ(calls.last(), json(QStringLiteral(R"({"kind":"call","name":"StartOperation","args":[%1]})")
@@ -327,19 +343,18 @@ TEST_F(EngineDriverTest, OfferedOperationIsStartedAsTheUserInterfaceStartsIt)
 
 TEST_F(EngineDriverTest, LanguageAndSelectionAreSetBeforeTheStart)
 {
-    driverOptions_t options;
-    options.start = true;
+    driverOptions_t options = startOptions();
     options.languageId = 1031;
     options.selection.insert(QStringLiteral("{44B351A1-2043-4F57-A017-AF32D4856A85}"), qMakePair(true, false));
     options.selection.insert(QStringLiteral("IxoPlayer"), qMakePair(false, true));
     makeDriver(options);
-    emit controller().operationTypeDetected(Controller::OPERATION_TYPE_ADDON_CONFIGURATION, false);
-    deliver();
+    offer(Controller::OPERATION_TYPE_ADDON_CONFIGURATION);
     const QList<QJsonObject> calls = linesOf(QStringLiteral("call"));
     ASSERT_EQ(calls.size(), 3);
     EXPECT_EQ(calls.at(0), json(R"({"kind":"call","name":"setLanguage","args":[1031]})").toObject());
     EXPECT_EQ(calls.at(1), json(R"({"kind":"call","name":"setSelectionInfo","args":[
-                                      {"{44B351A1-2043-4F57-A017-AF32D4856A85}":[true,false],"IxoPlayer":[false,true]}]})")
+                                      {"{44B351A1-2043-4F57-A017-AF32D4856A85}":[true,false],
+                                       "IxoPlayer":[false,true]}]})")
                                .toObject());
     EXPECT_EQ(calls.at(2), json(R"({"kind":"call","name":"StartOperation","args":[3]})").toObject());
     uint language = 0;
@@ -363,23 +378,13 @@ TEST_F(EngineDriverTest, InstallationAsksForTheOfferedLanguages)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.offered);
-        m_bytes.clear();
-        m_output.close();
-        driverOptions_t options;
-        options.start = true;
-        makeDriver(options);
-        emit controller().operationTypeDetected(Controller::operationType(c.offered), false);
-        deliver();
+        makeDriver(startOptions());
+        offer(c.offered);
         EXPECT_EQ(callNames(), c.calls);
     }
     // No run: the controller has no settings and offers nothing.
-    m_bytes.clear();
-    m_output.close();
-    driverOptions_t options;
-    options.start = true;
-    makeDriver(options);
-    emit controller().operationTypeDetected(Controller::OPERATION_TYPE_INSTALL, false);
-    deliver();
+    makeDriver(startOptions());
+    offer(Controller::OPERATION_TYPE_INSTALL);
     EXPECT_EQ(linesOf(QStringLiteral("call")).first(),
               json(R"({"kind":"call","name":"getLanguageInfo","result":false,
                        "out":{"languages":[],"defaultLanguageId":-1,"cmdLineLanguageId":-1}})")
