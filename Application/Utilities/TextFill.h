@@ -1,8 +1,11 @@
 #pragma once
 // Fills "%1".."%99" placeholders in one pass, so that a placeholder inside
-// an inserted value is never expanded again.
+// an inserted value is never expanded again. "%n" takes the n-th argument
+// whatever other numbers the pattern holds; a number without an argument
+// stays as written.
 
 #include <QString>
+#include <QStringList>
 
 #include <type_traits>
 
@@ -24,12 +27,14 @@ QString toText(Number value)
         return QString::number(static_cast<qulonglong>(value));
 }
 
+QString fillList(const QString& pattern, const QStringList& args);
+
 inline QString fill(const QString& pattern) { return pattern; }
 
 template <typename... Args>
 QString fill(const QString& pattern, const Args&... args)
 {
-    return pattern.arg(toText(args)...);
+    return fillList(pattern, QStringList{toText(args)...});
 }
 
 } // namespace TextFill

@@ -51,3 +51,24 @@ TEST(TextFillTest, OnePassFill)
               TextFill::fill(QStringLiteral("%1/%2/%3"), 4294967295u, -1LL, 2.5));
     EXPECT_EQ(QStringLiteral("no args"), TextFill::fill(QStringLiteral("no args")));
 }
+
+TEST(TextFillTest, EachPlaceholderTakesItsOwnArgument)
+{
+    const QString a = QStringLiteral("a");
+    const QString b = QStringLiteral("b");
+    const QString c = QStringLiteral("c");
+    const struct {
+        const char* pattern;
+        const char* filled;
+    } cases[] = {
+        {"%3 before %1", "c before a"},
+        {"only %2", "only b"},
+        {"%2%2%1", "bba"},
+        {"%4 and %0 stay", "%4 and %0 stay"},
+        {"%12 is one number", "%12 is one number"},
+        {"100% and %", "100% and %"},
+    };
+    for (const auto& entry : cases)
+        EXPECT_EQ(QString::fromLatin1(entry.filled), TextFill::fill(QString::fromLatin1(entry.pattern), a, b, c))
+            << entry.pattern;
+}
