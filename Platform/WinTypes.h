@@ -17,6 +17,7 @@ using LCTYPE = std::uint32_t;
 
 using HANDLE = void*;
 using HWND = void*;
+using HINSTANCE = void*;
 
 // (HANDLE)-1, as Windows writes it.
 inline HANDLE const INVALID_HANDLE_VALUE = reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(-1));
