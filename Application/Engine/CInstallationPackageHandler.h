@@ -9,6 +9,7 @@
 #include "Application/Engine/ErrorInfo.h"
 #include "Application/Engine/InstalledProductInfo.h"
 #include "Application/Engine/PackageHandlerTypes.h"
+#include "Application/Settings/CustomActionRecord.h"
 #include "Application/Settings/MsiLoggingInfo.h"
 #include "Application/Settings/SegmentRecords.h"
 #include "Platform/WinSystem.h"
@@ -20,7 +21,6 @@
 
 #include <memory>
 
-struct customActionInfo_t;
 struct pkgInfo_t;
 class CInstallationSettings;
 class CInstallationPackageHandlerPrivate;

@@ -8,6 +8,7 @@
 #include "Application/Settings/CPackageRecordStore.h"
 #include "Application/Settings/CUtf16LineBuffer.h"
 #include "Application/Settings/ConfigSegment.h"
+#include "Application/Settings/CustomActionRecord.h"
 #include "Application/Settings/InstallerSilentMode.h"
 #include "Application/Settings/MsiLoggingInfo.h"
 #include "Application/Settings/PackageRecord.h"
@@ -63,6 +64,34 @@ public:
     // The msiexec logging option ("/L*v+") as log-mode bits and append flag;
     // answers whether the text began with "/".
     static bool ParseLoggingString(const QString& value, msiLoggingInfo_t& out);
+
+    // --- Configurations from memory -------------------------------------------
+
+    // A downloaded package configuration (UTF-16LE with its byte-order
+    // mark): appends its packages to the web-update list and adds the
+    // number of "[PKG]" lines to count. It is read into a settings object of
+    // its own, so that it never changes this run's main product values.
+    bool LoadPkgSettings(const char* data, unsigned length, int& count);
+    // A teaser configuration ("Teasers.icf"): appends its teasers.
+    bool LoadTeaserSettings(const char* data, unsigned length);
+
+    // --- The command line ------------------------------------------------------
+
+    // The arguments the next LoadSettingsFromCmdLine reads, the program path
+    // first; without them it reads the application's.
+    void SetCommandLineArguments(const QStringList& arguments) { m_argumentList = arguments; }
+    // Applies every argument; answers how many were recognised.
+    int LoadSettingsFromCmdLine();
+    // Applies one option; false for an unknown key, and for an option that
+    // takes a value but was given none or an unusable one.
+    bool StoreCmdLineSetting(const QString& key, const QStringList& values);
+    // The flags of a SILENT value: "1" is fully silent, otherwise each of
+    // the letters G E W L R M P F I T C lets its page through; false (and no
+    // change) for an empty value.
+    bool ParseSilentMode(const QString& value);
+    // Splits "/KEY=v1;v2": the first character is the switch, the key runs
+    // to the first "=", the values are split at ";" without empty parts.
+    static void SplitCmdLineArgument(const QString& argument, QString& key, QStringList& values);
 
     // --- Flags and numbers -------------------------------------------------
 
@@ -145,6 +174,47 @@ public:
     bool GetFontInfo(unsigned index, fontInfo_t& out) const;
     // How often langId stands in the languages of the fonts.
     int GetNumberOfSupportedFonts(int langId) const;
+
+    // --- Custom actions ---------------------------------------------------------
+    // One list per phase, in file order; a copy answers false and leaves its
+    // output alone when the index is not below the count.
+
+    unsigned GetNumberOfCAs(caPhase_t phase) const;
+    bool GetCA(caPhase_t phase, unsigned index, customActionInfo_t& out) const;
+    unsigned GetNumberOfBeforeInstallCAs() const { return GetNumberOfCAs(CA_PHASE_BEFORE_INSTALL); }
+    unsigned GetNumberOfAfterInstallCAs() const { return GetNumberOfCAs(CA_PHASE_AFTER_INSTALL); }
+    unsigned GetNumberOfBeforeRepairCAs() const { return GetNumberOfCAs(CA_PHASE_BEFORE_REPAIR); }
+    unsigned GetNumberOfAfterRepairCAs() const { return GetNumberOfCAs(CA_PHASE_AFTER_REPAIR); }
+    unsigned GetNumberOfBeforeUninstallCAs() const { return GetNumberOfCAs(CA_PHASE_BEFORE_UNINSTALL); }
+    unsigned GetNumberOfAfterUninstallCAs() const { return GetNumberOfCAs(CA_PHASE_AFTER_UNINSTALL); }
+    bool GetBeforeInstallCA(unsigned index, customActionInfo_t& out) const
+    {
+        return GetCA(CA_PHASE_BEFORE_INSTALL, index, out);
+    }
+    bool GetAfterInstallCA(unsigned index, customActionInfo_t& out) const
+    {
+        return GetCA(CA_PHASE_AFTER_INSTALL, index, out);
+    }
+    bool GetBeforeRepairCA(unsigned index, customActionInfo_t& out) const
+    {
+        return GetCA(CA_PHASE_BEFORE_REPAIR, index, out);
+    }
+    bool GetAfterRepairCA(unsigned index, customActionInfo_t& out) const
+    {
+        return GetCA(CA_PHASE_AFTER_REPAIR, index, out);
+    }
+    bool GetBeforeUninstallCA(unsigned index, customActionInfo_t& out) const
+    {
+        return GetCA(CA_PHASE_BEFORE_UNINSTALL, index, out);
+    }
+    bool GetAfterUninstallCA(unsigned index, customActionInfo_t& out) const
+    {
+        return GetCA(CA_PHASE_AFTER_UNINSTALL, index, out);
+    }
+    // Drops the actions whose systems or platform do not fit the running
+    // Windows (a target-OS value and its bitness), and gives the others the
+    // product code of the package at their AFFECTEDPKG position.
+    void RemoveCAsNotForThisOS(int targetOs, bool b64bitSystem);
 
     // --- The package list ----------------------------------------------------
     // Packages in working order: main and ordinary packages, then add-ons,
@@ -231,7 +301,7 @@ public:
     bool GetAddonSettings(const QString& id, CInstallationSettings*& out) const;
     bool GetAddonIds(QStringList& out) const;
 
-    // The validator is not owned.
+    // The validator is not owned; the parsers hand it what they read.
     void SetValidator(CValidator* validator) { m_pValidator = validator; }
 
 protected:
@@ -256,9 +326,20 @@ private:
 
     // The next key line of the current segment; false at the segment's end,
     // with the reader stepped back onto the header that ended it.
-    static bool NextKeyValue(CUtf16LineBuffer& reader, QString& key, QString& value);
-    // Reads over a segment whose keys are not kept.
-    static void SkipSegment(CUtf16LineBuffer& reader);
+    // With reportBadLines, the lines in between that are no key lines go to
+    // the validator.
+    bool NextKeyValue(CUtf16LineBuffer& reader, QString& key, QString& value, bool reportBadLines = false) const;
+
+    // Drops the actions of one phase list that do not fit the system.
+    void removeCA(std::vector<std::unique_ptr<customActionInfo_t>>& list, int targetOs, bool b64bitSystem);
+
+    // Hand-overs to the validator; each passes while none is attached.
+    bool ValidateKey(const QString& key, const QString& value, int line, int segmentType,
+                     const pkgInfo_t* package = nullptr) const;
+    bool ValidateNumericKey(const QString& key, const QString& value, int line, int segmentType,
+                            const pkgInfo_t* package = nullptr) const;
+    void ReportUnknownKey(const QString& key, const QString& segmentName, int line) const;
+    void ReportBadValue(const QString& key, int line, const QString& value) const;
 
     bool HasMainPackageRecord() const;
 
@@ -327,7 +408,7 @@ private:
     QString m_strFontFile;
     int m_nMinDiskSpaceInMB = 2048;
 
-    // The custom-action phases join here with their records.
+    std::vector<std::unique_ptr<customActionInfo_t>> m_customActions[CA_PHASE_COUNT];
 
     // Every package record; the lists below only point into it.
     CPackageRecordStore m_packageRecords;

@@ -2,10 +2,13 @@
 
 #include "Application/Settings/CInstallationSettings.h"
 
+#include "Application/Settings/CValidator.h"
 #include "Application/Settings/ConfigValue.h"
 #include "Application/Utilities/InstallerTrace.h"
+#include "Platform/WinMsi.h"
 
 using ConfigValue::keyIs;
+using namespace WinMsi;
 
 namespace {
 
@@ -107,9 +110,12 @@ void CInstallationSettings::ExtractGeneralSettings(CUtf16LineBuffer& reader)
     QString key;
     QString value;
     while (NextKeyValue(reader, key, value)) {
+        const int line = reader.lineNumber();
         if (const textKey_t* text = ConfigValue::findKey(textKeys, key)) {
+            ValidateKey(key, value, line, SEGMENT_GENERAL);
             this->*text->member = value;
         } else if (const numberKey_t* number = ConfigValue::findKey(numberKeys, key)) {
+            ValidateNumericKey(key, value, line, SEGMENT_GENERAL);
             this->*number->member = ConfigValue::decimal(value);
         } else if (const flagKey_t* flag = ConfigValue::findKey(flagKeys, key)) {
             this->*flag->member = flag->rule(value);
@@ -119,6 +125,7 @@ void CInstallationSettings::ExtractGeneralSettings(CUtf16LineBuffer& reader)
             if (value.startsWith(QLatin1String("PKG")))
                 m_nMainPackageNumber = ConfigValue::unsignedDecimal(QString(value).remove(QLatin1String("PKG")));
         } else if (keyIs(key, QLatin1String("EULAFILEFORMAT"))) {
+            ValidateKey(key, value, line, SEGMENT_GENERAL);
             m_strEulaFileFormat = value.startsWith(QLatin1Char('.')) ? value : QLatin1Char('.') + value;
         } else if (keyIs(key, QLatin1String("LOGGINGSTRING"))) {
             m_strLoggingString = value;
@@ -143,4 +150,6 @@ void CInstallationSettings::ExtractGeneralSettings(CUtf16LineBuffer& reader)
                     value);
         }
     }
+    if (m_pValidator)
+        m_pValidator->CheckGeneral(*this);
 }

@@ -3,6 +3,7 @@
 
 #include "Application/Settings/CInstallationSettings.h"
 
+#include "Application/Settings/CValidator.h"
 #include "Application/Settings/ConfigValue.h"
 #include "Application/Utilities/InstallerTrace.h"
 
@@ -121,27 +122,38 @@ void CInstallationSettings::ExtractPkgSettings(CUtf16LineBuffer& reader, int num
 
     QString key;
     QString value;
-    while (NextKeyValue(reader, key, value)) {
-        if (const pkgTextKey_t* text = ConfigValue::findKey(kPkgTextKeys, key))
+    while (NextKeyValue(reader, key, value, true)) {
+        const int line = reader.lineNumber();
+        if (const pkgTextKey_t* text = ConfigValue::findKey(kPkgTextKeys, key)) {
+            ValidateKey(key, value, line, SEGMENT_PKG, package);
             package->*text->member = value;
-        else if (const pkgFlagKey_t* flag = ConfigValue::findKey(kPkgFlagKeys, key))
+        } else if (const pkgFlagKey_t* flag = ConfigValue::findKey(kPkgFlagKeys, key)) {
             package->*flag->member = ConfigValue::oneIsTrue(value);
-        else if (const pkgNumberKey_t* numberKey = ConfigValue::findKey(kPkgNumberKeys, key))
+        } else if (const pkgNumberKey_t* numberKey = ConfigValue::findKey(kPkgNumberKeys, key)) {
+            ValidateNumericKey(key, value, line, SEGMENT_PKG, package);
             package->*numberKey->member = ConfigValue::decimal(value);
-        else if (keyIs(key, QLatin1String("EXETIMEOUT")))
+        } else if (keyIs(key, QLatin1String("EXETIMEOUT"))) {
+            ValidateNumericKey(key, value, line, SEGMENT_PKG, package);
             package->exeTimeout = secondsToMilliseconds(ConfigValue::decimal(value));
-        else if (keyIs(key, QLatin1String("UNINSTALLMODE"))) {
+        } else if (keyIs(key, QLatin1String("UNINSTALLMODE"))) {
+            ValidateKey(key, value, line, SEGMENT_PKG, package);
             package->uninstallMode = uninstallModeFromValue(value);
             package->uninstallModeGiven = true;
-        } else if (keyIs(key, QLatin1String("PLATFORM")))
+        } else if (keyIs(key, QLatin1String("PLATFORM"))) {
+            ValidateKey(key, value, line, SEGMENT_PKG, package);
             package->platform = PlatformFromValue(value);
-        else if (keyIs(key, QLatin1String("TARGETOSS")))
+        } else if (keyIs(key, QLatin1String("TARGETOSS"))) {
+            ValidateKey(key, value, line, SEGMENT_PKG, package);
             package->targetOSs = ConfigValue::targetOsSet(value);
-        else if (keyIs(key, QLatin1String("PKGLANGUAGES")))
+        } else if (keyIs(key, QLatin1String("PKGLANGUAGES"))) {
             ParseNumberList(value, package->pkgLanguages, QString());
-        else
+        } else {
             InstallerTrace::write(QStringLiteral("Unknown PKG setting: ") + key);
+            ReportUnknownKey(key, QStringLiteral("PKG") + QString::number(number), line);
+        }
     }
+    if (m_pValidator)
+        m_pValidator->CheckPackage(package, number);
 
     LinkProductDependencies(*package);
     if (package->type == PKG_TYPE_MAIN) {

@@ -3,6 +3,7 @@
 
 #include "Application/Settings/CInstallationSettings.h"
 
+#include "Application/Settings/CValidator.h"
 #include "Application/Settings/ConfigValue.h"
 #include "Application/Utilities/InstallerTrace.h"
 
@@ -180,7 +181,8 @@ bool CInstallationSettings::ParseNumberList(const QString& value, QList<int>& ou
     return appended;
 }
 
-bool CInstallationSettings::NextKeyValue(CUtf16LineBuffer& reader, QString& key, QString& value)
+bool CInstallationSettings::NextKeyValue(CUtf16LineBuffer& reader, QString& key, QString& value,
+                                         bool reportBadLines) const
 {
     QString line;
     while (reader.readLine(line)) {
@@ -193,20 +195,8 @@ bool CInstallationSettings::NextKeyValue(CUtf16LineBuffer& reader, QString& key,
         }
         if (SplitKeyValue(line, key, value))
             return true;
+        if (reportBadLines && m_pValidator)
+            m_pValidator->BadLine(line, reader.lineNumber());
     }
     return false;
-}
-
-void CInstallationSettings::SkipSegment(CUtf16LineBuffer& reader)
-{
-    QString key;
-    QString value;
-    while (NextKeyValue(reader, key, value)) {
-    }
-}
-
-void CInstallationSettings::ExtractCustomActionSettings(CUtf16LineBuffer& reader)
-{
-    // Custom actions are not kept yet; the segment is read over.
-    SkipSegment(reader);
 }

@@ -3,54 +3,84 @@
 
 #include "Application/Settings/CInstallationSettings.h"
 
+#include "Application/Settings/CValidator.h"
 #include "Application/Settings/ConfigValue.h"
 #include "Application/Utilities/InstallerTrace.h"
 
 using ConfigValue::keyIs;
 
 namespace {
+
 // A typeface name has to fit the system's font-name field.
 const int kMaxTypefaceNameLength = 32;
+
+struct productTextKey_t {
+    QLatin1String key;
+    QString productDependencyInfo_t::*member;
+};
+
+const productTextKey_t kProductTextKeys[] = {
+    {QLatin1String("UPGRADECODE"), &productDependencyInfo_t::upgradeCode},
+    {QLatin1String("VERSIONMIN"), &productDependencyInfo_t::versionMin},
+    {QLatin1String("VERSIONMAX"), &productDependencyInfo_t::versionMax},
+};
+
 } // namespace
 
 void CInstallationSettings::ExtractAutostartSettings(CUtf16LineBuffer& reader)
 {
+    struct textKey_t {
+        QLatin1String key;
+        QString autostartInfo_t::*member;
+    };
+    static const textKey_t textKeys[] = {
+        {QLatin1String("COMPONENTCODE"), &autostartInfo_t::componentCode},
+        {QLatin1String("PRODUCTCODE"), &autostartInfo_t::productCode},
+        {QLatin1String("COMMANDLINE"), &autostartInfo_t::commandLine},
+    };
     auto record = std::make_unique<autostartInfo_t>();
     QString key;
     QString value;
-    while (NextKeyValue(reader, key, value)) {
-        if (keyIs(key, QLatin1String("COMPONENTCODE")))
-            record->componentCode = value;
-        else if (keyIs(key, QLatin1String("PRODUCTCODE")))
-            record->productCode = value;
-        else if (keyIs(key, QLatin1String("COMMANDLINE")))
-            record->commandLine = value;
-        else if (keyIs(key, QLatin1String("INCLUDEINREBOOT")))
+    while (NextKeyValue(reader, key, value, true)) {
+        if (const textKey_t* text = ConfigValue::findKey(textKeys, key)) {
+            ValidateKey(key, value, reader.lineNumber(), SEGMENT_AUTOSTART);
+            record.get()->*text->member = value;
+        } else if (keyIs(key, QLatin1String("INCLUDEINREBOOT"))) {
             record->includeInReboot = ConfigValue::oneIsTrue(value);
-        else if (keyIs(key, QLatin1String("INCLUDEINNOREBOOT")))
+        } else if (keyIs(key, QLatin1String("INCLUDEINNOREBOOT"))) {
             record->includeInNoReboot = ConfigValue::oneIsTrue(value);
+        } else {
+            ReportUnknownKey(key, QStringLiteral("AUTOSTART"), reader.lineNumber());
+        }
     }
+    if (m_pValidator)
+        m_pValidator->CheckAutostart(record.get());
     m_autostarts.push_back(std::move(record));
 }
 
 void CInstallationSettings::ExtractTeaserSettings(CUtf16LineBuffer& reader)
 {
+    struct textKey_t {
+        QLatin1String key;
+        QString teaserInfo_t::*member;
+    };
+    static const textKey_t textKeys[] = {
+        {QLatin1String("PICTUREFILE"), &teaserInfo_t::pictureFile},
+        {QLatin1String("PICTUREFILERTL"), &teaserInfo_t::pictureFileRtl},
+        {QLatin1String("TEXTFILE"), &teaserInfo_t::textFile},
+        {QLatin1String("FONTFILE"), &teaserInfo_t::fontFile},
+        {QLatin1String("FONTSIZE"), &teaserInfo_t::fontSize},
+    };
     teaserInfo_t record;
     QString key;
     QString value;
     while (NextKeyValue(reader, key, value)) {
-        if (keyIs(key, QLatin1String("PICTUREFILE")))
-            record.pictureFile = value;
-        else if (keyIs(key, QLatin1String("PICTUREFILERTL")))
-            record.pictureFileRtl = value;
-        else if (keyIs(key, QLatin1String("TEXTFILE")))
-            record.textFile = value;
-        else if (keyIs(key, QLatin1String("FONTFILE")))
-            record.fontFile = value;
-        else if (keyIs(key, QLatin1String("FONTSIZE")))
-            record.fontSize = value;
-        else
+        if (const textKey_t* text = ConfigValue::findKey(textKeys, key)) {
+            ValidateKey(key, value, reader.lineNumber(), SEGMENT_TEASER);
+            record.*text->member = value;
+        } else {
             InstallerTrace::write(QStringLiteral("Unknown teaser setting: ") + key);
+        }
     }
     if (!record.pictureFile.isEmpty())
         m_teasers.append(record);
@@ -62,24 +92,26 @@ void CInstallationSettings::ExtractProductSettings(CUtf16LineBuffer& reader, con
     QList<int> packageNumbers;
     QString key;
     QString value;
-    while (NextKeyValue(reader, key, value)) {
-        if (keyIs(key, QLatin1String("UPGRADECODE")))
-            record->upgradeCode = value;
-        else if (keyIs(key, QLatin1String("VERSIONMIN")))
-            record->versionMin = value;
-        else if (keyIs(key, QLatin1String("VERSIONMAX")))
-            record->versionMax = value;
-        else if (keyIs(key, QLatin1String("AFFECTEDPKGS")))
+    while (NextKeyValue(reader, key, value, true)) {
+        if (const productTextKey_t* text = ConfigValue::findKey(kProductTextKeys, key)) {
+            ValidateKey(key, value, reader.lineNumber(), header.type);
+            record.get()->*text->member = value;
+        } else if (keyIs(key, QLatin1String("AFFECTEDPKGS"))) {
             ParseNumberList(value, packageNumbers, QStringLiteral("PKG"));
+        }
     }
     if (packageNumbers.isEmpty())
         packageNumbers.append(-1);
 
     const productLink_t link{record.get(), packageNumbers};
     if (header.type == SEGMENT_BLOCKINGPRODUCT) {
+        if (m_pValidator)
+            m_pValidator->CheckBlockingProduct(record.get());
         m_blockingProductLinks.append(link);
         m_blockingProducts.push_back(std::move(record));
     } else {
+        if (m_pValidator)
+            m_pValidator->CheckRequiredProduct(record.get());
         m_requiredProductLinks.append(link);
         m_requiredProducts.push_back(std::move(record));
     }
@@ -89,14 +121,23 @@ void CInstallationSettings::ExtractWebUpdateSettings(CUtf16LineBuffer& reader)
 {
     QString key;
     QString value;
+    struct textKey_t {
+        QLatin1String key;
+        QString CInstallationSettings::*member;
+    };
+    static const textKey_t textKeys[] = {
+        {QLatin1String("ENABLED"), &CInstallationSettings::m_strWebUpdateEnabled},
+        {QLatin1String("CONNECTIONTIMEOUTINSECONDS"), &CInstallationSettings::m_strWebUpdateTimeout},
+        {QLatin1String("INSTALLERCONFIGURL"), &CInstallationSettings::m_strWebUpdateConfigUrl},
+    };
     while (NextKeyValue(reader, key, value)) {
-        if (keyIs(key, QLatin1String("ENABLED")))
-            m_strWebUpdateEnabled = value;
-        else if (keyIs(key, QLatin1String("CONNECTIONTIMEOUTINSECONDS")))
-            m_strWebUpdateTimeout = value;
-        else if (keyIs(key, QLatin1String("INSTALLERCONFIGURL")))
-            m_strWebUpdateConfigUrl = value;
+        if (const textKey_t* text = ConfigValue::findKey(textKeys, key)) {
+            ValidateKey(key, value, reader.lineNumber(), SEGMENT_WEBUPDATE);
+            this->*text->member = value;
+        }
     }
+    if (m_pValidator)
+        m_pValidator->CheckWebUpdateValues(*this);
 }
 
 void CInstallationSettings::ExtractInternalSettings(CUtf16LineBuffer& reader)
@@ -114,7 +155,7 @@ void CInstallationSettings::ExtractCleanCacheSettings(CUtf16LineBuffer& reader)
 {
     QString key;
     QString value;
-    while (NextKeyValue(reader, key, value)) {
+    while (NextKeyValue(reader, key, value, true)) {
         if (keyIs(key, QLatin1String("BEFOREINSTALLATION")))
             m_bCleanCacheBeforeInstallation = ConfigValue::oneIsTrue(value);
         else if (keyIs(key, QLatin1String("AFTERINSTALLATION")))
@@ -123,35 +164,50 @@ void CInstallationSettings::ExtractCleanCacheSettings(CUtf16LineBuffer& reader)
             m_bCleanCacheBeforeUninstallation = ConfigValue::oneIsTrue(value);
         else if (keyIs(key, QLatin1String("AFTERUNINSTALLATION")))
             m_bCleanCacheAfterUninstallation = ConfigValue::oneIsTrue(value);
-        else
+        else {
             InstallerTrace::write(QStringLiteral("Unknown CLEANCACHE setting: ") + key);
+            ReportUnknownKey(key, QStringLiteral("CLEANCACHE"), reader.lineNumber());
+        }
     }
 }
 
 void CInstallationSettings::ExtractFontSettings(CUtf16LineBuffer& reader, int /*number*/)
 {
+    struct textKey_t {
+        QLatin1String key;
+        QString fontInfo_t::*member;
+    };
+    static const textKey_t textKeys[] = {
+        {QLatin1String("TYPEFACENAME"), &fontInfo_t::typefaceName},
+        {QLatin1String("FILE"), &fontInfo_t::file},
+    };
+    struct numberKey_t {
+        QLatin1String key;
+        int fontInfo_t::*member;
+    };
+    static const numberKey_t numberKeys[] = {
+        {QLatin1String("SIZECAPTION"), &fontInfo_t::sizeCaption},
+        {QLatin1String("SIZEHEADING"), &fontInfo_t::sizeHeading},
+        {QLatin1String("SIZETEXT"), &fontInfo_t::sizeText},
+        {QLatin1String("SIZESMALLTEXT"), &fontInfo_t::sizeSmallText},
+        {QLatin1String("SIZETEASERTEXT"), &fontInfo_t::sizeTeaserText},
+    };
     auto record = std::make_unique<fontInfo_t>();
     QString key;
     QString value;
     while (NextKeyValue(reader, key, value)) {
-        if (keyIs(key, QLatin1String("TYPEFACENAME")))
-            record->typefaceName = value;
-        else if (keyIs(key, QLatin1String("FILE")))
-            record->file = value;
-        else if (keyIs(key, QLatin1String("SIZECAPTION")))
-            record->sizeCaption = ConfigValue::decimal(value);
-        else if (keyIs(key, QLatin1String("SIZEHEADING")))
-            record->sizeHeading = ConfigValue::decimal(value);
-        else if (keyIs(key, QLatin1String("SIZETEXT")))
-            record->sizeText = ConfigValue::decimal(value);
-        else if (keyIs(key, QLatin1String("SIZESMALLTEXT")))
-            record->sizeSmallText = ConfigValue::decimal(value);
-        else if (keyIs(key, QLatin1String("SIZETEASERTEXT")))
-            record->sizeTeaserText = ConfigValue::decimal(value);
-        else if (keyIs(key, QLatin1String("LANGUAGES")))
+        const int line = reader.lineNumber();
+        if (const textKey_t* text = ConfigValue::findKey(textKeys, key)) {
+            ValidateKey(key, value, line, SEGMENT_FONT);
+            record.get()->*text->member = value;
+        } else if (const numberKey_t* number = ConfigValue::findKey(numberKeys, key)) {
+            ValidateNumericKey(key, value, line, SEGMENT_FONT);
+            record.get()->*number->member = ConfigValue::decimal(value);
+        } else if (keyIs(key, QLatin1String("LANGUAGES"))) {
             ParseNumberList(value, record->languages, QString());
-        else
+        } else {
             InstallerTrace::write(QStringLiteral("Unknown FONT setting: ") + key);
+        }
     }
     const int nameLength = record->typefaceName.size();
     if (nameLength >= 1 && nameLength <= kMaxTypefaceNameLength)
@@ -166,23 +222,32 @@ void CInstallationSettings::ExtractOssupportSettings(CUtf16LineBuffer& reader)
     auto record = std::make_unique<osSupportInfo_t>();
     QString key;
     QString value;
-    while (NextKeyValue(reader, key, value)) {
+    while (NextKeyValue(reader, key, value, true)) {
+        const int line = reader.lineNumber();
         if (keyIs(key, QLatin1String("REQUIREDSPLEVEL"))) {
+            ValidateNumericKey(key, value, line, SEGMENT_OSSUPPORT);
             record->requiredSpLevel = ConfigValue::decimal(value);
         } else if (keyIs(key, QLatin1String("TARGETOS"))) {
+            ValidateKey(key, value, line, SEGMENT_OSSUPPORT);
             const int targetOs = ConfigValue::targetOsFromName(value);
-            if (targetOs != TARGET_OS_UNKNOWN)
+            if (targetOs != TARGET_OS_UNKNOWN) {
                 record->targetOs = targetOs;
-            else
+            } else {
                 InstallerTrace::write(QStringLiteral("Unknown target os: ") + value);
+                ReportBadValue(key, line, value);
+            }
         } else if (keyIs(key, QLatin1String("PLATFORM"))) {
+            ValidateKey(key, value, line, SEGMENT_OSSUPPORT);
             record->platform = ConfigValue::platformFromText(value);
             if (record->platform == PLATFORM_ANY)
                 InstallerTrace::write(QStringLiteral("Unknown target system: ") + value);
         } else {
             InstallerTrace::write(QStringLiteral("Unknown OSSUPPORT setting: ") + key);
+            ReportUnknownKey(key, QStringLiteral("OSSUPPORT"), line);
         }
     }
+    if (m_pValidator)
+        m_pValidator->CheckOsSupport(record.get());
     if (record->targetOs != TARGET_OS_UNKNOWN && record->platform != PLATFORM_ANY)
         m_osSupportEntries.push_back(std::move(record));
     else

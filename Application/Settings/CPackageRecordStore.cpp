@@ -13,8 +13,24 @@ pkgInfo_t* CPackageRecordStore::create()
 
 void CPackageRecordStore::destroy(const pkgInfo_t* record)
 {
+    release(record);
+}
+
+std::unique_ptr<pkgInfo_t> CPackageRecordStore::release(const pkgInfo_t* record)
+{
     const auto it = std::find_if(m_records.begin(), m_records.end(),
                                  [record](const std::unique_ptr<pkgInfo_t>& owned) { return owned.get() == record; });
-    if (it != m_records.end())
-        m_records.erase(it);
+    if (it == m_records.end())
+        return nullptr;
+    std::unique_ptr<pkgInfo_t> released = std::move(*it);
+    m_records.erase(it);
+    return released;
+}
+
+pkgInfo_t* CPackageRecordStore::adopt(std::unique_ptr<pkgInfo_t> record)
+{
+    if (!record)
+        return nullptr;
+    m_records.push_back(std::move(record));
+    return m_records.back().get();
 }

@@ -21,6 +21,11 @@ public:
     pkgInfo_t* create();
     // Frees a record of this store; anything else is left alone.
     void destroy(const pkgInfo_t* record);
+    // Hands a record of this store over to a new owner; null for anything
+    // else.
+    std::unique_ptr<pkgInfo_t> release(const pkgInfo_t* record);
+    // Takes a record over; answers it (null for null).
+    pkgInfo_t* adopt(std::unique_ptr<pkgInfo_t> record);
 
 private:
     std::vector<std::unique_ptr<pkgInfo_t>> m_records;
