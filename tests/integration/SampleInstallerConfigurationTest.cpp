@@ -62,15 +62,35 @@ TEST_F(SampleInstallerTest, DefaultMachinePassesTheSystemCheck)
     EXPECT_EQ(8u, m_settings.GetNumberOfOsSupportEntries());
 }
 
+TEST_F(SampleInstallerTest, MainPackageAndAddonAreTypedByTheGeneralSegment)
+{
+    ASSERT_TRUE(openPayload());
+    const QList<pkgInfo_t*> packages = packagesOf(m_settings);
+    ASSERT_EQ(7, packages.size());
+    pkgInfo_t* main = nullptr;
+    ASSERT_TRUE(m_settings.GetPackage(static_cast<unsigned>(m_settings.GetMainPackageIndex()), main));
+    EXPECT_EQ(PKG_TYPE_MAIN, main->type);
+    EXPECT_EQ(QStringLiteral("BreltDorod.msi"), main->packageName);
+    EXPECT_EQ(main->productCode, m_settings.GetMainProductCode());
+    EXPECT_EQ(main->version, m_settings.GetMainPackageVersion());
+    EXPECT_EQ(main->upgradeCode, m_settings.GetMainUpgradeCode());
+    EXPECT_EQ(1, m_settings.GetNumberOfPackagesOfType(PKG_TYPE_MAIN, 0));
+    ASSERT_EQ(1, m_settings.GetNumberOfAddonPackages());
+    EXPECT_EQ(PKG_TYPE_ADDON, packages.last()->type);
+    EXPECT_FALSE(packages.last()->installationId.isEmpty());
+}
+
 TEST_F(SampleInstallerTest, ProductDependenciesPointAtTheRightPackages)
 {
     ASSERT_TRUE(openPayload());
+    const QList<pkgInfo_t*> packages = packagesOf(m_settings);
     QStringList payloadUpgradeCodes;
-    for (const configSegment_t& package : segments(SEGMENT_PKG))
-        payloadUpgradeCodes << package.value(QStringLiteral("UPGRADECODE"));
+    for (const pkgInfo_t* package : packages)
+        payloadUpgradeCodes << package->upgradeCode;
 
     // A blocking product that the payload itself carried would block every run.
     ASSERT_EQ(2u, m_settings.GetNumberOfBlockingProducts());
+    QStringList blocking;
     for (unsigned i = 0; i < m_settings.GetNumberOfBlockingProducts(); ++i) {
         QString upgradeCode;
         QString versionMin;
@@ -78,25 +98,35 @@ TEST_F(SampleInstallerTest, ProductDependenciesPointAtTheRightPackages)
         ASSERT_TRUE(m_settings.GetBlockingProduct(i, upgradeCode, versionMin, versionMax));
         EXPECT_FALSE(upgradeCode.isEmpty());
         EXPECT_FALSE(payloadUpgradeCodes.contains(upgradeCode, Qt::CaseInsensitive)) << qPrintable(upgradeCode);
+        blocking << upgradeCode;
     }
     // The required product travels in the payload, so a first run satisfies it.
     ASSERT_EQ(1u, m_settings.GetNumberOfRequiredProducts());
-    QString upgradeCode;
+    QString required;
     QString versionMin;
     QString versionMax;
-    ASSERT_TRUE(m_settings.GetRequiredProduct(0, upgradeCode, versionMin, versionMax));
-    EXPECT_TRUE(payloadUpgradeCodes.contains(upgradeCode, Qt::CaseInsensitive)) << qPrintable(upgradeCode);
+    ASSERT_TRUE(m_settings.GetRequiredProduct(0, required, versionMin, versionMax));
+    EXPECT_TRUE(payloadUpgradeCodes.contains(required, Qt::CaseInsensitive)) << qPrintable(required);
 
-    // Product segments and [GENERAL] only act on the [PKG] segments after them.
-    int firstPackage = -1;
-    for (int i = 0; i < m_segments.size() && firstPackage < 0; ++i) {
-        if (m_segments.at(i).type == SEGMENT_PKG)
-            firstPackage = i;
-    }
-    for (int i = firstPackage; i < m_segments.size(); ++i) {
-        const configSegmentType_t type = m_segments.at(i).type;
-        EXPECT_TRUE(type != SEGMENT_GENERAL && type != SEGMENT_BLOCKINGPRODUCT && type != SEGMENT_REQUIREDPRODUCT)
-            << "segment " << i << " stands after the first package";
+    // Product segments act only on the [PKG] segments after them: the
+    // packages they name carry them, and no other package does.
+    const auto codes = [](const QList<productDependencyInfo_t*>& products) {
+        QStringList list;
+        for (const productDependencyInfo_t* product : products)
+            list << product->upgradeCode;
+        return list;
+    };
+    for (const pkgInfo_t* package : packages) {
+        SCOPED_TRACE(qPrintable(package->packageName));
+        const bool isMain = package->type == PKG_TYPE_MAIN;
+        const bool isCableDriver = package->packageName.startsWith(QLatin1String("BreltCableDriver"));
+        QStringList expectedBlocking;
+        if (isMain)
+            expectedBlocking << blocking.at(0);
+        if (isCableDriver)
+            expectedBlocking << blocking.at(1);
+        EXPECT_EQ(expectedBlocking, codes(package->blockingProducts));
+        EXPECT_EQ(isMain ? QStringList{required} : QStringList(), codes(package->requiredProducts));
     }
 }
 
@@ -105,27 +135,19 @@ TEST_F(SampleInstallerTest, TeasersAndFontsNameWhatThePayloadCarries)
     ASSERT_TRUE(openPayload());
     ASSERT_EQ(0, m_unpacker->UnpackFiles(QStringLiteral("Teasers"), QString()));
     const QString folder = productCache() + QStringLiteral("Installer/Teasers/");
+    EXPECT_EQ(2u, m_settings.GetNumberOfTeasers());
 
-    QList<teaserInfo_t> teasers;
+    // The teaser configuration beside them adds more, as the web-update
+    // core reads it.
+    const QByteArray teaserConfiguration = readFile(folder + QStringLiteral("Teasers.icf"));
+    ASSERT_TRUE(teaserConfiguration.startsWith("\xFF\xFE"));
+    EXPECT_TRUE(m_settings.LoadTeaserSettings(teaserConfiguration.constData(),
+                                              static_cast<unsigned>(teaserConfiguration.size())));
+    ASSERT_EQ(3u, m_settings.GetNumberOfTeasers());
     for (unsigned i = 0; i < m_settings.GetNumberOfTeasers(); ++i) {
         teaserInfo_t teaser;
         ASSERT_TRUE(m_settings.GetTeaser(i, teaser));
-        teasers << teaser;
-    }
-    EXPECT_EQ(2, teasers.size());
-    // The teaser configuration beside them adds more.
-    CUtf16LineBuffer teaserConfiguration(readFile(folder + QStringLiteral("Teasers.icf")));
-    ASSERT_TRUE(teaserConfiguration.data().startsWith("\xFF\xFE"));
-    for (const configSegment_t& segment : readSegments(teaserConfiguration)) {
-        ASSERT_EQ(SEGMENT_TEASER, segment.type);
-        teaserInfo_t teaser;
-        teaser.pictureFile = segment.value(QStringLiteral("PICTUREFILE"));
-        teaser.pictureFileRtl = segment.value(QStringLiteral("PICTUREFILERTL"));
-        teaser.textFile = segment.value(QStringLiteral("TEXTFILE"));
-        teasers << teaser;
-    }
-    EXPECT_EQ(3, teasers.size());
-    for (const teaserInfo_t& teaser : qAsConst(teasers)) {
+        EXPECT_FALSE(teaser.textFile.isEmpty());
         for (const QString& file : {teaser.pictureFile, teaser.pictureFileRtl, teaser.textFile}) {
             if (!file.isEmpty()) {
                 EXPECT_GT(QFileInfo(folder + file).size(), 0) << qPrintable(file);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTranslator>
 
 namespace {
@@ -81,31 +82,25 @@ TEST_F(SampleInstallerTest, EveryConfiguredLanguageHasItsTranslation)
 TEST_F(SampleInstallerTest, PackagesMatchTheirWindowsInstallerDatabases)
 {
     ASSERT_TRUE(openPayload());
-    const QList<configSegment_t> packages = segments(SEGMENT_PKG);
+    const QList<pkgInfo_t*> packages = packagesOf(m_settings);
     ASSERT_EQ(7, packages.size());
     int x64 = 0;
-    for (const configSegment_t& package : packages) {
-        SCOPED_TRACE(package.number);
-        const QString name = package.value(QStringLiteral("PACKAGENAME"));
-        const QString msi = unpackPackage(package) + QStringLiteral("Setup/") + name;
+    for (const pkgInfo_t* package : packages) {
+        SCOPED_TRACE(package->number);
+        const QString msi = unpackPackage(*package) + QStringLiteral("Setup/") + package->packageName;
         msiPackage_t database;
         ASSERT_EQ(MsiPackageReader::ReadOk, MsiPackageReader::read(msi, &database)) << qPrintable(msi);
-        EXPECT_EQ(package.value(QStringLiteral("PRODUCTCODE")), database.property(QStringLiteral("ProductCode")));
-        EXPECT_EQ(package.value(QStringLiteral("UPGRADECODE")), database.property(QStringLiteral("UpgradeCode")));
-        EXPECT_EQ(package.value(QStringLiteral("VERSION")), database.property(QStringLiteral("ProductVersion")));
-        const bool only64 = package.value(QStringLiteral("PLATFORM")) == QLatin1String("64");
-        EXPECT_EQ(only64, database.summaryTemplate.startsWith(QLatin1String("x64;"))) << qPrintable(name);
+        EXPECT_EQ(package->productCode, database.property(QStringLiteral("ProductCode")));
+        EXPECT_EQ(package->upgradeCode, database.property(QStringLiteral("UpgradeCode")));
+        EXPECT_EQ(package->version, database.property(QStringLiteral("ProductVersion")));
+        const bool only64 = package->platform == PLATFORM_64BIT;
+        EXPECT_EQ(only64, database.summaryTemplate.startsWith(QLatin1String("x64;"))) << qPrintable(package->packageName);
         x64 += only64 ? 1 : 0;
 
         // Per-language texts of the package: UTF-16LE, as the reader takes them.
-        const QString prefix = package.value(QStringLiteral("LANGFILEPREFIX"));
-        // An empty list would read as language 0.
-        QList<int> languages;
-        if (package.values.contains(QStringLiteral("PKGLANGUAGES")))
-            CInstallationSettings::ParseNumberList(package.value(QStringLiteral("PKGLANGUAGES")), languages, QString());
-        for (int language : qAsConst(languages)) {
-            const QString text = packageCache(package.value(QStringLiteral("PRODUCTCODE"))) + QStringLiteral("Language/")
-                                 + prefix + QString::number(language) + QStringLiteral(".txt");
+        for (int language : package->pkgLanguages) {
+            const QString text = packageCache(package->productCode) + QStringLiteral("Language/")
+                                 + package->langFilePrefix + QString::number(language) + QStringLiteral(".txt");
             EXPECT_TRUE(readFile(text).startsWith("\xFF\xFE")) << qPrintable(text);
         }
     }
@@ -121,8 +116,8 @@ TEST_F(SampleInstallerTest, PackageFoldersAreFoundOnlyWhereTheyLie)
         {QStringLiteral("Teasers"), QStringLiteral("Installer/Teasers/")},
         {QStringLiteral("CommonCustomActions"), QStringLiteral("Installer/CommonCustomActions/")},
     };
-    for (const configSegment_t& package : segments(SEGMENT_PKG)) {
-        const QString folder = package.value(QStringLiteral("PACKAGEDIRECTORY"));
+    for (const pkgInfo_t* package : packagesOf(m_settings)) {
+        const QString folder = package->packageDirectory;
         folders.insert(folder, QStringLiteral("Packages/") + folder + QLatin1Char('/'));
     }
     const QStringList entries = payloadEntries();
@@ -144,32 +139,61 @@ TEST_F(SampleInstallerTest, CustomActionProgramsLieWhereTheEngineRunsThem)
     ASSERT_TRUE(openPayload());
     // AFFECTEDPKG names a position in the ordered package list: packages
     // numbered from 1 without gaps, the add-ons last, keep it the number.
-    const QList<configSegment_t> packages = segments(SEGMENT_PKG);
-    QList<int> addons;
-    CInstallationSettings::ParseNumberList(generalValue(QStringLiteral("ADDONPACKAGES")), addons,
-                                           QStringLiteral("PKG"));
+    const QList<pkgInfo_t*> packages = packagesOf(m_settings);
     for (int i = 0; i < packages.size(); ++i) {
-        EXPECT_EQ(i + 1, packages.at(i).number);
-        EXPECT_EQ(addons.contains(i + 1), i >= packages.size() - addons.size()) << "PKG" << i + 1;
+        EXPECT_EQ(i + 1, packages.at(i)->number);
+        EXPECT_EQ(packages.at(i)->type == PKG_TYPE_ADDON, i >= packages.size() - m_settings.GetNumberOfAddonPackages())
+            << "PKG" << i + 1;
     }
     ASSERT_EQ(0, m_unpacker->UnpackFiles(QStringLiteral("CommonCustomActions"), QString()));
 
-    const QList<configSegment_t> actions = segments(SEGMENT_CUSTOMACTION);
+    // Each action once, however many phases it runs in.
+    QMap<QString, customActionInfo_t> actions;
+    for (const customActionInfo_t& action : customActions(m_settings))
+        actions.insert(action.fileName + QLatin1Char('@') + action.affectedPackage, action);
     ASSERT_EQ(4, actions.size());
-    for (const configSegment_t& action : actions) {
-        const QString program = action.value(QStringLiteral("FILENAME"));
-        SCOPED_TRACE(qPrintable(program));
-        const QString execute = action.value(QStringLiteral("EXECUTE")).toUpper();
-        EXPECT_TRUE(execute.contains(QLatin1String("BEFORE")) || execute.contains(QLatin1String("AFTER")));
-        const QString affected = action.value(QStringLiteral("AFFECTEDPKG"));
+    for (const customActionInfo_t& action : qAsConst(actions)) {
+        SCOPED_TRACE(qPrintable(action.fileName));
         QString folder = productCache() + QStringLiteral("Installer/CommonCustomActions/");
-        if (!affected.isEmpty()) {
-            const configSegment_t package = this->package(QString(affected).remove(QStringLiteral("PKG")).toInt());
-            ASSERT_FALSE(package.values.isEmpty()) << qPrintable(affected);
-            folder = unpackPackage(package) + QStringLiteral("CustomActions/");
+        if (!action.affectedPackage.isEmpty()) {
+            pkgInfo_t* package = nullptr;
+            const unsigned position = QString(action.affectedPackage).remove(QStringLiteral("PKG")).toUInt();
+            ASSERT_TRUE(m_settings.GetPackage(position - 1, package)) << qPrintable(action.affectedPackage);
+            folder = unpackPackage(*package) + QStringLiteral("CustomActions/");
         }
-        EXPECT_TRUE(isWrittenFile(folder + program)) << qPrintable(folder + program);
+        EXPECT_TRUE(isWrittenFile(folder + action.fileName)) << qPrintable(folder + action.fileName);
     }
+}
+
+TEST_F(SampleInstallerTest, CustomActionsOfTheDefaultMachine)
+{
+    ASSERT_TRUE(openPayload());
+    // Windows 7, 64-bit: the 32-bit driver setup goes, the 64-bit one stays
+    // with the product code of the package it serves.
+    m_settings.RemoveCAsNotForThisOS(TARGET_OS_WIN7, true);
+    const auto names = [this](bool (CInstallationSettings::*copy)(unsigned, customActionInfo_t&) const) {
+        QStringList list;
+        customActionInfo_t action;
+        for (unsigned i = 0; (m_settings.*copy)(i, action); ++i)
+            list << action.fileName + QLatin1Char(' ') + action.affectedProductCode;
+        return list;
+    };
+    const QString closeDorod = QStringLiteral("CloseDorod.exe ");
+    pkgInfo_t* driver = nullptr;
+    ASSERT_TRUE(m_settings.FindPackage(QStringLiteral("BreltCableDriver_x64.msi"), driver));
+    const QString driverSetup = QStringLiteral("CableDriverSetup.exe ") + driver->productCode;
+    EXPECT_EQ(QStringList{closeDorod}, names(&CInstallationSettings::GetBeforeInstallCA));
+    EXPECT_EQ(QStringList{driverSetup}, names(&CInstallationSettings::GetAfterInstallCA));
+    EXPECT_EQ(QStringList{closeDorod}, names(&CInstallationSettings::GetBeforeRepairCA));
+    EXPECT_EQ(QStringList{driverSetup}, names(&CInstallationSettings::GetAfterRepairCA));
+    EXPECT_EQ(QStringList{closeDorod}, names(&CInstallationSettings::GetBeforeUninstallCA));
+    EXPECT_EQ(QStringList{QStringLiteral("CleanupDorod.exe ")}, names(&CInstallationSettings::GetAfterUninstallCA));
+
+    customActionInfo_t cleanup;
+    ASSERT_TRUE(m_settings.GetAfterUninstallCA(0, cleanup));
+    EXPECT_TRUE(cleanup.ignoreInRebootCase);
+    EXPECT_EQ(10, cleanup.estimatedDuration);
+    EXPECT_EQ(QStringLiteral("/profiles /keepbackups"), cleanup.commandLine);
 }
 
 TEST_F(SampleInstallerTest, AutostartsNameComponentsOfTheirProducts)
@@ -179,16 +203,11 @@ TEST_F(SampleInstallerTest, AutostartsNameComponentsOfTheirProducts)
     for (unsigned i = 0; i < m_settings.GetNumberOfAutostarts(); ++i) {
         autostartInfo_t autostart;
         ASSERT_TRUE(m_settings.GetAutostart(i, autostart));
-        configSegment_t owner;
-        for (const configSegment_t& package : segments(SEGMENT_PKG)) {
-            if (package.value(QStringLiteral("PRODUCTCODE")) == autostart.productCode)
-                owner = package;
-        }
-        ASSERT_FALSE(owner.values.isEmpty()) << qPrintable(autostart.productCode);
+        pkgInfo_t* owner = nullptr;
+        ASSERT_TRUE(m_settings.FindPackage(autostart.productCode, owner)) << qPrintable(autostart.productCode);
         msiPackage_t database;
         ASSERT_EQ(MsiPackageReader::ReadOk,
-                  MsiPackageReader::read(unpackPackage(owner) + QStringLiteral("Setup/")
-                                             + owner.value(QStringLiteral("PACKAGENAME")),
+                  MsiPackageReader::read(unpackPackage(*owner) + QStringLiteral("Setup/") + owner->packageName,
                                          &database));
         bool found = false;
         for (const msiPackageComponent_t& component : qAsConst(database.components))
@@ -201,15 +220,15 @@ TEST_F(SampleInstallerTest, AddonConfigurationDescribesItsPackage)
 {
     ASSERT_TRUE(openPayload());
     int addons = 0;
-    for (const configSegment_t& offered : segments(SEGMENT_PKG)) {
-        const QString id = offered.value(QStringLiteral("INSTALLATIONID"));
+    for (const pkgInfo_t* offered : packagesOf(m_settings)) {
+        const QString id = offered->installationId;
         if (id.isEmpty())
             continue;
         ++addons;
         SCOPED_TRACE(qPrintable(id));
-        const QString folder = offered.value(QStringLiteral("PACKAGEDIRECTORY"));
         CUtf16LineBuffer buffer;
-        ASSERT_TRUE(readConfiguration(QStringLiteral("Packages\\") + folder + QLatin1Char('\\'), buffer,
+        ASSERT_TRUE(readConfiguration(QStringLiteral("Packages\\") + offered->packageDirectory + QLatin1Char('\\'),
+                                      buffer,
                                       cacheRoot() + QStringLiteral("ProductCache/") + id + QStringLiteral("/Installer/")));
         CInstallationSettings addon;
         EXPECT_TRUE(addon.LoadConfiguration(buffer));
@@ -218,18 +237,15 @@ TEST_F(SampleInstallerTest, AddonConfigurationDescribesItsPackage)
                                   + QStringLiteral("/Installer/Configuration.icf")));
 
         // Its main package is the package that the main configuration offers.
-        const QList<configSegment_t> addonSegments = readSegments(buffer);
-        QString mainPackage;
-        configSegment_t own;
-        for (const configSegment_t& segment : addonSegments) {
-            if (segment.type == SEGMENT_GENERAL && segment.values.contains(QStringLiteral("MAINPACKAGE")))
-                mainPackage = segment.value(QStringLiteral("MAINPACKAGE"));
-            if (segment.type == SEGMENT_PKG && QStringLiteral("PKG%1").arg(segment.number) == mainPackage)
-                own = segment;
-        }
-        ASSERT_FALSE(own.values.isEmpty()) << "no main package";
-        for (const char* key : {"PACKAGENAME", "PACKAGEDIRECTORY", "VERSION", "PRODUCTCODE", "UPGRADECODE"})
-            EXPECT_EQ(offered.value(QLatin1String(key)), own.value(QLatin1String(key))) << key;
+        pkgInfo_t* own = nullptr;
+        ASSERT_TRUE(addon.GetPackage(static_cast<unsigned>(addon.GetMainPackageIndex()), own));
+        ASSERT_EQ(PKG_TYPE_MAIN, own->type) << "no main package";
+        EXPECT_EQ(offered->packageName, own->packageName);
+        EXPECT_EQ(offered->packageDirectory, own->packageDirectory);
+        EXPECT_EQ(offered->version, own->version);
+        EXPECT_EQ(offered->productCode, own->productCode);
+        EXPECT_EQ(offered->upgradeCode, own->upgradeCode);
+        EXPECT_EQ(offered->productCode, addon.GetMainProductCode());
 
         // Its languages are languages of the main configuration.
         EXPECT_TRUE(addon.IsLanguageSupported(addon.GetDefaultLanguage()));
@@ -239,12 +255,11 @@ TEST_F(SampleInstallerTest, AddonConfigurationDescribesItsPackage)
             EXPECT_TRUE(m_settings.IsLanguageSupported(language)) << language;
 
         // Its custom actions run from its package's folder in the cache.
-        const QString actions = unpackPackage(own) + QStringLiteral("CustomActions/");
-        for (const configSegment_t& segment : addonSegments) {
-            if (segment.type == SEGMENT_CUSTOMACTION) {
-                EXPECT_TRUE(isWrittenFile(actions + segment.value(QStringLiteral("FILENAME"))));
-            }
-        }
+        const QString actions = unpackPackage(*own) + QStringLiteral("CustomActions/");
+        const QList<customActionInfo_t> addonActions = customActions(addon);
+        EXPECT_FALSE(addonActions.isEmpty());
+        for (const customActionInfo_t& action : addonActions)
+            EXPECT_TRUE(isWrittenFile(actions + action.fileName)) << qPrintable(action.fileName);
     }
     EXPECT_EQ(1, addons);
 }

@@ -11,28 +11,24 @@
 
 #include <cstdlib>
 
-QList<configSegment_t> readSegments(CUtf16LineBuffer& reader)
+QList<customActionInfo_t> customActions(const CInstallationSettings& settings)
 {
-    QList<configSegment_t> result;
-    reader.seek(1);
-    QString line;
-    while (reader.readLine(line)) {
-        if (CInstallationSettings::IsComment(line))
-            continue;
-        segmentHeader_t header;
-        if (CInstallationSettings::IsSegment(line, header)) {
-            configSegment_t segment;
-            segment.type = header.type;
-            segment.number = header.firstNumber;
-            result.append(segment);
-            continue;
-        }
-        QString key;
-        QString value;
-        if (!result.isEmpty() && CInstallationSettings::SplitKeyValue(line, key, value))
-            result.last().values.insert(key.toUpper(), value);
+    QList<customActionInfo_t> actions;
+    for (int phase = 0; phase < CA_PHASE_COUNT; ++phase) {
+        customActionInfo_t action;
+        for (unsigned i = 0; settings.GetCA(static_cast<caPhase_t>(phase), i, action); ++i)
+            actions.append(action);
     }
-    return result;
+    return actions;
+}
+
+QList<pkgInfo_t*> packagesOf(const CInstallationSettings& settings)
+{
+    QList<pkgInfo_t*> packages;
+    pkgInfo_t* package = nullptr;
+    for (unsigned i = 0; settings.GetPackage(i, package); ++i)
+        packages.append(package);
+    return packages;
 }
 
 void SampleInstallerTest::TearDown()
@@ -104,13 +100,11 @@ bool SampleInstallerTest::openPayload()
     if (!readConfiguration(QStringLiteral("Installer\\"), buffer))
         return false;
     m_settings.LoadSettings(buffer);
-    m_segments = readSegments(buffer);
 
-    m_mainProductCode = package(generalValue(QStringLiteral("MAINPACKAGE")).remove(QStringLiteral("PKG")).toInt())
-                            .value(QStringLiteral("PRODUCTCODE"));
-    EXPECT_FALSE(m_mainProductCode.isEmpty()) << "no main package";
-    m_unpacker->SetTargetRoot(cacheRoot(), m_settings.GetInstallationId(), m_mainProductCode);
-    return !m_mainProductCode.isEmpty() && m_unpacker->IsPacked();
+    const QString mainProductCode = m_settings.GetMainProductCode();
+    EXPECT_FALSE(mainProductCode.isEmpty()) << "no main package";
+    m_unpacker->SetTargetRoot(cacheRoot(), m_settings.GetInstallationId(), mainProductCode);
+    return !mainProductCode.isEmpty() && m_unpacker->IsPacked();
 }
 
 bool SampleInstallerTest::readConfiguration(const QString& relativePath, CUtf16LineBuffer& buffer,
@@ -137,40 +131,10 @@ QStringList SampleInstallerTest::languageCodes() const
     return codes;
 }
 
-QList<configSegment_t> SampleInstallerTest::segments(configSegmentType_t type) const
+QString SampleInstallerTest::unpackPackage(const pkgInfo_t& package)
 {
-    QList<configSegment_t> result;
-    for (const configSegment_t& segment : m_segments) {
-        if (segment.type == type)
-            result.append(segment);
-    }
-    return result;
-}
-
-QString SampleInstallerTest::generalValue(const QString& key) const
-{
-    QString value;
-    for (const configSegment_t& general : segments(SEGMENT_GENERAL)) {
-        if (general.values.contains(key))
-            value = general.value(key);
-    }
-    return value;
-}
-
-configSegment_t SampleInstallerTest::package(int number) const
-{
-    for (const configSegment_t& segment : segments(SEGMENT_PKG)) {
-        if (segment.number == number)
-            return segment;
-    }
-    return configSegment_t();
-}
-
-QString SampleInstallerTest::unpackPackage(const configSegment_t& package)
-{
-    const QString code = package.value(QStringLiteral("PRODUCTCODE"));
-    EXPECT_EQ(0, m_unpacker->UnpackPkgFiles(package.value(QStringLiteral("PACKAGEDIRECTORY")), code));
-    return packageCache(code);
+    EXPECT_EQ(0, m_unpacker->UnpackPkgFiles(package.packageDirectory, package.productCode));
+    return packageCache(package.productCode);
 }
 
 QString SampleInstallerTest::cacheRoot() const
@@ -183,7 +147,7 @@ QString SampleInstallerTest::cacheRoot() const
 QString SampleInstallerTest::productCache() const
 {
     return cacheRoot() + QStringLiteral("ProductCache/") + m_settings.GetInstallationId() + QLatin1Char('/')
-           + m_mainProductCode + QLatin1Char('/');
+           + m_settings.GetMainProductCode() + QLatin1Char('/');
 }
 
 QString SampleInstallerTest::packageCache(const QString& productCode) const

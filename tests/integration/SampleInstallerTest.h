@@ -10,23 +10,16 @@
 #include "Application/Settings/CUtf16LineBuffer.h"
 
 #include <QList>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
-// One segment of a configuration text. The settings model keeps no package
-// and custom-action records yet, so the tests read the keys of those
-// segments themselves, through the reader's own header and key-line rules.
-struct configSegment_t {
-    configSegmentType_t type = SEGMENT_NONE;
-    int number = 0;
-    QMap<QString, QString> values; // keys in upper case
-    QString value(const QString& key) const { return values.value(key); }
-};
-
-QList<configSegment_t> readSegments(CUtf16LineBuffer& reader);
+// Every record of the six custom-action phases, in phase order; an action
+// that runs in several phases stands once per phase.
+QList<customActionInfo_t> customActions(const CInstallationSettings& settings);
+// The package records in list order.
+QList<pkgInfo_t*> packagesOf(const CInstallationSettings& settings);
 
 class SampleInstallerTest : public MachineRootTest
 {
@@ -45,8 +38,8 @@ protected:
     void useDemoMachine();
 
     // Opens the sample's payload, reads its configuration into m_settings
-    // and m_segments, and points the unpacker at the cache as a first run
-    // does. False (with a failed expectation) when any step fails.
+    // and points the unpacker at the cache as a first run does. False (with
+    // a failed expectation) when any step fails.
     bool openPayload();
     // Reads a configuration text of the payload; the add-on's live beside
     // their packages.
@@ -55,13 +48,8 @@ protected:
 
     // The file codes of the configured languages, in their order.
     QStringList languageCodes() const;
-    QList<configSegment_t> segments(configSegmentType_t type) const;
-    // The [GENERAL] value of the configuration.
-    QString generalValue(const QString& key) const;
-    // The [PKG<number>] segment; an empty one when there is none.
-    configSegment_t package(int number) const;
     // Unpacks a package into its package cache folder; its folder there.
-    QString unpackPackage(const configSegment_t& package);
+    QString unpackPackage(const pkgInfo_t& package);
 
     QString cacheRoot() const;
     QString productCache() const;
@@ -71,6 +59,4 @@ protected:
 
     std::unique_ptr<CUnpacker> m_unpacker;
     CInstallationSettings m_settings;
-    QList<configSegment_t> m_segments;
-    QString m_mainProductCode;
 };
