@@ -1,14 +1,19 @@
 // Arbitrary bytes as a "Configuration.icf": the reader, every segment parser
-// and the queries over what they filled, with tracing switched on.
+// with a validator attached, the queries over what they filled, the custom
+// actions matched to systems, and the same bytes as a downloaded package
+// configuration and a teaser configuration, with tracing switched on.
 
 #include "Application/Settings/CInstallationSettings.h"
+#include "Application/Settings/CValidator.h"
 #include "Application/Utilities/InstallerTrace.h"
+#include "Platform/testing/ResourcesTestControl.h"
 
 #include <QByteArray>
 #include <QtGlobal>
 
 #include <cstddef>
 #include <cstdint>
+#include <sstream>
 
 namespace {
 
@@ -85,6 +90,30 @@ void narrowAndWiden(CInstallationSettings& settings)
         (void)package->packageName.size();
 }
 
+void matchCustomActions(CInstallationSettings& settings)
+{
+    settings.RemoveCAsNotForThisOS(TARGET_OS_WINXP, false);
+    settings.RemoveCAsNotForThisOS(TARGET_OS_WIN7, true);
+    for (int phase = 0; phase < CA_PHASE_COUNT; ++phase) {
+        customActionInfo_t action;
+        for (unsigned i = 0; settings.GetCA(static_cast<caPhase_t>(phase), i, action); ++i)
+            (void)action.affectedProductCode.size();
+    }
+}
+
+void readFromMemory(CInstallationSettings& settings, const QByteArray& bytes)
+{
+    int count = 0;
+    settings.LoadPkgSettings(bytes.constData(), static_cast<unsigned>(bytes.size()), count);
+    pkgInfo_t* package = nullptr;
+    for (unsigned i = 0; settings.GetWebUpdatePackage(i, package); ++i) {
+        pkgInfo_t* found = nullptr;
+        settings.FindWebUpdatePackage(package->packageUrl, found);
+    }
+    settings.RemoveWebUpdatePackage(0);
+    settings.LoadTeaserSettings(bytes.constData(), static_cast<unsigned>(bytes.size()));
+}
+
 // Rewrites some lines in place, as the update path does.
 void rewriteLines(const QByteArray& bytes)
 {
@@ -104,16 +133,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const bool prepared = [] {
         qInstallMessageHandler(dropMessage);
         installerLoggingEnabled = true;
+        // Message texts for the validator, placeholders and all.
+        for (const int id : {2030, 2031, 2032, 2039, 2045, 2046, 2049, 2051, 2052, 2054, 2055, 2056, 2061, 2062,
+                             2068, 2089})
+            ResourcesTestControl::setString(static_cast<UINT>(id), QStringLiteral("%1 %2 %3 %4 %5 %%1"));
         return true;
     }();
     (void)prepared;
 
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<int>(size));
 
+    std::wostringstream findings;
+    CValidator validator{CEventLog(&findings)};
     CInstallationSettings settings;
+    settings.SetValidator(&validator);
     CUtf16LineBuffer reader(bytes);
     settings.LoadSettings(reader);
+    validator.CheckConfiguration(settings);
     askEverything(settings);
+    matchCustomActions(settings);
+    readFromMemory(settings, bytes);
     narrowAndWiden(settings);
 
     auto* addon = new CInstallationSettings;
