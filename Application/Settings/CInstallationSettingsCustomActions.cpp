@@ -12,10 +12,7 @@ using ConfigValue::keyIs;
 
 namespace {
 
-struct caTextKey_t {
-    QLatin1String key;
-    QString customActionInfo_t::*member;
-};
+using caTextKey_t = ConfigValue::memberKey_t<customActionInfo_t, QString>;
 
 const caTextKey_t kCaTextKeys[] = {
     {QLatin1String("AFFECTEDPKG"), &customActionInfo_t::affectedPackage},

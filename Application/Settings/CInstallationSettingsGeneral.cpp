@@ -64,10 +64,7 @@ bool CInstallationSettings::ParseLoggingString(const QString& value, msiLoggingI
 
 void CInstallationSettings::ExtractGeneralSettings(CUtf16LineBuffer& reader)
 {
-    struct textKey_t {
-        QLatin1String key;
-        QString CInstallationSettings::*member;
-    };
+    using textKey_t = ConfigValue::memberKey_t<CInstallationSettings, QString>;
     static const textKey_t textKeys[] = {
         {QLatin1String("CONFIGFILEVERSION"), &CInstallationSettings::m_strConfigFileVersion},
         {QLatin1String("INSTALLATIONID"), &CInstallationSettings::m_strInstallationId},
@@ -85,10 +82,7 @@ void CInstallationSettings::ExtractGeneralSettings(CUtf16LineBuffer& reader)
         {QLatin1String("DEFAULTAUTOSTARTINSTALLATION"), &CInstallationSettings::m_strDefaultAutostartInstallation},
         {QLatin1String("TEASERCONFIGURL"), &CInstallationSettings::m_strTeaserConfigUrl},
     };
-    struct numberKey_t {
-        QLatin1String key;
-        int CInstallationSettings::*member;
-    };
+    using numberKey_t = ConfigValue::memberKey_t<CInstallationSettings, int>;
     static const numberKey_t numberKeys[] = {
         {QLatin1String("DEFAULTLANGUAGE"), &CInstallationSettings::m_nDefaultLanguage},
         {QLatin1String("TEASERRECURRINGPERIOD"), &CInstallationSettings::m_nTeaserRecurringPeriod},

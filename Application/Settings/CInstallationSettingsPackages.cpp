@@ -13,10 +13,7 @@ using ConfigValue::keyIs;
 
 namespace {
 
-struct pkgTextKey_t {
-    QLatin1String key;
-    QString pkgInfo_t::*member;
-};
+using pkgTextKey_t = ConfigValue::memberKey_t<pkgInfo_t, QString>;
 
 const pkgTextKey_t kPkgTextKeys[] = {
     {QLatin1String("PACKAGECONFIGURL"), &pkgInfo_t::packageConfigUrl},
@@ -38,10 +35,7 @@ const pkgTextKey_t kPkgTextKeys[] = {
     {QLatin1String("PRODUCTGUID"), &pkgInfo_t::productCode},
 };
 
-struct pkgFlagKey_t {
-    QLatin1String key;
-    bool pkgInfo_t::*member;
-};
+using pkgFlagKey_t = ConfigValue::memberKey_t<pkgInfo_t, bool>;
 
 const pkgFlagKey_t kPkgFlagKeys[] = {
     {QLatin1String("TRANSFORMSREQUIRED"), &pkgInfo_t::transformsRequired},
@@ -53,10 +47,7 @@ const pkgFlagKey_t kPkgFlagKeys[] = {
     {QLatin1String("REMOVECACHEFILES"), &pkgInfo_t::removeCacheFiles},
 };
 
-struct pkgNumberKey_t {
-    QLatin1String key;
-    int pkgInfo_t::*member;
-};
+using pkgNumberKey_t = ConfigValue::memberKey_t<pkgInfo_t, int>;
 
 const pkgNumberKey_t kPkgNumberKeys[] = {
     {QLatin1String("REQUIREDDISKSPACE"), &pkgInfo_t::requiredDiskSpace},

@@ -14,10 +14,7 @@ namespace {
 // A typeface name has to fit the system's font-name field.
 const int kMaxTypefaceNameLength = 32;
 
-struct productTextKey_t {
-    QLatin1String key;
-    QString productDependencyInfo_t::*member;
-};
+using productTextKey_t = ConfigValue::memberKey_t<productDependencyInfo_t, QString>;
 
 const productTextKey_t kProductTextKeys[] = {
     {QLatin1String("UPGRADECODE"), &productDependencyInfo_t::upgradeCode},
@@ -29,10 +26,7 @@ const productTextKey_t kProductTextKeys[] = {
 
 void CInstallationSettings::ExtractAutostartSettings(CUtf16LineBuffer& reader)
 {
-    struct textKey_t {
-        QLatin1String key;
-        QString autostartInfo_t::*member;
-    };
+    using textKey_t = ConfigValue::memberKey_t<autostartInfo_t, QString>;
     static const textKey_t textKeys[] = {
         {QLatin1String("COMPONENTCODE"), &autostartInfo_t::componentCode},
         {QLatin1String("PRODUCTCODE"), &autostartInfo_t::productCode},
@@ -60,10 +54,7 @@ void CInstallationSettings::ExtractAutostartSettings(CUtf16LineBuffer& reader)
 
 void CInstallationSettings::ExtractTeaserSettings(CUtf16LineBuffer& reader)
 {
-    struct textKey_t {
-        QLatin1String key;
-        QString teaserInfo_t::*member;
-    };
+    using textKey_t = ConfigValue::memberKey_t<teaserInfo_t, QString>;
     static const textKey_t textKeys[] = {
         {QLatin1String("PICTUREFILE"), &teaserInfo_t::pictureFile},
         {QLatin1String("PICTUREFILERTL"), &teaserInfo_t::pictureFileRtl},
@@ -121,10 +112,7 @@ void CInstallationSettings::ExtractWebUpdateSettings(CUtf16LineBuffer& reader)
 {
     QString key;
     QString value;
-    struct textKey_t {
-        QLatin1String key;
-        QString CInstallationSettings::*member;
-    };
+    using textKey_t = ConfigValue::memberKey_t<CInstallationSettings, QString>;
     static const textKey_t textKeys[] = {
         {QLatin1String("ENABLED"), &CInstallationSettings::m_strWebUpdateEnabled},
         {QLatin1String("CONNECTIONTIMEOUTINSECONDS"), &CInstallationSettings::m_strWebUpdateTimeout},
@@ -173,18 +161,12 @@ void CInstallationSettings::ExtractCleanCacheSettings(CUtf16LineBuffer& reader)
 
 void CInstallationSettings::ExtractFontSettings(CUtf16LineBuffer& reader, int /*number*/)
 {
-    struct textKey_t {
-        QLatin1String key;
-        QString fontInfo_t::*member;
-    };
+    using textKey_t = ConfigValue::memberKey_t<fontInfo_t, QString>;
     static const textKey_t textKeys[] = {
         {QLatin1String("TYPEFACENAME"), &fontInfo_t::typefaceName},
         {QLatin1String("FILE"), &fontInfo_t::file},
     };
-    struct numberKey_t {
-        QLatin1String key;
-        int fontInfo_t::*member;
-    };
+    using numberKey_t = ConfigValue::memberKey_t<fontInfo_t, int>;
     static const numberKey_t numberKeys[] = {
         {QLatin1String("SIZECAPTION"), &fontInfo_t::sizeCaption},
         {QLatin1String("SIZEHEADING"), &fontInfo_t::sizeHeading},

@@ -14,6 +14,13 @@ namespace ConfigValue {
 // Keys compare without regard to case.
 bool keyIs(const QString& key, QLatin1String name);
 
+// An entry of a table that maps a key to a member of Record.
+template <typename Record, typename Field>
+struct memberKey_t {
+    QLatin1String key;
+    Field Record::*member;
+};
+
 // The entry of a table of keys (records with a member `key`) that key
 // names; null when none does.
 template <typename Entry, std::size_t Count>

@@ -65,7 +65,7 @@ TEST_F(SampleInstallerTest, DefaultMachinePassesTheSystemCheck)
 TEST_F(SampleInstallerTest, MainPackageAndAddonAreTypedByTheGeneralSegment)
 {
     ASSERT_TRUE(openPayload());
-    const QList<pkgInfo_t*> packages = packagesOf(m_settings);
+    const QList<pkgInfo_t*> packages = packageRecords(m_settings);
     ASSERT_EQ(7, packages.size());
     pkgInfo_t* main = nullptr;
     ASSERT_TRUE(m_settings.GetPackage(static_cast<unsigned>(m_settings.GetMainPackageIndex()), main));
@@ -83,7 +83,7 @@ TEST_F(SampleInstallerTest, MainPackageAndAddonAreTypedByTheGeneralSegment)
 TEST_F(SampleInstallerTest, ProductDependenciesPointAtTheRightPackages)
 {
     ASSERT_TRUE(openPayload());
-    const QList<pkgInfo_t*> packages = packagesOf(m_settings);
+    const QList<pkgInfo_t*> packages = packageRecords(m_settings);
     QStringList payloadUpgradeCodes;
     for (const pkgInfo_t* package : packages)
         payloadUpgradeCodes << package->upgradeCode;

@@ -82,7 +82,7 @@ TEST_F(SampleInstallerTest, EveryConfiguredLanguageHasItsTranslation)
 TEST_F(SampleInstallerTest, PackagesMatchTheirWindowsInstallerDatabases)
 {
     ASSERT_TRUE(openPayload());
-    const QList<pkgInfo_t*> packages = packagesOf(m_settings);
+    const QList<pkgInfo_t*> packages = packageRecords(m_settings);
     ASSERT_EQ(7, packages.size());
     int x64 = 0;
     for (const pkgInfo_t* package : packages) {
@@ -116,7 +116,7 @@ TEST_F(SampleInstallerTest, PackageFoldersAreFoundOnlyWhereTheyLie)
         {QStringLiteral("Teasers"), QStringLiteral("Installer/Teasers/")},
         {QStringLiteral("CommonCustomActions"), QStringLiteral("Installer/CommonCustomActions/")},
     };
-    for (const pkgInfo_t* package : packagesOf(m_settings)) {
+    for (const pkgInfo_t* package : packageRecords(m_settings)) {
         const QString folder = package->packageDirectory;
         folders.insert(folder, QStringLiteral("Packages/") + folder + QLatin1Char('/'));
     }
@@ -139,7 +139,7 @@ TEST_F(SampleInstallerTest, CustomActionProgramsLieWhereTheEngineRunsThem)
     ASSERT_TRUE(openPayload());
     // AFFECTEDPKG names a position in the ordered package list: packages
     // numbered from 1 without gaps, the add-ons last, keep it the number.
-    const QList<pkgInfo_t*> packages = packagesOf(m_settings);
+    const QList<pkgInfo_t*> packages = packageRecords(m_settings);
     for (int i = 0; i < packages.size(); ++i) {
         EXPECT_EQ(i + 1, packages.at(i)->number);
         EXPECT_EQ(packages.at(i)->type == PKG_TYPE_ADDON, i >= packages.size() - m_settings.GetNumberOfAddonPackages())
@@ -149,7 +149,7 @@ TEST_F(SampleInstallerTest, CustomActionProgramsLieWhereTheEngineRunsThem)
 
     // Each action once, however many phases it runs in.
     QMap<QString, customActionInfo_t> actions;
-    for (const customActionInfo_t& action : customActions(m_settings))
+    for (const customActionInfo_t& action : customActionRecords(m_settings))
         actions.insert(action.fileName + QLatin1Char('@') + action.affectedPackage, action);
     ASSERT_EQ(4, actions.size());
     for (const customActionInfo_t& action : qAsConst(actions)) {
@@ -220,7 +220,7 @@ TEST_F(SampleInstallerTest, AddonConfigurationDescribesItsPackage)
 {
     ASSERT_TRUE(openPayload());
     int addons = 0;
-    for (const pkgInfo_t* offered : packagesOf(m_settings)) {
+    for (const pkgInfo_t* offered : packageRecords(m_settings)) {
         const QString id = offered->installationId;
         if (id.isEmpty())
             continue;
@@ -256,7 +256,7 @@ TEST_F(SampleInstallerTest, AddonConfigurationDescribesItsPackage)
 
         // Its custom actions run from its package's folder in the cache.
         const QString actions = unpackPackage(*own) + QStringLiteral("CustomActions/");
-        const QList<customActionInfo_t> addonActions = customActions(addon);
+        const QList<customActionInfo_t> addonActions = customActionRecords(addon);
         EXPECT_FALSE(addonActions.isEmpty());
         for (const customActionInfo_t& action : addonActions)
             EXPECT_TRUE(isWrittenFile(actions + action.fileName)) << qPrintable(action.fileName);

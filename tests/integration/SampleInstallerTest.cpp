@@ -11,26 +11,6 @@
 
 #include <cstdlib>
 
-QList<customActionInfo_t> customActions(const CInstallationSettings& settings)
-{
-    QList<customActionInfo_t> actions;
-    for (int phase = 0; phase < CA_PHASE_COUNT; ++phase) {
-        customActionInfo_t action;
-        for (unsigned i = 0; settings.GetCA(static_cast<caPhase_t>(phase), i, action); ++i)
-            actions.append(action);
-    }
-    return actions;
-}
-
-QList<pkgInfo_t*> packagesOf(const CInstallationSettings& settings)
-{
-    QList<pkgInfo_t*> packages;
-    pkgInfo_t* package = nullptr;
-    for (unsigned i = 0; settings.GetPackage(i, package); ++i)
-        packages.append(package);
-    return packages;
-}
-
 void SampleInstallerTest::TearDown()
 {
     m_unpacker.reset();

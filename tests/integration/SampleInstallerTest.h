@@ -4,6 +4,7 @@
 
 #include "tests/support/MachineRootTest.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/SettingsRecords.h"
 
 #include "Application/Engine/CUnpacker.h"
 #include "Application/Settings/CInstallationSettings.h"
@@ -14,12 +15,6 @@
 #include <QStringList>
 
 #include <memory>
-
-// Every record of the six custom-action phases, in phase order; an action
-// that runs in several phases stands once per phase.
-QList<customActionInfo_t> customActions(const CInstallationSettings& settings);
-// The package records in list order.
-QList<pkgInfo_t*> packagesOf(const CInstallationSettings& settings);
 
 class SampleInstallerTest : public MachineRootTest
 {

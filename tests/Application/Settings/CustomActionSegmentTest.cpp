@@ -1,6 +1,7 @@
 #include "Application/Utilities/InstallerTrace.h"
 #include "tests/Application/Settings/ConfigurationTestSupport.h"
 #include "tests/support/QtMessageCapture.h"
+#include "tests/support/SettingsRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -28,18 +29,6 @@ std::set<int> phasesWithActions(const CInstallationSettings& settings)
             phases.insert(phase);
     }
     return phases;
-}
-
-// Every action of every phase, in phase order.
-QList<customActionInfo_t> allActions(const CInstallationSettings& settings)
-{
-    QList<customActionInfo_t> actions;
-    for (int phase = 0; phase < CA_PHASE_COUNT; ++phase) {
-        customActionInfo_t action;
-        for (unsigned i = 0; settings.GetCA(static_cast<caPhase_t>(phase), i, action); ++i)
-            actions.append(action);
-    }
-    return actions;
 }
 
 } // namespace
@@ -90,7 +79,7 @@ TEST_F(CustomActionSegmentTest, EveryKeyFillsItsField)
     EXPECT_EQ(QStringLiteral("{DDDDDDDD-0000-0000-0000-000000000000}"), action.componentCode);
 
     // The three phases hold copies of one record.
-    for (const customActionInfo_t& copy : allActions(m_settings)) {
+    for (const customActionInfo_t& copy : customActionRecords(m_settings)) {
         EXPECT_EQ(action.fileName, copy.fileName);
         EXPECT_EQ(action.execute, copy.execute);
     }

@@ -1,5 +1,6 @@
 #include "tests/Application/Settings/ConfigurationTestSupport.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/SettingsRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +20,6 @@ QStringList packageNames(const CInstallationSettings& settings)
     for (unsigned i = 0; settings.GetPackage(i, package); ++i)
         names.append(package->packageName);
     return names;
-}
-
-QList<pkgInfo_t*> records(const CInstallationSettings& settings)
-{
-    QList<pkgInfo_t*> list;
-    pkgInfo_t* package = nullptr;
-    for (unsigned i = 0; settings.GetPackage(i, package); ++i)
-        list.append(package);
-    return list;
 }
 
 QStringList names(std::initializer_list<const char*> list)
@@ -76,7 +68,7 @@ TEST_F(PackageListTest, GetPackageAndTheMainPackageIndex)
     EXPECT_EQ(1, m_settings.GetMainPackageIndex());
 
     // The removed main package stays reachable at index -1.
-    pkgInfo_t* main = records(m_settings).at(1);
+    pkgInfo_t* main = packageRecords(m_settings).at(1);
     EXPECT_TRUE(m_settings.RemovePackage(1, false));
     EXPECT_EQ(names({"p1.msi", "p3.msi", "addon.msi"}), packageNames(m_settings));
     ASSERT_TRUE(m_settings.GetPackage(static_cast<unsigned>(-1), package));
@@ -143,13 +135,13 @@ TEST_F(PackageListTest, WithoutAMainPackageTheFirstPackageIsNeverExcluded)
 
 TEST_F(PackageListTest, ANarrowedListIsRestoredWithTheSameRecords)
 {
-    const QList<pkgInfo_t*> before = records(m_settings);
+    const QList<pkgInfo_t*> before = packageRecords(m_settings);
     m_settings.BackupPackageList();
     EXPECT_TRUE(m_settings.RemovePackage(1, true));
     EXPECT_TRUE(m_settings.RemovePackage(2, true));
     EXPECT_EQ(names({"p1.msi", "p3.msi"}), packageNames(m_settings));
     m_settings.RestorePackageList();
-    EXPECT_EQ(before, records(m_settings));
+    EXPECT_EQ(before, packageRecords(m_settings));
     for (const pkgInfo_t* package : before)
         EXPECT_FALSE(package->packageName.isEmpty());
 
@@ -161,13 +153,13 @@ TEST_F(PackageListTest, ANarrowedListIsRestoredWithTheSameRecords)
 
 TEST_F(PackageListTest, RemovingWithoutRetainWhileTheBackupHoldsTheRecordRetainsIt)
 {
-    const QList<pkgInfo_t*> before = records(m_settings);
+    const QList<pkgInfo_t*> before = packageRecords(m_settings);
     m_settings.BackupPackageList();
     EXPECT_TRUE(m_settings.RemovePackage(2, false));
     EXPECT_TRUE(m_settings.RemovePackageRecord(before.at(3), false));
     EXPECT_EQ(names({"p1.msi", "main.msi"}), packageNames(m_settings));
     m_settings.RestorePackageList();
-    ASSERT_EQ(before, records(m_settings));
+    ASSERT_EQ(before, packageRecords(m_settings));
     EXPECT_EQ(QStringLiteral("p3.msi"), before.at(2)->packageName);
     EXPECT_EQ(QStringLiteral("Addon"), before.at(3)->installationId);
 }
@@ -188,7 +180,7 @@ TEST_F(PackageListTest, ASecondBackupMakesTheFirstNarrowingFinal)
 
 TEST_F(PackageListTest, TheKeptMainPackageSurvivesARestore)
 {
-    pkgInfo_t* main = records(m_settings).at(1);
+    pkgInfo_t* main = packageRecords(m_settings).at(1);
     m_settings.BackupPackageList();
     EXPECT_TRUE(m_settings.RemovePackage(1, true));
     m_settings.RestorePackageList();
@@ -209,11 +201,11 @@ TEST_F(PackageListTest, RemovePackageRecordByPointer)
     EXPECT_FALSE(m_settings.RemovePackageRecord(&stranger, false));
     EXPECT_FALSE(m_settings.RemovePackageRecord(nullptr, false));
     // Unlike RemovePackage, the main package is not kept aside.
-    EXPECT_TRUE(m_settings.RemovePackageRecord(records(m_settings).at(1), false));
+    EXPECT_TRUE(m_settings.RemovePackageRecord(packageRecords(m_settings).at(1), false));
     pkgInfo_t* kept = nullptr;
     EXPECT_FALSE(m_settings.GetPackage(static_cast<unsigned>(-1), kept));
     // A retained record no list holds any more stays alive until the end.
-    pkgInfo_t* retained = records(m_settings).at(0);
+    pkgInfo_t* retained = packageRecords(m_settings).at(0);
     EXPECT_TRUE(m_settings.RemovePackageRecord(retained, true));
     EXPECT_EQ(QStringLiteral("p1.msi"), retained->packageName);
     EXPECT_EQ(names({"p3.msi", "addon.msi"}), packageNames(m_settings));
@@ -265,7 +257,7 @@ TEST_F(PackageListTest, FindPackageByCodes)
 
 TEST_F(PackageListTest, SelectionOfOrdinaryPackages)
 {
-    const QList<pkgInfo_t*> list = records(m_settings);
+    const QList<pkgInfo_t*> list = packageRecords(m_settings);
     list[0]->installState = 0;
     list[2]->installState = 2;
     struct selectionCase_t {

@@ -2,6 +2,7 @@
 #include "tests/Application/Settings/ConfigurationTestSupport.h"
 #include "tests/support/QtMessageCapture.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/SettingsRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -12,20 +13,10 @@ using PackageSegmentTest = ConfigurationFileTest;
 
 namespace {
 
-// The package records in list order.
-QList<const pkgInfo_t*> packages(const CInstallationSettings& settings)
-{
-    QList<const pkgInfo_t*> list;
-    pkgInfo_t* package = nullptr;
-    for (unsigned i = 0; settings.GetPackage(i, package); ++i)
-        list.append(package);
-    return list;
-}
-
 QStringList packageNames(const CInstallationSettings& settings)
 {
     QStringList names;
-    for (const pkgInfo_t* package : packages(settings))
+    for (const pkgInfo_t* package : packageRecords(settings))
         names.append(package->packageName);
     return names;
 }
@@ -33,7 +24,7 @@ QStringList packageNames(const CInstallationSettings& settings)
 QList<int> types(const CInstallationSettings& settings)
 {
     QList<int> list;
-    for (const pkgInfo_t* package : packages(settings))
+    for (const pkgInfo_t* package : packageRecords(settings))
         list.append(package->type);
     return list;
 }
@@ -105,7 +96,7 @@ TEST_F(PackageSegmentTest, HeaderNumbers)
 {
     load(QStringLiteral("[PKG9]\n[ PKG 8 ]\n[PKG-7]\n[PKG2-5]\n[PKG]\n[PKG 00012]\n"));
     QList<int> numbers;
-    for (const pkgInfo_t* package : packages(m_settings))
+    for (const pkgInfo_t* package : packageRecords(m_settings))
         numbers.append(package->number);
     EXPECT_EQ(QList<int>({9, 8, 7, 2, 0, 12}), numbers);
 }
@@ -283,7 +274,7 @@ TEST_F(PackageSegmentTest, TheListsThatTypeAndLinkPackagesServeOnlyOneText)
                         "[REQUIREDPRODUCT1]\nUPGRADECODE={R}\n"));
     load(QStringLiteral("[PKG1]\nPACKAGENAME=p1.msi\n[PKG2]\nPACKAGENAME=p2.msi\n"));
     EXPECT_EQ(QList<int>({3, 3}), types(m_settings));
-    for (const pkgInfo_t* package : packages(m_settings))
+    for (const pkgInfo_t* package : packageRecords(m_settings))
         EXPECT_TRUE(package->requiredProducts.isEmpty());
 }
 
@@ -297,7 +288,7 @@ TEST_F(PackageSegmentTest, ProductSegmentsLinkThePackagesReadAfterThem)
                         "[PKG2]\nPACKAGENAME=p2.msi\n"
                         "[PKG3]\nPACKAGENAME=p3.msi\n"
                         "[REQUIREDPRODUCT3]\nUPGRADECODE={R-LATE}\n"));
-    const QList<const pkgInfo_t*> list = packages(m_settings);
+    const QList<pkgInfo_t*> list = packageRecords(m_settings);
     ASSERT_EQ(3, list.size());
     EXPECT_TRUE(list[0]->requiredProducts.isEmpty());
     EXPECT_TRUE(list[0]->blockingProducts.isEmpty());
@@ -330,7 +321,7 @@ TEST_F(PackageSegmentTest, ARealisticConfigurationGivesItsPackagesInWorkingOrder
     EXPECT_EQ(QStringLiteral("2.5.0.14"), m_settings.GetMainPackageVersion());
     EXPECT_EQ(QStringLiteral("{6F2C1B8E-4A5D-4C3B-9E21-7D0A5B3C9F10}"), m_settings.GetMainUpgradeCode());
 
-    const QList<const pkgInfo_t*> list = packages(m_settings);
+    const QList<pkgInfo_t*> list = packageRecords(m_settings);
     ASSERT_EQ(7, list.size());
     const QString runtime = QStringLiteral("{0B7E4F2A-93C1-4D8E-A5B6-2C1F0E9D8A77}");
     for (const pkgInfo_t* package : list)
