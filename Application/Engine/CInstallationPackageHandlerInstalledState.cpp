@@ -122,8 +122,7 @@ int CInstallationPackageHandler::UpdateToSystemVersion(CInstallationSettings* se
         const bool is64 = CInstallerUtils::Is64BitWindows();
         osSupportInfo_t os;
         GetCurrentOS(os);
-        // Step for the custom actions: the settings drop the actions that
-        // are not for (os.targetOs, is64) here.
+        settings->RemoveCAsNotForThisOS(os.targetOs, is64);
         unsigned index = 0;
         while (index < settings->GetNumberOfPackages()) {
             pkgInfo_t* package = nullptr;

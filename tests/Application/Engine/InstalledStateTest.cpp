@@ -238,3 +238,22 @@ TEST_F(SystemVersionTest, PackagesNotForThisWindowsGoButNeverTheMainPackage)
     }
     EXPECT_EQ(m_handler.UpdateToSystemVersion(nullptr), 0);
 }
+
+TEST_F(SystemVersionTest, CustomActionsNotForThisWindowsGoToo)
+{
+    setProfile(QStringLiteral("Version/Major"), 6);
+    setProfile(QStringLiteral("Version/Minor"), 1);
+    setProfile(QStringLiteral("System/Is64Bit"), true);
+    auto settings = settingsFromText(QStringLiteral("[GENERAL]\nMAINPACKAGE=PKG1\n"
+                                                    "[PKG1]\nPACKAGENAME=Main.msi\nPRODUCTCODE={M}\n"
+                                                    "[CUSTOMACTION]\nEXECUTE=BeforeInstall\nFILENAME=Xp.exe\nTARGETOSS=WINXP\n"
+                                                    "[CUSTOMACTION]\nEXECUTE=BeforeInstall\nFILENAME=x86.exe\nPLATFORM=32\n"
+                                                    "[CUSTOMACTION]\nEXECUTE=BeforeInstall\nFILENAME=Win7.exe\nTARGETOSS=WIN7\n"
+                                                    "AFFECTEDPKG=PKG1\n"));
+    m_handler.UpdateToSystemVersion(settings.get());
+    ASSERT_EQ(settings->GetNumberOfBeforeInstallCAs(), 1u);
+    customActionInfo_t action;
+    ASSERT_TRUE(settings->GetBeforeInstallCA(0, action));
+    EXPECT_EQ(action.fileName, QStringLiteral("Win7.exe"));
+    EXPECT_EQ(action.affectedProductCode, QStringLiteral("{M}"));
+}
