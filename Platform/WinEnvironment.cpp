@@ -1,5 +1,6 @@
 #include "Platform/WinEnvironment.h"
 
+#include "Platform/WinFolders.h"
 #include "Platform/WinSystem.h"
 #include "Platform/testing/EnvironmentTestControl.h"
 
@@ -52,6 +53,22 @@ QString ExpandEnvironmentStrings(const QString& text)
     }
     // An empty text, never a null one: a null value would remove a variable.
     return expanded.isNull() ? QStringLiteral("") : expanded;
+}
+
+DWORD GetEnvironmentVariable(const QString& name, QString* value)
+{
+    const QString existing = name.isEmpty() ? QString() : hostName(name);
+    QString text;
+    if (!existing.isEmpty()) {
+        text = QString::fromLocal8Bit(qgetenv(existing.toLocal8Bit().constData()));
+    } else if (name.compare(QLatin1String("ProgramFiles"), Qt::CaseInsensitive) != 0 ||
+               WinFolders::SHGetFolderPath(WinFolders::CSIDL_PROGRAM_FILES, &text) != S_OK) {
+        WinSystem::SetLastError(ERROR_ENVVAR_NOT_FOUND);
+        return 0;
+    }
+    if (value)
+        *value = text;
+    return static_cast<DWORD>(text.size());
 }
 
 BOOL SetEnvironmentVariable(const QString& name, const QString& value)

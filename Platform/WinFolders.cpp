@@ -36,7 +36,8 @@ QString relativeFolder(int csidl, bool is64Bit)
 
 HRESULT SHGetFolderPath(int csidl, QString* path)
 {
-    const QString relative = relativeFolder(csidl, Machine::profileFlag(QStringLiteral("System/Is64Bit")));
+    const QString relative =
+        relativeFolder(csidl & ~CSIDL_FLAG_CREATE, Machine::profileFlag(QStringLiteral("System/Is64Bit")));
     if (relative.isEmpty() || !path)
         return E_INVALIDARG;
     const QString folder = Machine::filePath(relative);

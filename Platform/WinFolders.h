@@ -17,6 +17,9 @@ constexpr int CSIDL_PROGRAM_FILES_COMMONX86 = 0x002c;
 constexpr int CSIDL_COMMON_APPDATA = 0x0023;
 constexpr int CSIDL_APPDATA = 0x001a;
 constexpr int CSIDL_LOCAL_APPDATA = 0x001c;
+// Added to a folder id: create the folder when it is missing. The stand-in
+// creates every folder it names, so the flag changes nothing.
+constexpr int CSIDL_FLAG_CREATE = 0x8000;
 
 // Fills *path with the folder (created when missing, no closing "/") and
 // answers S_OK; E_INVALIDARG for a folder id the stand-in does not know.

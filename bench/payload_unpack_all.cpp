@@ -3,6 +3,7 @@
 // unpack does; the exit code is the unpacker's result (100: bad arguments).
 
 #include "Application/Engine/CUnpacker.h"
+#include "Platform/testing/ProcessTestControl.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -18,7 +19,7 @@ int main(int argc, char** argv)
         return 100;
     }
     CUnpacker unpacker;
-    unpacker.SetProgramFile(arguments.at(1));
+    ProcessTestControl::setModuleFileName(arguments.at(1));
     const int init = unpacker.Init(nullptr);
     if (init != CUnpacker::ResultOk)
         return init;

@@ -257,6 +257,48 @@ private:
     void stopTicker(CCAWatch* ticker, const char* name);
     void clearOperations();
 
+    // The initialisation run.
+    static void applyCommandLine(CInstallationSettings* settings);
+    bool verifyProgramFile();
+    int decideStartupMode(CInstallationSettings* settings);
+    QString computeTargetDir(CInstallationSettings* settings);
+    void prepareInstallation(int mode);
+    void prepareMaintenance(int mode);
+    void preparePatchUpdate();
+    void updateAddonInstallations(CInstallationSettings* mainSettings);
+    // Steps for the later work on the installer service and the launcher.
+    void createInstallerService(const QString& path);
+    void connectLauncher();
+    // Writes a message to the launcher when a valid connection exists.
+    void sendLauncherMessage(const QString& message);
+
+    // The package cache. The root and the product cache folder are
+    // computed on first use and kept; empty while the system cannot name
+    // the common application-data folder.
+    QString GetUnpackRoot(CInstallationSettings* settings);
+    QString GetUnpackRoot();
+    QString getProductCachePath();
+    // 0 done or nothing to do, 1 the source folder is missing, 2 too little
+    // disk space, 3 invalid parameters or another unpacker failure.
+    int unpackPkgFiles(CInstallationSettings* settings, QString pkgId, QString installationId, QString unpackRoot,
+                       CResourceHandler* resourceHandler);
+    void cleanPackageCache();
+
+    // Payload paths of the configured languages' translations (and licence
+    // texts), in the order of the configuration.
+    void getLanguageAndLicenceFiles(QStringList& list);
+    void getLanguageFiles(QStringList& list);
+
+    // Language choice and the start-up checks; the callers hold m_mutex.
+    void GetDefaultLanguageID(int& languageId);
+    struct startupOutcome_t;
+    void runStartupChecks(startupOutcome_t& outcome);
+    bool checkOperatingSystem(startupOutcome_t& outcome);
+    bool checkPackageDependencies(startupOutcome_t& outcome);
+    void removeInstalledAddons();
+    bool isMediaFrameworkInstalled();
+    void emitStoredWebUpdateResult();
+
     const controllerWaits_t m_waits;
 
     std::atomic<int> m_startupMode{0};
@@ -279,6 +321,9 @@ private:
     CUnpacker* m_pUnpacker = nullptr;
     CResourceHandler* m_pResourceHandler = nullptr;
     std::unique_ptr<CUpdateManager> m_pUpdateManager;
+    // Guards the two cached paths, which both threads compute on first
+    // use; taken after m_mutex.
+    QMutex m_cachePathMutex;
     QString m_unpackRoot;
     QString m_productCachePath;
     QWaitCondition m_cleanCacheCondition;

@@ -1,21 +1,78 @@
-// Payload files by language and the disk-space query. The steps marked
-// below are filled by the work on the package cache and the payload files.
+// The payload files of each configured language: the translation of the
+// user interface and the licence text, as payload paths to unpack and as
+// the cache folders the user interface loads them from.
 
 #include "Application/Engine/CInstallationController.h"
+#include "Application/Settings/CInstallationSettings.h"
 
-void CInstallationController::getLanguageFileInfo(QString* /*folder*/, QString* /*fileName*/)
+#include <QDir>
+#include <QMutexLocker>
+
+namespace {
+
+const QLatin1String kTranslationPrefix("installer_2_5_");
+
+QString translationPath(const QString& code)
 {
-    // Step for the payload files: the translation of the current language.
+    return QDir::toNativeSeparators(QStringLiteral("Installer\\Language\\") + kTranslationPrefix + code +
+                                    QStringLiteral(".qm"));
 }
 
-void CInstallationController::getEulaInfo(QString* /*folder*/, QString* /*prefix*/, QString* /*format*/)
+// The licence text's extension as the payload lists need it.
+QString licenceFormat(const QString& configured)
 {
-    // Step for the payload files: the licence texts.
+    if (configured.isEmpty())
+        return QStringLiteral(".htm");
+    return configured.startsWith(QLatin1Char('.')) ? configured : QLatin1Char('.') + configured;
 }
 
-bool CInstallationController::checkInstallationDiskSpace(QString& /*drive*/, QString& /*sizeText*/,
-                                                         bool& /*inGigabytes*/)
+} // namespace
+
+void CInstallationController::getLanguageFileInfo(QString* folder, QString* fileName)
 {
-    // Step for the package cache: the free space of the target drive.
-    return false;
+    QMutexLocker lock(&m_mutex);
+    if (folder)
+        *folder = getProductCachePath() + QStringLiteral("Installer/Language/");
+    if (fileName)
+        *fileName = kTranslationPrefix + m_installerUtils.GetLanguageCode(quint32(m_languageId));
+}
+
+void CInstallationController::getEulaInfo(QString* folder, QString* prefix, QString* format)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_pSettings)
+        return;
+    if (prefix)
+        *prefix = m_pSettings->GetEulaFilePrefix();
+    if (format)
+        *format = m_pSettings->GetEulaFileFormat();
+    if (folder)
+        *folder = getProductCachePath() + QStringLiteral("Installer/Eula/");
+}
+
+void CInstallationController::getLanguageAndLicenceFiles(QStringList& list)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_pSettings)
+        return;
+    const QString prefix = m_pSettings->GetEulaFilePrefix();
+    const QString format = licenceFormat(m_pSettings->GetEulaFileFormat());
+    unsigned index = 0;
+    int language = 0;
+    while (m_pSettings->GetNextLanguage(index, language)) {
+        const QString code = m_installerUtils.GetLanguageCode(quint32(language));
+        list << translationPath(code);
+        list << QDir::toNativeSeparators(QStringLiteral("Installer\\Eula\\") + prefix + code + format);
+    }
+}
+
+void CInstallationController::getLanguageFiles(QStringList& list)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_pSettings)
+        return;
+    unsigned index = 0;
+    int language = 0;
+    while (m_pSettings->GetNextLanguage(index, language))
+        list << translationPath(m_installerUtils.GetLanguageCode(quint32(language)));
 }

@@ -1,14 +1,8 @@
-// The operations: init, the start and continue commands, and the end of
-// each item. The steps marked below are filled by the work on the
-// initialisation run and on the operation flows.
+// The operations: the start and continue commands, and the end of each
+// item. The steps marked below are filled by the work on the operation
+// flows.
 
 #include "Application/Engine/CInstallationController.h"
-
-void CInstallationController::_Init()
-{
-    // Step for the initialisation run: command line, own signature,
-    // configuration, start-up mode and the operation type.
-}
 
 void CInstallationController::installInit()
 {

@@ -15,13 +15,10 @@ bool CInstallationController::isRebootRequired() const
 
 void CInstallationController::getCurrentLanguage(uint& languageId, QString& languageCode)
 {
-    int id = -1;
-    {
-        QMutexLocker lock(&m_mutex);
-        id = m_languageId;
-    }
-    languageId = uint(id);
-    languageCode = m_installerUtils.GetLanguageCode(quint32(id));
+    // The language table is shared with the controller thread.
+    QMutexLocker lock(&m_mutex);
+    languageId = uint(m_languageId);
+    languageCode = m_installerUtils.GetLanguageCode(quint32(m_languageId));
 }
 
 void CInstallationController::getSilentMode(installerSilentMode_t& silentMode)

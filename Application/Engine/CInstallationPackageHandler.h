@@ -91,6 +91,13 @@ public:
     bool ValidatePackageStatus(pkgInfo_t* target, CInstallationSettings* settings);
     bool CheckHiddenPackageDependencies(pkgInfo_t* package, CInstallationSettings* settings);
 
+    // --- Cache maintenance -------------------------------------------------
+
+    // Removes the folder with everything in it, read-only files included;
+    // what cannot be removed is traced and left. The running program's own
+    // file is never removed.
+    static void RemoveFilesAndFolder(const QString& path);
+
     // The version queries go through the object.
     virtual BOOL GetVersionExW(WinSystem::OSVERSIONINFOEX* info);
     virtual void GetNativeSystemInfo(WinSystem::SYSTEM_INFO* info);

@@ -3,20 +3,10 @@
 // are not for the running Windows.
 
 #include "Application/Engine/CInstallationPackageHandler.h"
+#include "Application/Engine/StartupMode.h"
 #include "Application/Settings/CInstallationSettings.h"
 #include "Application/Utilities/CInstallerUtils.h"
 #include "Application/Utilities/InstallerTrace.h"
-
-namespace {
-
-constexpr int kModeNewerInstalled = 1;
-constexpr int kModeInstall = 2;
-constexpr int kModeSameVersion = 4;
-constexpr int kModeMaintenance = 12;
-constexpr int kModeAddonsAvailable = 0x40;
-constexpr int kModeMinorUpgrade = 0x200;
-
-} // namespace
 
 int CInstallationPackageHandler::GetStartUpMode(CInstallationSettings* settings, int& installedLanguage)
 {
@@ -32,30 +22,30 @@ int CInstallationPackageHandler::GetStartUpMode(CInstallationSettings* settings,
         QVector<installedProductInfo_t> products;
         if (!GetInstalledProduct(main->upgradeCode, products)) {
             InstallerTrace::write(QStringLiteral("Main package not found in registry: ") + main->upgradeCode);
-            mode = kModeInstall;
+            mode = STARTUP_MODE_INSTALL;
         }
         // The product listed last decides.
         for (const installedProductInfo_t& product : qAsConst(products)) {
             const int compared = CompareVersions(product.version, main->version);
             const bool sameProduct = main->productCode == product.productCode;
             if (compared < 0) {
-                mode = sameProduct ? kModeMaintenance : kModeNewerInstalled;
+                mode = sameProduct ? STARTUP_MODE_MAINTENANCE : STARTUP_MODE_NEWER_INSTALLED;
             } else if (compared == 0) {
-                mode = sameProduct ? kModeMaintenance : kModeSameVersion;
+                mode = sameProduct ? STARTUP_MODE_MAINTENANCE : STARTUP_MODE_SAME_VERSION;
             } else {
-                mode = sameProduct ? kModeMinorUpgrade : kModeInstall;
+                mode = sameProduct ? STARTUP_MODE_MINOR_UPGRADE : STARTUP_MODE_INSTALL;
                 settings->GetInstalledLanguage(product.productCode, installedLanguage);
             }
         }
-        if (mode == kModeNewerInstalled || mode == kModeMaintenance) {
+        if (mode == STARTUP_MODE_NEWER_INSTALLED || mode == STARTUP_MODE_MAINTENANCE) {
             QStringList ids;
             settings->GetAddonIds(ids);
             for (const QString& id : qAsConst(ids)) {
                 CInstallationSettings* addon = nullptr;
                 int addonLanguage = -1;
                 if (settings->GetAddonSettings(id, addon) &&
-                    (GetStartUpMode(addon, addonLanguage) & 0xFF) == kModeInstall)
-                    mode |= kModeAddonsAvailable;
+                    (GetStartUpMode(addon, addonLanguage) & 0xFF) == STARTUP_MODE_INSTALL)
+                    mode |= STARTUP_MODE_ADDONS_AVAILABLE;
             }
         }
     }

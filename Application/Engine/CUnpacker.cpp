@@ -1,13 +1,14 @@
 #include "Application/Engine/CUnpacker.h"
 #include "Application/Engine/CExtractedEntry.h"
+#include "Application/Engine/CachePath.h"
 #include "Application/Engine/Packer.h"
 #include "Application/Engine/PayloadEntryName.h"
 #include "Application/Engine/PayloadFiles.h"
 #include "Application/Engine/PayloadMarker.h"
+#include "Application/Utilities/CInstallerUtils.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Platform/WinFiles.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,13 +24,6 @@ std::atomic<int> g_instances{0};
 const char16_t* wide(const QString& text)
 {
     return reinterpret_cast<const char16_t*>(text.utf16());
-}
-
-QString withClosingSlash(QString path)
-{
-    if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')))
-        path += QLatin1Char('/');
-    return path;
 }
 
 } // namespace
@@ -60,14 +54,9 @@ bool CUnpacker::IsPlainFolder()
     return !m_bPacked && !m_bRunningCopiedVersion;
 }
 
-void CUnpacker::SetProgramFile(const QString& path)
-{
-    m_strProgramFile = path;
-}
-
 QString CUnpacker::programFile() const
 {
-    return m_strProgramFile.isEmpty() ? QCoreApplication::applicationFilePath() : m_strProgramFile;
+    return CInstallerUtils::GetProgramFilePath();
 }
 
 int CUnpacker::Init(CInstallationController* controller)
@@ -75,7 +64,7 @@ int CUnpacker::Init(CInstallationController* controller)
     m_pController = controller;
     if (m_bPacked)
         return ResultOk;
-    m_strExeDir = withClosingSlash(QDir::toNativeSeparators(QFileInfo(programFile()).absolutePath()));
+    m_strExeDir = CachePath::withClosingSlash(QDir::toNativeSeparators(QFileInfo(programFile()).absolutePath()));
 
     uint32_t entries = 0;
     if (PackerOpen(wide(QDir::toNativeSeparators(programFile())), &entries) != 1) {
@@ -107,7 +96,7 @@ void CUnpacker::SetTargetRoot(QString target, QString installationId, QString pr
     InstallerTrace::detail(QStringLiteral("CUnpacker::SetTargetRoot(target: %1 id: %2)"), target, installationId);
 
     const QString slashed = PayloadEntryName::withSlashes(target);
-    m_strTargetRoot = withClosingSlash(QDir::cleanPath(slashed));
+    m_strTargetRoot = CachePath::withClosingSlash(QDir::cleanPath(slashed));
     MakePath(target);
 
     const QString programFolder = PayloadEntryName::withSlashes(m_strExeDir);
@@ -130,7 +119,7 @@ void CUnpacker::SetUnpackFolderRoot(QString root)
 {
     InstallerTrace::detail(QStringLiteral("CUnpacker::SetUnpackFolderRoot(%1)"), root);
     if (!root.isEmpty()) {
-        m_strUnpackFolderRoot = withClosingSlash(PayloadEntryName::withSlashes(root));
+        m_strUnpackFolderRoot = CachePath::withClosingSlash(PayloadEntryName::withSlashes(root));
         MakePath(m_strUnpackFolderRoot);
     }
     const QString programFolder = PayloadEntryName::withSlashes(m_strExeDir);
@@ -222,7 +211,7 @@ int CUnpacker::UnpackFiles(QString id, QString pkgId)
     InstallerTrace::detail(QStringLiteral("CUnpacker::UnpackFiles(id: %1, pkgId: %2) START"), id, pkgId);
     int result = ResultOk;
     const QString cache = pkgId.isEmpty() ? m_strProductCache : m_strPackageCache;
-    const QString root = withClosingSlash(QDir::cleanPath(cache + pkgId));
+    const QString root = CachePath::withClosingSlash(QDir::cleanPath(cache + pkgId));
     const QString wanted = PayloadEntryName::withSlashes(id);
     const QString packageFolder = QStringLiteral("Packages/") + wanted + QLatin1Char('/');
 
@@ -311,7 +300,12 @@ void CUnpacker::CopyInstaller(QString folder, bool cutPayload)
         folder = m_strProductCache;
     if (folder.isEmpty())
         return;
-    const QString target = withClosingSlash(PayloadEntryName::withSlashes(folder)) + QStringLiteral("Installer.exe");
+    const QString target = CachePath::withClosingSlash(PayloadEntryName::withSlashes(folder)) + QStringLiteral("Installer.exe");
+    // The running program never replaces its own file: Linux would let it.
+    if (CInstallerUtils::IsProgramFile(target)) {
+        InstallerTrace::detail(QStringLiteral("CUnpacker::CopyInstaller() %1 is the running program, kept"), target);
+        return;
+    }
     // The old copy is replaced only once the new one is complete, so a failed
     // copy never leaves the cache without its installer.
     if (m_bPacked && cutPayload) {
@@ -334,7 +328,7 @@ bool CUnpacker::extractArchive(QString archive, QString targetFolder)
     const QString method = QStringLiteral("CUnpacker::extractArchive()");
     InstallerTrace::detail(QStringLiteral("CUnpacker::extractArchive(archive: %1, targetFolder: %2) START"), archive,
                            targetFolder);
-    const QString target = withClosingSlash(PayloadEntryName::withSlashes(targetFolder));
+    const QString target = CachePath::withClosingSlash(PayloadEntryName::withSlashes(targetFolder));
     QString temporaryArchive;
     if (archive.contains(QStringLiteral(".exe"))) {
         const PayloadFiles::MappedFile patch(archive);

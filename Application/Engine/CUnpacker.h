@@ -51,10 +51,6 @@ public:
     // folder that holds the payload's files unpacked beside it.
     virtual bool IsPlainFolder();
 
-    // The program file whose payload is read; the running program unless set
-    // before Init.
-    void SetProgramFile(const QString& path);
-
     // Opens the payload once; 0, or 2 when it cannot be opened.
     int Init(CInstallationController* controller);
 
@@ -104,7 +100,6 @@ private:
     CInstallationController* m_pController = nullptr;
     uint m_nEntries = 0;
     QString m_strExeDir;
-    QString m_strProgramFile;
     QMutex m_cs;
     QList<payloadFile_t> m_files;
 };

@@ -81,5 +81,6 @@ struct pkgInfo_t {
     int installState = 0;
     int packageStatus = 0;
     int engineValue = 0;
-    bool engineFlag = false;
+    // The package's files are in its package cache folder.
+    bool unpacked = false;
 };

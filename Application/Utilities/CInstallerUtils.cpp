@@ -2,9 +2,11 @@
 #include "Application/Utilities/InstallerTrace.h"
 #include "Application/Utilities/LanguageTable.h"
 
+#include "Platform/WinProcess.h"
 #include "Platform/WinSystem.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 CInstallerUtils::CInstallerUtils()
@@ -116,6 +118,34 @@ QString& CInstallerUtils::GetThreePartVersion(QString& version)
         parts.append(QStringLiteral("0"));
     version = QStringLiteral("%1.%2.%3").arg(parts.at(0), parts.at(1), parts.at(2));
     return version;
+}
+
+QString CInstallerUtils::GetProgramFilePath()
+{
+    QString path;
+    if (WinProcess::GetModuleFileName(nullptr, &path) == 0) {
+        InstallerTrace::detail(QStringLiteral("CInstallerUtils::GetProgramFilePath() GetModuleFileName failed, ec: %1"),
+                               WinSystem::GetLastError());
+        return QString();
+    }
+    return path;
+}
+
+QString CInstallerUtils::GetProgramFolder()
+{
+    const QString path = GetProgramFilePath();
+    if (path.isEmpty())
+        return QString();
+    QString folder = QFileInfo(path).absolutePath();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+bool CInstallerUtils::IsProgramFile(const QString& path)
+{
+    const QString program = QFileInfo(GetProgramFilePath()).canonicalFilePath();
+    return !program.isEmpty() && QFileInfo(path).canonicalFilePath() == program;
 }
 
 QString CInstallerUtils::AppendLeftToRightMark(const QString& text)

@@ -33,6 +33,14 @@ public:
     // Rewrites the text in place to exactly three dot-separated parts.
     static QString& GetThreePartVersion(QString& version);
 
+    // The running program's own file, the one that carries the payload, and
+    // its folder ending with "/"; empty when the system cannot name it.
+    static QString GetProgramFilePath();
+    static QString GetProgramFolder();
+    // Whether path names the running program's own file (the same file,
+    // also through another spelling or a link).
+    static bool IsProgramFile(const QString& path);
+
     static QString AppendLeftToRightMark(const QString& text);
     static QString AppendRightToLeftMark(const QString& text);
 

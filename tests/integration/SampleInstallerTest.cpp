@@ -3,6 +3,7 @@
 #include "Application/Engine/Packer.h"
 #include "Application/Utilities/CInstallerUtils.h"
 #include "Platform/WinFolders.h"
+#include "Platform/testing/ProcessTestControl.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -72,7 +73,7 @@ void SampleInstallerTest::useDemoMachine()
 bool SampleInstallerTest::openPayload()
 {
     m_unpacker = std::make_unique<CUnpacker>();
-    m_unpacker->SetProgramFile(sampleInstaller());
+    ProcessTestControl::setModuleFileName(sampleInstaller());
     EXPECT_EQ(0, m_unpacker->Init(nullptr));
     EXPECT_TRUE(m_unpacker->IsPacked());
 

@@ -1,6 +1,7 @@
 #include "tests/support/MachineRootTest.h"
 
 #include "Platform/testing/MachineTestControl.h"
+#include "Platform/testing/ProcessTestControl.h"
 
 #include <QDir>
 
@@ -18,6 +19,7 @@ void MachineRootTest::SetUp()
 
 void MachineRootTest::TearDown()
 {
+    ProcessTestControl::reset();
     MachineTestControl::setRootOverride(QString());
     if (m_previousRootVariable.isEmpty())
         qunsetenv("BRELT_MACHINE_ROOT");

@@ -7,6 +7,7 @@
 #include "Application/Utilities/InstallerTrace.h"
 #include "Platform/WinFiles.h"
 #include "Platform/testing/FilesTestControl.h"
+#include "Platform/testing/ProcessTestControl.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,7 +56,7 @@ protected:
 
     void prepare(CUnpacker& unpacker, const QString& program)
     {
-        unpacker.SetProgramFile(program);
+        ProcessTestControl::setModuleFileName(program);
         unpacker.Init(nullptr);
         unpacker.SetTargetRoot(m_root, QStringLiteral("ID1"), QStringLiteral("{MAIN}"));
     }

@@ -6,6 +6,7 @@
 #include "Application/Engine/PayloadMarker.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Platform/testing/MachineTestControl.h"
+#include "Platform/testing/ProcessTestControl.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -85,7 +86,7 @@ protected:
 
     void initPacked(CUnpacker& unpacker, const QString& program)
     {
-        unpacker.SetProgramFile(program);
+        ProcessTestControl::setModuleFileName(program);
         ASSERT_EQ(0, unpacker.Init(nullptr));
         unpacker.SetTargetRoot(m_root, QStringLiteral("ID1"), QStringLiteral("{MAIN}"));
     }
@@ -102,7 +103,7 @@ TEST_F(CUnpackerTest, WithoutPayloadEveryUnpackAnswersNotPacked)
     installerLoggingEnabled = true;
     QtMessageCapture capture;
     CUnpacker unpacker;
-    unpacker.SetProgramFile(program);
+    ProcessTestControl::setModuleFileName(program);
     EXPECT_EQ(CUnpacker::ResultPayloadNotOpened, unpacker.Init(nullptr));
     EXPECT_TRUE(capture.contains(QStringLiteral("Packer Init failed")));
     EXPECT_FALSE(unpacker.IsPacked());
@@ -165,7 +166,7 @@ TEST_F(CUnpackerTest, AProgramBelowTheTargetRootRunsItsCopiedVersion)
     };
     for (const row_t& row : rows) {
         CUnpacker unpacker;
-        unpacker.SetProgramFile(row.programFolder + QStringLiteral("/Installer.exe"));
+        ProcessTestControl::setModuleFileName(row.programFolder + QStringLiteral("/Installer.exe"));
         writeFile(row.programFolder + QStringLiteral("/Installer.exe"), m_image);
         unpacker.Init(nullptr);
         unpacker.SetTargetRoot(row.target, QStringLiteral("ID1"), QStringLiteral("{MAIN}"));
@@ -221,7 +222,7 @@ TEST_F(CUnpackerTest, ResourcesNeedTheProductCacheFolderAndEnoughSpace)
     const QString program = buildProgram();
     {
         CUnpacker unpacker;
-        unpacker.SetProgramFile(program);
+        ProcessTestControl::setModuleFileName(program);
         ASSERT_EQ(0, unpacker.Init(nullptr));
         QSignalSpy finished(&unpacker, &CUnpacker::unpackResourcesFinished);
         EXPECT_EQ(CUnpacker::ResultNoProductCache, unpacker.UnpackResources({QStringLiteral("Installer/Configuration.icf")}));
@@ -414,13 +415,28 @@ TEST_F(CUnpackerTest, CopyInstallerKeepsTheWholeProgramInTheProductCache)
 
     // The copy that runs from the cache does not copy itself.
     CUnpacker copied;
-    copied.SetProgramFile(m_productCache + QStringLiteral("Installer.exe"));
+    ProcessTestControl::setModuleFileName(m_productCache + QStringLiteral("Installer.exe"));
     ASSERT_EQ(0, copied.Init(nullptr));
     copied.SetTargetRoot(m_root, QStringLiteral("ID1"), QStringLiteral("{MAIN}"));
     ASSERT_TRUE(copied.IsRunningCopiedVersion());
     const QString elsewhere = workPath(QStringLiteral("elsewhere"));
     copied.CopyInstaller(elsewhere, false);
     EXPECT_FALSE(QFile::exists(elsewhere + QStringLiteral("/Installer.exe")));
+}
+
+TEST_F(CUnpackerTest, AForcedUnpackBesideTheProgramKeepsTheProgramsOwnFile)
+{
+    // The program runs as "Installer.exe" from the folder it is asked to
+    // unpack into: its payload-free copy would replace the running file.
+    const QString program = buildProgram(QStringLiteral("Installer.exe"));
+    const QByteArray whole = readFile(program);
+    CUnpacker unpacker;
+    ProcessTestControl::setModuleFileName(program);
+    ASSERT_EQ(0, unpacker.Init(nullptr));
+    unpacker.SetTargetRoot(workPath(QStringLiteral("run")), QString(), QString());
+    unpacker.UnpackAll();
+    EXPECT_EQ(whole, readFile(program));
+    EXPECT_TRUE(QFile::exists(workPath(QStringLiteral("run/Installer/Configuration.icf"))));
 }
 
 TEST_F(CUnpackerTest, ExtractArchiveUnpacksThePatchPayload)

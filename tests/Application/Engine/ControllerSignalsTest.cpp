@@ -243,7 +243,11 @@ TEST_F(ControllerSignalsTest, ForcedUnpackEndsWithItsOwnSignal)
         Access::setStartupMode(controller, mode);
         QSignalSpy forced(&controller, &Controller::forcedUnpackFinished);
         QSignalSpy copied(&controller, &Controller::filecopyFinished);
+        // The test program is not a signed installer: init ends at once.
+        QSignalSpy initFailed(&controller, qOverload<uint, QString>(&Controller::initError));
         controller.StartController();
+        ASSERT_TRUE(initFailed.wait(10000));
+        copied.clear();
         Access::startForcedUnpack(controller);
         // No payload in a test program: the unpacker reports false.
         QSignalSpy& expected = mode == 0x10 ? forced : copied;

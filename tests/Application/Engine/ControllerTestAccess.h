@@ -53,6 +53,66 @@ public:
     static CCAWatch* dummyWatch(CInstallationController& c) { return c.m_pPkgDummyWatch.get(); }
     static CWebUpdateCore& webUpdateCore(CInstallationController& c) { return c.m_webUpdateCore; }
     static int operationCount(CInstallationController& c) { return int(c.m_operations.size()); }
+
+    // Run objects of the test's own, for the parts tested without the
+    // controller thread; set them back to null before they go.
+    static void setRunObjects(CInstallationController& c, CInstallationSettings* settings,
+                              CInstallationPackageHandler* handler, CUnpacker* unpacker)
+    {
+        QMutexLocker lock(&c.m_mutex);
+        c.m_pSettings = settings;
+        c.m_pPkgHandler = handler;
+        c.m_pUnpacker = unpacker;
+    }
+    static void setOperationType(CInstallationController& c, int type) { c.m_operationType = type; }
+    static void setMmcPath(CInstallationController& c, const QString& path) { c.m_mmcPath = path; }
+    static void setInstalledLanguage(CInstallationController& c, int id) { c.m_installedLanguage = id; }
+    static void setTargetOS(CInstallationController& c, int os) { c.m_targetOS = os; }
+    static void setLanguageId(CInstallationController& c, int id) { c.m_languageId = id; }
+    static void setWuCheckResult(CInstallationController& c, const wuCheckResult_t& result)
+    {
+        c.m_wuCheckResult = result;
+    }
+    static void setExpectedSigner(CInstallationController& c, const QByteArray& md5)
+    {
+        c.m_installerUtils.SetExpectedSignerDigest(md5);
+    }
+    static int startupMode(CInstallationController& c) { return c.m_startupMode.load(); }
+    static bool startupChecksDone(CInstallationController& c) { return c.m_bStartupChecksDone; }
+    static bool addonsAvailable(CInstallationController& c) { return c.m_bAddonsAvailable; }
+    static QString targetDir(CInstallationController& c) { return c.m_targetDir; }
+    static QString patchFile(CInstallationController& c) { return c.m_patchFile; }
+    static QString installerServicePath(CInstallationController& c) { return c.m_installerServicePath; }
+    static int languageId(CInstallationController& c) { return c.m_languageId; }
+
+    static QString unpackRoot(CInstallationController& c) { return c.GetUnpackRoot(); }
+    static QString productCachePath(CInstallationController& c) { return c.getProductCachePath(); }
+    static int unpackPkgFiles(CInstallationController& c, CInstallationSettings* settings, const QString& pkgId,
+                              const QString& installationId, const QString& root)
+    {
+        return c.unpackPkgFiles(settings, pkgId, installationId, root, nullptr);
+    }
+    static void cleanPackageCache(CInstallationController& c) { c.cleanPackageCache(); }
+    static QStringList languageAndLicenceFiles(CInstallationController& c)
+    {
+        QStringList list;
+        c.getLanguageAndLicenceFiles(list);
+        return list;
+    }
+    static QStringList languageFiles(CInstallationController& c)
+    {
+        QStringList list;
+        c.getLanguageFiles(list);
+        return list;
+    }
+    static int defaultLanguage(CInstallationController& c)
+    {
+        int id = 0;
+        QMutexLocker lock(&c.m_mutex);
+        c.GetDefaultLanguageID(id);
+        return id;
+    }
+    static bool mediaFrameworkInstalled(CInstallationController& c) { return c.isMediaFrameworkInstalled(); }
     static void addOperation(CInstallationController& c)
     {
         c.m_operations.push_back(std::make_unique<operationItem_t>());

@@ -70,7 +70,7 @@ void expectUntouchedRecord(const pkgInfo_t& package)
     EXPECT_EQ(0, package.installState);
     EXPECT_EQ(0, package.packageStatus);
     EXPECT_EQ(0, package.engineValue);
-    EXPECT_FALSE(package.engineFlag);
+    EXPECT_FALSE(package.unpacked);
 }
 
 struct pkgKeyCase_t {

@@ -1,0 +1,205 @@
+// The package cache: where it lies, the package unpack step, the removal of
+// cached packages and the free-space question of the user interface.
+
+#include "Application/Engine/CInstallationController.h"
+#include "Application/Engine/CInstallationPackageHandler.h"
+#include "Application/Engine/CUnpacker.h"
+#include "Application/Engine/CachePath.h"
+#include "Application/Engine/PayloadEntryName.h"
+#include "Application/Settings/CInstallationSettings.h"
+#include "Application/Utilities/CInstallerUtils.h"
+#include "Application/Utilities/InstallerTrace.h"
+#include "Platform/WinEnvironment.h"
+#include "Platform/WinFolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMutexLocker>
+
+namespace {
+
+const QLatin1String kCacheFolder("BreltInstallerCache/");
+const QLatin1String kProductCacheFolder("ProductCache/");
+const QLatin1String kPackageCacheFolder("PackageCache/");
+
+} // namespace
+
+QString CInstallationController::GetUnpackRoot(CInstallationSettings* /*settings*/)
+{
+    return GetUnpackRoot();
+}
+
+QString CInstallationController::GetUnpackRoot()
+{
+    QString root;
+    {
+        QMutexLocker lock(&m_cachePathMutex);
+        if (m_unpackRoot.isEmpty()) {
+            QString commonAppData;
+            if (WinFolders::SHGetFolderPath(WinFolders::CSIDL_COMMON_APPDATA, &commonAppData) == S_OK &&
+                !commonAppData.isEmpty())
+                m_unpackRoot = CachePath::withClosingSlash(PayloadEntryName::withSlashes(commonAppData)) + kCacheFolder;
+        }
+        root = m_unpackRoot;
+    }
+    if (root.isEmpty())
+        InstallerTrace::write(QStringLiteral(
+            "CInstallationController::GetUnpackRoot() the common application-data folder is not available"));
+    else
+        InstallerTrace::write(QStringLiteral("CInstallationController::GetUnpackRoot() returns ") + root);
+    return root;
+}
+
+QString CInstallationController::getProductCachePath()
+{
+    {
+        QMutexLocker lock(&m_cachePathMutex);
+        if (!m_productCachePath.isEmpty())
+            return m_productCachePath;
+    }
+    const QString root = GetUnpackRoot();
+    if (root.isEmpty() || !m_pSettings)
+        return QString();
+    QString path = root + kProductCacheFolder + m_pSettings->GetInstallationId() + QLatin1Char('/');
+    pkgInfo_t* main = nullptr;
+    if (m_pSettings->GetPackage(unsigned(m_pSettings->GetMainPackageIndex()), main) && main)
+        path += main->productCode + QLatin1Char('/');
+    if (!CUnpacker::MakePath(path))
+        InstallerTrace::detail(QStringLiteral("CInstallationController::getProductCachePath() cannot create %1"), path);
+    QMutexLocker lock(&m_cachePathMutex);
+    if (m_productCachePath.isEmpty())
+        m_productCachePath = path;
+    return m_productCachePath;
+}
+
+int CInstallationController::unpackPkgFiles(CInstallationSettings* settings, QString pkgId, QString installationId,
+                                            QString unpackRoot, CResourceHandler* resourceHandler)
+{
+    const QString method = QStringLiteral("CInstallationController::unpackPkgFiles()");
+    InstallerTrace::start(method);
+    if (!settings || !m_pUnpacker) {
+        InstallerTrace::write(method + QStringLiteral(" invalid parameters!"));
+        InstallerTrace::end(method, 3);
+        return 3;
+    }
+
+    pkgInfo_t* package = nullptr;
+    if (!installationId.isEmpty()) {
+        CInstallationSettings* addon = nullptr;
+        if (settings->GetAddonSettings(installationId, addon) && addon &&
+            addon->GetPackage(unsigned(addon->GetMainPackageIndex()), package) && package)
+            pkgId = package->productCode;
+        else
+            package = nullptr;
+    } else if (!settings->FindPackage(pkgId, package)) {
+        package = nullptr;
+    }
+    if (!package || package->unpacked) {
+        InstallerTrace::detail(method + QStringLiteral(" pkg: %1 already unpacked."),
+                               package ? package->packageName : QString());
+        InstallerTrace::end(method, 0);
+        return 0;
+    }
+
+    int result = 0;
+    if (m_pUnpacker->IsPacked()) {
+        const int unpacked = m_pUnpacker->UnpackPkgFiles(package->packageDirectory, package->productCode);
+        result = unpacked == CUnpacker::ResultOk ? 0 : (unpacked == CUnpacker::ResultDiskFull ? 2 : 3);
+        if (result == 0)
+            package->unpacked = true;
+    } else if (m_operationType == OPERATION_TYPE_INSTALL || m_operationType == OPERATION_TYPE_MINOR_UPGRADE ||
+               m_operationType == OPERATION_TYPE_REPAIR) {
+        // Only this way copies through the resource handler.
+        if (!resourceHandler) {
+            InstallerTrace::write(method + QStringLiteral(" invalid parameters!"));
+            InstallerTrace::end(method, 3);
+            return 3;
+        }
+        const QString installFolder = m_mmcPath.isEmpty() ? CInstallerUtils::GetProgramFolder() : m_mmcPath;
+        const QString source =
+            CachePath::cleanFolder(QDir::cleanPath(PayloadEntryName::withSlashes(installFolder)) + QStringLiteral("/Packages/") +
+                        package->packageDirectory);
+        const QString target = CachePath::cleanFolder(QDir::cleanPath(PayloadEntryName::withSlashes(unpackRoot)) +
+                                           QLatin1Char('/') + kPackageCacheFolder + pkgId);
+        if (!QFileInfo(source).isDir()) {
+            InstallerTrace::detail(method + QStringLiteral(" source path %1 not available!"), source);
+            result = 1;
+        } else {
+            InstallerTrace::detail(method + QStringLiteral(" copying files from %1 to %2"), source, target);
+            // Step for the resource handler: CResourceHandler::CopyFolder
+            // copies "Language/", "Graphic/", "CustomActions/" and "Setup/",
+            // in this order, from source to target; its results are not
+            // looked at.
+            if (!QFileInfo(source).isDir()) {
+                InstallerTrace::detail(method + QStringLiteral(" source path %1 not available (re-check)!"), source);
+                result = 1;
+            } else {
+                package->unpacked = true;
+            }
+        }
+    } else {
+        // Uninstall and patch update need nothing of the package's files.
+        package->unpacked = true;
+    }
+    InstallerTrace::end(method, result);
+    return result;
+}
+
+void CInstallationController::cleanPackageCache()
+{
+    const QString method = QStringLiteral("CInstallationController::cleanPackageCache()");
+    InstallerTrace::start(method);
+    if (!m_pSettings || !m_pPkgHandler) {
+        InstallerTrace::detail(method + QStringLiteral(" invalid member pointers m_pSettings: %1, m_pPkgHandler: %2"),
+                               QString::number(quintptr(m_pSettings), 16),
+                               QString::number(quintptr(m_pPkgHandler), 16));
+    } else {
+        const QString root = GetUnpackRoot();
+        for (unsigned i = 0; i < m_pSettings->GetNumberOfPackages(); ++i) {
+            pkgInfo_t* package = nullptr;
+            if (!m_pSettings->GetPackage(i, package) || !package || !package->removeCacheFiles)
+                continue;
+            InstallerTrace::detail(method + QStringLiteral(" removing cache files for: %1"), package->packageDirectory);
+            // A package without product code would name the whole package cache.
+            if (root.isEmpty() || package->productCode.isEmpty())
+                continue;
+            CInstallationPackageHandler::RemoveFilesAndFolder(root + kPackageCacheFolder + package->productCode);
+        }
+    }
+    InstallerTrace::write(method + QStringLiteral(" END"));
+}
+
+bool CInstallationController::checkInstallationDiskSpace(QString& drive, QString& sizeText, bool& inGigabytes)
+{
+    QString programFiles;
+    WinEnvironment::GetEnvironmentVariable(QStringLiteral("PROGRAMFILES"), &programFiles);
+    drive = QDir::toNativeSeparators(QFileInfo(programFiles).absolutePath()).replace(QLatin1Char('/'),
+                                                                                       QLatin1Char('\\'));
+    const int separator = drive.indexOf(QLatin1Char('\\'));
+    if (separator >= 0)
+        drive.truncate(separator + 1);
+
+    int megabytes = 0;
+    {
+        QMutexLocker lock(&m_mutex);
+        megabytes = m_pSettings ? m_pSettings->GetMinDiskSpaceInMB() : 2048;
+    }
+    if (megabytes < 1024) {
+        inGigabytes = false;
+        sizeText = QString::number(megabytes);
+    } else {
+        inGigabytes = true;
+        const double gigabytes = megabytes / 1024.0;
+        // A whole number is written as one: ten gigabytes read "10", not "1e+01".
+        sizeText = gigabytes != double(qint64(gigabytes)) ? QString::number(gigabytes, 'f', 1)
+                                                          : QString::number(qint64(gigabytes));
+    }
+    bool hasUnpacker = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        hasUnpacker = m_pUnpacker != nullptr;
+    }
+    // 64-bit throughout: 4096 MB and more are counted, not wrapped.
+    const quint64 bytes = quint64(qMax(megabytes, 0)) * 1048576u;
+    return !hasUnpacker || CUnpacker::CheckDiskSpace(drive, bytes);
+}

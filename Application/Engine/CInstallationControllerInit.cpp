@@ -1,0 +1,352 @@
+// Command 1, the initialisation run: the command line, the program's own
+// signature, the configuration from the payload, the target folder, the
+// start-up mode, and either an operation type at once or the copy of the
+// resources whose end decides the rest.
+
+#include "Application/Engine/CInstallationController.h"
+#include "Application/Engine/CInstallationPackageHandler.h"
+#include "Application/Engine/CUnpacker.h"
+#include "Application/Engine/CachePath.h"
+#include "Application/Engine/StartupMode.h"
+#include "Application/Engine/PayloadEntryName.h"
+#include "Application/Settings/CInstallationSettings.h"
+#include "Application/Settings/CUtf16LineBuffer.h"
+#include "Application/Utilities/CInstallerUtils.h"
+#include "Application/Utilities/InstallerTrace.h"
+#include "Application/Utilities/SignalConnection.h"
+#include "Application/Utilities/TextFill.h"
+#include "Platform/WinFolders.h"
+#include "Platform/WinProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QMutexLocker>
+
+#include <memory>
+
+namespace {
+
+const QLatin1String kConfigurationFile("Configuration.icf");
+const QLatin1String kInstallerFolder("Installer\\");
+const QLatin1String kPatchFile("vhk_patch.exe");
+const char* const kServicePrograms[] = {"InstallerService.exe", "InstallerServiceExec.exe", "IsPinned.exe"};
+
+} // namespace
+
+void CInstallationController::applyCommandLine(CInstallationSettings* settings)
+{
+    settings->SetCommandLineArguments(WinProcess::CommandLineToArgv(WinProcess::GetCommandLine()));
+    settings->LoadSettingsFromCmdLine();
+}
+
+void CInstallationController::_Init()
+{
+    // 1. The command line alone, before anything is opened.
+    auto commandLine = std::make_unique<CInstallationSettings>();
+    applyCommandLine(commandLine.get());
+    QString unpackPath;
+    if (!commandLine->IsPatchUpdate() && !commandLine->GetUnpackPath(unpackPath))
+        emit operationTypeDetected(OPERATION_TYPE_FILE_COPY, false);
+
+    // 2. The program's own file must be signed by its maker.
+    if (!verifyProgramFile())
+        return;
+
+    // 3. The configuration, from the payload or from beside the program.
+    m_pUnpacker->Init(this);
+    CUtf16LineBuffer reader;
+    m_pUnpacker->UnpackConfigurationFile(kConfigurationFile, kInstallerFolder, &reader, QString(), false);
+    m_lastProgress = 0;
+    m_bProgressResetSent = false;
+    m_bDummyProgressAllowed.store(true);
+    {
+        // The user interface reads the settings under the same mutex.
+        QMutexLocker lock(&m_mutex);
+        m_pSettings->LoadSettings(reader);
+        applyCommandLine(m_pSettings);
+    }
+    CInstallationSettings* settings = m_pSettings;
+
+    // 4. to 9.
+    m_targetDir = computeTargetDir(settings);
+    pkgInfo_t* main = nullptr;
+    settings->GetPackage(unsigned(settings->GetMainPackageIndex()), main);
+    m_pUnpacker->SetTargetRoot(GetUnpackRoot(), settings->GetInstallationId(), main ? main->productCode : QString());
+    m_mmcPath = settings->GetMMCPath();
+    if (!m_mmcPath.isEmpty()) {
+        InstallerTrace::write(
+            QStringLiteral("CInstallationController::run() Launcher case noticed, trying to establish connection"));
+        connectLauncher();
+    }
+    const QString productCache = getProductCachePath();
+    m_installerServicePath =
+        productCache.isEmpty() ? QString() : productCache + QStringLiteral("Installer/InstallerService.exe");
+    updateAddonInstallations(settings);
+    m_pPkgHandler->SetLoggingInfo(settings->GetMsiLogging());
+
+    // 10. to 12.
+    const int mode = decideStartupMode(settings);
+    m_bAddonsAvailable = (mode & STARTUP_MODE_ADDONS_AVAILABLE) != 0;
+    if (mode == STARTUP_MODE_CHECK_WU)
+        emit operationTypeDetected(OPERATION_TYPE_CHECK_WU, m_bLauncherConnected);
+    else if (mode == STARTUP_MODE_PATCH_UPDATE)
+        preparePatchUpdate();
+    else if (mode == STARTUP_MODE_NEWER_INSTALLED || mode == STARTUP_MODE_INSTALL || mode == STARTUP_MODE_MINOR_UPGRADE ||
+             mode == (STARTUP_MODE_NEWER_INSTALLED | STARTUP_MODE_ADDONS_AVAILABLE))
+        prepareInstallation(mode);
+    else
+        prepareMaintenance(mode);
+    // 13. The command-line settings go with this scope; the run's stay.
+}
+
+bool CInstallationController::verifyProgramFile()
+{
+    bool undecided = false;
+    LONG status = 0;
+    const QString program = CInstallerUtils::GetProgramFilePath();
+    if (!program.isEmpty() && m_installerUtils.IsFileTrusted(program, &undecided, &status))
+        return true;
+    InstallerTrace::write(QStringLiteral("CInstallationController::run() File signature check failed!"));
+    emit filecopyFinished(true);
+    if (undecided)
+        emit initError(20131u);
+    else if (status < 0)
+        emit initError(uint(ERROR_INSTALL_PACKAGE_INVALID), QString::number(status));
+    else
+        emit initError(uint(ERROR_INSTALL_PACKAGE_INVALID));
+    return false;
+}
+
+QString CInstallationController::computeTargetDir(CInstallationSettings* settings)
+{
+    QString folder;
+    bool fromCommandLine = false;
+    settings->GetTargetFolder(folder, fromCommandLine);
+    folder = PayloadEntryName::withSlashes(folder);
+    if (!fromCommandLine) {
+        QString programFiles;
+        if (WinFolders::SHGetFolderPath(WinFolders::CSIDL_PROGRAM_FILES, &programFiles) != S_OK &&
+            WinFolders::SHGetFolderPath(WinFolders::CSIDL_PROGRAM_FILES | WinFolders::CSIDL_FLAG_CREATE,
+                                        &programFiles) != S_OK) {
+            InstallerTrace::write(
+                QStringLiteral("CInstallationController::run() the Program Files folder is not available"));
+            return QString();
+        }
+        folder = CachePath::withClosingSlash(PayloadEntryName::withSlashes(programFiles)) + folder;
+        if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+            InstallerTrace::detail(QStringLiteral("CInstallationController::run() cannot create the target folder %1"),
+                                   folder);
+    }
+    return CachePath::withClosingSlash(folder);
+}
+
+int CInstallationController::decideStartupMode(CInstallationSettings* settings)
+{
+    int mode = 0;
+    int xValue = 0;
+    QString unpackPath;
+    bool copyFinished = true;
+    if (settings->GetXOption(xValue)) {
+        mode = STARTUP_MODE_SAME_VERSION;
+        InstallerTrace::write(QStringLiteral("CInstallationController: Forced uninstall detected."));
+    } else if (settings->GetUnpackPath(unpackPath)) {
+        mode = STARTUP_MODE_FORCED_UNPACK;
+        m_pUnpacker->SetTargetRoot(unpackPath, QString(), QString());
+        InstallerTrace::write(QStringLiteral("CInstallationController: Forced unpack detected."));
+    } else if (settings->IsMaintenanceMode()) {
+        mode = STARTUP_MODE_MAINTENANCE_OPTION;
+        copyFinished = false;
+    } else if (settings->IsCheckWebUpdate()) {
+        mode = STARTUP_MODE_CHECK_WU;
+        copyFinished = false;
+    } else if (settings->IsPatchUpdate()) {
+        mode = STARTUP_MODE_PATCH_UPDATE;
+        InstallerTrace::write(QStringLiteral("CInstallationController: Patch update mode detected."));
+    } else if (settings->IsWebInstallation()) {
+        mode = STARTUP_MODE_WEB_INSTALLATION;
+        m_bStartupChecksDone = true;
+        InstallerTrace::write(QStringLiteral("CInstallationController: Web installation mode detected."));
+    } else {
+        mode = m_pPkgHandler->GetStartUpMode(settings, m_installedLanguage);
+        InstallerTrace::write(QStringLiteral("CInstallationController startupMode: ") + QString::number(mode));
+        copyFinished = false;
+    }
+    m_startupMode.store(mode);
+    if (copyFinished)
+        emit filecopyFinished(true);
+    return mode;
+}
+
+void CInstallationController::preparePatchUpdate()
+{
+    int language = -1;
+    {
+        QMutexLocker lock(&m_mutex);
+        GetDefaultLanguageID(language);
+    }
+    emit languageDetected(uint(language));
+    const QString root = GetUnpackRoot();
+    const QString patch = root.isEmpty() ? QString() : root + kPatchFile;
+    if (patch.isEmpty() || !QFileInfo(patch).isFile()) {
+        emit initError(20129u);
+        return;
+    }
+    // Anyone may write into the cache: the patch must carry its maker's
+    // signature before anything of it is unpacked.
+    bool undecided = false;
+    LONG status = 0;
+    if (!m_installerUtils.IsFileTrusted(patch, &undecided, &status)) {
+        InstallerTrace::detail(QStringLiteral("CInstallationController::run() %1 is not trusted, status: %2"), patch,
+                               status);
+        emit initError(20129u);
+        return;
+    }
+    m_patchFile = patch;
+    CUnpacker::extractArchive(patch, root);
+    emit operationTypeDetected(OPERATION_TYPE_PATCH_UPDATE, false);
+}
+
+void CInstallationController::prepareInstallation(int mode)
+{
+    if (mode == (STARTUP_MODE_NEWER_INSTALLED | STARTUP_MODE_ADDONS_AVAILABLE)) {
+        int language = -1;
+        {
+            QMutexLocker lock(&m_mutex);
+            GetDefaultLanguageID(language);
+        }
+        emit languageDetected(uint(language));
+    }
+    const bool installOrUpgrade = mode == STARTUP_MODE_INSTALL || mode == STARTUP_MODE_MINOR_UPGRADE;
+    if (installOrUpgrade) {
+        CUtf16LineBuffer reader;
+        m_pUnpacker->UnpackConfigurationFile(kConfigurationFile, kInstallerFolder, &reader, QString(), true);
+        if (!m_mmcPath.isEmpty())
+            CheckWebUpdate();
+    }
+
+    if (m_pUnpacker->IsPacked()) {
+        InstallerTrace::write(QStringLiteral("CInstallationController preparing for installation -> packed config"));
+        SignalConnection::require(connect(m_pUnpacker, &CUnpacker::unpackResourcesFinished, this,
+                                          &CInstallationController::resourceFilesCopied),
+                                  "CInstallationController::run() unpackResourcesFinished");
+        if (installOrUpgrade)
+            m_pUnpacker->UnpackFiles(QStringLiteral("Teasers"), QString());
+        QStringList files;
+        getLanguageAndLicenceFiles(files);
+        for (const char* name : {"Configuration.icf", "InstallerService.exe", "InstallerServiceExec.exe", "IsPinned.exe"})
+            files << TextFill::fill(QStringLiteral("%1%2"), kInstallerFolder, QLatin1String(name));
+        m_pUnpacker->UnpackResources(files);
+    } else {
+        InstallerTrace::write(QStringLiteral("CInstallationController preparing for installation -> unpacked config"));
+        const QString sourceFolder = CInstallerUtils::GetProgramFolder() + QStringLiteral("Installer/");
+        const QString serviceFolder = QFileInfo(m_installerServicePath).path() + QLatin1Char('/');
+        bool first = true;
+        for (const char* name : kServicePrograms) {
+            const QString source = sourceFolder + QLatin1String(name);
+            const QString target = first ? m_installerServicePath : serviceFolder + QLatin1String(name);
+            first = false;
+            if (!QFileInfo(source).isFile() || m_installerServicePath.isEmpty())
+                continue;
+            QFile::remove(target);
+            QDir().mkpath(serviceFolder);
+            if (!QFile::copy(source, target))
+                InstallerTrace::detail(QStringLiteral("CInstallationController::run() cannot copy %1 to %2"), source,
+                                       target);
+        }
+        // Step for the resource handler: CResourceHandler::resourceFilesCopied
+        // is connected to resourceFilesCopied and its copier started into
+        // the product cache folder (CopyResourceFiles). Without a resource
+        // handler nothing copies the resources: the copy has failed.
+        QMetaObject::invokeMethod(this, [this] { resourceFilesCopied(false, false); }, Qt::QueuedConnection);
+    }
+    createInstallerService(m_installerServicePath);
+}
+
+void CInstallationController::prepareMaintenance(int mode)
+{
+    InstallerTrace::write(QStringLiteral("CInstallationController - Preparing for maintenance"));
+    emit graphicFolderDetected(getProductCachePath() + QStringLiteral("Installer/Graphic/"));
+    pkgInfo_t* main = nullptr;
+    if (!m_pSettings->GetPackage(unsigned(m_pSettings->GetMainPackageIndex()), main) || !main) {
+        emit filecopyFinished(true);
+        emit operationTypeDetected(OPERATION_TYPE_NONE, m_bLauncherConnected);
+        return;
+    }
+    int language = -1;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_pSettings->GetInstalledLanguage(main->productCode, m_languageId);
+        language = m_languageId;
+    }
+    const bool serviceFileExists = QFileInfo(m_installerServicePath).isFile();
+
+    if (mode == STARTUP_MODE_SAME_VERSION) {
+        InstallerTrace::write(QStringLiteral("CInstallationController - uninstall"));
+        if (m_targetOS > TARGET_OS_WINVISTA && serviceFileExists)
+            createInstallerService(m_installerServicePath);
+        emit filecopyFinished(true);
+        emit operationTypeDetected(OPERATION_TYPE_UNINSTALL, m_bLauncherConnected);
+        emit languageDetected(uint(language));
+    } else if (mode == STARTUP_MODE_MAINTENANCE || mode == (STARTUP_MODE_MAINTENANCE | STARTUP_MODE_ADDONS_AVAILABLE)) {
+        InstallerTrace::detail(QStringLiteral("CInstallationController - full maintenance, m_targetOS: %1"),
+                               m_targetOS);
+        if (m_targetOS > TARGET_OS_WINVISTA) {
+            InstallerTrace::write(QStringLiteral("CInstallationController - creating Installer service"));
+            if (serviceFileExists)
+                createInstallerService(m_installerServicePath);
+        }
+        if (m_pLauncherSocket) {
+            InstallerTrace::write(QStringLiteral("CInstallationController - MMC case"));
+            if (m_bAddonsAvailable) {
+                InstallerTrace::write(QStringLiteral("CInstallationController::run() - Addons available"));
+                sendLauncherMessage(QStringLiteral("INSTALLER_UI_READY"));
+                InstallerTrace::write(
+                    QStringLiteral("CInstallationController::run() - Installer UI to be shown -> Launcher notified"));
+            } else {
+                InstallerTrace::write(
+                    QStringLiteral("CInstallationController::run() - No addons available -> closing down Launcher"));
+                sendLauncherMessage(QStringLiteral("INSTALLATION_FINISHED"));
+            }
+        }
+        emit filecopyFinished(true);
+        emit operationTypeDetected(OPERATION_TYPE_MAINTENANCE, m_bLauncherConnected);
+        emit languageDetected(uint(language));
+    } else if (mode == STARTUP_MODE_FORCED_UNPACK) {
+        startForcedUnpack();
+    } else if (mode == STARTUP_MODE_WEB_INSTALLATION) {
+        QStringList files;
+        getLanguageFiles(files);
+        m_pUnpacker->UnpackResources(files);
+        int defaultLanguage = -1;
+        {
+            QMutexLocker lock(&m_mutex);
+            GetDefaultLanguageID(defaultLanguage);
+        }
+        emit languageDetected(uint(defaultLanguage));
+        emit operationTypeDetected(OPERATION_TYPE_WEB_INSTALLATION, m_bLauncherConnected);
+    } else {
+        emit unknownStartupMode();
+    }
+}
+
+void CInstallationController::createInstallerService(const QString& /*path*/)
+{
+    // Step for the installer service: installs and starts the service from
+    // path and opens its pipe.
+}
+
+void CInstallationController::connectLauncher()
+{
+    // Step for the launcher connection: connects the local socket
+    // "Launcher" and sets m_pLauncherSocket and m_bLauncherConnected.
+}
+
+void CInstallationController::sendLauncherMessage(const QString& message)
+{
+    if (!m_pLauncherSocket || !m_pLauncherSocket->isValid())
+        return;
+    m_pLauncherSocket->write(message.toUtf8());
+    m_pLauncherSocket->flush();
+}

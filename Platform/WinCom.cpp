@@ -1,0 +1,67 @@
+#include "Platform/WinCom.h"
+
+#include "Platform/MachineRoot.h"
+#include "Platform/testing/ComTestControl.h"
+
+#include <atomic>
+
+namespace WinCom {
+
+const GUID kMediaComponentsClass = {0x0AF10CEC, 0x2ECD, 0x4B92, {0x95, 0x81, 0x34, 0xF6, 0xAE, 0x06, 0x37, 0xF3}};
+const GUID kMediaComponentsInterface = {0xA1567595, 0x4C2F, 0x4574, {0xA6, 0xFA, 0xEC, 0xEF, 0x91, 0x7B, 0x9A, 0x40}};
+
+namespace {
+
+std::atomic<int> g_liveObjects{0};
+
+class CStandInObject : public IUnknown
+{
+public:
+    CStandInObject() { ++g_liveObjects; }
+    DWORD AddRef() override { return ++m_references; }
+    DWORD Release() override
+    {
+        const DWORD left = --m_references;
+        if (left == 0)
+            delete this;
+        return left;
+    }
+
+protected:
+    ~CStandInObject() override { --g_liveObjects; }
+
+private:
+    std::atomic<DWORD> m_references{1};
+};
+
+} // namespace
+
+HRESULT CoCreateInstance(const GUID& classId, IUnknown* outer, DWORD context, const GUID& interfaceId,
+                         IUnknown** object)
+{
+    if (!object)
+        return E_POINTER;
+    *object = nullptr;
+    if (outer)
+        return CLASS_E_NOAGGREGATION;
+    // The media components are an in-process server.
+    const bool registered = classId == kMediaComponentsClass && (context & CLSCTX_INPROC_SERVER) != 0 &&
+                            Machine::profileFlag(QStringLiteral("System/MediaComponents"));
+    if (!registered)
+        return REGDB_E_CLASSNOTREG;
+    if (interfaceId != kMediaComponentsInterface)
+        return E_NOINTERFACE;
+    *object = new CStandInObject();
+    return S_OK;
+}
+
+} // namespace WinCom
+
+namespace ComTestControl {
+
+int liveObjects()
+{
+    return WinCom::g_liveObjects.load();
+}
+
+} // namespace ComTestControl
