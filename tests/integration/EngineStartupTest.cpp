@@ -1,0 +1,460 @@
+// The engine's start-up on the signed sample installer and on variants of
+// it, run by the engine driver as a separate program on a machine root of
+// the test's own: what the user interface hears for each machine, installed
+// state, configuration and command line.
+
+#include "tests/integration/SampleInstallerTest.h"
+
+#include "Application/Engine/CUnpacker.h"
+#include "Platform/WinMsi.h"
+#include "Platform/testing/ProcessTestControl.h"
+#include "tests/driver/DriverTestSupport.h"
+#include "tests/driver/program/DriverOptions.h"
+#include "tests/support/PayloadBuilder.h"
+#include "tests/support/TestMsiBuilder.h"
+#include "tests/support/TestSigning.h"
+#include "tests/support/Utf16Text.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <functional>
+
+namespace {
+
+const QString kMainProductCode = QStringLiteral("{3D46BC8A-9896-4EE8-BE90-15D69D56AA2B}");
+const QString kMainUpgradeCode = QStringLiteral("{88D23FA4-5C2F-41A3-B02D-B959D9DCA7A8}");
+const QString kMainId = QStringLiteral("{44B351A1-2043-4F57-A017-AF32D4856A85}");
+const QString kPredecessorUpgradeCode = QStringLiteral("{FAEB0CB6-DD50-4D3B-856C-0898A4D0D6DD}");
+const QString kModemDriverUpgradeCode = QStringLiteral("{51069650-766E-4EC8-835C-D55A4894D091}");
+
+// The start and the end of every run.
+const QString kFileCopy = QStringLiteral("operationTypeDetected[1,false]");
+
+struct driverRun_t {
+    int exitCode = -1;
+    // "name[arguments as JSON]" per signal, the machine root written <machine>.
+    QStringList heard;
+    QString endReason;
+    QByteArray output;
+    QByteArray errors;
+};
+
+QString decodeConfiguration(const QByteArray& bytes)
+{
+    QString text;
+    for (int i = 2; i + 1 < bytes.size(); i += 2)
+        text += QChar(ushort(uchar(bytes.at(i)) | (uchar(bytes.at(i + 1)) << 8)));
+    return text;
+}
+
+TestIdentity demoSigner()
+{
+    TestIdentity signer;
+    signer.name = QStringLiteral("Brelt Demo Code Signing");
+    signer.certificatePath = QStringLiteral(DEMO_PKI "/signer.crt.pem");
+    signer.keyPath = QStringLiteral(DEMO_PKI "/signer.key.pem");
+    return signer;
+}
+
+TestIdentity demoIntermediate()
+{
+    TestIdentity intermediate;
+    intermediate.certificatePath = QStringLiteral(DEMO_PKI "/intermediate.crt.pem");
+    intermediate.keyPath = QStringLiteral(DEMO_PKI "/intermediate.key.pem");
+    return intermediate;
+}
+
+} // namespace
+
+class EngineStartupTest : public SampleInstallerTest
+{
+protected:
+    void SetUp() override
+    {
+        SampleInstallerTest::SetUp();
+        useDemoMachine();
+    }
+
+    driverRun_t runDriver(const QString& installer, const QStringList& installerArguments = QStringList(),
+                          const QStringList& driverOptions = {QStringLiteral("--timeout=60000")})
+    {
+        QProcess process;
+        process.start(QStringLiteral(ENGINE_DRIVER), driverOptions + QStringList{QStringLiteral("--"), installer} +
+                                                         installerArguments);
+        driverRun_t run;
+        if (!process.waitForFinished(120000)) {
+            ADD_FAILURE() << "the driver did not end";
+            process.kill();
+            process.waitForFinished();
+        }
+        run.exitCode = process.exitCode();
+        run.output = process.readAllStandardOutput();
+        run.errors = process.readAllStandardError();
+        for (const QJsonObject& line : parseLines(run.output)) {
+            const QString kind = kindOf(line);
+            if (kind == QLatin1String("signal")) {
+                const QByteArray arguments =
+                    QJsonDocument(line.value(QStringLiteral("args")).toArray()).toJson(QJsonDocument::Compact);
+                run.heard << line.value(QStringLiteral("name")).toString() +
+                                 QString::fromUtf8(arguments).replace(machineRoot(), QStringLiteral("<machine>"));
+            } else if (kind == QLatin1String("end")) {
+                run.endReason = line.value(QStringLiteral("reason")).toString();
+            }
+        }
+        EXPECT_FALSE(run.endReason.isEmpty()) << run.output.toStdString() << run.errors.toStdString();
+        return run;
+    }
+
+    // The sample's payload as files, once per test.
+    QString sampleContent()
+    {
+        const QString folder = workPath(QStringLiteral("sample-content"));
+        if (!QFileInfo(folder).isDir()) {
+            ProcessTestControl::setModuleFileName(sampleInstaller());
+            CUnpacker unpacker;
+            EXPECT_EQ(0, unpacker.Init(nullptr));
+            unpacker.SetTargetRoot(folder, QString(), QString());
+            EXPECT_EQ(0, unpacker.UnpackAll());
+            QFile::remove(folder + QStringLiteral("/Installer.exe"));
+            ProcessTestControl::reset();
+        }
+        return folder;
+    }
+
+    // The sample installer with its configuration edited, signed by the
+    // demo signer (carrying its intermediate unless told not to).
+    QString variant(const QString& name, const std::function<QString(QString)>& edit, bool sign = true,
+                    bool carryIntermediate = true)
+    {
+        PayloadBuilder builder(workPath(QStringLiteral("variant-") + name));
+        const QString content = sampleContent();
+        QDirIterator files(content, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            const QString relative = QDir(content).relativeFilePath(file);
+            QByteArray bytes = readFile(file);
+            if (relative == QLatin1String("Installer/Configuration.icf")) {
+                QString text = decodeConfiguration(bytes);
+                const QString edited = edit(text);
+                EXPECT_NE(text, edited) << "the edit changed nothing in " << name.toStdString();
+                bytes = utf16WithByteOrderMark(edited);
+            }
+            builder.addFile(relative, bytes);
+        }
+        // Only the packages' MSI files are kept as built: no WiX sources.
+        const QString program = workPath(QStringLiteral("variant-") + name + QStringLiteral(".exe"));
+        EXPECT_TRUE(builder.build(program, readFile(sampleImage()))) << qPrintable(builder.errorText());
+        if (sign) {
+            QString error;
+            const QList<TestIdentity> chain =
+                carryIntermediate ? QList<TestIdentity>{demoIntermediate()} : QList<TestIdentity>();
+            EXPECT_TRUE(TestSigning::sign(program, demoSigner(), chain, &error)) << qPrintable(error);
+        }
+        return program;
+    }
+
+    // Installs an MSI package into the machine's product database.
+    void installPackage(const QString& package)
+    {
+        ASSERT_EQ(0u, WinMsi::MsiInstallProduct(package, QString())) << qPrintable(package);
+    }
+
+    // A product of its own with the given upgrade code and version.
+    void installProduct(const QString& productCode, const QString& upgradeCode, const QString& version,
+                        const QString& name)
+    {
+        testMsiPackage_t package;
+        package.productCode = productCode;
+        package.upgradeCode = upgradeCode;
+        package.version = version;
+        package.productName = name;
+        const QString path = workPath(QStringLiteral("msi/") + name + QStringLiteral(".msi"));
+        QDir().mkpath(workPath(QStringLiteral("msi")));
+        QString error;
+        ASSERT_TRUE(TestMsiBuilder::buildPackage(package, path, &error)) << qPrintable(error);
+        installPackage(path);
+    }
+
+    // The main product as its installation leaves it, with its language.
+    void installSampleMain()
+    {
+        installPackage(sampleContent() + QStringLiteral("/Packages/DorodSuite/Setup/BreltDorod.msi"));
+        CInstallationSettings settings;
+        CUtf16LineBuffer reader(readFile(sampleContent() + QStringLiteral("/Installer/Configuration.icf")));
+        settings.LoadSettings(reader);
+        ASSERT_TRUE(settings.SetInstalledLanguage(kMainProductCode, 1031));
+    }
+
+    QString graphicFolder() const
+    {
+        return QStringLiteral("graphicFolderDetected[\"<machine>/ProgramData/BreltInstallerCache/ProductCache/") +
+               kMainId + QLatin1Char('/') + kMainProductCode + QStringLiteral("/Installer/Graphic/\"]");
+    }
+
+    // The sample's first installation: every check passes, and the offer is
+    // the installation of a configuration with its add-on.
+    QStringList offered(int type) const
+    {
+        return {kFileCopy, graphicFolder(), QStringLiteral("filecopyFinished[true]"),
+                QStringLiteral("operationTypeDetected[%1,false]").arg(type)};
+    }
+    QStringList initError(const QString& arguments) const
+    {
+        return {kFileCopy, graphicFolder(), QStringLiteral("filecopyFinished[true]"),
+                QStringLiteral("initError[%1]").arg(arguments)};
+    }
+};
+
+TEST_F(EngineStartupTest, AFirstInstallationOffersTheConfigurationWithItsAddOn)
+{
+    const driverRun_t run = runDriver(sampleInstaller());
+    EXPECT_EQ(offered(5), run.heard);
+    EXPECT_EQ(QStringLiteral("operationOffered"), run.endReason);
+    EXPECT_EQ(DRIVER_EXIT_END, run.exitCode);
+
+    // The resources are in the product cache, the configuration among them.
+    const QString installerFolder = machinePath(QStringLiteral("ProgramData/BreltInstallerCache/ProductCache/")) +
+                                    kMainId + QLatin1Char('/') + kMainProductCode + QStringLiteral("/Installer/");
+    for (const char* file : {"Configuration.icf", "InstallerService.exe", "InstallerServiceExec.exe", "IsPinned.exe",
+                             "Language/installer_2_5_eng-us.qm", "Language/installer_2_5_heb.qm",
+                             "Eula/Eula_ara.htm", "Teasers/Teasers.icf", "Teasers/Teaser1_rtl.png"})
+        EXPECT_TRUE(QFile::exists(installerFolder + QLatin1String(file))) << file;
+    // The add-on's configuration in its own product cache folder.
+    EXPECT_TRUE(QFile::exists(machinePath(QStringLiteral("ProgramData/BreltInstallerCache/ProductCache/"
+                                                         "{B4F3FA12-2FCE-4018-AF59-02DB1AB6DB68}/Installer/"
+                                                         "Configuration.icf"))));
+}
+
+TEST_F(EngineStartupTest, WithoutAddOnTheFirstInstallationIsAPlainOne)
+{
+    const QString installer = variant(QStringLiteral("no-addon"), [](QString text) {
+        return text.replace(QStringLiteral("INSTALLATIONID={B4F3FA12-2FCE-4018-AF59-02DB1AB6DB68}\r\n"), QString())
+            .replace(QStringLiteral("ADDONPACKAGES=PKG7\r\n"), QString());
+    });
+    EXPECT_EQ(offered(3), runDriver(installer).heard);
+}
+
+TEST_F(EngineStartupTest, TheInstalledStateDecidesTheOffer)
+{
+    // The same version: full maintenance, with the add-on still to install.
+    installSampleMain();
+    const driverRun_t maintenance = runDriver(sampleInstaller());
+    EXPECT_EQ((QStringList{kFileCopy, graphicFolder(), QStringLiteral("filecopyFinished[true]"),
+                           QStringLiteral("operationTypeDetected[2,false]"), QStringLiteral("languageDetected[1031]")}),
+              maintenance.heard);
+
+    // A newer version under another product code; the language stays
+    // stored for the package's product code.
+    ASSERT_EQ(0u, WinMsi::MsiConfigureProductEx(kMainProductCode, 0, WinMsi::INSTALLSTATE_ABSENT, QString()));
+    installProduct(QStringLiteral("{3D46BC8A-9896-4EE8-BE90-15D69D56AA99}"), kMainUpgradeCode,
+                   QStringLiteral("3.0.0"), QStringLiteral("Brelt Dorod 3"));
+    const driverRun_t newer = runDriver(sampleInstaller());
+    // The add-on could still go beside it.
+    EXPECT_EQ((QStringList{kFileCopy, QStringLiteral("languageDetected[1033]"), graphicFolder(),
+                           QStringLiteral("filecopyFinished[true]"), QStringLiteral("operationTypeDetected[9,false]")}),
+              newer.heard);
+    const QString noAddon = variant(QStringLiteral("no-addon"), [](QString text) {
+        return text.replace(QStringLiteral("ADDONPACKAGES=PKG7\r\n"), QString())
+            .replace(QStringLiteral("INSTALLATIONID={B4F3FA12-2FCE-4018-AF59-02DB1AB6DB68}\r\n"), QString());
+    });
+    const driverRun_t newerOnly = runDriver(noAddon);
+    EXPECT_EQ((QStringList{kFileCopy, graphicFolder(), QStringLiteral("filecopyFinished[true]"),
+                           QStringLiteral("languageDetected[1031]"), QStringLiteral("newerVersionInstalled[]")}),
+              newerOnly.heard);
+    EXPECT_EQ(QStringLiteral("newerVersionInstalled"), newerOnly.endReason);
+}
+
+TEST_F(EngineStartupTest, TheMachineProfileCanStopTheStart)
+{
+    const struct {
+        const char* what;
+        QStringList profile;
+        QStringList heard;
+    } rows[] = {
+        {"no administrator", {QStringLiteral("System/Administrator=false")}, initError(QStringLiteral("20123"))},
+        {"Windows 2000", {QStringLiteral("Version/Major=5"), QStringLiteral("Version/Minor=0")},
+         initError(QStringLiteral("20126"))},
+        {"Windows XP SP2, 32-bit",
+         {QStringLiteral("Version/Major=5"), QStringLiteral("Version/Minor=1"), QStringLiteral("Version/ServicePackMajor=2"),
+          QStringLiteral("System/Is64Bit=false")},
+         initError(QStringLiteral("20127,\"3\""))},
+        {"no media components",
+         {QStringLiteral("System/MediaComponents=false")},
+         initError(QStringLiteral("23000,\"https://www.microsoft.com/download\""))},
+        {"no media components on 64-bit Windows XP",
+         {QStringLiteral("System/MediaComponents=false"), QStringLiteral("Version/Major=5"),
+          QStringLiteral("Version/Minor=2"), QStringLiteral("Version/ServicePackMajor=2")},
+         initError(QStringLiteral("23001,\"https://www.microsoft.com/download\""))},
+        {"no room for the resources", {QStringLiteral("Disk/FreeBytes=1000")},
+         {kFileCopy, graphicFolder(), QStringLiteral("filecopyFinished[false]"), QStringLiteral("initError[20128]")}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        TearDown();
+        SetUp();
+        for (const QString& entry : row.profile)
+            setProfile(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+        const driverRun_t run = runDriver(sampleInstaller());
+        EXPECT_EQ(row.heard, run.heard);
+        EXPECT_EQ(QStringLiteral("initError"), run.endReason);
+        EXPECT_EQ(DRIVER_EXIT_END, run.exitCode);
+    }
+}
+
+TEST_F(EngineStartupTest, InstalledProductsCanBlockTheInstallation)
+{
+    installProduct(QStringLiteral("{0B2C7C48-2D4B-4E55-9D1A-6F0B3F7C1A01}"), kPredecessorUpgradeCode,
+                   QStringLiteral("6.2.0"), QStringLiteral("Brelt PC Suite"));
+    EXPECT_EQ(initError(QStringLiteral("20185,\"Brelt PC Suite\"")), runDriver(sampleInstaller()).heard);
+
+    TearDown();
+    SetUp();
+    // The modem driver blocks beyond its highest version with the code of
+    // a version bound.
+    installProduct(QStringLiteral("{0B2C7C48-2D4B-4E55-9D1A-6F0B3F7C1A02}"), kModemDriverUpgradeCode,
+                   QStringLiteral("4.0.0"), QStringLiteral("Brelt USB Modem Driver"));
+    EXPECT_EQ(initError(QStringLiteral("20401,\"Brelt USB Modem Driver\"")), runDriver(sampleInstaller()).heard);
+}
+
+TEST_F(EngineStartupTest, TheConfigurationCanStopTheStart)
+{
+    const struct {
+        const char* what;
+        std::function<QString(QString)> edit;
+        QStringList heard;
+    } rows[] = {
+        {"a required product nobody provides",
+         [](QString text) {
+             return text.replace(QStringLiteral("[REQUIREDPRODUCT1]\r\nUPGRADECODE={9F00700D-D963-4C48-B543-BD9A8D601272}"),
+                                 QStringLiteral("[REQUIREDPRODUCT1]\r\nUPGRADECODE={00000000-1111-2222-3333-444444444444}"));
+         },
+         initError(QStringLiteral("20245"))},
+        {"a main package for other systems only",
+         [](QString text) {
+             return text.replace(QRegularExpression(QStringLiteral("\\[OSSUPPORT\\]\r\n(TARGETOS|PLATFORM|REQUIREDSPLEVEL)[^\\[]*")),
+                                 QString())
+                 .replace(QStringLiteral("LANGFILEPREFIX=Dorod_\r\n"),
+                          QStringLiteral("LANGFILEPREFIX=Dorod_\r\nTARGETOSS=WINXP,WINVISTA\r\n"));
+         },
+         initError(QStringLiteral("20126"))},
+        {"no package at all",
+         [](QString text) {
+             return text.replace(QRegularExpression(QStringLiteral("\\[PKG\\d\\][^\\[]*")), QString());
+         },
+         {kFileCopy,
+          QStringLiteral("graphicFolderDetected[\"<machine>/ProgramData/BreltInstallerCache/ProductCache/") + kMainId +
+              QStringLiteral("/Installer/Graphic/\"]"),
+          QStringLiteral("filecopyFinished[true]"), QStringLiteral("operationTypeDetected[0,false]")}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        TearDown();
+        SetUp();
+        EXPECT_EQ(row.heard, runDriver(variant(QStringLiteral("edited"), row.edit)).heard);
+    }
+}
+
+TEST_F(EngineStartupTest, OnlyTheMakersWholeSignatureOpensThePayload)
+{
+    const QString unsigned_ = variant(QStringLiteral("unsigned"), [](QString text) { return text + QStringLiteral("\r\n"); }, false);
+    const QString noChain = variant(QStringLiteral("no-chain"), [](QString text) { return text + QStringLiteral("\r\n"); },
+                                    true, false);
+    const QString tampered = workPath(QStringLiteral("tampered.exe"));
+    QByteArray bytes = readFile(sampleInstaller());
+    bytes[100] = char(bytes.at(100) ^ 1);
+    QFile file(tampered);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    const struct {
+        const char* what;
+        QString installer;
+        QString error;
+    } rows[] = {
+        {"unsigned", unsigned_, QStringLiteral("initError[1620,\"-2146762496\"]")},
+        {"tampered", tampered, QStringLiteral("initError[1620,\"-2146869232\"]")},
+        // Without its intermediate no chain reaches the root: undecided.
+        {"no chain", noChain, QStringLiteral("initError[20131]")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const driverRun_t run = runDriver(row.installer);
+        EXPECT_EQ((QStringList{kFileCopy, QStringLiteral("filecopyFinished[true]"), row.error}), run.heard);
+        EXPECT_FALSE(QFileInfo::exists(machinePath(QStringLiteral("ProgramData/BreltInstallerCache"))));
+    }
+}
+
+TEST_F(EngineStartupTest, CommandLineModes)
+{
+    installSampleMain();
+    const struct {
+        const char* what;
+        QStringList arguments;
+        QStringList heard;
+        const char* endReason;
+    } rows[] = {
+        {"maintenance alone", {QStringLiteral("/M")}, {kFileCopy, graphicFolder(), QStringLiteral("unknownStartupMode[]")},
+         "unknownStartupMode"},
+        {"forced uninstall, also with CHECK_WU", {QStringLiteral("/CHECK_WU"), QStringLiteral("/X")},
+         {kFileCopy, QStringLiteral("filecopyFinished[true]"), graphicFolder(), QStringLiteral("filecopyFinished[true]"),
+          QStringLiteral("operationTypeDetected[6,false]"), QStringLiteral("languageDetected[1031]")},
+         "operationOffered"},
+        {"the silent web-update check", {QStringLiteral("/CHECK_WU")},
+         {kFileCopy, QStringLiteral("operationTypeDetected[8,false]")}, nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        // Until the web-update check answers, the driver waits for it to
+        // its guard time: short for that row.
+        const driverRun_t run = runDriver(sampleInstaller(), row.arguments,
+                                          {row.endReason ? QStringLiteral("--timeout=60000")
+                                                         : QStringLiteral("--timeout=3000")});
+        EXPECT_EQ(row.heard, run.heard.mid(0, row.heard.size()));
+        if (row.endReason) {
+            EXPECT_EQ(QLatin1String(row.endReason), run.endReason);
+        }
+    }
+}
+
+TEST_F(EngineStartupTest, AForcedUnpackWritesThePayloadAndTheBareProgram)
+{
+    const QString folder = workPath(QStringLiteral("unpacked"));
+    const driverRun_t run = runDriver(sampleInstaller(), {QStringLiteral("/UNPACK=") + folder});
+    ASSERT_GE(run.heard.size(), 4);
+    EXPECT_EQ(QStringLiteral("filecopyFinished[true]"), run.heard.at(0));
+    EXPECT_EQ(graphicFolder(), run.heard.at(1));
+    EXPECT_TRUE(run.heard.at(2).startsWith(QLatin1String("filecopyStart[")));
+    EXPECT_EQ(QStringLiteral("forcedUnpackFinished[]"), run.heard.last());
+    EXPECT_EQ(QStringLiteral("forcedUnpackFinished"), run.endReason);
+    EXPECT_EQ(readFile(sampleImage()), readFile(folder + QStringLiteral("/Installer.exe")));
+    EXPECT_EQ(readFile(sampleContent() + QStringLiteral("/Packages/DorodSuite/Setup/BreltDorod.msi")),
+              readFile(folder + QStringLiteral("/Packages/DorodSuite/Setup/BreltDorod.msi")));
+}
+
+TEST_F(EngineStartupTest, APatchUpdateTakesOnlyASignedPatchFromTheCache)
+{
+    const QString root = machinePath(QStringLiteral("ProgramData/BreltInstallerCache/"));
+    const QStringList prelude = {QStringLiteral("filecopyFinished[true]"), QStringLiteral("languageDetected[1033]")};
+    EXPECT_EQ(prelude + QStringList{QStringLiteral("initError[20129]")},
+              runDriver(sampleInstaller(), {QStringLiteral("/PATCH_UPDATE")}).heard);
+
+    PayloadBuilder builder(workPath(QStringLiteral("patch")));
+    builder.addFile(QStringLiteral("Packages/DorodSuite/Setup/BreltDorod_2.5.15.msp"), "patch");
+    QDir().mkpath(root);
+    const QString patch = root + QStringLiteral("vhk_patch.exe");
+    ASSERT_TRUE(builder.build(patch)) << qPrintable(builder.errorText());
+    // Anyone may write into the cache: an unsigned patch is refused.
+    EXPECT_EQ(prelude + QStringList{QStringLiteral("initError[20129]")},
+              runDriver(sampleInstaller(), {QStringLiteral("/PATCH_UPDATE")}).heard);
+    EXPECT_FALSE(QFile::exists(root + QStringLiteral("Packages/DorodSuite/Setup/BreltDorod_2.5.15.msp")));
+
+    ASSERT_TRUE(TestSigning::sign(patch, demoSigner(), {demoIntermediate()}));
+    const driverRun_t run = runDriver(sampleInstaller(), {QStringLiteral("/PATCH_UPDATE")});
+    EXPECT_EQ(prelude + QStringList{QStringLiteral("operationTypeDetected[10,false]")}, run.heard);
+    EXPECT_EQ(QByteArray("patch"), readFile(root + QStringLiteral("Packages/DorodSuite/Setup/BreltDorod_2.5.15.msp")));
+}
