@@ -357,7 +357,8 @@ private:
     bool m_bAddonsAvailable = false;
     HANDLE m_hServicePipe = INVALID_HANDLE_VALUE;
     QString m_installerServicePath;
-    bool m_bStartupChecksDone = false;
+    // Set on the controller thread (web installation) or the GUI thread.
+    std::atomic<bool> m_bStartupChecksDone{false};
     wuCheckResult_t m_wuCheckResult;
     bool m_bLauncherConnected = false;
     bool m_bTaskbarPinned = false;

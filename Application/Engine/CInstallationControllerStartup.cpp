@@ -11,6 +11,7 @@
 #include "Platform/WinCom.h"
 #include "Platform/WinSystem.h"
 
+#include <QLocalSocket>
 #include <QMutexLocker>
 
 namespace {
@@ -59,7 +60,7 @@ void CInstallationController::resourceFilesCopied(bool success, bool flag)
         emit initError(flag ? 20129u : 20128u);
         return;
     }
-    if (m_pLauncherSocket) {
+    if (m_pLauncherSocket && m_pLauncherSocket->isValid()) {
         sendLauncherMessage(QStringLiteral("INSTALLER_UI_READY"));
         InstallerTrace::write(QLatin1String(kResourceFilesCopied) + QStringLiteral(" - Launcher notified"));
     }

@@ -78,7 +78,7 @@ public:
         c.m_installerUtils.SetExpectedSignerDigest(md5);
     }
     static int startupMode(CInstallationController& c) { return c.m_startupMode.load(); }
-    static bool startupChecksDone(CInstallationController& c) { return c.m_bStartupChecksDone; }
+    static bool startupChecksDone(CInstallationController& c) { return c.m_bStartupChecksDone.load(); }
     static bool addonsAvailable(CInstallationController& c) { return c.m_bAddonsAvailable; }
     static QString targetDir(CInstallationController& c) { return c.m_targetDir; }
     static QString patchFile(CInstallationController& c) { return c.m_patchFile; }
