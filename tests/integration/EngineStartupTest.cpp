@@ -296,8 +296,7 @@ TEST_F(EngineStartupTest, TheMachineProfileCanStopTheStart)
         SCOPED_TRACE(row.what);
         TearDown();
         SetUp();
-        for (const QString& entry : row.profile)
-            setProfile(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+        setProfile(row.profile);
         const driverRun_t run = runDriver(sampleInstaller());
         EXPECT_EQ(row.heard, run.heard);
         EXPECT_EQ(QStringLiteral("initError"), run.endReason);

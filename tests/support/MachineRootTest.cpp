@@ -43,6 +43,12 @@ void MachineRootTest::setProfile(const QString& key, const QVariant& value)
     MachineTestControl::setProfileValue(key, value);
 }
 
+void MachineRootTest::setProfile(const QStringList& entries)
+{
+    for (const QString& entry : entries)
+        setProfile(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+}
+
 QString MachineRootTest::workPath(const QString& relative) const
 {
     const QString work = QDir(m_temp->path()).filePath(QStringLiteral("work"));

@@ -4,6 +4,7 @@
 // BRELT_MACHINE_ROOT.
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
 
@@ -20,6 +21,8 @@ protected:
     QString machineRoot() const;
     QString machinePath(const QString& relative) const;
     void setProfile(const QString& key, const QVariant& value);
+    // Entries "Section/Key=value", in order.
+    void setProfile(const QStringList& entries);
 
     // A folder of the test's own beside the machine root.
     QString workPath(const QString& relative = QString()) const;

@@ -233,8 +233,7 @@ TEST_F(ControllerStartupTest, TheFirstFailedCheckIsTheInitError)
         SCOPED_TRACE(row.what);
         TearDown();
         SetUp();
-        for (const QString& entry : row.profile)
-            setProfile(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+        setProfile(row.profile);
         if (row.installed) {
             const QByteArray product = QByteArray("P").append(row.installed);
             const QString version = QString::fromLatin1(row.installed) == QLatin1String("UR") ? QStringLiteral("3.1")
