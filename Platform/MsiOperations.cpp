@@ -77,6 +77,15 @@ QStringList patchTargets(const msiPackage_t& patch)
     return targets;
 }
 
+// The product's cached package and patches, which go with the product.
+QStringList cachedFiles(const msiProduct_t& product)
+{
+    QStringList files{product.value(QStringLiteral("LocalPackage"))};
+    for (const msiAppliedPatch_t& patch : product.patches)
+        files.append(patch.localPackage);
+    return files;
+}
+
 // Only public properties (upper case) stay with the product.
 QMap<QString, QString> publicProperties(const QMap<QString, QString>& properties)
 {
@@ -262,10 +271,7 @@ UINT MsiSession::install(const QString& packagePath, const QString& commandLine)
         const auto change = [&](MsiProductDatabase::products_t& products) {
             if (removesInScript) {
                 for (const QString& code : related) {
-                    const msiProduct_t old = products.take(MsiProductDatabase::key(code));
-                    obsolete.append(old.value(QStringLiteral("LocalPackage")));
-                    for (const msiAppliedPatch_t& patch : old.patches)
-                        obsolete.append(patch.localPackage);
+                    obsolete += cachedFiles(products.take(MsiProductDatabase::key(code)));
                 }
             }
             msiProduct_t product = isInstalled ? installed : msiProduct_t();
@@ -322,11 +328,8 @@ MsiSession::outcome_t MsiSession::removeRelated(const QStringList& productCodes)
         outcome = runScripts(package, operations);
         if (outcome != Completed)
             break;
-        QStringList obsolete{old.value(QStringLiteral("LocalPackage"))};
-        for (const msiAppliedPatch_t& patch : old.patches)
-            obsolete.append(patch.localPackage);
         if (!commit([&](MsiProductDatabase::products_t& products) { products.remove(MsiProductDatabase::key(code)); },
-                    obsolete)) {
+                    cachedFiles(old))) {
             outcome = Failed;
             break;
         }
@@ -343,11 +346,8 @@ UINT MsiSession::removeProduct(const msiProduct_t& product, const msiPackage_t& 
     QList<msiPlanOperation_t> operations{MsiPlan::removeOperation(package, product.properties)};
     outcome_t outcome = play(package, operations, effect_t());
     if (outcome == Completed) {
-        QStringList obsolete{product.value(QStringLiteral("LocalPackage"))};
-        for (const msiAppliedPatch_t& patch : product.patches)
-            obsolete.append(patch.localPackage);
         const QString key = MsiProductDatabase::key(product.productCode);
-        if (commit([&](MsiProductDatabase::products_t& products) { products.remove(key); }, obsolete))
+        if (commit([&](MsiProductDatabase::products_t& products) { products.remove(key); }, cachedFiles(product)))
             m_log.verbose(QStringLiteral("Product %1 removed.").arg(product.productCode));
         else
             outcome = Failed;

@@ -98,7 +98,6 @@ namespace MsiPackageReader {
 readResult_t read(const QString& path, msiPackage_t* package)
 {
     *package = msiPackage_t();
-    package->path = path;
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return ReadOpenFailed;
     // Installer databases are compound files; anything else is not opened.
@@ -158,7 +157,6 @@ readResult_t read(const QString& path, msiPackage_t* package)
     if (summary) {
         package->summaryTemplate = summaryString(summary.get(), LIBMSI_PROPERTY_TEMPLATE);
         package->summaryRevision = summaryString(summary.get(), LIBMSI_PROPERTY_UUID);
-        package->summarySubject = summaryString(summary.get(), LIBMSI_PROPERTY_SUBJECT);
     }
     if (error)
         g_error_free(error);

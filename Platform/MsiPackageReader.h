@@ -47,7 +47,6 @@ struct msiSequenceAction_t {
 };
 
 struct msiPackage_t {
-    QString path;
     // The Property table of a package; the MsiPatchMetadata table of a patch.
     QMap<QString, QString> properties;
     QList<msiPackageFile_t> files;
@@ -61,7 +60,6 @@ struct msiPackage_t {
     // product codes (Template) and the patch code (Revision Number).
     QString summaryTemplate;
     QString summaryRevision;
-    QString summarySubject;
 
     QString property(const QString& name) const { return properties.value(name); }
 };

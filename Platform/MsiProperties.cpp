@@ -1,7 +1,6 @@
 #include "Platform/MsiProperties.h"
 
 #include <QStringList>
-#include <QVector>
 
 namespace MsiProperties {
 

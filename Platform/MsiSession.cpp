@@ -57,6 +57,14 @@ QString MsiSession::pauseMarker(const QString& action)
     return Machine::filePath(QStringLiteral("msi/pause/") + action.toLower());
 }
 
+std::unique_ptr<QLockFile> MsiSession::installerLock()
+{
+    QDir().mkpath(Machine::filePath(QStringLiteral("msi")));
+    auto lock = std::make_unique<QLockFile>(Machine::filePath(QStringLiteral("msi/execute.lock")));
+    lock->setStaleLockTime(0); // an installation may run for long
+    return lock;
+}
+
 UINT MsiSession::begin(const QString& call, const QString& target, const QString& commandLine,
                        QMap<QString, QString>* properties)
 {
@@ -71,9 +79,7 @@ UINT MsiSession::begin(const QString& call, const QString& target, const QString
     if (!m_log.open(m_logSettings.mode, m_logSettings.path, m_logSettings.attributes))
         return end(ERROR_INSTALL_LOG_FAILURE);
     m_log.verbose(QStringLiteral("%1 (%2), command line: %3").arg(call, target, commandLine));
-    QDir().mkpath(Machine::filePath(QStringLiteral("msi")));
-    m_installerLock = std::make_unique<QLockFile>(Machine::filePath(QStringLiteral("msi/execute.lock")));
-    m_installerLock->setStaleLockTime(0); // an installation may run for long
+    m_installerLock = installerLock();
     if (!m_installerLock->tryLock(0)) {
         m_installerLock.reset();
         m_log.message(WinMsi::INSTALLMESSAGE_INFO, QStringLiteral("Another installation is in progress."), 0, false);
@@ -106,7 +112,7 @@ int MsiSession::send(UINT type, const QString& text)
     const UINT kind = type & WinMsi::INSTALLMESSAGE_TYPEMASK;
     int answer = 0;
     bool delivered = false;
-    if (m_ui.handler && (m_ui.filter & (1u << (kind >> 24)))) {
+    if (m_ui.takes(type)) {
         answer = m_ui.handler(m_ui.context, type, text);
         delivered = true;
     }
@@ -115,14 +121,18 @@ int MsiSession::send(UINT type, const QString& text)
     return answer;
 }
 
-bool MsiSession::progress(const QString& fields)
+bool MsiSession::goesOn(int answer)
 {
-    const int answer = send(WinMsi::INSTALLMESSAGE_PROGRESS, fields);
     if (answer == IDCANCEL && !m_rollingBack && !m_committing) {
         m_cancelled = true;
         return false;
     }
     return true;
+}
+
+bool MsiSession::progress(const QString& fields)
+{
+    return goesOn(send(WinMsi::INSTALLMESSAGE_PROGRESS, fields));
 }
 
 bool MsiSession::report(quint64 ticks)
@@ -140,12 +150,7 @@ bool MsiSession::report(quint64 ticks)
 
 bool MsiSession::actionStart(const msiPackage_t& package, const QString& action)
 {
-    const int answer = send(WinMsi::INSTALLMESSAGE_ACTIONSTART, MsiPlan::actionStartText(package, action));
-    if (answer == IDCANCEL && !m_rollingBack && !m_committing) {
-        m_cancelled = true;
-        return false;
-    }
-    return true;
+    return goesOn(send(WinMsi::INSTALLMESSAGE_ACTIONSTART, MsiPlan::actionStartText(package, action)));
 }
 
 void MsiSession::startMessages(const msiPackage_t& package, const QString& topAction)
@@ -319,9 +324,8 @@ MsiSession::outcome_t MsiSession::runScripts(const msiPackage_t& package, const 
                 going = report(step.ticks);
             } else {
                 for (int d = 0; going && d < step.data.size(); ++d) {
-                    going = send(WinMsi::INSTALLMESSAGE_ACTIONDATA, step.data.at(d).text) != IDCANCEL;
-                    m_cancelled = m_cancelled || !going;
-                    going = going && report(step.data.at(d).ticks);
+                    going = goesOn(send(WinMsi::INSTALLMESSAGE_ACTIONDATA, step.data.at(d).text))
+                        && report(step.data.at(d).ticks);
                 }
             }
             if (going && failsAt(step.action)) {

@@ -25,6 +25,12 @@ struct msiUiSnapshot_t {
     WinMsi::INSTALLUI_HANDLER handler = nullptr;
     DWORD filter = 0;
     void* context = nullptr;
+
+    // A handler is set and its filter lets messages of this type through.
+    bool takes(UINT type) const
+    {
+        return handler && (filter & (1u << ((type & WinMsi::INSTALLMESSAGE_TYPEMASK) >> 24)));
+    }
 };
 
 struct msiLogSettings_t {
@@ -50,6 +56,8 @@ public:
 
     // The marker file that shows a call waiting at a pause action.
     static QString pauseMarker(const QString& action);
+    // The lock file that whoever installs on the machine holds (not yet taken).
+    static std::unique_ptr<QLockFile> installerLock();
 
 private:
     enum kind_t { KindInstall, KindRemove, KindRepair, KindPatch };
@@ -63,6 +71,8 @@ private:
                QMap<QString, QString>* properties);
     UINT end(UINT result);
     int send(UINT type, const QString& text);
+    // False (and the call is cancelled) for a cancel the run may still take.
+    bool goesOn(int answer);
     bool progress(const QString& fields);
     bool report(quint64 ticks);
     bool actionStart(const msiPackage_t& package, const QString& action);

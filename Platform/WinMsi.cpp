@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QLockFile>
 #include <QThread>
 
@@ -146,9 +145,7 @@ void setInstallerBusy(bool busy)
     state().busyLock.reset();
     if (!busy)
         return;
-    QDir().mkpath(Machine::filePath(QStringLiteral("msi")));
-    state().busyLock = std::make_unique<QLockFile>(Machine::filePath(QStringLiteral("msi/execute.lock")));
-    state().busyLock->setStaleLockTime(0);
+    state().busyLock = MsiSession::installerLock();
     state().busyLock->tryLock(0);
 }
 
@@ -195,8 +192,7 @@ int deliverMessage(UINT messageType, const QString& message)
         std::lock_guard<std::mutex> lock(state().mutex);
         ui = state().ui;
     }
-    const UINT bit = 1u << ((messageType & WinMsi::INSTALLMESSAGE_TYPEMASK) >> 24);
-    return ui.handler && (ui.filter & bit) ? ui.handler(ui.context, messageType, message) : 0;
+    return ui.takes(messageType) ? ui.handler(ui.context, messageType, message) : 0;
 }
 
 QList<msiProduct_t> installedProducts()
