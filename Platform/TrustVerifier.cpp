@@ -5,7 +5,6 @@
 #include "Platform/SignatureTrailer.h"
 #include "Platform/WinTrust.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -203,13 +202,11 @@ QByteArray subjectNameMd5(const QByteArray& certificateDer)
     Owned<X509> cert(d2i_X509(nullptr, &cursor, certificateDer.size()));
     if (!cert)
         return QByteArray();
-    unsigned char* buffer = nullptr;
-    const int length = i2d_X509_NAME(X509_get_subject_name(cert.get()), &buffer);
-    if (length <= 0)
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (X509_NAME_digest(X509_get_subject_name(cert.get()), EVP_md5(), digest, &length) != 1)
         return QByteArray();
-    const QByteArray name(reinterpret_cast<const char*>(buffer), length);
-    OPENSSL_free(buffer);
-    return QCryptographicHash::hash(name, QCryptographicHash::Md5);
+    return QByteArray(reinterpret_cast<const char*>(digest), static_cast<int>(length));
 }
 
 } // namespace TrustVerifier

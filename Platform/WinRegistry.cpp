@@ -173,6 +173,29 @@ LONG code(DWORD error)
     return static_cast<LONG>(error);
 }
 
+// Changes the values of the key behind an open handle, which needs
+// KEY_SET_VALUE on a writable key; the hive is written back when change
+// succeeds.
+LONG changeValues(HKEY key, const std::function<LONG(QMap<QString, ValueData>&)>& change)
+{
+    QMutexLocker lock(&g_mutex);
+    RegistryKey* handle = checkedKey(key);
+    if (!handle)
+        return code(ERROR_INVALID_HANDLE);
+    if (!(handle->access & KEY_SET_VALUE))
+        return code(ERROR_ACCESS_DENIED);
+    return withHive(handle->hive, [&](HiveData& hive, bool& changed) -> LONG {
+        auto keyData = hive.find(handle->path.toLower());
+        if (keyData == hive.end())
+            return ERROR_KEY_DELETED;
+        if (keyData->readOnly)
+            return code(ERROR_ACCESS_DENIED);
+        const LONG result = change(keyData->values);
+        changed = result == code(ERROR_SUCCESS);
+        return result;
+    });
+}
+
 } // namespace
 
 const HKEY HKEY_CLASSES_ROOT = &g_roots[ClassesRoot];
@@ -288,46 +311,20 @@ LONG RegQueryValueEx(HKEY key, const QString& valueName, DWORD* type, QByteArray
 
 LONG RegSetValueEx(HKEY key, const QString& valueName, DWORD type, const QByteArray& bytes)
 {
-    QMutexLocker lock(&g_mutex);
-    RegistryKey* handle = checkedKey(key);
-    if (!handle)
-        return code(ERROR_INVALID_HANDLE);
-    if (!(handle->access & KEY_SET_VALUE))
-        return code(ERROR_ACCESS_DENIED);
-    return withHive(handle->hive, [&](HiveData& hive, bool& changed) -> LONG {
-        auto keyData = hive.find(handle->path.toLower());
-        if (keyData == hive.end())
-            return ERROR_KEY_DELETED;
-        if (keyData->readOnly)
-            return code(ERROR_ACCESS_DENIED);
-        ValueData& value = keyData->values[valueName.toLower()];
+    return changeValues(key, [&](QMap<QString, ValueData>& values) -> LONG {
+        ValueData& value = values[valueName.toLower()];
         if (value.name.isEmpty())
             value.name = valueName;
         value.type = type;
         value.data = bytes;
-        changed = true;
         return code(ERROR_SUCCESS);
     });
 }
 
 LONG RegDeleteValue(HKEY key, const QString& valueName)
 {
-    QMutexLocker lock(&g_mutex);
-    RegistryKey* handle = checkedKey(key);
-    if (!handle)
-        return code(ERROR_INVALID_HANDLE);
-    if (!(handle->access & KEY_SET_VALUE))
-        return code(ERROR_ACCESS_DENIED);
-    return withHive(handle->hive, [&](HiveData& hive, bool& changed) -> LONG {
-        auto keyData = hive.find(handle->path.toLower());
-        if (keyData == hive.end())
-            return ERROR_KEY_DELETED;
-        if (keyData->readOnly)
-            return code(ERROR_ACCESS_DENIED);
-        if (!keyData->values.remove(valueName.toLower()))
-            return code(ERROR_FILE_NOT_FOUND);
-        changed = true;
-        return code(ERROR_SUCCESS);
+    return changeValues(key, [&](QMap<QString, ValueData>& values) -> LONG {
+        return values.remove(valueName.toLower()) ? code(ERROR_SUCCESS) : code(ERROR_FILE_NOT_FOUND);
     });
 }
 
