@@ -4,7 +4,6 @@
 
 #include "Application/Settings/CInstallationSettings.h"
 
-#include "Application/Settings/CValidator.h"
 #include "Application/Settings/ConfigValue.h"
 #include "Application/Utilities/InstallerTrace.h"
 
@@ -32,12 +31,6 @@ const QLatin1String kPhaseWords[CA_PHASE_COUNT] = {
     QLatin1String("BEFOREINSTALL"), QLatin1String("AFTERINSTALL"),   QLatin1String("BEFOREREPAIR"),
     QLatin1String("AFTERREPAIR"),   QLatin1String("BEFOREUNINSTALL"), QLatin1String("AFTERUNINSTALL"),
 };
-
-bool platformFits(int platform, bool b64bitSystem)
-{
-    return platform == PLATFORM_ANY || (platform == PLATFORM_32BIT && !b64bitSystem)
-           || (platform == PLATFORM_64BIT && b64bitSystem);
-}
 
 } // namespace
 
@@ -99,20 +92,19 @@ void CInstallationSettings::removeCA(std::vector<std::unique_ptr<customActionInf
                                             "CA: strExecute: %3, strExeName: %4 due to not matching os list");
     for (auto it = list.begin(); it != list.end();) {
         customActionInfo_t& action = **it;
-        if (!action.targetOSs.empty() || action.platform != PLATFORM_ANY) {
-            bool fits = true;
-            if (!action.targetOSs.empty() && action.targetOSs.count(targetOs) == 0) {
-                InstallerTrace::detail(removing, targetOs, b64bitSystem, action.execute, action.fileName);
-                fits = false;
-            }
-            if (!platformFits(action.platform, b64bitSystem)) {
-                InstallerTrace::detail(removing, targetOs, b64bitSystem, action.execute, action.fileName);
-                fits = false;
-            }
-            if (!fits) {
-                it = list.erase(it);
-                continue;
-            }
+        // A mismatch of both the system and the platform is traced twice.
+        bool fits = true;
+        if (!ConfigValue::targetOsFits(action.targetOSs, targetOs)) {
+            InstallerTrace::detail(removing, targetOs, b64bitSystem, action.execute, action.fileName);
+            fits = false;
+        }
+        if (!ConfigValue::platformFits(action.platform, b64bitSystem)) {
+            InstallerTrace::detail(removing, targetOs, b64bitSystem, action.execute, action.fileName);
+            fits = false;
+        }
+        if (!fits) {
+            it = list.erase(it);
+            continue;
         }
         if (!action.affectedPackage.isEmpty()) {
             // PKGn names the n-th package of the ordered list; a repeated

@@ -48,7 +48,7 @@ bool zeroIsFalse(const QString& value)
 int targetOsFromName(const QString& value)
 {
     for (int i = 0; i < kTargetOsCount; ++i) {
-        if (value.compare(kTargetOsNames[i], Qt::CaseInsensitive) == 0)
+        if (keyIs(value, kTargetOsNames[i]))
             return TARGET_OS_WIN2000 + i;
     }
     return TARGET_OS_UNKNOWN;
@@ -80,6 +80,17 @@ int platformFromText(const QString& value)
     if (value == QLatin1String("64"))
         return PLATFORM_64BIT;
     return PLATFORM_ANY;
+}
+
+bool platformFits(int platform, bool b64bitSystem)
+{
+    return platform == PLATFORM_ANY || (platform == PLATFORM_32BIT && !b64bitSystem)
+           || (platform == PLATFORM_64BIT && b64bitSystem);
+}
+
+bool targetOsFits(const targetOsSet_t& systems, int targetOs)
+{
+    return systems.empty() || systems.count(targetOs) != 0;
 }
 
 } // namespace ConfigValue

@@ -54,4 +54,9 @@ QLatin1String targetOsName(int targetOs);
 // "32" and "64": 1 and 2; 0 for any other text.
 int platformFromText(const QString& value);
 
+// Whether a record's platform and its set of systems (empty: every one)
+// admit the running Windows.
+bool platformFits(int platform, bool b64bitSystem);
+bool targetOsFits(const targetOsSet_t& systems, int targetOs);
+
 } // namespace ConfigValue

@@ -70,28 +70,22 @@ int CInstallerUtils::VerifyFileSignature(const QString& filePath, HWND window, D
     const bool fileIsSigned = *status != TRUST_E_NOSIGNATURE;
     if (isSigned)
         *isSigned = fileIsSigned;
-    if (outcome == VerifyUndecided || (outcome == VerifyNotTrusted && !fileIsSigned)) {
-        closeState(&data);
-        return outcome;
-    }
-    if (signerCertificate) {
+    if (signerCertificate && outcome != VerifyUndecided && fileIsSigned)
         *signerCertificate = firstSignerCertificate(data.hWVTStateData);
-        closeState(&data);
-    }
+    closeState(&data);
     return outcome;
 }
 
 bool CInstallerUtils::IsFileTrusted(const QString& filePath, bool* undecided, LONG* status)
 {
-    bool isSigned = false;
     PCCERT_CONTEXT certificate = nullptr;
-    int outcome = VerifyFileSignature(filePath, nullptr, WTD_UI_NONE, &isSigned, &certificate, status);
+    const int outcome = VerifyFileSignature(filePath, nullptr, WTD_UI_NONE, nullptr, &certificate, status);
     if (outcome == VerifyUndecided && undecided)
         *undecided = true;
-    if (outcome == VerifyTrusted && isSigned && !IsExpectedSigner(certificate))
-        outcome = VerifyNotTrusted;
+    // A trusted answer implies a signature.
+    const bool trusted = outcome == VerifyTrusted && IsExpectedSigner(certificate);
     CertFreeCertificateContext(certificate);
-    return outcome == VerifyTrusted && isSigned;
+    return trusted;
 }
 
 bool CInstallerUtils::IsExpectedSigner(PCCERT_CONTEXT certificate) const

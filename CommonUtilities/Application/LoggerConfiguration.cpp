@@ -11,8 +11,7 @@
 #include <QMutexLocker>
 #include <QStringList>
 #include <QTextStream>
-
-#include <cstring>
+#include <QtEndian>
 
 namespace {
 
@@ -126,9 +125,7 @@ int registryFileLogLevel()
     if (RegQueryValueEx(key, QString::fromLatin1(kLevelValue), &type, nullptr, &size) == ERROR_SUCCESS
         && RegQueryValueEx(key, QString::fromLatin1(kLevelValue), &type, &data, &size) == ERROR_SUCCESS) {
         if (type == REG_DWORD && data.size() == 4) {
-            qint32 value = 0;
-            std::memcpy(&value, data.constData(), sizeof(value));
-            level = value;
+            level = qFromLittleEndian<qint32>(data.constData());
         } else if (type == REG_SZ || type == REG_EXPAND_SZ) {
             level = stringFromData(data).trimmed().toInt();
         }
