@@ -2,6 +2,7 @@
 #include "Platform/WinSystem.h"
 #include "Platform/testing/FilesTestControl.h"
 #include "tests/support/MachineRootTest.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,12 +27,6 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         return path;
-    }
-
-    static QByteArray read(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 };
 
@@ -60,14 +55,14 @@ TEST_F(WinFilesTest, CopyFileAnswersWindowsCodes)
         {"target held open", source, held, FALSE, 32},
     };
     for (const row_t& row : rows) {
-        const QByteArray before = read(row.to);
+        const QByteArray before = readFile(row.to);
         EXPECT_FALSE(CopyFile(row.from, row.to, row.failIfExists)) << row.what;
         EXPECT_EQ(row.error, WinSystem::GetLastError()) << row.what;
-        EXPECT_EQ(before, read(row.to)) << row.what;
+        EXPECT_EQ(before, readFile(row.to)) << row.what;
     }
 
     EXPECT_TRUE(CopyFile(source, existing, FALSE));
-    EXPECT_EQ(QByteArray("new"), read(existing));
+    EXPECT_EQ(QByteArray("new"), readFile(existing));
     FilesTestControl::holdFile(held, false);
     EXPECT_TRUE(CopyFile(source, held, FALSE));
 }

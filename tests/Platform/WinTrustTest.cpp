@@ -3,6 +3,7 @@
 #include "Platform/testing/TrustTestControl.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/SigningTest.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,12 +15,6 @@
 using namespace WinTrust;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeAll(const QString& path, const QByteArray& bytes)
 {
@@ -99,7 +94,7 @@ TEST_F(WinTrustTest, SignedFileKeepsItsContentAndVerifies)
     const QByteArray content = QByteArray("abc\r\n\0xyz", 9).repeated(1000);
     const QString path = makeFile(QStringLiteral("app.exe"), content);
     ASSERT_TRUE(TestSigning::sign(path, m_pki));
-    const QByteArray bytes = readAll(path);
+    const QByteArray bytes = readFile(path);
     ASSERT_TRUE(bytes.startsWith(content));
     EXPECT_TRUE(bytes.endsWith("BRLTSIG1"));
     EXPECT_EQ(content.size() + int(footerLength(bytes)) + 16, bytes.size());
@@ -109,14 +104,14 @@ TEST_F(WinTrustTest, SignedFileKeepsItsContentAndVerifies)
 TEST_F(WinTrustTest, AlteredOrBrokenTrailersAreNotTrusted)
 {
     const QString original = signedFile(QStringLiteral("signed.exe"));
-    const QByteArray bytes = readAll(original);
+    const QByteArray bytes = readFile(original);
     const int signatureSize = int(footerLength(bytes));
     const int contentSize = bytes.size() - 16 - signatureSize;
 
     // Another file's trailer from the same signer.
     const QString other = makeFile(QStringLiteral("other.exe"), QByteArray("other content"));
     ASSERT_TRUE(TestSigning::sign(other, m_pki));
-    const QByteArray otherBytes = readAll(other);
+    const QByteArray otherBytes = readFile(other);
     const QByteArray otherTrailer = otherBytes.mid(otherBytes.size() - 16 - int(footerLength(otherBytes)));
 
     struct Case {
@@ -221,10 +216,10 @@ TEST_F(WinTrustTest, RootsComeFromEveryPemFileOfTheRootsFolder)
     // A bundle whose second certificate is the root; files of other names are ignored.
     const TestIdentity other = m_signing->makeRoot(QStringLiteral("Other Root"));
     QDir().mkpath(roots);
-    writeAll(QDir(roots).filePath(QStringLiteral("root.txt")), readAll(m_pki.root.certificatePath));
+    writeAll(QDir(roots).filePath(QStringLiteral("root.txt")), readFile(m_pki.root.certificatePath));
     EXPECT_EQ(CERT_E_CHAINING, verify(path));
     writeAll(QDir(roots).filePath(QStringLiteral("bundle.pem")),
-             readAll(other.certificatePath) + readAll(m_pki.root.certificatePath));
+             readFile(other.certificatePath) + readFile(m_pki.root.certificatePath));
     EXPECT_EQ(0, verify(path));
 
     // A root folder with garbage beside the root does not stop the check.
@@ -292,7 +287,7 @@ TEST_F(WinTrustTest, StateGivesTheSignerChainUntilClosed)
 TEST_F(WinTrustTest, StateOfAFailedCheckStillNamesTheSigner)
 {
     const QString path = signedFile(QStringLiteral("app.exe"));
-    QByteArray bytes = readAll(path);
+    QByteArray bytes = readFile(path);
     bytes[3] = '!';
     writeAll(path, bytes);
 
@@ -361,13 +356,13 @@ TEST_F(SignToolTest, SigningAgainReplacesTheTrailer)
     // what the footer says rather than with the first signing.
     ASSERT_TRUE(TestSigning::sign(path, m_pki));
     ASSERT_TRUE(TestSigning::sign(path, m_pki));
-    const QByteArray twice = readAll(path);
+    const QByteArray twice = readFile(path);
     EXPECT_EQ(content.size() + int(footerLength(twice)) + 16, twice.size());
     EXPECT_EQ(0, verify(path));
 
     const TestIdentity second = m_signing->makeSigner(m_pki.intermediate, QStringLiteral("Second Signer"));
     ASSERT_TRUE(TestSigning::sign(path, second, {m_pki.intermediate}));
-    const QByteArray bytes = readAll(path);
+    const QByteArray bytes = readFile(path);
     EXPECT_TRUE(bytes.startsWith(content));
     EXPECT_EQ(content.size() + int(footerLength(bytes)) + 16, bytes.size());
 
@@ -398,7 +393,7 @@ TEST_F(SignToolTest, OutputFileLeavesTheInputAlone)
     EXPECT_EQ(0, runTool({QStringLiteral("--key"), m_pki.signer.keyPath, QStringLiteral("--cert"),
                           m_pki.signer.certificatePath, QStringLiteral("--chain"), m_pki.intermediate.certificatePath,
                           QStringLiteral("--out"), output, input}));
-    EXPECT_EQ(QByteArray("image"), readAll(input));
+    EXPECT_EQ(QByteArray("image"), readFile(input));
     EXPECT_EQ(0, verify(output));
 }
 
@@ -431,7 +426,7 @@ TEST_F(SignToolTest, RefusesWithoutChangingTheFile)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.exitCode, runTool(c.arguments)) << c.name;
-        EXPECT_EQ(QByteArray("image"), readAll(path)) << c.name;
+        EXPECT_EQ(QByteArray("image"), readFile(path)) << c.name;
     }
     EXPECT_FALSE(QFile::exists(workPath(QStringLiteral("none.exe"))));
 }

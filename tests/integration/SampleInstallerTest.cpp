@@ -48,12 +48,6 @@ QByteArray SampleInstallerTest::buildSignerDigest()
     return QByteArray::fromHex(QByteArrayLiteral(BUILD_EXPECTED_SIGNER_MD5));
 }
 
-QByteArray SampleInstallerTest::readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void SampleInstallerTest::useDemoMachine()
 {
     const QDir source(demoMachineRoot());

@@ -5,6 +5,7 @@
 #include "tests/support/MachineRootTest.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/SettingsRecords.h"
+#include "tests/support/TestFiles.h"
 
 #include "Application/Engine/CUnpacker.h"
 #include "Application/Settings/CInstallationSettings.h"
@@ -27,7 +28,6 @@ protected:
     static QString demoPki();
     static QByteArray demoSignerDigest();
     static QByteArray buildSignerDigest();
-    static QByteArray readFile(const QString& path);
 
     // Copies the demo machine root's files into this test's machine root.
     void useDemoMachine();

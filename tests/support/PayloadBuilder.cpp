@@ -1,9 +1,9 @@
 #include "tests/support/PayloadBuilder.h"
+#include "tests/support/ToolRun.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRandomGenerator>
 
 PayloadBuilder::PayloadBuilder(const QString& workFolder)
@@ -77,7 +77,7 @@ bool PayloadBuilder::build(const QString& output, const QByteArray& image, const
                              output, QStringLiteral("--archive"), archivePath()};
     for (const QString& option : qAsConst(m_sevenZipOptions))
         arguments << QStringLiteral("--sevenzip-option") << option;
-    if (!run(QStringLiteral("bash"), arguments, &m_error))
+    if (!runTool(QStringLiteral("bash"), arguments, &m_error, QString(), -1))
         return false;
     if (!trailer.isEmpty()) {
         QFile program(output);
@@ -112,20 +112,4 @@ QString PayloadBuilder::sourcePath(const QString& relative)
 {
     // The test environment names the source tree.
     return QDir(QString::fromLocal8Bit(qgetenv("BRELT_SOURCE_DIR"))).filePath(relative);
-}
-
-bool PayloadBuilder::run(const QString& program, const QStringList& arguments, QString* output,
-                         const QString& workingFolder)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    if (!workingFolder.isEmpty())
-        process.setWorkingDirectory(workingFolder);
-    process.start(program, arguments);
-    const bool finished = process.waitForFinished(-1);
-    const QString text = QString::fromLocal8Bit(process.readAll());
-    const bool ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    if (output)
-        *output = ok ? text : program + QStringLiteral(" failed: ") + text;
-    return ok;
 }

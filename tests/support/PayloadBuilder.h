@@ -37,9 +37,6 @@ public:
     static QByteArray defaultImage();
     static QByteArray randomBytes(qint64 size, quint32 seed);
     static QString sourcePath(const QString& relative);
-    // Runs a program and waits; false with its output on failure.
-    static bool run(const QString& program, const QStringList& arguments, QString* output = nullptr,
-                    const QString& workingFolder = QString());
 
 private:
     QString m_work;

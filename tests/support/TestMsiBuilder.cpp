@@ -1,9 +1,9 @@
 #include "tests/support/TestMsiBuilder.h"
+#include "tests/support/ToolRun.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QXmlStreamWriter>
@@ -15,22 +15,6 @@ QString componentGuid(const testMsiPackage_t& package, int index)
     // Stable per product and file, so that two builds of one product agree.
     const QUuid uuid = QUuid::createUuidV5(QUuid(package.productCode), QStringLiteral("component-%1").arg(index));
     return uuid.toString().toUpper();
-}
-
-bool run(const QString& program, const QStringList& arguments, QString* error, const QString& folder = QString())
-{
-    QProcess process;
-    if (!folder.isEmpty())
-        process.setWorkingDirectory(folder);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        if (error)
-            *error = program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(process.readAll())
-                + process.errorString();
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -144,7 +128,7 @@ bool buildPackage(const testMsiPackage_t& package, const QString& outputPath, QS
     source.close();
     QDir().mkpath(QFileInfo(outputPath).absolutePath());
     QFile::remove(outputPath);
-    return run(QStringLiteral("wixl"), {QStringLiteral("-o"), QFileInfo(outputPath).absoluteFilePath(), wxs}, error,
+    return runTool(QStringLiteral("wixl"), {QStringLiteral("-o"), QFileInfo(outputPath).absoluteFilePath(), wxs}, error,
                work.path());
 }
 
@@ -153,7 +137,7 @@ bool buildFromSource(const QString& wxsPath, const QString& outputPath, QString*
     QDir().mkpath(QFileInfo(outputPath).absolutePath());
     QFile::remove(outputPath);
     const QFileInfo source(wxsPath);
-    return run(QStringLiteral("wixl"), {QStringLiteral("-o"), QFileInfo(outputPath).absoluteFilePath(), source.fileName()},
+    return runTool(QStringLiteral("wixl"), {QStringLiteral("-o"), QFileInfo(outputPath).absoluteFilePath(), source.fileName()},
                error, source.absolutePath());
 }
 
@@ -175,12 +159,12 @@ bool buildPatch(const testMsiPatch_t& patch, const QString& outputPath, QString*
     }
     QDir().mkpath(QFileInfo(outputPath).absolutePath());
     QFile::remove(outputPath);
-    if (!run(QStringLiteral("msibuild"),
+    if (!runTool(QStringLiteral("msibuild"),
              {outputPath, QStringLiteral("-s"), patch.displayName, QStringLiteral("Brelt"),
               patch.targetProductCodes.join(QLatin1Char(';')), patch.patchCode},
              error))
         return false;
-    if (!run(QStringLiteral("msibuild"),
+    if (!runTool(QStringLiteral("msibuild"),
              {outputPath, QStringLiteral("-q"),
               QStringLiteral("CREATE TABLE `MsiPatchMetadata` (`Company` CHAR(72), `Property` CHAR(72) NOT NULL, "
                              "`Value` LONGCHAR NOT NULL PRIMARY KEY `Company`, `Property`)")},
@@ -190,7 +174,7 @@ bool buildPatch(const testMsiPatch_t& patch, const QString& outputPath, QString*
         const QString insert = QStringLiteral("INSERT INTO `MsiPatchMetadata` (`Company`, `Property`, `Value`) "
                                               "VALUES ('', '%1', '%2')")
                                    .arg(it.key(), it.value());
-        if (!run(QStringLiteral("msibuild"), {outputPath, QStringLiteral("-q"), insert}, error))
+        if (!runTool(QStringLiteral("msibuild"), {outputPath, QStringLiteral("-q"), insert}, error))
             return false;
     }
     return true;

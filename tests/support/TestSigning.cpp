@@ -1,4 +1,6 @@
 #include "tests/support/TestSigning.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/ToolRun.h"
 
 #include "Platform/MachineRoot.h"
 #include "Platform/OpenSslOwned.h"
@@ -6,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include <openssl/bio.h>
@@ -17,12 +18,6 @@
 
 
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 Owned<X509> readCertificate(const QString& path)
 {
@@ -174,14 +169,7 @@ bool TestSigning::sign(const QString& file, const TestIdentity& signer, const QL
     for (const TestIdentity& link : chain)
         arguments << QStringLiteral("--chain") << link.certificatePath;
     arguments << file;
-    QProcess tool;
-    tool.setProcessChannelMode(QProcess::MergedChannels);
-    tool.start(signToolPath(), arguments);
-    const bool finished = tool.waitForFinished(60000);
-    const bool ok = finished && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-    if (!ok && errorText)
-        *errorText = QString::fromLocal8Bit(tool.readAll()) + tool.errorString();
-    return ok;
+    return runTool(signToolPath(), arguments, errorText);
 }
 
 bool TestSigning::sign(const QString& file, const TestPki& pki)

@@ -11,6 +11,7 @@
 #include "tests/Application/Engine/InstalledStateTestSupport.h"
 #include "tests/support/PayloadBuilder.h"
 #include "tests/support/SigningTest.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -51,12 +52,6 @@ const QString kAddonConfiguration = QStringLiteral("[GENERAL]\nINSTALLATIONID={A
                                                    "[PKG1]\nPACKAGENAME=Addon.msi\nPACKAGEDIRECTORY=Addon\n"
                                                    "PRODUCTCODE=%1\nUPGRADECODE=%2\nVERSION=1.0\n")
                                         .arg(guid("P2"), guid("U2"));
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -362,7 +357,7 @@ TEST_F(ControllerInitTest, AnInstallerWithoutPayloadReadsBesideItself)
                            QStringLiteral("filecopyFinished(0)"), QStringLiteral("initError(20128)")}),
               init(program));
     EXPECT_EQ(QByteArray("Installer/InstallerService.exe"),
-              readAll(productCache() + QStringLiteral("Installer/InstallerService.exe")));
+              readFile(productCache() + QStringLiteral("Installer/InstallerService.exe")));
     EXPECT_TRUE(QFile::exists(productCache() + QStringLiteral("Installer/InstallerServiceExec.exe")));
     EXPECT_FALSE(QFile::exists(productCache() + QStringLiteral("Installer/IsPinned.exe")));
     EXPECT_TRUE(QFile::exists(productCache() + QStringLiteral("Installer/Configuration.icf")));

@@ -76,12 +76,6 @@ QString PayloadTest::writeProgram(const QString& name, const QByteArray& archive
     return path;
 }
 
-QByteArray PayloadTest::readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool PayloadTest::writeFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());

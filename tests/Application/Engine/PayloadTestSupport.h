@@ -5,6 +5,7 @@
 #include "tests/support/MachineRootTest.h"
 #include "tests/support/PayloadBuilder.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/TestFiles.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,6 +32,5 @@ protected:
     // Image + marker + archive bytes (+ trailer) as a program file.
     QString writeProgram(const QString& name, const QByteArray& archive, const QByteArray& trailer = QByteArray(),
                          const QByteArray& image = PayloadBuilder::defaultImage());
-    static QByteArray readFile(const QString& path);
     static bool writeFile(const QString& path, const QByteArray& bytes);
 };
