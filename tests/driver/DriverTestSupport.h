@@ -1,13 +1,42 @@
 #pragma once
-// Reading what the engine driver printed: one JSON object per line.
+// Running the engine driver as a child process (ENGINE_DRIVER, defined by
+// the test target) and reading what it printed: one JSON object per line.
 
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
+#include <QProcess>
+#include <QStringList>
 
 #include <gtest/gtest.h>
+
+struct driverProcess_t {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs the driver with these arguments to its end; one that does not end
+// within waitMs, or crashes, fails the test.
+inline driverProcess_t runEngineDriver(const QStringList& arguments, int waitMs)
+{
+    QProcess process;
+    process.start(QStringLiteral(ENGINE_DRIVER), arguments);
+    const bool ended = process.waitForFinished(waitMs);
+    EXPECT_TRUE(ended) << "the driver did not end";
+    if (!ended) {
+        process.kill();
+        process.waitForFinished();
+    }
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    driverProcess_t run;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
 
 inline QList<QJsonObject> parseLines(const QByteArray& output)
 {

@@ -8,32 +8,12 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
 namespace {
 
-struct driverRun_t {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-driverRun_t runDriver(const QStringList& arguments)
+driverProcess_t runDriver(const QStringList& arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(ENGINE_DRIVER), arguments);
-    driverRun_t run;
-    const bool ended = process.waitForFinished(60000);
-    EXPECT_TRUE(ended) << "the driver did not end";
-    if (!ended) {
-        process.kill();
-        process.waitForFinished();
-    }
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return runEngineDriver(arguments, 60000);
 }
 
 } // namespace
@@ -44,7 +24,7 @@ class EngineDriverProcessTest : public MachineRootTest
 
 TEST_F(EngineDriverProcessTest, HelpDocumentsOptionsOutputAndExitCodes)
 {
-    const driverRun_t run = runDriver({QStringLiteral("--help")});
+    const driverProcess_t run = runDriver({QStringLiteral("--help")});
     EXPECT_EQ(run.exitCode, DRIVER_EXIT_END);
     for (const char* topic : {"--start", "--language", "--select", "--errors", "--timeout", "--answer-wait",
                               "--quit-wait", "\"kind\"", "Exit codes:", "operationOffered"})
@@ -68,7 +48,7 @@ TEST_F(EngineDriverProcessTest, UsageFaultsEndBeforeAnyRun)
     };
     for (const QStringList& arguments : cases) {
         SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
-        const driverRun_t run = runDriver(arguments);
+        const driverProcess_t run = runDriver(arguments);
         EXPECT_EQ(run.exitCode, DRIVER_EXIT_USAGE);
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_TRUE(run.err.contains("engine_driver: ")) << run.err.toStdString();
@@ -81,7 +61,7 @@ TEST_F(EngineDriverProcessTest, UsageFaultsEndBeforeAnyRun)
 TEST_F(EngineDriverProcessTest, RunOnTheSampleInstaller)
 {
     const QString installer = QFileInfo(QStringLiteral(SAMPLE_INSTALLER)).absoluteFilePath();
-    const driverRun_t run = runDriver({"--timeout=3000", "--", installer, "/L=1031", "-platform", "offscreen",
+    const driverProcess_t run = runDriver({"--timeout=3000", "--", installer, "/L=1031", "-platform", "offscreen",
                                        "/S=LRMTPFE", "-notQt"});
     const QList<QJsonObject> lines = parseLines(run.out);
     ASSERT_GE(lines.size(), 3) << run.out.toStdString();

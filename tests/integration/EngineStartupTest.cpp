@@ -19,7 +19,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
 #include <functional>
 
@@ -39,8 +38,6 @@ struct driverRun_t {
     // "name[arguments as JSON]" per signal, the machine root written <machine>.
     QStringList heard;
     QString endReason;
-    QByteArray output;
-    QByteArray errors;
 };
 
 QString decodeConfiguration(const QByteArray& bytes)
@@ -49,6 +46,13 @@ QString decodeConfiguration(const QByteArray& bytes)
     for (int i = 2; i + 1 < bytes.size(); i += 2)
         text += QChar(ushort(uchar(bytes.at(i)) | (uchar(bytes.at(i + 1)) << 8)));
     return text;
+}
+
+// The sample's configuration without its add-on.
+QString withoutAddOn(QString text)
+{
+    return text.replace(QStringLiteral("INSTALLATIONID={B4F3FA12-2FCE-4018-AF59-02DB1AB6DB68}\r\n"), QString())
+        .replace(QStringLiteral("ADDONPACKAGES=PKG7\r\n"), QString());
 }
 
 TestIdentity demoSigner()
@@ -82,19 +86,11 @@ protected:
     driverRun_t runDriver(const QString& installer, const QStringList& installerArguments = QStringList(),
                           const QStringList& driverOptions = {QStringLiteral("--timeout=60000")})
     {
-        QProcess process;
-        process.start(QStringLiteral(ENGINE_DRIVER), driverOptions + QStringList{QStringLiteral("--"), installer} +
-                                                         installerArguments);
+        const driverProcess_t process =
+            runEngineDriver(driverOptions + QStringList{QStringLiteral("--"), installer} + installerArguments, 120000);
         driverRun_t run;
-        if (!process.waitForFinished(120000)) {
-            ADD_FAILURE() << "the driver did not end";
-            process.kill();
-            process.waitForFinished();
-        }
-        run.exitCode = process.exitCode();
-        run.output = process.readAllStandardOutput();
-        run.errors = process.readAllStandardError();
-        for (const QJsonObject& line : parseLines(run.output)) {
+        run.exitCode = process.exitCode;
+        for (const QJsonObject& line : parseLines(process.out)) {
             const QString kind = kindOf(line);
             if (kind == QLatin1String("signal")) {
                 const QByteArray arguments =
@@ -105,7 +101,7 @@ protected:
                 run.endReason = line.value(QStringLiteral("reason")).toString();
             }
         }
-        EXPECT_FALSE(run.endReason.isEmpty()) << run.output.toStdString() << run.errors.toStdString();
+        EXPECT_FALSE(run.endReason.isEmpty()) << process.out.toStdString() << process.err.toStdString();
         return run;
     }
 
@@ -231,10 +227,7 @@ TEST_F(EngineStartupTest, AFirstInstallationOffersTheConfigurationWithItsAddOn)
 
 TEST_F(EngineStartupTest, WithoutAddOnTheFirstInstallationIsAPlainOne)
 {
-    const QString installer = variant(QStringLiteral("no-addon"), [](QString text) {
-        return text.replace(QStringLiteral("INSTALLATIONID={B4F3FA12-2FCE-4018-AF59-02DB1AB6DB68}\r\n"), QString())
-            .replace(QStringLiteral("ADDONPACKAGES=PKG7\r\n"), QString());
-    });
+    const QString installer = variant(QStringLiteral("no-addon"), withoutAddOn);
     EXPECT_EQ(offered(3), runDriver(installer).heard);
 }
 
@@ -257,10 +250,7 @@ TEST_F(EngineStartupTest, TheInstalledStateDecidesTheOffer)
     EXPECT_EQ((QStringList{kFileCopy, QStringLiteral("languageDetected[1033]"), graphicFolder(),
                            QStringLiteral("filecopyFinished[true]"), QStringLiteral("operationTypeDetected[9,false]")}),
               newer.heard);
-    const QString noAddon = variant(QStringLiteral("no-addon"), [](QString text) {
-        return text.replace(QStringLiteral("ADDONPACKAGES=PKG7\r\n"), QString())
-            .replace(QStringLiteral("INSTALLATIONID={B4F3FA12-2FCE-4018-AF59-02DB1AB6DB68}\r\n"), QString());
-    });
+    const QString noAddon = variant(QStringLiteral("no-addon"), withoutAddOn);
     const driverRun_t newerOnly = runDriver(noAddon);
     EXPECT_EQ((QStringList{kFileCopy, graphicFolder(), QStringLiteral("filecopyFinished[true]"),
                            QStringLiteral("languageDetected[1031]"), QStringLiteral("newerVersionInstalled[]")}),
