@@ -13,6 +13,7 @@ endfunction()
 
 # brelt_add_test(<target> [LINKS <targets>...] [GUI])
 # One test program per test folder from every .cpp in it, run through CTest.
+# The program sets its own environment (tests/support/TestEnvironment.cpp).
 function(brelt_add_test target)
   cmake_parse_arguments(ARG "GUI" "" "LINKS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
@@ -23,7 +24,5 @@ function(brelt_add_test target)
     set(main brelt_test_main_core)
   endif()
   target_link_libraries(${target} PRIVATE ${ARG_LINKS} brelt_test_support ${main})
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
 endfunction()
