@@ -275,7 +275,6 @@ private:
     // The package cache. The root and the product cache folder are
     // computed on first use and kept; empty while the system cannot name
     // the common application-data folder.
-    QString GetUnpackRoot(CInstallationSettings* settings);
     QString GetUnpackRoot();
     QString getProductCachePath();
     // 0 done or nothing to do, 1 the source folder is missing, 2 too little
@@ -291,6 +290,8 @@ private:
 
     // Language choice and the start-up checks; the callers hold m_mutex.
     void GetDefaultLanguageID(int& languageId);
+    // Emits languageDetected with the default language; takes m_mutex.
+    void emitDefaultLanguage();
     struct startupOutcome_t;
     void runStartupChecks(startupOutcome_t& outcome);
     bool checkOperatingSystem(startupOutcome_t& outcome);

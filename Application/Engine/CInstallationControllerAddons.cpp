@@ -23,9 +23,10 @@ void CInstallationController::updateAddonInstallations(CInstallationSettings* ma
         pkgInfo_t* package = nullptr;
         if (!mainSettings->GetPackage(i, package) || !package || package->installationId.isEmpty())
             continue;
-        const QString target = root.isEmpty() ? QString()
-                                              : CachePath::cleanFolder(root + QStringLiteral("ProductCache/") +
-                                                            package->installationId + QStringLiteral("/Installer/"));
+        const QString target =
+            root.isEmpty() ? QString()
+                           : CachePath::cleanFolder(root + QLatin1String(CachePath::kProductCacheFolder) +
+                                                    package->installationId + QStringLiteral("/Installer/"));
         const QString packageFolder = QStringLiteral("Packages/") + package->packageDirectory;
         const QString source =
             CachePath::cleanFolder(m_mmcPath.isEmpty() ? packageFolder : m_mmcPath + QLatin1Char('/') + packageFolder);

@@ -5,12 +5,10 @@
 #include "Application/Engine/CInstallationPackageHandler.h"
 #include "Application/Engine/CUnpacker.h"
 #include "Application/Engine/CachePath.h"
-#include "Application/Engine/PayloadEntryName.h"
 #include "Application/Settings/CInstallationSettings.h"
 #include "Application/Utilities/CInstallerUtils.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Platform/WinEnvironment.h"
-#include "Platform/WinFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,28 +16,18 @@
 
 namespace {
 
-const QLatin1String kCacheFolder("BreltInstallerCache/");
-const QLatin1String kProductCacheFolder("ProductCache/");
-const QLatin1String kPackageCacheFolder("PackageCache/");
+const QLatin1String kProductCacheFolder(CachePath::kProductCacheFolder);
+const QLatin1String kPackageCacheFolder(CachePath::kPackageCacheFolder);
 
 } // namespace
-
-QString CInstallationController::GetUnpackRoot(CInstallationSettings* /*settings*/)
-{
-    return GetUnpackRoot();
-}
 
 QString CInstallationController::GetUnpackRoot()
 {
     QString root;
     {
         QMutexLocker lock(&m_cachePathMutex);
-        if (m_unpackRoot.isEmpty()) {
-            QString commonAppData;
-            if (WinFolders::SHGetFolderPath(WinFolders::CSIDL_COMMON_APPDATA, &commonAppData) == S_OK &&
-                !commonAppData.isEmpty())
-                m_unpackRoot = CachePath::withClosingSlash(PayloadEntryName::withSlashes(commonAppData)) + kCacheFolder;
-        }
+        if (m_unpackRoot.isEmpty())
+            m_unpackRoot = CachePath::root();
         root = m_unpackRoot;
     }
     if (root.isEmpty())
@@ -117,10 +105,8 @@ int CInstallationController::unpackPkgFiles(CInstallationSettings* settings, QSt
         }
         const QString installFolder = m_mmcPath.isEmpty() ? CInstallerUtils::GetProgramFolder() : m_mmcPath;
         const QString source =
-            CachePath::cleanFolder(QDir::cleanPath(PayloadEntryName::withSlashes(installFolder)) + QStringLiteral("/Packages/") +
-                        package->packageDirectory);
-        const QString target = CachePath::cleanFolder(QDir::cleanPath(PayloadEntryName::withSlashes(unpackRoot)) +
-                                           QLatin1Char('/') + kPackageCacheFolder + pkgId);
+            CachePath::cleanFolder(installFolder + QStringLiteral("/Packages/") + package->packageDirectory);
+        const QString target = CachePath::cleanFolder(unpackRoot + QLatin1Char('/') + kPackageCacheFolder + pkgId);
         if (!QFileInfo(source).isDir()) {
             InstallerTrace::detail(method + QStringLiteral(" source path %1 not available!"), source);
             result = 1;
@@ -180,9 +166,11 @@ bool CInstallationController::checkInstallationDiskSpace(QString& drive, QString
         drive.truncate(separator + 1);
 
     int megabytes = 0;
+    bool hasUnpacker = false;
     {
         QMutexLocker lock(&m_mutex);
         megabytes = m_pSettings ? m_pSettings->GetMinDiskSpaceInMB() : 2048;
+        hasUnpacker = m_pUnpacker != nullptr;
     }
     if (megabytes < 1024) {
         inGigabytes = false;
@@ -193,11 +181,6 @@ bool CInstallationController::checkInstallationDiskSpace(QString& drive, QString
         // A whole number is written as one: ten gigabytes read "10", not "1e+01".
         sizeText = gigabytes != double(qint64(gigabytes)) ? QString::number(gigabytes, 'f', 1)
                                                           : QString::number(qint64(gigabytes));
-    }
-    bool hasUnpacker = false;
-    {
-        QMutexLocker lock(&m_mutex);
-        hasUnpacker = m_pUnpacker != nullptr;
     }
     // 64-bit throughout: 4096 MB and more are counted, not wrapped.
     const quint64 bytes = quint64(qMax(megabytes, 0)) * 1048576u;

@@ -14,7 +14,6 @@
 #include "Application/Utilities/CInstallerUtils.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Application/Utilities/SignalConnection.h"
-#include "Application/Utilities/TextFill.h"
 #include "Platform/WinFolders.h"
 #include "Platform/WinProcess.h"
 
@@ -181,12 +180,7 @@ int CInstallationController::decideStartupMode(CInstallationSettings* settings)
 
 void CInstallationController::preparePatchUpdate()
 {
-    int language = -1;
-    {
-        QMutexLocker lock(&m_mutex);
-        GetDefaultLanguageID(language);
-    }
-    emit languageDetected(uint(language));
+    emitDefaultLanguage();
     const QString root = GetUnpackRoot();
     const QString patch = root.isEmpty() ? QString() : root + kPatchFile;
     if (patch.isEmpty() || !QFileInfo(patch).isFile()) {
@@ -210,14 +204,8 @@ void CInstallationController::preparePatchUpdate()
 
 void CInstallationController::prepareInstallation(int mode)
 {
-    if (mode == (STARTUP_MODE_NEWER_INSTALLED | STARTUP_MODE_ADDONS_AVAILABLE)) {
-        int language = -1;
-        {
-            QMutexLocker lock(&m_mutex);
-            GetDefaultLanguageID(language);
-        }
-        emit languageDetected(uint(language));
-    }
+    if (mode == (STARTUP_MODE_NEWER_INSTALLED | STARTUP_MODE_ADDONS_AVAILABLE))
+        emitDefaultLanguage();
     const bool installOrUpgrade = mode == STARTUP_MODE_INSTALL || mode == STARTUP_MODE_MINOR_UPGRADE;
     if (installOrUpgrade) {
         CUtf16LineBuffer reader;
@@ -235,8 +223,9 @@ void CInstallationController::prepareInstallation(int mode)
             m_pUnpacker->UnpackFiles(QStringLiteral("Teasers"), QString());
         QStringList files;
         getLanguageAndLicenceFiles(files);
-        for (const char* name : {"Configuration.icf", "InstallerService.exe", "InstallerServiceExec.exe", "IsPinned.exe"})
-            files << TextFill::fill(QStringLiteral("%1%2"), kInstallerFolder, QLatin1String(name));
+        files << QString(kInstallerFolder) + kConfigurationFile;
+        for (const char* name : kServicePrograms)
+            files << QString(kInstallerFolder) + QLatin1String(name);
         m_pUnpacker->UnpackResources(files);
     } else {
         InstallerTrace::write(QStringLiteral("CInstallationController preparing for installation -> unpacked config"));
@@ -319,12 +308,7 @@ void CInstallationController::prepareMaintenance(int mode)
         QStringList files;
         getLanguageFiles(files);
         m_pUnpacker->UnpackResources(files);
-        int defaultLanguage = -1;
-        {
-            QMutexLocker lock(&m_mutex);
-            GetDefaultLanguageID(defaultLanguage);
-        }
-        emit languageDetected(uint(defaultLanguage));
+        emitDefaultLanguage();
         emit operationTypeDetected(OPERATION_TYPE_WEB_INSTALLATION, m_bLauncherConnected);
     } else {
         emit unknownStartupMode();

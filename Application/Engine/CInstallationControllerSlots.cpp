@@ -1,6 +1,7 @@
 // Slots of the controller that answer the run's objects on the GUI thread.
 
 #include "Application/Engine/CInstallationController.h"
+#include "Application/Engine/StartupMode.h"
 
 #include <QMutexLocker>
 
@@ -45,7 +46,7 @@ void CInstallationController::cleanCacheComplete()
 
 void CInstallationController::unpackReady(bool unpacked)
 {
-    if (m_startupMode.load() & 0x10)
+    if (m_startupMode.load() & STARTUP_MODE_FORCED_UNPACK)
         emit forcedUnpackFinished();
     else
         emit filecopyFinished(unpacked);

@@ -278,6 +278,16 @@ void CInstallationController::GetDefaultLanguageID(int& languageId)
     InstallerTrace::end(QLatin1String(kDefaultLanguage), languageId);
 }
 
+void CInstallationController::emitDefaultLanguage()
+{
+    int language = -1;
+    {
+        QMutexLocker lock(&m_mutex);
+        GetDefaultLanguageID(language);
+    }
+    emit languageDetected(uint(language));
+}
+
 bool CInstallationController::getLanguageInfo(QMap<uint, QString>& languages, int& defaultLanguageId,
                                               int& cmdLineLanguageId)
 {

@@ -1,17 +1,14 @@
 #include "Application/Engine/CInstallationPackageHandler.h"
 #include "Application/Engine/CInstallationPackageHandlerPrivate.h"
+#include "Application/Engine/CachePath.h"
 #include "Application/Engine/InstallerMessageHandler.h"
 #include "Application/Utilities/InstallerTrace.h"
-#include "Platform/WinFolders.h"
 #include "Platform/WinMsi.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
-
-// The package cache below the common application-data folder.
-const char* const kPackageCache = "/BreltInstallerCache/PackageCache";
 
 // A request traces its START on entry and its END with the answer.
 class RequestTrace
@@ -95,15 +92,17 @@ void CInstallationPackageHandler::AppendProperty(QString& commandLine, const QSt
 
 bool CInstallationPackageHandler::IsInPackageCache(const QString& path)
 {
-    QString appData;
-    if (path.isEmpty() || WinFolders::SHGetFolderPath(WinFolders::CSIDL_COMMON_APPDATA, &appData) != S_OK)
+    if (path.isEmpty())
+        return false;
+    const QString root = CachePath::root();
+    if (root.isEmpty())
         return false;
     const auto canonical = [](QString p) {
         p.replace(QLatin1Char('\\'), QLatin1Char('/'));
         const QFileInfo info(p);
         return info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
     };
-    const QString cache = canonical(appData + QLatin1String(kPackageCache));
+    const QString cache = canonical(root + QLatin1String(CachePath::kPackageCacheFolder));
     return canonical(path).startsWith(cache + QLatin1Char('/'), Qt::CaseInsensitive);
 }
 

@@ -106,11 +106,12 @@ void CUnpacker::SetTargetRoot(QString target, QString installationId, QString pr
 
     if (installationId.isEmpty())
         return;
-    m_strProductCache = m_strTargetRoot + QStringLiteral("ProductCache/") + installationId + QLatin1Char('/');
+    m_strProductCache =
+        m_strTargetRoot + QLatin1String(CachePath::kProductCacheFolder) + installationId + QLatin1Char('/');
     if (!productCode.isEmpty())
         m_strProductCache += productCode + QLatin1Char('/');
     m_strProductCache = PayloadEntryName::withSlashes(m_strProductCache);
-    m_strPackageCache = m_strTargetRoot + QStringLiteral("PackageCache/");
+    m_strPackageCache = m_strTargetRoot + QLatin1String(CachePath::kPackageCacheFolder);
     MakePath(m_strProductCache);
     MakePath(m_strPackageCache);
 }

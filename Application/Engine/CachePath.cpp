@@ -1,9 +1,19 @@
 #include "Application/Engine/CachePath.h"
 #include "Application/Engine/PayloadEntryName.h"
+#include "Platform/WinFolders.h"
 
 #include <QDir>
 
 namespace CachePath {
+
+QString root()
+{
+    QString commonAppData;
+    if (WinFolders::SHGetFolderPath(WinFolders::CSIDL_COMMON_APPDATA, &commonAppData) != S_OK ||
+        commonAppData.isEmpty())
+        return QString();
+    return withClosingSlash(PayloadEntryName::withSlashes(commonAppData)) + QStringLiteral("BreltInstallerCache/");
+}
 
 QString withClosingSlash(QString path)
 {
