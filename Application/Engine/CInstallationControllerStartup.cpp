@@ -7,6 +7,7 @@
 #include "Application/Engine/CInstallationPackageHandler.h"
 #include "Application/Engine/StartupMode.h"
 #include "Application/Settings/CInstallationSettings.h"
+#include "Application/Settings/ConfigValue.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Platform/WinCom.h"
 #include "Platform/WinSystem.h"
@@ -185,9 +186,8 @@ bool CInstallationController::checkOperatingSystem(startupOutcome_t& outcome)
         if (!m_pSettings->GetPackage(unsigned(m_pSettings->GetMainPackageIndex()), main) || !main ||
             main->targetOSs.empty())
             return true;
-        const bool supported = main->targetOSs.count(running.targetOs) != 0 &&
-                               !(main->platform == PLATFORM_32BIT && is64) &&
-                               !(main->platform == PLATFORM_64BIT && !is64);
+        const bool supported = ConfigValue::targetOsFits(main->targetOSs, running.targetOs)
+                               && ConfigValue::platformFits(main->platform, is64);
         if (!supported)
             outcome.fail(20126u);
         return supported;

@@ -5,6 +5,7 @@
 #include "Application/Engine/CInstallationPackageHandler.h"
 #include "Application/Engine/StartupMode.h"
 #include "Application/Settings/CInstallationSettings.h"
+#include "Application/Settings/ConfigValue.h"
 #include "Application/Utilities/CInstallerUtils.h"
 #include "Application/Utilities/InstallerTrace.h"
 
@@ -120,11 +121,8 @@ int CInstallationPackageHandler::UpdateToSystemVersion(CInstallationSettings* se
                 ++index;
                 continue;
             }
-            const bool wrongPlatform = (package->platform == PLATFORM_32BIT && is64) ||
-                                       (package->platform == PLATFORM_64BIT && !is64);
-            const bool wrongSystem = !package->targetOSs.empty() &&
-                                     (os.targetOs == TARGET_OS_UNKNOWN || package->targetOSs.count(os.targetOs) == 0);
-            if (!wrongPlatform && !wrongSystem) {
+            if (ConfigValue::platformFits(package->platform, is64)
+                && ConfigValue::targetOsFits(package->targetOSs, os.targetOs)) {
                 ++index;
                 continue;
             }
