@@ -55,7 +55,7 @@ QString GetTempPath()
     if (WinEnvironment::GetEnvironmentVariable(QStringLiteral("TMP"), &temp) == 0 &&
         WinEnvironment::GetEnvironmentVariable(QStringLiteral("TEMP"), &temp) == 0)
         temp = QDir::tempPath();
-    temp = QDir::fromNativeSeparators(temp);
+    temp.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (!temp.endsWith(QLatin1Char('/')))
         temp += QLatin1Char('/');
     return temp;

@@ -3,6 +3,7 @@
 
 #include "Application/Engine/CInstallationController.h"
 #include "Application/Engine/CInstallationPackageHandler.h"
+#include "Application/Engine/CResourceHandler.h"
 #include "Application/Engine/CUnpacker.h"
 #include "Application/Engine/CachePath.h"
 #include "Application/Settings/CInstallationSettings.h"
@@ -112,10 +113,10 @@ int CInstallationController::unpackPkgFiles(CInstallationSettings* settings, QSt
             result = 1;
         } else {
             InstallerTrace::detail(method + QStringLiteral(" copying files from %1 to %2"), source, target);
-            // Step for the resource handler: CResourceHandler::CopyFolder
-            // copies "Language/", "Graphic/", "CustomActions/" and "Setup/",
-            // in this order, from source to target; its results are not
-            // looked at.
+            // A folder that fails shows when its package is installed.
+            for (const char* folder : {"Language/", "Graphic/", "CustomActions/", "Setup/"})
+                CResourceHandler::CopyFolder(resourceHandler, source + QLatin1String(folder),
+                                             target + QLatin1String(folder));
             if (!QFileInfo(source).isDir()) {
                 InstallerTrace::detail(method + QStringLiteral(" source path %1 not available (re-check)!"), source);
                 result = 1;

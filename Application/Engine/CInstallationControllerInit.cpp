@@ -5,6 +5,7 @@
 
 #include "Application/Engine/CInstallationController.h"
 #include "Application/Engine/CInstallationPackageHandler.h"
+#include "Application/Engine/CResourceHandler.h"
 #include "Application/Engine/CUnpacker.h"
 #include "Application/Engine/CachePath.h"
 #include "Application/Engine/StartupMode.h"
@@ -244,11 +245,15 @@ void CInstallationController::prepareInstallation(int mode)
                 InstallerTrace::detail(QStringLiteral("CInstallationController::run() cannot copy %1 to %2"), source,
                                        target);
         }
-        // Step for the resource handler: CResourceHandler::resourceFilesCopied
-        // is connected to resourceFilesCopied and its copier started into
-        // the product cache folder (CopyResourceFiles). Without a resource
-        // handler nothing copies the resources: the copy has failed.
-        QMetaObject::invokeMethod(this, [this] { resourceFilesCopied(false, false); }, Qt::QueuedConnection);
+        SignalConnection::require(connect(m_pResourceHandler, &CResourceHandler::resourceFilesCopied, this,
+                                          &CInstallationController::resourceFilesCopied),
+                                  "CInstallationController::run() resourceFilesCopied");
+        const int started = m_pResourceHandler->CopyResourceFiles(getProductCachePath(), QString());
+        if (started != 0) {
+            // No copy runs, so no copy reports: the copy has failed.
+            InstallerTrace::detail(QStringLiteral("CInstallationController::run() CopyResourceFiles returns %1"), started);
+            QMetaObject::invokeMethod(this, [this] { resourceFilesCopied(false, true); }, Qt::QueuedConnection);
+        }
     }
     createInstallerService(m_installerServicePath);
 }

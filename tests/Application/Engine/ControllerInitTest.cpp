@@ -351,14 +351,44 @@ TEST_F(ControllerInitTest, AnInstallerWithoutPayloadReadsBesideItself)
                        ? configurationText(mainConfiguration())
                        : QByteArray(name));
     }
-    // Copying the resource folders is the resource handler's work, which
-    // this engine does not have: the copy fails.
+    // The resource folders are copied from beside the program; without the
+    // teasers the copy has failed.
     EXPECT_EQ((QStringList{QStringLiteral("operationTypeDetected(1,0)"), QStringLiteral("graphicFolderDetected"),
-                           QStringLiteral("filecopyFinished(0)"), QStringLiteral("initError(20128)")}),
+                           QStringLiteral("filecopyFinished(0)"), QStringLiteral("initError(20129)")}),
               init(program));
     EXPECT_EQ(QByteArray("Installer/InstallerService.exe"),
               readFile(productCache() + QStringLiteral("Installer/InstallerService.exe")));
     EXPECT_TRUE(QFile::exists(productCache() + QStringLiteral("Installer/InstallerServiceExec.exe")));
     EXPECT_FALSE(QFile::exists(productCache() + QStringLiteral("Installer/IsPinned.exe")));
     EXPECT_TRUE(QFile::exists(productCache() + QStringLiteral("Installer/Configuration.icf")));
+}
+
+TEST_F(ControllerInitTest, AnInstallerWithoutPayloadCopiesItsResourcesAndGoesOn)
+{
+    const QString folder = workPath(QStringLiteral("unpacked"));
+    const QString program = folder + QStringLiteral("/Setup.exe");
+    QDir().mkpath(folder);
+    {
+        QFile image(program);
+        ASSERT_TRUE(image.open(QIODevice::WriteOnly));
+        image.write(PayloadBuilder::defaultImage());
+    }
+    ASSERT_TRUE(TestSigning::sign(program, m_pki));
+    const QStringList files{QStringLiteral("Installer/Configuration.icf"), QStringLiteral("Installer/Language/installer_2_5_ger.qm"),
+                            QStringLiteral("Installer/Eula/Eula_ger.htm"), QStringLiteral("Installer/CommonCustomActions/ca.exe"),
+                            QStringLiteral("Installer/Teasers/Teasers.icf"), QStringLiteral("Installer/Teasers/t1.png")};
+    for (const QString& name : files) {
+        const QString path = folder + QLatin1Char('/') + name;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name.endsWith(QLatin1String(".icf")) && name.startsWith(QLatin1String("Installer/Conf"))
+                       ? configurationText(mainConfiguration())
+                       : name.toUtf8());
+    }
+    EXPECT_EQ((QStringList{QStringLiteral("operationTypeDetected(1,0)"), QStringLiteral("graphicFolderDetected"),
+                           QStringLiteral("filecopyFinished(1)"), QStringLiteral("operationTypeDetected(3,0)")}),
+              init(program));
+    for (const QString& name : files.mid(1))
+        EXPECT_EQ(name.toUtf8(), readFile(productCache() + name)) << name.toStdString();
 }
