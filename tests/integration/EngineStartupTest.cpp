@@ -447,3 +447,40 @@ TEST_F(EngineStartupTest, APatchUpdateTakesOnlyASignedPatchFromTheCache)
     EXPECT_EQ(prelude + QStringList{QStringLiteral("operationTypeDetected[10,false]")}, run.heard);
     EXPECT_EQ(QByteArray("patch"), readFile(root + QStringLiteral("Packages/DorodSuite/Setup/BreltDorod_2.5.15.msp")));
 }
+
+TEST_F(EngineStartupTest, AnInstallerWithoutPayloadCopiesItsResourcesFromBesideIt)
+{
+    // The sample's files unpacked, and its signed program image without payload beside them.
+    const QString folder = workPath(QStringLiteral("unpacked"));
+    const QString content = sampleContent();
+    QDirIterator files(content, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString target = folder + QLatin1Char('/') + QDir(content).relativeFilePath(file);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        ASSERT_TRUE(QFile::copy(file, target)) << qPrintable(target);
+    }
+    const QString program = folder + QStringLiteral("/Setup.exe");
+    ASSERT_TRUE(QFile::copy(sampleImage(), program));
+    QString error;
+    ASSERT_TRUE(TestSigning::sign(program, demoSigner(), {demoIntermediate()}, &error)) << qPrintable(error);
+
+    const driverRun_t run = runDriver(program);
+    EXPECT_EQ(offered(5), run.heard);
+    EXPECT_EQ(QStringLiteral("operationOffered"), run.endReason);
+    const QString installerFolder = machinePath(QStringLiteral("ProgramData/BreltInstallerCache/ProductCache/")) +
+                                    kMainId + QLatin1Char('/') + kMainProductCode + QStringLiteral("/Installer/");
+    QDirIterator resources(folder + QStringLiteral("/Installer"), QDir::Files, QDirIterator::Subdirectories);
+    int copied = 0;
+    while (resources.hasNext()) {
+        const QString file = resources.next();
+        const QString relative = QDir(folder + QStringLiteral("/Installer")).relativeFilePath(file);
+        // The graphics stay beside the program; everything else is in the cache.
+        if (relative.startsWith(QLatin1String("Graphic/")))
+            continue;
+        EXPECT_EQ(readFile(file), readFile(installerFolder + relative)) << qPrintable(relative);
+        ++copied;
+    }
+    EXPECT_GT(copied, 10);
+    EXPECT_TRUE(QFile::exists(installerFolder + QStringLiteral("Teasers/Teasers.icf")));
+}
