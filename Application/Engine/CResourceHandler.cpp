@@ -36,6 +36,8 @@ bool secureCacheTarget(const QString& to)
     if (root.isEmpty() || !CachePath::withClosingSlash(QDir::cleanPath(target)).startsWith(root, Qt::CaseInsensitive))
         return true;
     QDir().mkpath(root);
+    if (QFileInfo(CachePath::withoutClosingSlash(root)).isSymLink())
+        return false;
     if (QFileInfo(target).isSymLink() && !QFile::remove(target))
         return false;
     if (!CachePath::resolvesInside(target, root))

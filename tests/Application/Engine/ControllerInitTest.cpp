@@ -119,8 +119,11 @@ protected:
                 if (line.startsWith(QLatin1String("initError")) || line == QLatin1String("newerVersionInstalled()") ||
                     line == QLatin1String("unknownStartupMode()") || line == QLatin1String("forcedUnpackFinished()") ||
                     (line.startsWith(QLatin1String("operationTypeDetected(")) &&
-                     !line.startsWith(QLatin1String("operationTypeDetected(1,"))))
+                     !line.startsWith(QLatin1String("operationTypeDetected(1,")))) {
+                    // Signals emitted right after the last one (the language) arrive too.
+                    QTest::qWait(100);
                     return true;
+                }
             }
             QTest::qWait(10);
         }

@@ -371,3 +371,15 @@ TEST_F(ResourceHandlerTest, ThePackageResourceCopierUsesThePackageFolderBesideTh
     }
     EXPECT_EQ(QByteArray("a"), readFile(workPath(QStringLiteral("plain/Packages/App/Language/a.txt"))));
 }
+
+TEST_F(ResourceHandlerTest, ACacheRootThatIsALinkTakesNoCopy)
+{
+    writeFile(workPath(QStringLiteral("src/a.txt")), "a");
+    QDir().mkpath(workPath(QStringLiteral("outside")));
+    QDir(CachePath::root()).removeRecursively();
+    ASSERT_TRUE(QFile::link(workPath(QStringLiteral("outside")), CachePath::withoutClosingSlash(CachePath::root())));
+    CResourceHandler handler(&m_unpacker);
+    EXPECT_FALSE(CResourceHandler::CopyFolder(&handler, workPath(QStringLiteral("src/")),
+                                              CachePath::root() + QStringLiteral("ProductCache/{ID}/")));
+    EXPECT_TRUE(QDir(workPath(QStringLiteral("outside"))).isEmpty());
+}
