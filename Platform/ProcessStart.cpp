@@ -159,8 +159,12 @@ BOOL CreateProcess(const QString& applicationName, const QString& commandLine, B
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    // No handle is inherited: the standard streams lead nowhere, and only
+    // the exit-code channel stays open.
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, writeEnd, kExitCodeFd);
-    // No handle is inherited but the standard streams and the channel.
     posix_spawn_file_actions_addclosefrom_np(&actions, kExitCodeFd + 1);
     pid_t pid = 0;
     const int spawned = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());

@@ -35,8 +35,8 @@ DWORD GetModuleFileName(WinSystem::HMODULE module, QString* fileName);
 // A child is a real process of this machine. Its program is the
 // application name, else the first token of the command line ("\\" and
 // "/" alike); its arguments are the rest of the command line split by
-// CommandLineToArgv's rules. It inherits the caller's environment, current
-// folder and standard streams, no other handle. A Linux program ends with
+// CommandLineToArgv's rules. It inherits the caller's environment and
+// current folder, no handle: its standard streams are the null device. A Linux program ends with
 // an 8-bit status; one that stands for a Windows program reports its full
 // exit code by writing it in decimal to the file descriptor named in its
 // environment variable BRELT_EXIT_CODE_FD before it exits (the status then

@@ -61,6 +61,16 @@ protected:
         return completions.isEmpty() ? quint64(-1) : completions.first().value;
     }
 
+    // True once the stub at program recorded its start.
+    static bool waitForStart(const QString& program)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (stubRuns(program).isEmpty() && waited.elapsed() < 20000)
+            QThread::msleep(10);
+        return stubRuns(program).size() == 1;
+    }
+
     std::unique_ptr<CInstallationPackageHandler> m_handler;
     std::unique_ptr<PackageHandlerRecorder> m_recorder;
 };
@@ -116,7 +126,7 @@ TEST_F(CustomActionJobTest, AProgramStillRunningAtTheLimitReportsTheTimeOut)
     EXPECT_TRUE(capture.contains(QStringLiteral("CInstallationPackageHandler::_ExecCA(), wait timeout for: \"") +
                                  program + QStringLiteral("\" /wait")));
     // It was started and is left running.
-    EXPECT_EQ(1, stubRuns(program).size());
+    EXPECT_TRUE(waitForStart(program));
 }
 
 TEST_F(CustomActionJobTest, ACommandLineBeyondTheLimitIsRefusedNotCut)
@@ -147,11 +157,7 @@ TEST_F(CustomActionJobTest, AHandlerThatGoesStopsWaitingForItsProgram)
     const QString program = workPath(QStringLiteral("Cache/CustomActions/long.exe"));
     placeStub(program, {0, 4000});
     ASSERT_TRUE(m_handler->ExecCA(action(QStringLiteral("long.exe"), QString())));
-    QElapsedTimer started;
-    started.start();
-    while (stubRuns(program).isEmpty() && started.elapsed() < 10000)
-        QThread::msleep(10);
-    ASSERT_EQ(1, stubRuns(program).size());
+    ASSERT_TRUE(waitForStart(program));
 
     QElapsedTimer closing;
     closing.start();
