@@ -79,11 +79,12 @@ int main(int argc, char* argv[])
     running.dwControlsAccepted = WinServices::SERVICE_ACCEPT_STOP;
     WinServices::SetServiceStatus(status, running);
 
-    if (pipe != INVALID_HANDLE_VALUE)
+    if (pipe != INVALID_HANDLE_VALUE) {
         serve(pipe);
-    // Ended by a failure rather than the stop control: release the stopper.
-    if (!g_stopping.load())
-        ::kill(::getpid(), SIGTERM);
+        // Ended by a failure rather than the stop control: release the stopper.
+        if (!g_stopping.load())
+            ::kill(::getpid(), SIGTERM);
+    }
     stopper.join();
     if (pipe != INVALID_HANDLE_VALUE)
         WinPipes::CloseHandle(pipe);
