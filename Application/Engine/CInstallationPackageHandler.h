@@ -118,8 +118,8 @@ public:
     // itself, never what it points to. The running program's own file is
     // never removed.
     static void RemoveFilesAndFolder(const QString& path);
-    // 38 characters, "{" first, "-" at 9, 14, 19 and 24, "}" last; the
-    // others are not looked at.
+    // A GUID in braces: 38 characters, "-" at 9, 14, 19 and 24,
+    // hexadecimal digits between them.
     static bool IsValidGUID(const QString& text);
     // The ProductCode of a package; empty when the file is none.
     static QString GetProductCodeFromPackage(const QString& msiPath);

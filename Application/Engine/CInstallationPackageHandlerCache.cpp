@@ -125,9 +125,8 @@ void CInstallationPackageHandler::EnsureWindowsInstallerCache(const QString& pro
 
 bool CInstallationPackageHandler::IsValidGUID(const QString& text)
 {
-    return text.size() == 38 && text.at(0) == QLatin1Char('{') && text.at(9) == QLatin1Char('-') &&
-           text.at(14) == QLatin1Char('-') && text.at(19) == QLatin1Char('-') && text.at(24) == QLatin1Char('-') &&
-           text.at(37) == QLatin1Char('}');
+    // One check for every value that names a cache folder.
+    return CachePath::IsValidGUID(text);
 }
 
 QString CInstallationPackageHandler::GetProductCodeFromPackage(const QString& msiPath)

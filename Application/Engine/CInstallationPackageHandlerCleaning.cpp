@@ -148,7 +148,7 @@ void CInstallationPackageHandler::_CleanOldInstallations(const QString& cacheRoo
 
     // An id that is no plain name would make these paths the folders above:
     // ProductCache itself, or the whole temporary folder.
-    const bool plainId = CachePath::isPlainName(installationId);
+    const bool plainId = CachePath::IsPlainName(installationId);
     if (!plainId)
         InstallerTrace::detail(method + QStringLiteral(" installation id %1 is no plain name, copies kept"),
                                installationId);
@@ -221,7 +221,7 @@ void CInstallationPackageHandler::_CleanOldInstallationsOldVersion(const QString
                 continue;
             // The configuration lies where others can write: its folder
             // name must not lead out of the installation.
-            if (!CachePath::isPlainName(package->packageDirectory)) {
+            if (!CachePath::IsPlainName(package->packageDirectory)) {
                 InstallerTrace::write(method + QStringLiteral(" PACKAGEDIRECTORY is no plain name: ") +
                                       package->packageDirectory);
                 continue;

@@ -5,6 +5,7 @@
 #include "Application/Engine/CResourceHandler.h"
 #include "Application/Engine/CUnpacker.h"
 #include "Application/Engine/CachePath.h"
+#include "Application/Engine/SafeWrite.h"
 #include "Application/Utilities/CInstallerUtils.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Platform/WinShell.h"
@@ -26,21 +27,17 @@ QString withSlashes(QString path)
     return path.replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
-// A target inside the cache is written only where it stays inside once
-// resolved: checked before anything is made there; a link at or below it
-// is removed, never written through.
+// A target inside the cache is made as the cache's other folders are: real
+// folders from the root down, secured, a link on the way replaced; a link
+// below it is removed, never written through.
 bool secureCacheTarget(const QString& to)
 {
     const QString root = CachePath::root();
     const QString target = CachePath::withoutClosingSlash(withSlashes(to));
     if (root.isEmpty() || !CachePath::withClosingSlash(QDir::cleanPath(target)).startsWith(root, Qt::CaseInsensitive))
         return true;
-    QDir().mkpath(root);
-    if (QFileInfo(CachePath::withoutClosingSlash(root)).isSymLink())
-        return false;
-    if (QFileInfo(target).isSymLink() && !QFile::remove(target))
-        return false;
-    if (!CachePath::resolvesInside(target, root))
+    if (QFileInfo(CachePath::withoutClosingSlash(root)).isSymLink() || !SafeWrite::secureRoot(root) ||
+        !SafeWrite::makeFolder(root, target, SafeWrite::Secured))
         return false;
     QDirIterator entries(target, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                          QDirIterator::Subdirectories);

@@ -34,6 +34,8 @@ QString resolvedFolder(const QString& folder)
 
 } // namespace
 
+#include <cctype>
+
 namespace CachePath {
 
 QString root()
@@ -64,11 +66,30 @@ QString cleanFolder(const QString& path)
     return withClosingSlash(QDir::cleanPath(PayloadEntryName::withSlashes(path)));
 }
 
-bool isPlainName(const QString& name)
+bool IsValidGUID(const QString& text)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char(':')) &&
-           !name.contains(QChar(0));
+    if (text.size() != 38 || text.at(0) != QLatin1Char('{') || text.at(37) != QLatin1Char('}'))
+        return false;
+    for (int i = 1; i < 37; ++i) {
+        const QChar c = text.at(i);
+        const bool dash = i == 9 || i == 14 || i == 19 || i == 24;
+        const bool hex = c.unicode() < 0x80 && std::isxdigit(c.unicode());
+        if (dash ? c != QLatin1Char('-') : !hex)
+            return false;
+    }
+    return true;
+}
+
+bool IsPlainName(const QString& text)
+{
+    static const QString forbidden = QStringLiteral("/\\:");
+    if (text.isEmpty() || text == QLatin1String(".") || text == QLatin1String("..") || text.contains(QChar(0)))
+        return false;
+    for (const QChar c : text) {
+        if (forbidden.contains(c))
+            return false;
+    }
+    return true;
 }
 
 bool resolvesInside(const QString& path, const QString& root)
@@ -83,7 +104,7 @@ bool resolvesInside(const QString& path, const QString& root)
     const QString clean = QDir::cleanPath(text);
     const int slash = clean.lastIndexOf(QLatin1Char('/'));
     const QString name = clean.mid(slash + 1);
-    if (slash < 0 || !isPlainName(name))
+    if (slash < 0 || !IsPlainName(name))
         return false;
     const QString parent = slash == 0 ? QStringLiteral("/") : resolvedFolder(clean.left(slash));
     const QString resolvedRoot = QFileInfo(root).canonicalFilePath();

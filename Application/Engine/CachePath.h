@@ -25,8 +25,13 @@ QString withoutClosingSlash(QString path);
 // The path with "/" for "\", cleaned of "." and "..", with a closing "/".
 QString cleanFolder(const QString& path);
 
-// A single name: not empty, no "/", "\\" or ":", not "." or "..".
-bool isPlainName(const QString& name);
+// Values that become folder names in the cache. A product code or an
+// installation id is a GUID in braces: 38 characters, hexadecimal digits
+// between the dashes.
+bool IsValidGUID(const QString& text);
+// A package folder or a file name: one name, without separators, drive
+// colons or a "." / ".." of its own.
+bool IsPlainName(const QString& text);
 
 // True when path (absolute, without ".." parts), with every link on its way
 // resolved but its last name taken as it stands, lies strictly inside root

@@ -125,7 +125,7 @@ protected:
     QString m_savedTmp;
 };
 
-TEST_F(CacheMaintenanceTest, IsValidGuidLooksAtLengthBracesAndDashesOnly)
+TEST_F(CacheMaintenanceTest, IsValidGuidWantsBracesDashesAndHexadecimalDigits)
 {
     const struct {
         const char* text;
@@ -133,7 +133,9 @@ TEST_F(CacheMaintenanceTest, IsValidGuidLooksAtLengthBracesAndDashesOnly)
     } cases[] = {
         {"{ABCDEF00-0000-0000-0000-000000000001}", true},
         {"{abcdef00-0000-0000-0000-000000000001}", true},
-        {"{xxxxxxxx-....-....-....-............}", true},
+        {"{xxxxxxxx-....-....-....-............}", false},
+        {"{ABCDEF00-0000-0000-0000-00000000000G}", false},
+        {"{..\\..\\..-0000-0000-0000-000000000001}", false},
         {"{ABCDEF00-0000-0000-0000-00000000001}", false},
         {"{ABCDEF00-0000-0000-0000-0000000000011}", false},
         {"ABCDEF00-0000-0000-0000-000000000001}{", false},
