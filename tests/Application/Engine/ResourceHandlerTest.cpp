@@ -228,12 +228,14 @@ TEST_F(ResourceHandlerTest, AResourceCopyNeverWritesThroughALinkInTheCache)
     EXPECT_FALSE(QFileInfo::exists(workPath(QStringLiteral("outside/Eula_ger.htm"))));
     EXPECT_EQ(QByteArray("Installer/Eula/Eula_ger.htm"), readFile(m_target + QStringLiteral("Installer/Eula/Eula_ger.htm")));
 
-    // A target whose cache folder resolves outside the cache is refused.
+    // A cache folder on the way that links outside becomes a real folder.
     QDir().mkpath(CachePath::root() + QStringLiteral("ProductCache"));
     ASSERT_TRUE(QFile::link(workPath(QStringLiteral("outside")), CachePath::root() + QStringLiteral("ProductCache/{X}")));
-    EXPECT_FALSE(CResourceHandler::CopyFolder(&handler, workPath(QStringLiteral("plain/Installer/Eula/")),
-                                              CachePath::root() + QStringLiteral("ProductCache/{X}/Eula/")));
+    EXPECT_TRUE(CResourceHandler::CopyFolder(&handler, workPath(QStringLiteral("plain/Installer/Eula/")),
+                                             CachePath::root() + QStringLiteral("ProductCache/{X}/Eula/")));
     EXPECT_FALSE(QFileInfo::exists(workPath(QStringLiteral("outside/Eula"))));
+    EXPECT_FALSE(QFileInfo(CachePath::root() + QStringLiteral("ProductCache/{X}")).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(CachePath::root() + QStringLiteral("ProductCache/{X}/Eula/Eula_ger.htm")));
 }
 
 TEST_F(ResourceHandlerTest, TextLines)
