@@ -35,8 +35,10 @@ struct jobRecord_t {
     QString proxyPassword;
     DWORD peerCachingFlags = 0;
     HRESULT error = 0;
-    // Monotonic milliseconds of the last progress (or resume).
+    // Monotonic milliseconds of the last progress (or resume): bytes beyond
+    // the most an earlier attempt reached.
     qint64 lastProgressMs = 0;
+    quint64 mostTransferred = 0;
     // Changes whenever a transfer of the job starts or is stopped, so that
     // late events of an earlier transfer are dropped.
     int generation = 0;

@@ -166,8 +166,10 @@ public:
         if (m_job->localName.isEmpty())
             return BG_E_EMPTY;
         // A retry keeps counting the time without progress.
-        if (m_job->state != BG_JOB_STATE_TRANSIENT_ERROR)
+        if (m_job->state != BG_JOB_STATE_TRANSIENT_ERROR) {
             m_job->lastProgressMs = CJobStore::nowMs();
+            m_job->mostTransferred = 0;
+        }
         m_job->state = BG_JOB_STATE_QUEUED;
         m_job->error = 0;
         ++m_job->generation;

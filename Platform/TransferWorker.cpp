@@ -207,7 +207,10 @@ void CTransferWorker::onData(const QString& id)
             return;
         }
         job->bytesTransferred += quint64(data.size());
-        job->lastProgressMs = CJobStore::nowMs();
+        if (job->bytesTransferred > job->mostTransferred) {
+            job->mostTransferred = job->bytesTransferred;
+            job->lastProgressMs = CJobStore::nowMs();
+        }
     }
 }
 

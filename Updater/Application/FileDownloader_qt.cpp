@@ -170,8 +170,10 @@ void CQtFileDownloaderPrivate::onFinished(QNetworkReply* reply)
         InstallerTrace::detail(QStringLiteral("Downloading file with Qt failed: %1"), urlText);
         const iuReturnValue_t code = codeForError(reply->error());
         onDownloadError(code == IU_SUCCESS ? IU_DOWNLOAD_NOT_STARTED : code);
-    } else if (status >= 300 || mBytesReceived <= 0 || mBytesReceived != mBytesTotal || !written) {
-        // A redirect is not followed, and its body is not the file.
+    } else if (status >= 300 || !reply->header(QNetworkRequest::ContentLengthHeader).isValid()
+               || mBytesReceived <= 0 || mBytesReceived != mBytesTotal || !written) {
+        // A redirect is not followed, and its body is not the file; a body
+        // of unannounced length cannot be told complete.
         InstallerTrace::detail(QStringLiteral("Downloading file with Qt failed: %1"), urlText);
         onDownloadError(codeForError(QNetworkReply::UnknownContentError));
     } else {
@@ -186,7 +188,7 @@ void CQtFileDownloaderPrivate::releaseReply()
     QMutexLocker lock(&mReplyMutex);
     if (mpReply) {
         mpReply->disconnect(this);
-        if (mpReply->isRunning())
+        if (mpReply->isRunning() && mpReply->error() == QNetworkReply::NoError)
             mpReply->abort();
         mpReply->deleteLater();
     }
