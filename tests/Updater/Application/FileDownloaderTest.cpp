@@ -197,8 +197,9 @@ TEST_P(FileDownloaderTest, CancelEndsTheDownloadOnceAndLeavesNothing)
     EXPECT_TRUE(outcome.finishedTargets.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(target()));
     EXPECT_EQ(QDir(QFileInfo(target()).absolutePath()).entryList(QDir::Files), QStringList());
-    if (transferService())
+    if (transferService()) {
         EXPECT_TRUE(TransferTestControl::jobs().isEmpty());
+    }
 }
 
 TEST_P(FileDownloaderTest, ACancelAfterCompletionReportsNothing)
@@ -211,8 +212,9 @@ TEST_P(FileDownloaderTest, ACancelAfterCompletionReportsNothing)
     QTest::qWait(300);
     EXPECT_EQ(failed.count(), 0);
     EXPECT_TRUE(QFileInfo::exists(target()));
-    if (transferService())
+    if (transferService()) {
         EXPECT_TRUE(TransferTestControl::jobs().isEmpty());
+    }
 }
 
 TEST_P(FileDownloaderTest, ACancelFromAnotherThreadIsCarriedOut)
