@@ -26,6 +26,7 @@
 #include <QMutex>
 #include <QPair>
 #include <QQueue>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -264,6 +265,11 @@ private:
     QString computeTargetDir(CInstallationSettings* settings);
     void prepareInstallation(int mode);
     void prepareMaintenance(int mode);
+    // Configured languages whose translation or licence text the payload
+    // lacks: never offered nor chosen. Caller holds m_mutex.
+    void findUnavailableLanguages();
+    bool isLanguageOffered(int languageId) const;
+    void removeOldPatchFiles(const QString& root);
     void preparePatchUpdate();
     void updateAddonInstallations(CInstallationSettings* mainSettings);
     // Steps for the later work on the installer service and the launcher.
@@ -355,6 +361,7 @@ private:
     int m_autostartItem = 0;
     QLocalSocket* m_pLauncherSocket = nullptr;
     int m_installedLanguage = -1;
+    QSet<int> m_unavailableLanguages;
     bool m_bAddonsAvailable = false;
     HANDLE m_hServicePipe = INVALID_HANDLE_VALUE;
     QString m_installerServicePath;

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 
 class CInstallationController;
@@ -73,7 +74,12 @@ public:
     static bool CheckDiskSpace(const QString& path, quint64 bytes);
     static bool FileExists(const QString& path);
 
+    // Whether the payload holds a file of exactly this name ("/" or "\\").
+    bool HasPayloadFile(const QString& name) const;
+
     int UnpackAll();
+    // What the last UnpackAll answered; set before unpackAllFinished.
+    int UnpackAllResult() const;
     int UnpackFiles(QString id, QString pkgId);
     int UnpackPkgFiles(QString pkgName, QString id);
     int UnpackResources(QStringList files);
@@ -83,7 +89,7 @@ public:
 signals:
     void unpackAllStart(uint entries);
     void unpackAllProgress(uint entries);
-    void unpackAllFinished(bool unpacked);
+    void unpackAllFinished(bool unpacked);  // true when every file was written
     void unpackResourcesStarted();
     void unpackResourcesFinished(bool success, bool enoughSpace);
 
@@ -98,6 +104,7 @@ private:
     int findFile(const QString& name) const;
 
     bool writeToCache(const QString& path, const unsigned char* data, quint64 size, int* error = nullptr);
+    static bool holdsSameBytes(const QString& path, const unsigned char* data, quint64 size);
 
     QString m_strTargetRoot;
     // The cache root the product and package cache folders lie in, secured.
@@ -114,4 +121,5 @@ private:
     QMutex m_cs;
     QList<payloadFile_t> m_files;
     std::unique_ptr<QFile> m_programFile;
+    std::atomic<int> m_unpackAllResult{ResultOk};
 };

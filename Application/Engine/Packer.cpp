@@ -339,6 +339,13 @@ int PackerExtractArchive(const char16_t* archivePath, const char16_t* targetFold
     ArchiveReader reader = newSevenZipReader();
     if (path.isEmpty() || base.isEmpty() || !reader)
         return 0;
+    // Only a 7z archive from its first byte: a program that merely carries
+    // one (a self-extracting archive without our marker) is not one.
+    static const char kSignature[] = {'7', 'z', '\xBC', '\xAF', '\x27', '\x1C'};
+    QFile head(path);
+    if (!head.open(QIODevice::ReadOnly) || head.read(sizeof kSignature) != QByteArray(kSignature, sizeof kSignature))
+        return 0;
+    head.close();
     if (archive_read_open_filename(reader.get(), QFile::encodeName(path).constData(), 4096) != ARCHIVE_OK)
         return 0;
     archive_entry* entry = nullptr;

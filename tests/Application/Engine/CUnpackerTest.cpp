@@ -544,6 +544,15 @@ TEST_F(CUnpackerTest, ExtractArchiveUnpacksThePatchPayload)
     EXPECT_TRUE(CUnpacker::extractArchive(builder.archivePath(), target));
     EXPECT_EQ(QByteArray("new config"), readFile(target + QStringLiteral("/Installer/Configuration.icf")));
 
+    // A program shaped like a self-extracting archive, but without the
+    // marker, carries no payload.
+    const QString selfExtracting = workPath(QStringLiteral("sfx/vhk_patch.exe"));
+    writeFile(selfExtracting, m_image + readFile(builder.archivePath()));
+    const QString sfxTarget = workPath(QStringLiteral("sfx-out/"));
+    QDir().mkpath(sfxTarget);
+    EXPECT_FALSE(CUnpacker::extractArchive(selfExtracting, sfxTarget));
+    EXPECT_TRUE(QDir(sfxTarget).isEmpty());
+
     // No marker: no temporary archive, no success.
     const QString broken = workPath(QStringLiteral("broken.exe"));
     writeFile(broken, m_image);
