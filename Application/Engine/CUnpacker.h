@@ -49,6 +49,12 @@ public:
     // disk into buffer and keeps its copy in the product cache folder.
     virtual int UnpackConfigurationFile(QString fileName, QString relativePath, CUtf16LineBuffer* buffer,
                                         QString targetFolder, bool replaceCached);
+    // Write a configuration text into the product cache folder + relativePath,
+    // read-only afterwards: the whole file with its byte-order mark, or the
+    // text added to the end of an existing file. 0, or 4 when it cannot be
+    // written.
+    int UpdateConfigurationFile(QString fileName, QString relativePath, const QString& content);
+    int AppendConfigurationFile(QString fileName, QString relativePath, const QString& content);
     virtual bool IsPacked();
     virtual bool IsRunningCopiedVersion();
     // Neither packed nor running as the cached copy: the program runs from a
@@ -105,6 +111,8 @@ private:
 
     bool writeToCache(const QString& path, const unsigned char* data, quint64 size, int* error = nullptr);
     static bool holdsSameBytes(const QString& path, const unsigned char* data, quint64 size);
+    int writeConfigurationFile(const QString& method, const QString& fileName, const QString& relativePath,
+                               const QString& content, bool append);
 
     QString m_strTargetRoot;
     // The cache root the product and package cache folders lie in, secured.
