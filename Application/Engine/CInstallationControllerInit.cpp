@@ -21,7 +21,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QMutexLocker>
 #include <QTemporaryDir>
 
@@ -352,24 +351,4 @@ void CInstallationController::removeOldPatchFiles(const QString& root)
             QFile::remove(file.absoluteFilePath());
         }
     }
-}
-
-void CInstallationController::createInstallerService(const QString& /*path*/)
-{
-    // Step for the installer service: installs and starts the service from
-    // path and opens its pipe.
-}
-
-void CInstallationController::connectLauncher()
-{
-    // Step for the launcher connection: connects the local socket
-    // "Launcher" and sets m_pLauncherSocket and m_bLauncherConnected.
-}
-
-void CInstallationController::sendLauncherMessage(const QString& message)
-{
-    if (!m_pLauncherSocket || !m_pLauncherSocket->isValid())
-        return;
-    m_pLauncherSocket->write(message.toUtf8());
-    m_pLauncherSocket->flush();
 }

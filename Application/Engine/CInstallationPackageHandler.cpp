@@ -180,15 +180,6 @@ bool CInstallationPackageHandler::UpdatePackage(const QString& patchPath, const 
     return SubmitRequest("CInstallationPackageHandler::UpdatePackage()", PKG_EVENT_PATCH, patchPath, request);
 }
 
-bool CInstallationPackageHandler::ExecCA(customActionInfo_t info)
-{
-    pkgHandlerRequest_t request;
-    request.commandLine =
-        QStringLiteral("\"%1%2\" %3").arg(info.programFolder, info.fileName, info.commandLine);
-    return SubmitRequest("CInstallationPackageHandler::ExecCA()", PKG_EVENT_CUSTOM_ACTION, request.commandLine,
-                         request);
-}
-
 void CInstallationPackageHandler::SetLoggingInfo(const msiLoggingInfo_t& logging)
 {
     m_pPrivate->UpdateRequest([&](pkgHandlerRequest_t& request) { request.logging = logging; });

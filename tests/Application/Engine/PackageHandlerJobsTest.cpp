@@ -560,15 +560,6 @@ TEST_F(PackageHandlerJobsTest, RequestsTraceAndCancelIsClearedByEveryRequest)
     while (!capture.contains(QStringLiteral("CInstallationPackageHandler::_InstallPackage() END, retCode = 1619"))
            && timer.elapsed() < 20000)
         QThread::msleep(2);
-    // A custom action request is accepted and cleared of a cancel, too.
-    m_handler->CancelOperation();
-    customActionInfo_t action;
-    action.programFolder = workPath(QStringLiteral("ca/"));
-    action.fileName = QStringLiteral("tool.exe");
-    action.commandLine = QStringLiteral("/quiet %1");
-    EXPECT_TRUE(m_handler->ExecCA(action));
-    EXPECT_FALSE(m_handler->IsCancelled());
-    EXPECT_TRUE(capture.contains(QStringLiteral("CInstallationPackageHandler::ExecCA() END, retCode = 1")));
     for (const char* line :
          {"CInstallationPackageHandler::CancelOperation() START", "CInstallationPackageHandler::ResetCancel() START",
           "CInstallationPackageHandler::ResetCancel() END, retCode = 0", "Cancel discovered.",
