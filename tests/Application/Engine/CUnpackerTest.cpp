@@ -266,6 +266,23 @@ TEST_F(CUnpackerTest, ResourcesNeedTheProductCacheFolderAndEnoughSpace)
     }
 }
 
+TEST_F(CUnpackerTest, AResourceThatCannotBeWrittenFailsTheCopy)
+{
+    const QString program = buildProgram();
+    CUnpacker unpacker;
+    initPacked(unpacker, program);
+    // A folder stands where the configuration goes.
+    QDir().mkpath(m_productCache + QStringLiteral("Installer/Configuration.icf"));
+    QSignalSpy finished(&unpacker, &CUnpacker::unpackResourcesFinished);
+    EXPECT_EQ(CUnpacker::ResultFileNotWritten,
+              unpacker.UnpackResources({QStringLiteral("Installer/Configuration.icf"),
+                                        QStringLiteral("Installer/Language/installer_2_5_eng-us.qm")}));
+    ASSERT_EQ(1, finished.count());
+    EXPECT_EQ((QVariantList{false, true}), finished.at(0));
+    // The files after it are still written.
+    EXPECT_EQ(QByteArray("qm"), readFile(m_productCache + QStringLiteral("Installer/Language/installer_2_5_eng-us.qm")));
+}
+
 TEST_F(CUnpackerTest, PayloadFoldersAndPackagesGoToTheirCacheFolders)
 {
     const QString program = buildProgram();
