@@ -11,6 +11,7 @@
 #include "Application/Utilities/CInstallerUtils.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Platform/WinEnvironment.h"
+#include "Platform/WinFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -185,13 +186,14 @@ void CInstallationController::cleanPackageCache()
 
 bool CInstallationController::checkInstallationDiskSpace(QString& drive, QString& sizeText, bool& inGigabytes)
 {
+    // The volume that holds the program-files folder ("C:\" on Windows).
     QString programFiles;
     WinEnvironment::GetEnvironmentVariable(QStringLiteral("PROGRAMFILES"), &programFiles);
-    drive = QDir::toNativeSeparators(QFileInfo(programFiles).absolutePath()).replace(QLatin1Char('/'),
-                                                                                       QLatin1Char('\\'));
-    const int separator = drive.indexOf(QLatin1Char('\\'));
-    if (separator >= 0)
-        drive.truncate(separator + 1);
+    drive.clear();
+    if (!WinFiles::GetVolumePathName(programFiles, &drive))
+        InstallerTrace::detail(QStringLiteral("CInstallationController::checkInstallationDiskSpace() no volume for %1"),
+                               programFiles);
+    drive = QDir::toNativeSeparators(drive);
 
     int megabytes = 0;
     bool hasUnpacker = false;

@@ -4,6 +4,7 @@
 
 #include "Application/Engine/CInstallationController.h"
 #include "Application/Engine/CResourceHandler.h"
+#include "Application/Engine/CachePath.h"
 #include "Application/Engine/CUnpacker.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Platform/testing/ProcessTestControl.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 using Access = CInstallationControllerTestAccess;
 using Controller = CInstallationController;
@@ -340,7 +342,9 @@ TEST_F(ControllerCacheTest, DiskSpaceOfTheProgramFilesDrive)
         EXPECT_EQ(QLatin1String(row.sizeText), sizeText);
         EXPECT_EQ(row.inGigabytes, inGigabytes);
         // The root of the volume that holds the program-files folder.
-        EXPECT_EQ(QStringLiteral("\\"), drive);
+        const QString programFiles = machinePath(QStringLiteral("Program Files (x86)"));
+        EXPECT_EQ(QDir::toNativeSeparators(CachePath::withClosingSlash(QStorageInfo(programFiles).rootPath())), drive);
+        EXPECT_FALSE(drive.isEmpty());
     }
 
     // Without the run's unpacker there is nothing to measure.

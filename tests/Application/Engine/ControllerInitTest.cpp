@@ -189,7 +189,7 @@ TEST_F(ControllerInitTest, TheInstalledStateDecidesTheWizard)
           QStringLiteral("operationTypeDetected(2,0)"), QStringLiteral("languageDetected(1031)")}},
         {"the same product in a newer version: maintenance", "P1", "2.5", 0,
          {QStringLiteral("graphicFolderDetected"), QStringLiteral("filecopyFinished(1)"),
-          QStringLiteral("operationTypeDetected(2,0)"), QStringLiteral("languageDetected(-1)")}},
+          QStringLiteral("operationTypeDetected(2,0)"), QStringLiteral("languageDetected(1033)")}},
         {"the same version under another product code: removal", "PX", "2.0", 1033,
          {QStringLiteral("graphicFolderDetected"), QStringLiteral("filecopyFinished(1)"),
           QStringLiteral("operationTypeDetected(6,0)"), QStringLiteral("languageDetected(1033)")}},
@@ -233,7 +233,7 @@ TEST_F(ControllerInitTest, AddOnConfigurations)
          false},
         {"the main product installed: maintenance with add-ons", "2.0",
          {QStringLiteral("graphicFolderDetected"), QStringLiteral("filecopyFinished(1)"),
-          QStringLiteral("operationTypeDetected(2,0)"), QStringLiteral("languageDetected(-1)")},
+          QStringLiteral("operationTypeDetected(2,0)"), QStringLiteral("languageDetected(1033)")},
          true},
     };
     for (const auto& row : rows) {
@@ -484,4 +484,108 @@ TEST_F(ControllerInitTest, AProductCodeThatLeavesTheCacheIsNoCacheFolder)
     EXPECT_EQ(QStringLiteral("initError(20129)"), lines.last());
     EXPECT_EQ(QStringList{QStringLiteral("keep.txt")}, QDir(QFileInfo(keep).path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot));
     EXPECT_FALSE(QFileInfo::exists(machinePath(QStringLiteral("ProgramData/Keep/Installer"))));
+}
+
+TEST_F(ControllerInitTest, ACacheThatCannotBeWrittenIsAnInitError)
+{
+    const QString program = buildInstaller(mainConfiguration());
+    const struct {
+        const char* what;
+        QString blocked;
+    } rows[] = {
+        {"a file where the cache root belongs", machinePath(QStringLiteral("ProgramData/BreltInstallerCache"))},
+        {"a file where a resource folder belongs", productCache() + QStringLiteral("Installer/Language")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QDir(machinePath(QStringLiteral("ProgramData"))).removeRecursively();
+        QDir().mkpath(QFileInfo(row.blocked).path());
+        QFile blocker(row.blocked);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        if (m_controller) {
+            m_controller->ReleaseController();
+            m_controller->wait(20000);
+        }
+        EXPECT_EQ((QStringList{QStringLiteral("operationTypeDetected(1,0)"), QStringLiteral("graphicFolderDetected"),
+                               QStringLiteral("filecopyFinished(0)"), QStringLiteral("initError(20129)")}),
+                  init(program));
+    }
+}
+
+TEST_F(ControllerInitTest, AForcedUnpackThatWritesNothingIsAnInitError)
+{
+    const QString program = buildInstaller(mainConfiguration());
+    const QString blocked = workPath(QStringLiteral("not-a-folder"));
+    QFile blocker(blocked);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ProcessTestControl::setArguments({QStringLiteral("/UNPACK=") + blocked + QStringLiteral("/inside")});
+    const QStringList lines = init(program);
+    EXPECT_EQ(QStringLiteral("initError(20129)"), lines.last()) << qPrintable(lines.join(QLatin1Char(' ')));
+    EXPECT_FALSE(lines.contains(QStringLiteral("forcedUnpackFinished()")));
+
+    // Too little space is the space error.
+    if (m_controller) {
+        m_controller->ReleaseController();
+        m_controller->wait(20000);
+    }
+    setProfile(QStringLiteral("Disk/FreeBytes"), 0);
+    ProcessTestControl::setArguments({QStringLiteral("/UNPACK=") + workPath(QStringLiteral("unpack"))});
+    EXPECT_EQ(QStringLiteral("initError(20128)"), init(program).last());
+}
+
+TEST_F(ControllerInitTest, APatchThatCannotBeExtractedIsAnInitError)
+{
+    const QString root = machinePath(QStringLiteral("ProgramData/BreltInstallerCache/"));
+    const QString oldPatch = root + QStringLiteral("PackageCache/") + guid("P1") + QStringLiteral("/Setup/old.msp");
+    QDir().mkpath(QFileInfo(oldPatch).path());
+    QFile(oldPatch).open(QIODevice::WriteOnly);
+    // A signed patch whose archive is cut short.
+    PayloadBuilder builder(workPath(QStringLiteral("patch")));
+    builder.addRandomFile(QStringLiteral("PackageCache/") + guid("P1") + QStringLiteral("/Setup/new.msp"), 20000, 3);
+    const QString patch = root + QStringLiteral("vhk_patch.exe");
+    ASSERT_TRUE(builder.build(patch, PayloadBuilder::defaultImage()));
+    {
+        QFile file(patch);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.resize(file.size() - 4000);
+    }
+    ASSERT_TRUE(TestSigning::sign(patch, m_pki));
+    ProcessTestControl::setArguments({QStringLiteral("/PATCH_UPDATE")});
+    const QStringList lines = init(buildInstaller(mainConfiguration()));
+    EXPECT_EQ(QStringLiteral("initError(20129)"), lines.last()) << qPrintable(lines.join(QLatin1Char(' ')));
+    EXPECT_FALSE(lines.contains(QStringLiteral("operationTypeDetected(10,0)")));
+    // The patch an earlier run left is gone, so it cannot be applied as this one.
+    EXPECT_FALSE(QFile::exists(oldPatch));
+}
+
+TEST_F(ControllerInitTest, EveryRunThatOpensTheCopyPhaseEndsIt)
+{
+    const QString program = buildInstaller(mainConfiguration());
+    for (const QString& option : {QStringLiteral("/CHECK_WU"), QStringLiteral("/M")}) {
+        SCOPED_TRACE(qPrintable(option));
+        if (m_controller) {
+            m_controller->ReleaseController();
+            m_controller->wait(20000);
+        }
+        ProcessTestControl::setArguments({option});
+        const QStringList lines = init(program);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(QStringLiteral("operationTypeDetected(1,0)"), lines.first());
+        EXPECT_EQ(1, lines.count(QStringLiteral("filecopyFinished(1)"))) << qPrintable(lines.join(QLatin1Char(' ')));
+    }
+}
+
+TEST_F(ControllerInitTest, ALanguageWithoutItsFilesIsNeitherOfferedNorChosen)
+{
+    // French has a translation but no licence text in the payload.
+    init(buildInstaller(mainConfiguration().replace(QStringLiteral("LANGUAGES=1033,1031"),
+                                                    QStringLiteral("LANGUAGES=1036,1031"))));
+    QMap<uint, QString> languages;
+    int defaultLanguage = 0;
+    int commandLineLanguage = 0;
+    ASSERT_TRUE(m_controller->getLanguageInfo(languages, defaultLanguage, commandLineLanguage));
+    EXPECT_EQ(QList<uint>{1031u}, languages.keys());
+    EXPECT_EQ(1031, defaultLanguage);
 }
