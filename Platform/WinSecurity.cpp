@@ -1,6 +1,5 @@
 #include "Platform/WinSecurity.h"
 #include "Platform/MachineRoot.h"
-#include "Platform/ProgramFile.h"
 #include "Platform/SecurityState.h"
 #include "Platform/WinProcess.h"
 #include "Platform/WinSystem.h"
@@ -12,7 +11,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
-#include <QProcess>
 
 #include <functional>
 #include <map>
@@ -53,11 +51,19 @@ struct impersonation_t {
     QString integrity;
 };
 
+// The token a start on this thread gets; none means this process's own.
+struct startToken_t {
+    bool set = false;
+    bool self = true;
+    DWORD integrity = 0;
+};
+
 std::mutex g_mutex;
 std::set<SecurityObject*> g_objects;
 std::set<QString> g_enabledPrivileges;
 std::map<void*, std::function<void()> > g_wtsMemory;
 thread_local impersonation_t t_impersonation;
+thread_local startToken_t t_startToken;
 
 const HWND kShellWindow = reinterpret_cast<HWND>(quintptr(0x10010));
 
@@ -186,45 +192,6 @@ DWORD levelOf(const QString& integrity)
     bool ok = false;
     const DWORD level = integrity.toUInt(&ok, 0);
     return ok ? level : 0;
-}
-
-// Starts the program of a command line and records the token it got.
-BOOL startProcess(const QString& applicationName, const QString& commandLine, const QString& currentDirectory,
-                  const QString& token, DWORD integrity, PROCESS_INFORMATION* processInformation)
-{
-    if (!processInformation)
-        return fail(ERROR_INVALID_PARAMETER);
-    const QStringList parts = WinProcess::CommandLineToArgv(commandLine);
-    const QString program = applicationName.isEmpty() ? parts.value(0) : applicationName;
-    const QStringList arguments = commandLine.trimmed().isEmpty() ? QStringList() : parts.mid(1);
-    if (program.isEmpty() || !ProgramFile::makeRunnable(program))
-        return fail(ERROR_FILE_NOT_FOUND);
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(arguments);
-    const QString folder = currentDirectory.isEmpty() ? QDir::currentPath() : currentDirectory;
-    process.setWorkingDirectory(folder);
-    qint64 pid = 0;
-    if (!process.startDetached(&pid))
-        return fail(ERROR_FILE_NOT_FOUND);
-    QDir().mkpath(Machine::filePath(QStringLiteral("processes")));
-    QFile log(Machine::filePath(QStringLiteral("processes/started.log")));
-    if (log.open(QIODevice::Append)) {
-        const QJsonObject line{{QStringLiteral("processId"), double(pid)},
-                               {QStringLiteral("token"), token},
-                               {QStringLiteral("integrity"), double(integrity)},
-                               {QStringLiteral("program"), program},
-                               {QStringLiteral("arguments"), QJsonArray::fromStringList(arguments)},
-                               {QStringLiteral("currentDirectory"), folder}};
-        log.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
-    }
-    auto* processObject = newObject(SecurityObject::Process, DWORD(pid));
-    auto* threadObject = newObject(SecurityObject::Thread, DWORD(pid));
-    processInformation->hProcess = addObject(processObject);
-    processInformation->hThread = addObject(threadObject);
-    processInformation->dwProcessId = DWORD(pid);
-    processInformation->dwThreadId = DWORD(pid);
-    return TRUE;
 }
 
 } // namespace
@@ -416,21 +383,9 @@ BOOL RevertToSelf()
     return TRUE;
 }
 
-BOOL CreateProcess(const QString& applicationName, const QString& commandLine, void* /*processAttributes*/,
-                   void* /*threadAttributes*/, BOOL /*inheritHandles*/, DWORD /*creationFlags*/, void* /*environment*/,
-                   const QString& currentDirectory, const STARTUPINFO* /*startupInfo*/,
-                   PROCESS_INFORMATION* processInformation)
-{
-    if (failureInjected("CreateProcess"))
-        return fail(ERROR_ACCESS_DENIED);
-    const processInfo_t self = selfProcess();
-    return startProcess(applicationName, commandLine, currentDirectory, QStringLiteral("own"),
-                        levelOf(self.integrity), processInformation);
-}
-
 BOOL CreateProcessWithTokenW(HANDLE token, DWORD /*logonFlags*/, const QString& applicationName,
                              const QString& commandLine, DWORD /*creationFlags*/, void* /*environment*/,
-                             const QString& currentDirectory, const STARTUPINFO* /*startupInfo*/,
+                             const QString& /*currentDirectory*/, const STARTUPINFO* startupInfo,
                              PROCESS_INFORMATION* processInformation)
 {
     SecurityObject* object = objectOf(token, SecurityObject::Token);
@@ -440,9 +395,13 @@ BOOL CreateProcessWithTokenW(HANDLE token, DWORD /*logonFlags*/, const QString& 
         return fail(ERROR_BAD_TOKEN_TYPE);
     if (failureInjected("CreateProcessWithTokenW"))
         return fail(ERROR_ACCESS_DENIED);
-    return startProcess(applicationName, commandLine, currentDirectory,
-                        object->self ? QStringLiteral("own") : QStringLiteral("shell"), levelOf(object->integrity),
-                        processInformation);
+    t_startToken.set = true;
+    t_startToken.self = object->self;
+    t_startToken.integrity = levelOf(object->integrity);
+    const BOOL started = WinProcess::CreateProcess(applicationName, commandLine, FALSE, 0, startupInfo,
+                                                   processInformation);
+    t_startToken = startToken_t();
+    return started;
 }
 
 BOOL WTSEnumerateSessions(HANDLE /*server*/, DWORD /*reserved*/, DWORD version, WTS_SESSION_INFO** sessions,
@@ -516,6 +475,24 @@ BOOL CloseHandle(HANDLE handle)
 } // namespace WinSecurity
 
 namespace SecurityState {
+
+void recordProcessStart(DWORD processId, const QStringList& programAndArguments)
+{
+    using namespace WinSecurity;
+    const bool own = !t_startToken.set || t_startToken.self;
+    const DWORD integrity = t_startToken.set ? t_startToken.integrity : levelOf(selfProcess().integrity);
+    QDir().mkpath(Machine::filePath(QStringLiteral("processes")));
+    QFile log(Machine::filePath(QStringLiteral("processes/started.log")));
+    if (!log.open(QIODevice::Append))
+        return;
+    const QJsonObject line{{QStringLiteral("processId"), double(processId)},
+                           {QStringLiteral("token"), own ? QStringLiteral("own") : QStringLiteral("shell")},
+                           {QStringLiteral("integrity"), double(integrity)},
+                           {QStringLiteral("program"), programAndArguments.value(0)},
+                           {QStringLiteral("arguments"), QJsonArray::fromStringList(programAndArguments.mid(1))},
+                           {QStringLiteral("currentDirectory"), QDir::currentPath()}};
+    log.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
+}
 
 bool processPrivilegeEnabled(const QString& name)
 {

@@ -8,6 +8,7 @@
 // (processes/started.log in the machine root). Impersonation belongs to the
 // calling thread.
 
+#include "Platform/WinProcess.h"
 #include "Platform/WinTypes.h"
 
 #include <QByteArray>
@@ -44,17 +45,10 @@ struct LUID {
     LONG HighPart = 0;
 };
 
-// All zero but the size (68).
-struct STARTUPINFO {
-    DWORD cb = 0;
-};
-
-struct PROCESS_INFORMATION {
-    HANDLE hProcess = nullptr;
-    HANDLE hThread = nullptr;
-    DWORD dwProcessId = 0;
-    DWORD dwThreadId = 0;
-};
+// Processes start through WinProcess::CreateProcess (real children); these
+// are its records.
+using WinProcess::PROCESS_INFORMATION;
+using WinProcess::STARTUPINFO;
 
 DWORD GetCurrentProcessId();
 
@@ -89,15 +83,10 @@ BOOL AdjustTokenPrivileges(HANDLE token, BOOL disableAll, const LUID& luid, DWOR
 BOOL ImpersonateLoggedOnUser(HANDLE token);
 BOOL RevertToSelf();
 
-// Starts a real process with this process's own token. An empty application
-// name takes the program from the command line. Errors: 2 program missing.
-BOOL CreateProcess(const QString& applicationName, const QString& commandLine, void* processAttributes,
-                   void* threadAttributes, BOOL inheritHandles, DWORD creationFlags, void* environment,
-                   const QString& currentDirectory, const STARTUPINFO* startupInfo,
-                   PROCESS_INFORMATION* processInformation);
-
 // Found at run time in "AdvApi32" (missing when the profile's
-// Functions/CreateProcessWithTokenW is false).
+// Functions/CreateProcessWithTokenW is false). Starts the process as
+// WinProcess::CreateProcess does, with the token given (a primary one);
+// the profile's "Failures/CreateProcessWithTokenW" makes it fail with 5.
 using PFN_CreateProcessWithTokenW = BOOL (*)(HANDLE token, DWORD logonFlags, const QString& applicationName,
                                              const QString& commandLine, DWORD creationFlags, void* environment,
                                              const QString& currentDirectory, const STARTUPINFO* startupInfo,
@@ -126,7 +115,8 @@ BOOL WTSEnumerateProcesses(HANDLE server, DWORD reserved, DWORD version, WTS_PRO
                            DWORD* count);
 void WTSFreeMemory(void* memory);
 
-// Closes a process, thread or token handle of this area.
+// Closes a process or token handle that OpenProcess or a token call gave
+// (the handles of a started process close with WinSync::CloseHandle).
 BOOL CloseHandle(HANDLE handle);
 
 } // namespace WinSecurity

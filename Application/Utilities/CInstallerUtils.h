@@ -48,7 +48,7 @@ public:
     // an HRESULT, 0 or positive when a process was started; the handles in
     // *processInformation then belong to the caller.
     static HRESULT CreateProcessWithExplorerIL(const QString& exe, const QString& cmdLine,
-                                               WinSecurity::PROCESS_INFORMATION* processInformation);
+                                               WinProcess::PROCESS_INFORMATION* processInformation);
     // Puts the calling thread under the desktop user's identity; on false it
     // keeps its own. RevertImpersonation ends it (harmless without one).
     static bool ImpersonateExplorerUser();

@@ -4,6 +4,8 @@
 #include "Application/Utilities/CInstallerUtils.h"
 #include "Application/Utilities/DesktopIntegrity.h"
 #include "Application/Utilities/InstallerTrace.h"
+#include "Platform/WinProcess.h"
+#include "Platform/WinSync.h"
 #include "Platform/WinSystem.h"
 
 using namespace WinSecurity;
@@ -60,7 +62,7 @@ HRESULT CInstallerUtils::CreateProcessWithExplorerIL(const QString& exe, const Q
         return E_INVALIDARG;
     *processInformation = PROCESS_INFORMATION();
     STARTUPINFO startup;
-    startup.cb = 68;
+    startup.cb = WinProcess::STARTUPINFO_SIZE;
     const bool vista = DesktopIntegrity::IsVistaOrLater();
     InstallerTrace::detail(kCreate + QStringLiteral(" bVista=%1"), vista);
     HRESULT result = S_OK;
@@ -116,8 +118,7 @@ HRESULT CInstallerUtils::CreateProcessWithExplorerIL(const QString& exe, const Q
     }
 
     if (result >= 0 && processInformation->dwProcessId == 0) {
-        if (!CreateProcess(exe, cmdLine, nullptr, nullptr, FALSE, 0, nullptr, QString(), &startup,
-                           processInformation))
+        if (!WinProcess::CreateProcess(exe, cmdLine, FALSE, 0, &startup, processInformation))
             result = lastErrorResult();
     }
     return result;

@@ -4,6 +4,7 @@
 #include "Application/Utilities/CInstallerUtils.h"
 #include "Application/Utilities/DesktopIntegrity.h"
 #include "Platform/WinSecurity.h"
+#include "Platform/WinSync.h"
 #include "Platform/WinSystem.h"
 #include "Platform/testing/SecurityTestControl.h"
 #include "tests/support/MachineRootTest.h"
@@ -38,10 +39,12 @@ protected:
         *result = CInstallerUtils::CreateProcessWithExplorerIL(QString(), QStringLiteral("\"/bin/true\" -x"),
                                                                &information);
         const auto started = SecurityTestControl::startedProcesses();
-        if (information.hProcess)
-            CloseHandle(information.hProcess);
+        if (information.hProcess) {
+            WinSync::WaitForSingleObject(information.hProcess, 10000);
+            WinSync::CloseHandle(information.hProcess);
+        }
         if (information.hThread)
-            CloseHandle(information.hThread);
+            WinSync::CloseHandle(information.hThread);
         if (started.size() == before) {
             EXPECT_EQ(information.dwProcessId, 0u);
             return QString();
@@ -128,8 +131,6 @@ TEST_F(DesktopProcessTest, FailuresOnTheWayToTheShellsToken)
          false},
         {"label without sub-authorities", {QStringLiteral("Processes/ShellIntegrity=nosubauthority")}, kUnexpected, "",
          false},
-        {"no program", {QStringLiteral("Processes/ShellIntegrity=0x3000"), QStringLiteral("Failures/CreateProcess=true")},
-         kAccessDenied, "", false},
     };
     for (const failureCase_t& failureCase : cases) {
         SCOPED_TRACE(failureCase.name);
@@ -187,4 +188,14 @@ TEST_F(DesktopProcessTest, ProcessLevelsAndPrivileges)
     EXPECT_EQ(DesktopIntegrity::SetPrivilegeAttributes(token, QStringLiteral("SeNoSuchPrivilege"), 0),
               HRESULT_FROM_WIN32(ERROR_NO_SUCH_PRIVILEGE));
     CloseHandle(token);
+
+    // A program that is not there fails either way of starting.
+    for (const char* shellLevel : {"0x2000", "0x3000"}) {
+        setProfile(QStringLiteral("Processes/ShellIntegrity"), QString::fromLatin1(shellLevel));
+        PROCESS_INFORMATION information;
+        EXPECT_EQ(CInstallerUtils::CreateProcessWithExplorerIL(workPath(QStringLiteral("missing.exe")), QString(),
+                                                               &information),
+                  HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
+        EXPECT_EQ(information.dwProcessId, 0u);
+    }
 }
