@@ -140,6 +140,12 @@ public:
     }
     static bool hasLauncherSocket(CInstallationController& c) { return c.m_pLauncherSocket != nullptr; }
     static bool launcherConnected(CInstallationController& c) { return c.m_bLauncherConnected; }
+    static bool addFirewallRules(CInstallationController& c) { return c.addFirewallRules(); }
+    static bool deleteFirewallRules(CInstallationController& c) { return c.deleteFirewallRules(); }
+    static bool hasAutolaunchApplication(CInstallationController& c, CInstallationSettings* settings)
+    {
+        return c.hasAutolaunchApplication(settings);
+    }
     static QList<operationItem_t> operations(CInstallationController& c)
     {
         QList<operationItem_t> items;
