@@ -117,6 +117,22 @@ public:
     {
         c.m_operations.push_back(std::make_unique<operationItem_t>());
     }
+    static QList<operationItem_t> operations(CInstallationController& c)
+    {
+        QList<operationItem_t> items;
+        for (const auto& item : c.m_operations)
+            items.append(*item);
+        return items;
+    }
+    static void addPackageItems(CInstallationController& c, int operationType) { c.addPackageItems(operationType); }
+    static void updateCAsToOperationList(CInstallationController& c, CInstallationSettings* settings, int kind)
+    {
+        c.updateCAsToOperationList(settings, kind);
+    }
+    static void insertCAToList(CInstallationController& c, const customActionInfo_t& action, bool before)
+    {
+        c.insertCAToList(action, before);
+    }
 
     // The installer service and the launcher.
     static void createInstallerService(CInstallationController& c, const QString& path)
@@ -145,22 +161,6 @@ public:
     static bool hasAutolaunchApplication(CInstallationController& c, CInstallationSettings* settings)
     {
         return c.hasAutolaunchApplication(settings);
-    }
-    static QList<operationItem_t> operations(CInstallationController& c)
-    {
-        QList<operationItem_t> items;
-        for (const auto& item : c.m_operations)
-            items.append(*item);
-        return items;
-    }
-    static void addPackageItems(CInstallationController& c, int operationType) { c.addPackageItems(operationType); }
-    static void updateCAsToOperationList(CInstallationController& c, CInstallationSettings* settings, int kind)
-    {
-        c.updateCAsToOperationList(settings, kind);
-    }
-    static void insertCAToList(CInstallationController& c, const customActionInfo_t& action, bool before)
-    {
-        c.insertCAToList(action, before);
     }
 };
 
