@@ -268,3 +268,30 @@ TEST_F(AutostartTest, ARestartIsRequestedOnlyWhenEveryStepSucceeds)
     EXPECT_EQ(log.readAll(), QByteArray("flags=0x2 reason=0x30002\n"));
     EXPECT_EQ(SecurityTestControl::openHandles(), 0);
 }
+
+TEST_F(AutostartTest, AProgramPathOfAnyLengthStartsInItsFolder)
+{
+    QString folder = workPath(QStringLiteral("Long"));
+    while (folder.size() < 300)
+        folder += QStringLiteral("/a-rather-long-folder-name");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/true"), folder + QStringLiteral("/Long.exe")));
+    const QString component = QStringLiteral("{5A1B2C3D-4E5F-4061-8293-A4B5C6D7E8F9}");
+    msiProduct_t product;
+    product.productCode = QStringLiteral("{1BA67701-BC52-4221-9210-D21C4EBA3C5B}");
+    product.components.insert(component, folder + QStringLiteral("/Long.exe"));
+    ASSERT_TRUE(MsiTestControl::addInstalledProduct(product));
+    CInstallationSettings settings;
+    CUtf16LineBuffer reader(utf16WithByteOrderMark(
+        QStringLiteral("[AUTOSTART1]\r\nCOMPONENTCODE=%1\r\nPRODUCTCODE=%2\r\nCOMMANDLINE=-y\r\n")
+            .arg(component, product.productCode)));
+    settings.LoadSettings(reader);
+    Access::setRunObjects(*m_controller, &settings, nullptr, nullptr);
+
+    m_controller->OpenAutolaunchApplications();
+    const auto processes = SecurityTestControl::startedProcesses();
+    ASSERT_EQ(processes.size(), 1);
+    EXPECT_EQ(processes.at(0).program, folder + QStringLiteral("/Long.exe"));
+    EXPECT_EQ(processes.at(0).currentDirectory, folder);
+    Access::setRunObjects(*m_controller, &m_settings, nullptr, nullptr);
+}
