@@ -54,6 +54,18 @@ const QHash<QString, QVariant>& profileDefaults()
         {QStringLiteral("Failures/IsWow64Process"), false},
         {QStringLiteral("Disk/FreeBytes"), QString()},
         {QStringLiteral("Failures/GetDiskFreeSpaceEx"), false},
+        {QStringLiteral("Processes/Shell"), true},
+        {QStringLiteral("Processes/ShellWindow"), true},
+        {QStringLiteral("Processes/ShellProcessId"), 1888},
+        {QStringLiteral("Processes/ShellName"), QStringLiteral("explorer.exe")},
+        {QStringLiteral("Processes/ShellSession"), 1},
+        {QStringLiteral("Processes/ShellIntegrity"), QStringLiteral("0x2000")},
+        {QStringLiteral("Processes/ShellOpenable"), true},
+        {QStringLiteral("Processes/ShellTokenOpenable"), true},
+        {QStringLiteral("Processes/SelfIntegrity"), QStringLiteral("0x3000")},
+        {QStringLiteral("Processes/SelfSession"), 1},
+        {QStringLiteral("Processes/Sessions"), QStringLiteral("0:4 1:0")},
+        {QStringLiteral("Processes/Others"), QStringLiteral("System:0:4 winlogon.exe:1:520")},
     };
     return defaults;
 }

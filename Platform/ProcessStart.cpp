@@ -2,6 +2,7 @@
 // for by a thread of its own whose handle stands for the process.
 
 #include "Platform/WinProcess.h"
+#include "Platform/SecurityState.h"
 #include "Platform/WinSync.h"
 #include "Platform/WinSystem.h"
 
@@ -182,6 +183,7 @@ BOOL CreateProcess(const QString& applicationName, const QString& commandLine, B
     processInformation->hThread = WinSync::DuplicateHandle(process);
     processInformation->dwProcessId = DWORD(pid);
     processInformation->dwThreadId = DWORD(pid);
+    SecurityState::recordProcessStart(DWORD(pid), arguments);
     return TRUE;
 }
 

@@ -165,6 +165,20 @@ BOOL DeleteFile(const QString& path)
     return QFile::remove(path) ? TRUE : fail(ERROR_ACCESS_DENIED);
 }
 
+QString GetCurrentDirectory()
+{
+    return QDir::currentPath();
+}
+
+BOOL SetCurrentDirectory(const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo(path).isDir() || !QDir::setCurrent(path)) {
+        WinSystem::SetLastError(QFileInfo::exists(path) ? ERROR_DIRECTORY_INVALID : ERROR_FILE_NOT_FOUND);
+        return FALSE;
+    }
+    return TRUE;
+}
+
 } // namespace WinFiles
 
 namespace FilesTestControl {

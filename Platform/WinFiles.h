@@ -15,6 +15,7 @@ namespace WinFiles {
 constexpr DWORD ERROR_NOT_READY = 21;
 constexpr DWORD ERROR_SHARING_VIOLATION = 32;
 constexpr DWORD ERROR_FILE_EXISTS = 80;
+constexpr DWORD ERROR_DIRECTORY_INVALID = 267;
 
 constexpr DWORD FILE_ATTRIBUTE_READONLY = 0x1;
 constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x10;
@@ -45,5 +46,10 @@ BOOL CopyFile(const QString& existingFile, const QString& newFile, BOOL failIfEx
 
 // Errors: 2 missing, 5 read-only, 32 held open by another program (tests).
 BOOL DeleteFile(const QString& path);
+
+// The process's current folder ("/" between folders), and its change for
+// the whole process (2 or 3 for a folder that does not exist).
+QString GetCurrentDirectory();
+BOOL SetCurrentDirectory(const QString& path);
 
 } // namespace WinFiles

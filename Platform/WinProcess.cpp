@@ -1,5 +1,6 @@
 #include "Platform/WinProcess.h"
 
+#include "Platform/WinFolders.h"
 #include "Platform/testing/ProcessTestControl.h"
 
 #include <QCoreApplication>
@@ -141,6 +142,16 @@ QStringList CommandLineToArgv(const QString& commandLine)
         arguments << argument;
     }
     return arguments;
+}
+
+QString SystemProgramPath(const QString& name)
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+        return name;
+    QString system;
+    WinFolders::SHGetFolderPath(WinFolders::CSIDL_SYSTEM, &system);
+    const QString file = name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive) ? name : name + QLatin1String(".exe");
+    return system + QLatin1Char('/') + file;
 }
 
 DWORD GetModuleFileName(WinSystem::HMODULE module, QString* fileName)

@@ -74,6 +74,12 @@ struct PROCESS_INFORMATION {
 BOOL CreateProcess(const QString& applicationName, const QString& commandLine, BOOL inheritHandles,
                    DWORD creationFlags, const STARTUPINFO* startupInfo, PROCESS_INFORMATION* processInformation);
 
+// The file of a Windows system program named without a folder ("cmd",
+// "netsh"), as Windows finds it: <system folder>/<name>.exe of the machine,
+// whether it is there or not, so that a program of the host is never taken
+// for it. A name with a folder stays as it is.
+QString SystemProgramPath(const QString& name);
+
 // WinSync::STILL_ACTIVE while the process runs.
 BOOL GetExitCodeProcess(HANDLE process, DWORD* exitCode);
 

@@ -1,5 +1,6 @@
 #include "Platform/WinSystem.h"
 #include "Platform/MachineRoot.h"
+#include "Platform/WinSecurity.h"
 
 #include <cstring>
 
@@ -11,11 +12,12 @@ namespace {
 
 thread_local DWORD t_lastError = ERROR_SUCCESS;
 
-// The one module the installer asks for functions at run time.
+// The modules the installer asks for functions at run time.
 struct Module {
     const char* name;
 };
 const Module kKernel32 = {"kernel32.dll"};
+const Module kAdvApi32 = {"advapi32.dll"};
 
 // A pseudo handle as Windows gives for the current process.
 const HANDLE kCurrentProcess = reinterpret_cast<HANDLE>(static_cast<intptr_t>(-1));
@@ -124,19 +126,24 @@ HMODULE LoadLibrary(const QString& name)
         wanted += QLatin1String(".dll");
     if (wanted == QLatin1String(kKernel32.name) && Machine::profileFlag(QStringLiteral("Functions/Kernel32")))
         return const_cast<Module*>(&kKernel32);
+    if (wanted == QLatin1String(kAdvApi32.name))
+        return const_cast<Module*>(&kAdvApi32);
     SetLastError(ERROR_MOD_NOT_FOUND);
     return nullptr;
 }
 
 FARPROC GetProcAddress(HMODULE module, const char* name)
 {
-    if (module != &kKernel32 || !name) {
+    if ((module != &kKernel32 && module != &kAdvApi32) || !name) {
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
     }
     const QString key = QStringLiteral("Functions/") + QString::fromLatin1(name);
     FARPROC function = nullptr;
-    if (std::strcmp(name, "GetLocaleInfoEx") == 0)
+    if (module == &kAdvApi32) {
+        if (std::strcmp(name, "CreateProcessWithTokenW") == 0)
+            function = reinterpret_cast<FARPROC>(&WinSecurity::CreateProcessWithTokenW);
+    } else if (std::strcmp(name, "GetLocaleInfoEx") == 0)
         function = reinterpret_cast<FARPROC>(&getLocaleInfoEx);
     else if (std::strcmp(name, "IsWow64Process") == 0)
         function = reinterpret_cast<FARPROC>(&isWow64Process);
@@ -153,7 +160,7 @@ FARPROC GetProcAddress(HMODULE module, const char* name)
 
 BOOL FreeLibrary(HMODULE module)
 {
-    return module == &kKernel32 ? TRUE : FALSE;
+    return module == &kKernel32 || module == &kAdvApi32 ? TRUE : FALSE;
 }
 
 HANDLE GetCurrentProcess()

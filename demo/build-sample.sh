@@ -3,7 +3,7 @@
 #
 #   build-sample.sh --image FILE --placeholder FILE --service FILE --sign-tool FILE
 #                   --signer-md5 HEX --pki DIR --output FILE --machine-root DIR
-#                   [--lrelease PROGRAM]
+#                   [--lrelease PROGRAM] [--cmd FILE --netsh FILE]
 #
 # --image        the program image in front of the payload
 # --placeholder  the program copied under the name of every program the
@@ -17,6 +17,8 @@
 # --output       the signed installer
 # --machine-root the demo machine: trust/roots gets the demo root; machine.ini
 #                (a plain default machine) is written when missing
+# --cmd, --netsh the machine's cmd and netsh stand-ins (Platform/tools), put in
+#                its Windows/System32 folder
 #
 # The payload's content: demo/payload as it stands, with the texts that the
 # configuration reader reads ("*.icf", package language texts) turned from
@@ -31,7 +33,7 @@ set -euo pipefail
 demo="$(cd "$(dirname "$0")" && pwd)"
 project="$(dirname "$demo")"
 
-image="" placeholder="" service="" sign_tool="" signer_md5="" pki="" output="" machine="" lrelease="lrelease"
+cmd_tool="" netsh_tool="" image="" placeholder="" service="" sign_tool="" signer_md5="" pki="" output="" machine="" lrelease="lrelease"
 while [ $# -gt 0 ]; do
   case "$1" in
     --image) image="$2"; shift 2 ;;
@@ -43,6 +45,8 @@ while [ $# -gt 0 ]; do
     --output) output="$2"; shift 2 ;;
     --machine-root) machine="$2"; shift 2 ;;
     --lrelease) lrelease="$2"; shift 2 ;;
+    --cmd) cmd_tool="$2"; shift 2 ;;
+    --netsh) netsh_tool="$2"; shift 2 ;;
     *) echo "build-sample.sh: unknown argument $1" >&2; exit 2 ;;
   esac
 done
@@ -137,6 +141,12 @@ mkdir -p "$machine/trust/roots"
 cp "$pki/root.crt.pem" "$machine/trust/roots/BreltDemoRoot.pem"
 if [ ! -f "$machine/machine.ini" ]; then
   cp "$demo/machine.ini" "$machine/machine.ini"
+fi
+# The system programs the installer runs.
+if [ -n "$cmd_tool" ] && [ -n "$netsh_tool" ]; then
+  mkdir -p "$machine/Windows/System32"
+  cp "$cmd_tool" "$machine/Windows/System32/cmd.exe"
+  cp "$netsh_tool" "$machine/Windows/System32/netsh.exe"
 fi
 # Kept as the user left it, but newer than its inputs for the build.
 touch "$machine/machine.ini"

@@ -38,6 +38,7 @@
 #include <memory>
 #include <vector>
 
+struct autostartInfo_t;
 class CCAWatch;
 class CInstallationPackageHandler;
 class CInstallationSettings;
@@ -63,6 +64,8 @@ struct controllerWaits_t {
     DWORD serviceReplyMs = 60000;
     // How long a pending connect to the launcher may take.
     DWORD launcherConnectMs = 2000;
+    // How long one firewall command may run before it counts as failed.
+    DWORD firewallCommandMs = 300000;
     packageHandlerWaits_t packageHandler;
 };
 
@@ -309,6 +312,16 @@ private:
     void closeServicePipeLocked();
     void unpin();
     bool pin();
+    // Whether an autostart entry names an installed program file.
+    bool hasAutolaunchApplication(CInstallationSettings* settings);
+    // An autostart entry of the run's settings; false past the last one or
+    // without settings.
+    bool readAutostart(unsigned index, autostartInfo_t& entry);
+    // The firewall rules of the installed suite (netsh through cmd); each
+    // answers whether the last command of its list succeeded.
+    bool addFirewallRules();
+    bool deleteFirewallRules();
+    bool runFirewallCommands(const QStringList& commandLines);
     // The launcher: connects the local socket "Launcher".
     void connectLauncher();
     // Writes a message to the launcher when a valid connection exists.

@@ -1,6 +1,5 @@
-// What the end of a run hands to the logged-on user and Windows: the
-// statistics consent, the removable-media flag; the steps marked below are
-// filled by the work on autostart and restart.
+// What the end of a run records for the logged-on user: the statistics
+// consent and the removable-media flag.
 
 #include "Application/Engine/CInstallationController.h"
 #include "Application/Engine/CLauncherConnection.h"
@@ -63,20 +62,4 @@ bool CInstallationController::setMMCInstallationFlag()
             "CInstallationController::setMMCInstallationFlag() setting MMC installation flag for CDC to true"));
     QMutexLocker lock(&m_mutex);
     return m_pSettings ? m_pSettings->SetMMCInstallationFlag(flag) : false;
-}
-
-void CInstallationController::StoreAutostart()
-{
-    // Step for autostart and restart.
-}
-
-void CInstallationController::OpenAutolaunchApplications()
-{
-    // Step for autostart and restart.
-}
-
-bool CInstallationController::Reboot()
-{
-    // Step for autostart and restart.
-    return false;
 }

@@ -105,7 +105,12 @@ bool CInstallationPackageHandler::GetComponentPath(const QString& productCode, c
     InstallerTrace::start(method);
     QString buffer;
     DWORD size = kComponentPathLength;
-    const WinMsi::INSTALLSTATE state = WinMsi::MsiGetComponentPath(productCode, componentCode, &buffer, &size);
+    WinMsi::INSTALLSTATE state = WinMsi::MsiGetComponentPath(productCode, componentCode, &buffer, &size);
+    // A path longer than the first buffer is asked for again in full.
+    if (state == WinMsi::INSTALLSTATE_MOREDATA) {
+        ++size;
+        state = WinMsi::MsiGetComponentPath(productCode, componentCode, &buffer, &size);
+    }
     InstallerTrace::write(QStringLiteral("MsiGetComponentPath() returned: ") + QString::number(state));
     path = buffer;
     const bool local = state == WinMsi::INSTALLSTATE_LOCAL;

@@ -3,6 +3,7 @@
 // language, language-file codes and English names, version cutting and
 // direction marks; and the trust check of a signed file.
 
+#include "Platform/WinSecurity.h"
 #include "Platform/WinTrust.h"
 
 #include <QByteArray>
@@ -41,6 +42,18 @@ public:
     // Whether path names the running program's own file (the same file,
     // also through another spelling or a link).
     static bool IsProgramFile(const QString& path);
+
+    // Starts a program with the desktop shell's token when this process runs
+    // at high and the shell at medium integrity, else with this process's
+    // own token. An empty exe takes the program from cmdLine. The result is
+    // an HRESULT, 0 or positive when a process was started; the handles in
+    // *processInformation then belong to the caller.
+    static HRESULT CreateProcessWithExplorerIL(const QString& exe, const QString& cmdLine,
+                                               WinProcess::PROCESS_INFORMATION* processInformation);
+    // Puts the calling thread under the desktop user's identity; on false it
+    // keeps its own. RevertImpersonation ends it (harmless without one).
+    static bool ImpersonateExplorerUser();
+    static bool RevertImpersonation();
 
     static QString AppendLeftToRightMark(const QString& text);
     static QString AppendRightToLeftMark(const QString& text);

@@ -46,6 +46,11 @@ void MachineRootTest::setProfile(const QString& key, const QVariant& value)
     MachineTestControl::setProfileValue(key, value);
 }
 
+void MachineRootTest::clearProfile(const QString& key)
+{
+    MachineTestControl::clearProfileValue(key);
+}
+
 void MachineRootTest::setProfile(const QStringList& entries)
 {
     for (const QString& entry : entries)

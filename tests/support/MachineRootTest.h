@@ -21,6 +21,7 @@ protected:
     QString machineRoot() const;
     QString machinePath(const QString& relative) const;
     void setProfile(const QString& key, const QVariant& value);
+    void clearProfile(const QString& key);
     // Entries "Section/Key=value", in order.
     void setProfile(const QStringList& entries);
 

@@ -157,6 +157,12 @@ public:
     }
     static bool hasLauncherSocket(CInstallationController& c) { return c.m_pLauncherSocket != nullptr; }
     static bool launcherConnected(CInstallationController& c) { return c.m_bLauncherConnected; }
+    static bool addFirewallRules(CInstallationController& c) { return c.addFirewallRules(); }
+    static bool deleteFirewallRules(CInstallationController& c) { return c.deleteFirewallRules(); }
+    static bool hasAutolaunchApplication(CInstallationController& c, CInstallationSettings* settings)
+    {
+        return c.hasAutolaunchApplication(settings);
+    }
 };
 
 // Records the commands the controller takes, in order, and can hold one
