@@ -42,6 +42,7 @@ const QHash<QString, QVariant>& profileDefaults()
         {QStringLiteral("System/DesktopComposition"), true},
         {QStringLiteral("System/NetworkAlive"), true},
         {QStringLiteral("System/NetworkConnection"), QStringLiteral("LAN")},
+        {QStringLiteral("System/AnsiCodePage"), 1252},
         {QStringLiteral("Services/TransferService"), true},
         {QStringLiteral("System/Processors"), 2},
         {QStringLiteral("Functions/Kernel32"), true},

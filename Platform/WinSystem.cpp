@@ -104,6 +104,12 @@ void GetSystemInfo(SYSTEM_INFO* info)
     info->dwNumberOfProcessors = static_cast<DWORD>(Machine::profileInt(QStringLiteral("System/Processors")));
 }
 
+UINT GetACP()
+{
+    const int codePage = Machine::profileInt(QStringLiteral("System/AnsiCodePage"));
+    return codePage > 0 ? UINT(codePage) : 1252u;
+}
+
 LCID GetSystemDefaultLCID()
 {
     return static_cast<LCID>(Machine::profileInt(QStringLiteral("System/SystemLocale")));

@@ -51,6 +51,9 @@ void GetNativeSystemInfo(SYSTEM_INFO* info);
 void GetSystemInfo(SYSTEM_INFO* info);
 
 LCID GetSystemDefaultLCID();
+// The system's ANSI code page, which texts "in the system's default
+// encoding" use (profile "System/AnsiCodePage", 1252 unless set).
+UINT GetACP();
 LANGID GetUserDefaultUILanguage();
 LANGID GetSystemDefaultUILanguage();
 

@@ -136,10 +136,14 @@ public:
     void CancelOperation();
 
     bool CheckWebUpdate();
+    // [WEBUPDATE] is there and ENABLED is "1".
+    bool isWebUpdateEnabled();
     bool downloadUpdates();
     bool startDownloadedInstaller();
     bool updateTeasers();
     bool loadTeasers(QVector<teaserUiInfo_t>& teasers);
+    // The frames built so far; false when there are none.
+    bool getTeasers(QVector<teaserUiInfo_t>& teasers);
     void getOperationResults(QStringList& succeeded, QStringList& pending, QString& autostartProduct,
                              bool& removeMemCardFilesDefault, bool& removableMediaFolderExists, QString& version);
     bool isRebootRequired() const;
@@ -354,6 +358,15 @@ private:
     void removeInstalledAddons();
     bool isMediaFrameworkInstalled();
     void emitStoredWebUpdateResult();
+    // The teaser folder of the product cache, with a closing "/".
+    QString teaserFolder();
+    // Rebuilds m_teasers from the settings' teaser list; takes m_mutex.
+    void buildTeaserFrames();
+    // wuFound with nothing found and the main package's version.
+    void emitNoWebUpdate();
+    // Checks a private copy of a downloaded installer; the copy becomes
+    // the file to start.
+    bool acceptDownloadedFile(const QString& path);
 
     const controllerWaits_t m_waits;
 
@@ -388,6 +401,8 @@ private:
     std::atomic<bool> m_bCancelled{false};
     QVector<teaserUiInfo_t> m_teasers;
     QString m_downloadedFile;
+    // The downloaded file passed the trust check in this run.
+    std::atomic<bool> m_bDownloadTrusted{false};
     QString m_downloadedText;
     uint m_currentPkgTotalProgress = 0;
     uint m_numOfOperations = 0;

@@ -1,21 +1,80 @@
-// Teaser frames of the progress page. The steps marked below are filled by
-// the work on the teaser information.
+// Teaser frames of the progress page: pictures and texts of the teasers
+// that the settings list, from the teaser folder of the product cache.
 
 #include "Application/Engine/CInstallationController.h"
+#include "Application/Engine/TeaserText.h"
+#include "Application/Settings/CInstallationSettings.h"
+#include "Application/Utilities/PlainName.h"
+
+#include <QFile>
+#include <QMutexLocker>
+
+namespace {
+
+const char kTeaserFolder[] = "Installer/Teasers/";
+
+} // namespace
+
+QString CInstallationController::teaserFolder()
+{
+    return getProductCachePath() + QLatin1String(kTeaserFolder);
+}
+
+void CInstallationController::buildTeaserFrames()
+{
+    m_teasers.clear();
+    const QString folder = teaserFolder();
+    QMutexLocker lock(&m_mutex);
+    if (!m_pSettings)
+        return;
+    teaserInfo_t teaser;
+    for (unsigned index = 0; m_pSettings->GetTeaser(index, teaser); ++index) {
+        teaserUiInfo_t frame;
+        // Names from a teaser configuration stay inside the teaser folder.
+        QFile text(folder + teaser.textFile);
+        if (PlainName::isPlain(teaser.textFile) && text.open(QIODevice::ReadOnly))
+            frame.texts = TeaserText::parse(text.readAll());
+        if (PlainName::isPlain(teaser.pictureFile))
+            frame.picture.load(folder + teaser.pictureFile);
+        if (PlainName::isPlain(teaser.pictureFileRtl))
+            frame.pictureRtl.load(folder + teaser.pictureFileRtl);
+        m_teasers.append(frame);
+    }
+}
+
+bool CInstallationController::loadTeasers(QVector<teaserUiInfo_t>& teasers)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_pSettings)
+            m_webUpdateCore.readLocalTeasers(m_pSettings, teaserFolder() + QStringLiteral("Teasers.icf"));
+    }
+    buildTeaserFrames();
+    teasers = m_teasers;
+    return !m_teasers.isEmpty();
+}
 
 bool CInstallationController::updateTeasers()
 {
-    // Step for the teaser information: asks the web-update core.
-    return false;
+    if (!m_webUpdateCore.IsInitialized()) {
+        QMutexLocker lock(&m_mutex);
+        const uint languageId = m_languageId > 0 ? uint(m_languageId) : 0u;
+        m_webUpdateCore.Init(m_installerUtils.GetLanguageCode(languageId), languageId, m_pSettings, m_pPkgHandler,
+                             getProductCachePath());
+    }
+    return m_webUpdateCore.UpdateTeaserInfo();
 }
 
-bool CInstallationController::loadTeasers(QVector<teaserUiInfo_t>& /*teasers*/)
+void CInstallationController::downloadTeasers(bool ok)
 {
-    // Step for the teaser information: builds the frames from the cache.
-    return false;
+    if (!ok || !m_teasers.isEmpty())
+        return;
+    buildTeaserFrames();
+    emit teasersReady(m_teasers);
 }
 
-void CInstallationController::downloadTeasers(bool /*ok*/)
+bool CInstallationController::getTeasers(QVector<teaserUiInfo_t>& teasers)
 {
-    // Step for the teaser information: the core's answer.
+    teasers = m_teasers;
+    return !teasers.isEmpty();
 }

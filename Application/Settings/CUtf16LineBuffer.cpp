@@ -91,12 +91,12 @@ void CUtf16LineBuffer::stepBackLine()
 
 void CUtf16LineBuffer::insertText(const QString& text)
 {
-    const QByteArray characters = text.toLatin1();
+    // Whole UTF-16LE units: characters beyond Latin-1 keep their high byte.
     QByteArray units;
-    units.reserve(2 * characters.size());
-    for (const char character : characters) {
-        units.append(character);
-        units.append('\0');
+    units.reserve(2 * text.size());
+    for (const QChar character : text) {
+        units.append(static_cast<char>(character.unicode() & 0xFF));
+        units.append(static_cast<char>(character.unicode() >> 8));
     }
     const int at = qMin(m_position, m_data.size());
     m_data.insert(at, units);

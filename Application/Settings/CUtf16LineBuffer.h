@@ -30,7 +30,7 @@ public:
     int lineNumber() const { return m_line; }
     int position() const { return m_position; }
 
-    // Writes the text's characters as units at the current position.
+    // Writes the text as UTF-16LE units at the current position.
     void insertText(const QString& text);
     // Replaces the line that readLine delivered last.
     void replaceLine(const QString& text);

@@ -1,42 +1,314 @@
 #include "Application/WebUpdate/CWebUpdateCore.h"
 
-CWebUpdateCore::CWebUpdateCore() = default;
+#include "Application/Settings/CInstallationSettings.h"
+#include "Application/Settings/CUtf16LineBuffer.h"
+#include "Application/Settings/PackageRecord.h"
+#include "Application/WebUpdate/ConfigurationRewrite.h"
+#include "Application/Utilities/InstallerTrace.h"
+#include "Platform/WinSync.h"
 
-// Step for the web-update work: the worker thread is ended here.
-CWebUpdateCore::~CWebUpdateCore() = default;
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+enum eventIndex_t { EVENT_CHECK = 0, EVENT_DOWNLOAD_UPDATE = 1, EVENT_TERMINATE = 2, EVENT_DOWNLOAD_TEASERS = 3,
+                    EVENT_TEASER_INFO = 4 };
+
+constexpr DWORD kWaitObject0 = 0;
+constexpr DWORD kWaitTimeout = 258;
+constexpr DWORD ERROR_FILE_EXISTS_CODE = 80;
+
+QString withBackslash(const QString& path)
+{
+    return path.endsWith(QLatin1Char('\\')) || path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('\\');
+}
+
+// Windows paths of the core ("\") as the file system here takes them.
+QString localPath(QString path)
+{
+    return path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+} // namespace
+
+CWebUpdateCore::CWebUpdateCore()
+    : m_context(std::make_shared<webUpdateContext_t>())
+{
+    for (HANDLE& event : m_context->events) {
+        event = WinSync::CreateEvent(FALSE, FALSE);
+        WinSync::ResetEvent(event);
+    }
+    m_context->owner = this;
+}
+
+CWebUpdateCore::~CWebUpdateCore()
+{
+    {
+        // From now on the worker reports nothing.
+        QMutexLocker lock(&m_context->ownerMutex);
+        m_context->owner = nullptr;
+    }
+    m_context->cancel = true;
+    WinSync::SetEvent(m_context->events[EVENT_TERMINATE]);
+    const DWORD waited = m_hWorker ? WinSync::WaitForSingleObject(m_hWorker, m_stopWaitMs) : DWORD(0xFFFFFFFF);
+    if (waited == kWaitTimeout) {
+        // It is left to finish alone; the context it works on stays with it.
+        InstallerTrace::write(QStringLiteral("CWebUpdateCore::~CWebUpdateCore(): WU thread didn't repsponse to "
+                                             "termination, killing it..."));
+    } else {
+        InstallerTrace::write(QStringLiteral("CWebUpdateCore::~CWebUpdateCore(): WU thread closed successfully"));
+    }
+    if (m_hWorker)
+        WinSync::CloseHandle(m_hWorker);
+    // The events go with the last holder of the context: the worker may
+    // still wait on them.
+}
 
 bool CWebUpdateCore::Init(const QString& languageCode, unsigned languageId, CInstallationSettings* settings,
                           CInstallationPackageHandler* packageHandler, const QString& root)
 {
-    m_languageCode = languageCode;
-    m_languageId = languageId;
-    m_pSettings = settings;
-    m_pPackageHandler = packageHandler;
-    m_root = root;
-    // Step for the web-update work: the internet handle and the worker
-    // thread are created here.
-    return false;
+    const QString method = QStringLiteral("CWebUpdateCore::Init()");
+    InstallerTrace::start(method);
+    bool result = false;
+    if (settings && packageHandler && !m_hWorker) {
+        webUpdateContext_t& context = *m_context;
+        context.cancel = false;
+        context.root = root;
+        context.configurationPath = root + QStringLiteral("Installer\\Configuration.icf");
+        context.settings = settings;
+        context.packageHandler = packageHandler;
+        QString code = languageCode;
+        const int dash = code.lastIndexOf(QLatin1Char('-'));
+        if (dash >= 0)
+            code[dash] = QLatin1Char('_');
+        context.languageSuffix = QLatin1Char('_') + code;
+        context.languageId = languageId;
+        QString enabled;
+        QString timeout;
+        QString address;
+        settings->GetWebUpdateSettings(enabled, timeout, address);
+        bool numeric = false;
+        const int seconds = timeout.toInt(&numeric);
+        context.connectTimeoutMs = numeric ? seconds * 1000 : 0;
+        std::shared_ptr<webUpdateContext_t> shared = m_context;
+        m_hWorker = WinSync::CreateThread([shared] { return WebUpdateThread(shared); });
+        result = m_hWorker != nullptr;
+    }
+    InstallerTrace::end(method, result ? 1 : 0);
+    return result;
 }
 
 bool CWebUpdateCore::IsInitialized() const
 {
-    return m_pSettings != nullptr;
+    return m_context->settings != nullptr;
+}
+
+QString CWebUpdateCore::languageSuffix() const
+{
+    return m_context->languageSuffix;
+}
+
+QString CWebUpdateCore::configurationPath() const
+{
+    return m_context->configurationPath;
+}
+
+QVector<webUpdateItem_t>& CWebUpdateCore::updateItems()
+{
+    return m_context->items;
+}
+
+bool CWebUpdateCore::request(const QString& traceName, int eventIndex, bool needsWorker)
+{
+    InstallerTrace::start(traceName);
+    BOOL set = FALSE;
+    if (m_context->settings && (!needsWorker || m_hWorker)) {
+        m_context->cancel = false;
+        set = WinSync::SetEvent(m_context->events[eventIndex]);
+    }
+    InstallerTrace::end(traceName, set);
+    return set != FALSE;
+}
+
+bool CWebUpdateCore::CheckForUpdate()
+{
+    return request(QStringLiteral("CWebUpdateCore::CheckForUpdate()"), EVENT_CHECK, true);
+}
+
+bool CWebUpdateCore::DownloadTeasers()
+{
+    return request(QStringLiteral("CWebUpdateCore::DownloadTeasers()"), EVENT_DOWNLOAD_TEASERS, false);
 }
 
 bool CWebUpdateCore::UpdateTeaserInfo()
 {
-    // Step for the web-update work: sets the worker's teaser-information
-    // request. Without a worker no request can be set.
-    return false;
+    return request(QStringLiteral("CWebUpdateCore::DownloadTeasers()"), EVENT_TEASER_INFO, false);
 }
 
 void CWebUpdateCore::Cancel()
 {
-    m_bCancel.store(true);
+    const QString method = QStringLiteral("CWebUpdateCore::Cancel()");
+    InstallerTrace::start(method);
+    m_context->cancel = true;
+    InstallerTrace::write(method + QStringLiteral(" END"));
 }
 
-void CWebUpdateCore::readLocalTeasers(CInstallationSettings* /*settings*/, const QString& /*filePath*/)
+DWORD CWebUpdateCore::WebUpdateThread(std::shared_ptr<webUpdateContext_t> context)
 {
-    // Step for the teaser work: reads the file and hands its text to the
-    // settings' teaser reader.
+    const QString method = QStringLiteral("CWebUpdateCore::WebUpdateThread()");
+    InstallerTrace::start(method);
+    bool running = true;
+    while (context->settings && running) {
+        const DWORD waited = WinSync::WaitForMultipleObjects(5, context->events, FALSE, 0xFFFFFFFF);
+        qDebug().noquote() << QStringLiteral("CWebUpdateCore::WebUpdateThread() signaled.");
+        switch (waited - kWaitObject0) {
+        case EVENT_CHECK:
+        case EVENT_DOWNLOAD_UPDATE:
+        case EVENT_DOWNLOAD_TEASERS:
+            // The remote checks and downloads have no client here yet: a
+            // check ends as failed, the teasers come from the local file.
+            if (waited - kWaitObject0 == EVENT_CHECK) {
+                QMutexLocker lock(&context->ownerMutex);
+                if (context->owner)
+                    emit context->owner->checkUpdateFinished(0, false);
+            } else if (waited - kWaitObject0 == EVENT_DOWNLOAD_TEASERS) {
+                _UpdateTeaserInfo(context);
+            }
+            break;
+        case EVENT_TEASER_INFO:
+            _UpdateTeaserInfo(context);
+            break;
+        default:
+            running = false;
+            break;
+        }
+    }
+    InstallerTrace::write(method + QStringLiteral(" END"));
+    return 0;
+}
+
+void CWebUpdateCore::_UpdateTeaserInfo(const std::shared_ptr<webUpdateContext_t>& context)
+{
+    const QString method = QStringLiteral("CWebUpdateCore::_UpdateTeaserInfo()");
+    InstallerTrace::start(method);
+    QString path = withBackslash(context->root) + QStringLiteral("Installer\\Teasers\\");
+    const QString folder = localPath(path);
+    if (!QDir(folder).exists())
+        QDir().mkpath(folder);
+    path = withBackslash(path) + QStringLiteral("Teasers.icf");
+    QByteArray bytes;
+    if (readFileBytes(localPath(path), &bytes)) {
+        handOverTeasers(context, bytes);
+    } else {
+        qDebug().noquote() << QStringLiteral("CWebUpdateCore::readLocalTeasers() Error reading local teaser file!");
+        reportTeasers(context, false);
+    }
+    InstallerTrace::write(method + QStringLiteral(" END"));
+}
+
+bool CWebUpdateCore::readFileBytes(const QString& path, QByteArray* bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+void CWebUpdateCore::handOverTeasers(const std::shared_ptr<webUpdateContext_t>& context, const QByteArray& bytes)
+{
+    QMutexLocker lock(&context->ownerMutex);
+    CWebUpdateCore* owner = context->owner;
+    if (!owner)
+        return;
+    // The settings' teaser list is read on the owner's thread: it is
+    // filled there too.
+    QMetaObject::invokeMethod(
+        owner,
+        [owner, bytes] {
+            CInstallationSettings* settings = owner->m_context->settings;
+            if (settings)
+                settings->LoadTeaserSettings(bytes.constData(), unsigned(bytes.size()));
+            emit owner->downloadTeasers(settings != nullptr);
+        },
+        Qt::QueuedConnection);
+}
+
+void CWebUpdateCore::reportTeasers(const std::shared_ptr<webUpdateContext_t>& context, bool ok)
+{
+    QMutexLocker lock(&context->ownerMutex);
+    if (context->owner)
+        emit context->owner->downloadTeasers(ok);
+}
+
+bool CWebUpdateCore::readLocalTeasers(CInstallationSettings* settings, const QString& filePath)
+{
+    QByteArray bytes;
+    if (!settings || !readFileBytes(localPath(filePath), &bytes)) {
+        qDebug().noquote() << QStringLiteral("CWebUpdateCore::readLocalTeasers() Error reading local teaser file!");
+        return false;
+    }
+    settings->LoadTeaserSettings(bytes.constData(), unsigned(bytes.size()));
+    return true;
+}
+
+bool CWebUpdateCore::UpdateConfigurationFile()
+{
+    webUpdateContext_t& context = *m_context;
+    const QString path = localPath(context.configurationPath);
+    QByteArray bytes;
+    if (!context.settings || !readFileBytes(path, &bytes)) {
+        qDebug().noquote() << QStringLiteral("CreateFile() failed, error code: %1").arg(ERROR_FILE_NOT_FOUND);
+        return false;
+    }
+    CUtf16LineBuffer buffer(bytes);
+    buffer.seek(bytes.size() / 2 + 1);
+    buffer.insertText(QStringLiteral("\n"));
+    for (const webUpdateItem_t& item : qAsConst(context.items)) {
+        if (!item.packageItem)
+            continue;
+        const QString header = QStringLiteral("[PKG%1]").arg(item.packageNumber);
+        buffer.seek(1);
+        QString line;
+        while (buffer.position() + 1 < buffer.data().size() && buffer.readLine(line)) {
+            if (line.startsWith(QLatin1String("//")) || line != header)
+                continue;
+            pkgInfo_t* downloaded = nullptr;
+            if (!context.settings->FindWebUpdatePackage(item.productCode, downloaded) || !downloaded)
+                continue;
+            while (buffer.readLine(line)) {
+                if (line.startsWith(QLatin1Char('[')))
+                    break;
+                QString replacement;
+                if (ConfigurationRewrite::rewrittenLine(line, *downloaded, item.patch, *context.settings, &replacement))
+                    buffer.replaceLine(replacement);
+            }
+            break;
+        }
+    }
+
+    // Written whole beside the file, then put in its place in one step.
+    const QString temp = path + QStringLiteral(".temp");
+    QFile out(temp);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        qDebug().noquote() << QStringLiteral("CreateFile() failed, error code: %1").arg(ERROR_FILE_EXISTS_CODE);
+        return false;
+    }
+    const QByteArray& text = buffer.data();
+    const bool written = out.write(text) == text.size() && out.flush();
+    out.close();
+    if (!written) {
+        qDebug().noquote() << QStringLiteral("WriteFile() failed, error code: %1").arg(ERROR_WRITE_FAULT);
+        QFile::remove(temp);
+        return false;
+    }
+    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(temp);
+        return false;
+    }
+    return true;
 }

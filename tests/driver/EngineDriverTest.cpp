@@ -290,8 +290,10 @@ TEST_F(EngineDriverTest, SilentCheckAsksForTheWebUpdate)
 {
     makeDriver();
     offer(Controller::OPERATION_TYPE_CHECK_WU);
-    EXPECT_EQ(callNames(), QStringList{QStringLiteral("CheckWebUpdate")});
-    EXPECT_FALSE(m_driver->isFinished());
+    // Without a configuration there is no web update: the check answers at
+    // once with the no-update answer, which ends the silent check.
+    EXPECT_EQ(callNames(), (QStringList{QStringLiteral("CheckWebUpdate"), QStringLiteral("ReleaseController")}));
+    EXPECT_TRUE(m_driver->isFinished());
 }
 
 // What the controller still says while its thread stops comes before the

@@ -197,3 +197,14 @@ TEST(CUtf16LineBufferTest, InsertTextWritesUnitsAtThePosition)
     ASSERT_TRUE(reader.readLine(line));
     EXPECT_EQ(QStringLiteral("[A]"), line);
 }
+
+TEST(CUtf16LineBufferTest, ReplaceLineKeepsCharactersBeyondLatin1)
+{
+    CUtf16LineBuffer reader = readerFor(QStringLiteral("[A]\r\nK=1\r\nName=\u0416\u4E2D\r\n"));
+    QString line;
+    ASSERT_TRUE(reader.readLine(line));
+    ASSERT_TRUE(reader.readLine(line));
+    reader.replaceLine(QStringLiteral("K=\u0141\u00F3d\u017A \u6771\u4EAC"));
+    EXPECT_EQ(utf16WithByteOrderMark(QStringLiteral("[A]\r\nK=\u0141\u00F3d\u017A \u6771\u4EAC\r\nName=\u0416\u4E2D\r\n")),
+              reader.data());
+}

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFileDevice>
 #include <QIODevice>
+#include <QTimer>
 
 namespace {
 
@@ -143,6 +144,8 @@ void CEngineDriver::onSignal(const QMetaMethod& signal, void** arguments)
             return;
         }
     }
+    if (m_bWebUpdateAsked && onWebUpdateSignal(name, arguments))
+        return;
     if (name == QLatin1String("operationTypeDetected")) {
         onOperationType(*static_cast<const CInstallationController::operationType*>(arguments[1]));
     } else if (name == QLatin1String("wuFound") && m_bCheckingWebUpdate) {
@@ -173,12 +176,66 @@ void CEngineDriver::onOperationType(int type)
     default:
         break;
     }
-    if (m_bOperationStarted)
+    if (m_bOperationStarted || m_bWebUpdateAsked)
         return;
+    if (m_options.checkUpdate) {
+        m_bWebUpdateAsked = true;
+        if (m_options.languageId >= 0) {
+            writeCall(QStringLiteral("setLanguage"), QJsonArray{m_options.languageId});
+            m_controller->setLanguage(uint(m_options.languageId));
+        }
+        const bool result = m_controller->CheckWebUpdate();
+        writeCall(QStringLiteral("CheckWebUpdate"), QJsonArray(), result);
+        return;
+    }
     if (m_options.start)
         startOperation(type);
     else
         endRun(endLine(QStringLiteral("operationOffered"), 0), DRIVER_EXIT_END);
+}
+
+bool CEngineDriver::onWebUpdateSignal(const QString& name, void** arguments)
+{
+    if (name == QLatin1String("wuFound")) {
+        const bool found = *static_cast<const bool*>(arguments[1]);
+        if (!found || !m_options.downloadUpdate) {
+            endRun(endLine(QStringLiteral("webUpdateChecked"), found ? 1 : 0), DRIVER_EXIT_END);
+            return true;
+        }
+        const bool result = m_controller->downloadUpdates();
+        writeCall(QStringLiteral("downloadUpdates"), QJsonArray(), result);
+        if (m_options.cancelUpdateMs >= 0) {
+            QTimer::singleShot(m_options.cancelUpdateMs, this, [this] {
+                if (m_bEnding)
+                    return;
+                writeCall(QStringLiteral("CancelOperation"));
+                m_controller->CancelOperation();
+            });
+        }
+        return true;
+    }
+    if (name == QLatin1String("fullWebUpdateDownloaded") && m_options.startUpdate) {
+        writeCall(QStringLiteral("startToExecuteDownload"));
+        m_controller->startToExecuteDownload();
+        return true;
+    }
+    if (name == QLatin1String("downloadedExeStarted")) {
+        // The installer quits at once now: the end is told before.
+        writeLine(endLine(name, 0));
+        m_bEndWritten = true;
+        endRun(endLine(name, 0), DRIVER_EXIT_END);
+        return true;
+    }
+    static const char* const endings[] = {"fullWebUpdateDownloaded", "fullWebUpdateCorrupted",
+                                          "fullWebUpdateCorruptedInvalidSignature", "wuCancelled",
+                                          "alreadyInstalledForWebInstaller"};
+    for (const char* ending : endings) {
+        if (name == QLatin1String(ending)) {
+            endRun(endLine(name, 0), DRIVER_EXIT_END);
+            return true;
+        }
+    }
+    return false;
 }
 
 void CEngineDriver::startOperation(int offeredType)
@@ -277,7 +334,8 @@ void CEngineDriver::onControllerStopped()
     m_quitGuard.stop();
     m_controller->wait();
     m_controller.reset();
-    writeLine(m_endLine);
+    if (!m_bEndWritten)
+        writeLine(m_endLine);
     m_bFinished = true;
     emit finished(m_exitCode);
 }

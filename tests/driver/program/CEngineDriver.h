@@ -51,6 +51,8 @@ signals:
 private:
     void onSignal(const QMetaMethod& signal, void** arguments);
     void onOperationType(int type);
+    // The web-update steps the options ask for; true when the signal was one.
+    bool onWebUpdateSignal(const QString& name, void** arguments);
     void startOperation(int offeredType);
     void setLanguageForStart(int offeredType);
     void answerError(errorInfo_t* info);
@@ -77,6 +79,8 @@ private:
 
     bool m_bOperationStarted = false;
     bool m_bCheckingWebUpdate = false;
+    bool m_bWebUpdateAsked = false;
+    bool m_bEndWritten = false;
     bool m_bEnding = false;
     bool m_bFinished = false;
     bool m_bStuck = false;

@@ -55,6 +55,15 @@ bool parseDriverArguments(const QStringList& arguments, driverOptions_t& options
         } else if (name == QLatin1String("--start")) {
             options.start = true;
             ok = equals < 0 || readNumber(value, 0, options.startType);
+        } else if (name == QLatin1String("--check-update")) {
+            options.checkUpdate = true;
+        } else if (name == QLatin1String("--download-update")) {
+            options.checkUpdate = options.downloadUpdate = true;
+        } else if (name == QLatin1String("--start-update")) {
+            options.checkUpdate = options.downloadUpdate = options.startUpdate = true;
+        } else if (name == QLatin1String("--cancel-update")) {
+            options.checkUpdate = options.downloadUpdate = true;
+            ok = readNumber(value, 0, options.cancelUpdateMs);
         } else if (name == QLatin1String("--language")) {
             ok = readNumber(value, 0, options.languageId);
         } else if (name == QLatin1String("--select")) {
@@ -106,6 +115,15 @@ Qt takes its own options (-platform, -style, ...) out first.
 
 Options (before <installer-file>):
   --help, -h            This text.
+  --check-update        When an operation is offered, ask for a web-update
+                        check (CheckWebUpdate) instead; the run ends with
+                        its answer (webUpdateChecked).
+  --download-update     Also download what the check found (downloadUpdates);
+                        the run ends with the download's outcome.
+  --start-update        Also start the downloaded installer
+                        (startToExecuteDownload); the run ends when it runs.
+  --cancel-update=MS    Download, and cancel the download (CancelOperation)
+                        MS milliseconds after it started.
   --start[=TYPE]        Start the operation that the controller offers.
                         Without TYPE as the user interface starts it:
                         offered 3, 4, 6 and 10 as they are, 5 and 9 as 3,

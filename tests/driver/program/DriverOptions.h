@@ -30,6 +30,13 @@ struct driverOptions_t {
     // -1: the language the user interface would choose.
     int languageId = -1;
     QMap<QString, QPair<bool, bool> > selection;
+    // Web update on an offered operation: ask for the check, then download
+    // what it found, then start the downloaded installer; or cancel the
+    // download after so many milliseconds.
+    bool checkUpdate = false;
+    bool downloadUpdate = false;
+    bool startUpdate = false;
+    int cancelUpdateMs = -1;
     QString errorScript;
     int guardMs = 300000;
     // How long the engine waits for an error answer (the installer's 300 s).

@@ -1,0 +1,62 @@
+#pragma once
+// The web-update core's download record and its worker's context.
+
+#include "Platform/WinSync.h"
+#include "Platform/WinTypes.h"
+
+#include <QMutex>
+#include <QString>
+#include <QVector>
+
+#include <atomic>
+
+class CInstallationSettings;
+class CInstallationPackageHandler;
+class CWebUpdateCore;
+
+// One thing to download, found by a check.
+struct webUpdateItem_t {
+    QString upgradeCode;
+    QString productCode;
+    int packageNumber = 0;
+    QString url;
+    QString packageDirectory;
+    QString fileName;
+    bool transformsRequired = false;
+    bool patch = false;
+    bool packageItem = false;
+    QString targetPath;
+};
+
+// What the worker works with. It is shared by the core and its worker, so
+// that a worker that outlives the core touches nothing freed.
+struct webUpdateContext_t {
+    webUpdateContext_t() = default;
+    webUpdateContext_t(const webUpdateContext_t&) = delete;
+    webUpdateContext_t& operator=(const webUpdateContext_t&) = delete;
+    ~webUpdateContext_t()
+    {
+        for (HANDLE event : events) {
+            if (event)
+                WinSync::CloseHandle(event);
+        }
+    }
+
+    // In wait order: check, download update, terminate, download teasers,
+    // teaser information.
+    HANDLE events[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+    CInstallationSettings* settings = nullptr;
+    CInstallationPackageHandler* packageHandler = nullptr;
+    QString root;
+    QString configurationPath;
+    QString languageSuffix;
+    unsigned languageId = 0;
+    int connectTimeoutMs = 0;
+    QVector<webUpdateItem_t> items;
+    std::atomic<bool> cancel{false};
+
+    // Guards owner: the core clears it when it goes; signals are sent only
+    // while it is set.
+    QMutex ownerMutex;
+    CWebUpdateCore* owner = nullptr;
+};

@@ -1,0 +1,132 @@
+#include "Application/WebUpdate/CWebUpdateCore.h"
+
+#include "Application/Engine/CInstallationPackageHandler.h"
+#include "tests/Application/WebUpdate/WebUpdateTestSupport.h"
+#include "tests/support/MachineRootTest.h"
+#include "tests/support/QtMessageCapture.h"
+#include "tests/support/QtPrinters.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+extern std::atomic<bool> installerLoggingEnabled;
+
+namespace {
+
+const char kTeasers[] = "[TEASER1]\nPICTUREFILE=a.png\nTEXTFILE=a.txt\n[TEASER2]\nPICTUREFILE=b.png\nTEXTFILE=b.txt\n";
+
+class CWebUpdateCoreTest : public MachineRootTest
+{
+protected:
+    void SetUp() override
+    {
+        MachineRootTest::SetUp();
+        m_settings = settingsWith(QStringLiteral("[GENERAL]\nLANGUAGES=1033\n[WEBUPDATE]\nENABLED=1\n"));
+        m_handler = std::make_unique<CInstallationPackageHandler>(nullptr, false);
+        m_root = workPath("cache/") ;
+    }
+
+    std::unique_ptr<CInstallationSettings> m_settings;
+    std::unique_ptr<CInstallationPackageHandler> m_handler;
+    QString m_root;
+};
+
+} // namespace
+
+TEST_F(CWebUpdateCoreTest, InitNeedsSettingsAndPackageHandler)
+{
+    CWebUpdateCore core;
+    EXPECT_FALSE(core.Init("en", 1033, nullptr, m_handler.get(), m_root));
+    EXPECT_FALSE(core.Init("en", 1033, m_settings.get(), nullptr, m_root));
+    EXPECT_FALSE(core.IsInitialized());
+    EXPECT_FALSE(core.UpdateTeaserInfo());
+    EXPECT_FALSE(core.CheckForUpdate());
+    EXPECT_TRUE(core.Init("en", 1033, m_settings.get(), m_handler.get(), m_root));
+    EXPECT_TRUE(core.IsInitialized());
+    EXPECT_EQ(core.configurationPath(), m_root + "Installer\\Configuration.icf");
+}
+
+TEST_F(CWebUpdateCoreTest, LanguageSuffix)
+{
+    const struct {
+        const char* code;
+        const char* suffix;
+    } cases[] = {{"pt-BR", "_pt_BR"}, {"zh-Hant-TW", "_zh-Hant_TW"}, {"", "_"}, {"de", "_de"}};
+    for (const auto& c : cases) {
+        CWebUpdateCore core;
+        ASSERT_TRUE(core.Init(c.code, 1033, m_settings.get(), m_handler.get(), m_root));
+        EXPECT_EQ(core.languageSuffix(), QString::fromLatin1(c.suffix));
+    }
+}
+
+TEST_F(CWebUpdateCoreTest, TeaserInformationComesFromTheCachedTeaserFile)
+{
+    CWebUpdateCore core;
+    ASSERT_TRUE(core.Init("en", 1033, m_settings.get(), m_handler.get(), m_root));
+    QSignalSpy answered(&core, &CWebUpdateCore::downloadTeasers);
+
+    // No file: the folder is made, the answer is false.
+    core.Cancel();
+    ASSERT_TRUE(core.UpdateTeaserInfo());
+    ASSERT_TRUE(answered.wait(5000));
+    EXPECT_FALSE(answered.takeFirst().at(0).toBool());
+    EXPECT_TRUE(QDir(m_root + "Installer/Teasers").exists());
+
+    ASSERT_TRUE(writeBytes(m_root + "Installer/Teasers/Teasers.icf", utf16WithByteOrderMark(windowsLines(kTeasers))));
+    ASSERT_TRUE(core.UpdateTeaserInfo());
+    ASSERT_TRUE(answered.wait(5000));
+    EXPECT_TRUE(answered.takeFirst().at(0).toBool());
+    EXPECT_EQ(m_settings->GetNumberOfTeasers(), 2u);
+}
+
+TEST_F(CWebUpdateCoreTest, AnEmptyTeaserFileIsReadSuccessfully)
+{
+    CWebUpdateCore core;
+    ASSERT_TRUE(core.Init("en", 1033, m_settings.get(), m_handler.get(), m_root));
+    ASSERT_TRUE(writeBytes(m_root + "Installer/Teasers/Teasers.icf", QByteArray()));
+    QSignalSpy answered(&core, &CWebUpdateCore::downloadTeasers);
+    ASSERT_TRUE(core.UpdateTeaserInfo());
+    ASSERT_TRUE(answered.wait(5000));
+    EXPECT_TRUE(answered.first().at(0).toBool());
+}
+
+TEST_F(CWebUpdateCoreTest, ReadLocalTeasersFillsTheGivenSettings)
+{
+    CWebUpdateCore core;
+    const QString file = workPath("Teasers.icf");
+    EXPECT_FALSE(core.readLocalTeasers(m_settings.get(), file));
+    ASSERT_TRUE(writeBytes(file, utf16WithByteOrderMark(windowsLines(kTeasers))));
+    EXPECT_TRUE(core.readLocalTeasers(m_settings.get(), file));
+    EXPECT_EQ(m_settings->GetNumberOfTeasers(), 2u);
+}
+
+TEST_F(CWebUpdateCoreTest, ACheckWithoutInternetClientEndsAsFailed)
+{
+    CWebUpdateCore core;
+    ASSERT_TRUE(core.Init("en", 1033, m_settings.get(), m_handler.get(), m_root));
+    QSignalSpy finished(&core, &CWebUpdateCore::checkUpdateFinished);
+    ASSERT_TRUE(core.CheckForUpdate());
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_EQ(finished.first().at(0).toInt(), 0);
+    EXPECT_FALSE(finished.first().at(1).toBool());
+}
+
+TEST_F(CWebUpdateCoreTest, DestructionEndsTheWorkerAndReportsNothingMore)
+{
+    installerLoggingEnabled = true;
+    QtMessageCapture capture;
+    {
+        CWebUpdateCore idle;
+    }
+    {
+        auto core = std::make_unique<CWebUpdateCore>();
+        ASSERT_TRUE(core->Init("en", 1033, m_settings.get(), m_handler.get(), m_root));
+        core->UpdateTeaserInfo();
+        core.reset();
+    }
+    installerLoggingEnabled = false;
+    EXPECT_EQ(capture.lines().count("CWebUpdateCore::~CWebUpdateCore(): WU thread closed successfully"), 2);
+}

@@ -1,0 +1,233 @@
+// The engine's web-update hand-off through the engine driver: the sample
+// installer with its [WEBUPDATE] address on a local server.
+
+#include "tests/integration/SampleInstallerTest.h"
+
+#include "Application/Engine/CUnpacker.h"
+#include "Platform/testing/ProcessTestControl.h"
+#include "tests/driver/DriverTestSupport.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/PayloadBuilder.h"
+#include "tests/support/TestSigning.h"
+#include "tests/support/Utf16Text.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QThread>
+
+namespace {
+
+const QString kMainId = QStringLiteral("{44B351A1-2043-4F57-A017-AF32D4856A85}");
+
+// Records its arguments, one a line, in the machine root.
+const QByteArray kRecordingInstaller = "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$BRELT_MACHINE_ROOT/started.txt\"\nexit 0\n";
+
+TestIdentity demoIdentity(const char* name)
+{
+    TestIdentity identity;
+    identity.name = QString::fromLatin1(name);
+    identity.certificatePath = QStringLiteral(DEMO_PKI "/") + identity.name + QStringLiteral(".crt.pem");
+    identity.keyPath = QStringLiteral(DEMO_PKI "/") + identity.name + QStringLiteral(".key.pem");
+    return identity;
+}
+
+QString decodeConfiguration(const QByteArray& bytes)
+{
+    QString text;
+    for (int i = 2; i + 1 < bytes.size(); i += 2)
+        text += QChar(ushort(uchar(bytes.at(i)) | (uchar(bytes.at(i + 1)) << 8)));
+    return text;
+}
+
+QByteArray updateFile(const QString& version, const QString& size)
+{
+    return QStringLiteral("<TRUXWebUpdate><Release><Version>%1</Version><Size>%2</Size><CustomData>ixo_vezur_update"
+                          "</CustomData><Languages><Default><FileName>Setup.exe</FileName></Default></Languages>"
+                          "</Release></TRUXWebUpdate>")
+        .arg(version, size)
+        .toUtf8();
+}
+
+struct webUpdateRun_t {
+    QStringList heard; // signal names in order
+    QList<QJsonArray> arguments;
+    QString endReason;
+    QStringList calls;
+    QByteArray output;
+};
+
+} // namespace
+
+class WebUpdateHandOffTest : public SampleInstallerTest
+{
+protected:
+    void SetUp() override
+    {
+        SampleInstallerTest::SetUp();
+        useDemoMachine();
+        QDir().mkpath(workPath("served/updates"));
+        m_server = std::make_unique<LocalHttpServer>(workPath("served"));
+        ASSERT_TRUE(m_server->start());
+    }
+    void TearDown() override
+    {
+        m_server.reset();
+        SampleInstallerTest::TearDown();
+    }
+
+    // The sample with its web update on the local server.
+    QString installerFor(const QString& address)
+    {
+        const QString program = workPath("web-update-sample.exe");
+        if (QFileInfo::exists(program))
+            QFile::remove(program);
+        const QString content = workPath("sample-content");
+        if (!QFileInfo(content).isDir()) {
+            ProcessTestControl::setModuleFileName(sampleInstaller());
+            CUnpacker unpacker;
+            EXPECT_EQ(0, unpacker.Init(nullptr));
+            unpacker.SetTargetRoot(content, QString(), QString());
+            EXPECT_EQ(0, unpacker.UnpackAll());
+            QFile::remove(content + "/Installer.exe");
+            ProcessTestControl::reset();
+        }
+        PayloadBuilder builder(workPath("variant-web"));
+        QDirIterator files(content, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            const QString relative = QDir(content).relativeFilePath(file);
+            QByteArray bytes = readFile(file);
+            if (relative == QLatin1String("Installer/Configuration.icf")) {
+                QString text = decodeConfiguration(bytes);
+                text.replace(QRegularExpression("INSTALLERCONFIGURL=[^\r\n]*"), "INSTALLERCONFIGURL=" + address);
+                bytes = utf16WithByteOrderMark(text);
+            }
+            builder.addFile(relative, bytes);
+        }
+        EXPECT_TRUE(builder.build(program, readFile(sampleImage()))) << qPrintable(builder.errorText());
+        EXPECT_TRUE(TestSigning::sign(program, demoIdentity("signer"), {demoIdentity("intermediate")}));
+        return program;
+    }
+
+    void serveUpdate(const QString& version, bool signedInstaller, int padding = 0)
+    {
+        QString id = kMainId;
+        id.remove('{').remove('}');
+        writeBytes("served/updates/" + id + ".xml", updateFile(version, "2048"));
+        const QString setup = workPath("served/updates/Setup.exe");
+        writeBytes("served/updates/Setup.exe", kRecordingInstaller + QByteArray(padding, '#'));
+        if (signedInstaller) {
+            EXPECT_TRUE(TestSigning::sign(setup, demoIdentity("signer"), {demoIdentity("intermediate")}));
+        }
+    }
+
+    void writeBytes(const QString& relative, const QByteArray& bytes)
+    {
+        QFile file(workPath(relative));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    webUpdateRun_t run(const QString& installer, const QStringList& options)
+    {
+        const driverProcess_t process =
+            runEngineDriver(QStringList{"--timeout=90000"} + options + QStringList{"--", installer}, 120000);
+        webUpdateRun_t result;
+        result.output = process.out;
+        for (const QJsonObject& line : parseLines(process.out)) {
+            const QString kind = kindOf(line);
+            if (kind == QLatin1String("signal")) {
+                result.heard << line.value("name").toString();
+                result.arguments << line.value("args").toArray();
+            } else if (kind == QLatin1String("call")) {
+                result.calls << line.value("name").toString();
+            } else if (kind == QLatin1String("end")) {
+                result.endReason = line.value("reason").toString();
+            }
+        }
+        EXPECT_FALSE(result.endReason.isEmpty()) << process.out.toStdString() << process.err.toStdString();
+        return result;
+    }
+
+    QJsonArray argumentsOf(const webUpdateRun_t& result, const QString& name) const
+    {
+        const int index = result.heard.indexOf(name);
+        return index >= 0 ? result.arguments.at(index) : QJsonArray();
+    }
+
+    std::unique_ptr<LocalHttpServer> m_server;
+};
+
+TEST_F(WebUpdateHandOffTest, NothingNewerGivesTheNoUpdateAnswer)
+{
+    serveUpdate("0.0.1", true);
+    const webUpdateRun_t result = run(installerFor(m_server->url("updates/").toString()), {"--check-update"});
+    EXPECT_EQ(result.endReason, "webUpdateChecked");
+    const QJsonArray found = argumentsOf(result, "wuFound");
+    ASSERT_EQ(found.size(), 5);
+    EXPECT_FALSE(found.at(0).toBool()) << result.output.toStdString();
+    EXPECT_EQ(found.at(2).toString(), "2.5.14");
+    EXPECT_TRUE(found.at(3).toString().isEmpty());
+}
+
+TEST_F(WebUpdateHandOffTest, ACancelledDownloadIsReportedAsCancelled)
+{
+    serveUpdate("99.0", true, 200 * 1024);
+    m_server->setFault("updates/Setup.exe", LocalHttpServer::Fault::Slow);
+    m_server->setSlowPace(1024, 20);
+    const webUpdateRun_t result =
+        run(installerFor(m_server->url("updates/").toString()), {"--cancel-update=500"});
+    EXPECT_EQ(result.endReason, "wuCancelled") << result.output.toStdString();
+    EXPECT_TRUE(result.calls.contains("CancelOperation"));
+    EXPECT_FALSE(result.heard.contains("fullWebUpdateDownloaded"));
+}
+
+TEST_F(WebUpdateHandOffTest, ANewerReleaseIsFoundDownloadedVerifiedAndStarted)
+{
+    serveUpdate("99.0", true);
+    const webUpdateRun_t result = run(installerFor(m_server->url("updates/").toString()), {"--start-update", "--language=1031"});
+    EXPECT_EQ(result.endReason, "downloadedExeStarted");
+    const QJsonArray found = argumentsOf(result, "wuFound");
+    ASSERT_EQ(found.size(), 5);
+    EXPECT_TRUE(found.at(0).toBool());
+    EXPECT_EQ(found.at(3).toString(), "99.0");
+    EXPECT_EQ(found.at(4).toString(), "2");
+    // The answer comes only after the start-up checks offered the operation.
+    EXPECT_LT(result.heard.lastIndexOf("operationTypeDetected"), result.heard.indexOf("wuFound"));
+    EXPECT_TRUE(result.heard.contains("fullWebUpdateDownloaded"));
+    EXPECT_TRUE(result.calls.contains("startToExecuteDownload"));
+    // The child gets exactly the installer's options.
+    QString recorded;
+    for (int i = 0; i < 100 && recorded.isEmpty(); ++i) {
+        QThread::msleep(50);
+        recorded = QString::fromUtf8(readFile(machinePath("started.txt")));
+    }
+    EXPECT_EQ(recorded, "/L=1031\n/S=LRMTPFE\n");
+}
+
+TEST_F(WebUpdateHandOffTest, ATamperedDownloadIsRefusedAndDeleted)
+{
+    serveUpdate("99.0", false);
+    const webUpdateRun_t result = run(installerFor(m_server->url("updates/").toString()), {"--start-update"});
+    EXPECT_EQ(result.endReason, "fullWebUpdateCorruptedInvalidSignature");
+    EXPECT_FALSE(result.calls.contains("startToExecuteDownload"));
+    QString id = kMainId;
+    EXPECT_FALSE(QFileInfo::exists(QDir::tempPath() + "/" + id + "/Setup.exe"));
+    EXPECT_FALSE(QFileInfo::exists(machinePath("started.txt")));
+}
+
+TEST_F(WebUpdateHandOffTest, AServerThatIsDownGivesTheNoUpdateAnswer)
+{
+    m_server->stop();
+    const webUpdateRun_t result = run(installerFor(m_server->url("updates/").toString()), {"--check-update"});
+    EXPECT_EQ(result.endReason, "webUpdateChecked");
+    const QJsonArray found = argumentsOf(result, "wuFound");
+    ASSERT_EQ(found.size(), 5);
+    EXPECT_FALSE(found.at(0).toBool());
+    EXPECT_EQ(found.at(2).toString(), "2.5.14");
+}
