@@ -294,6 +294,19 @@ private:
     void prepareMaintenance(int mode);
     void preparePatchUpdate();
     void updateAddonInstallations(CInstallationSettings* mainSettings);
+
+    // The operation list. Package items for an operation type: install,
+    // minor upgrade and patch update in package order, uninstall in
+    // reverse, repair without add-ons.
+    void addPackageItems(int operationType);
+    // Places the custom actions of one configuration for kind 3 install,
+    // 6 uninstall or 7 repair; an add-on configuration's install actions
+    // go with the add-on package.
+    void updateCAsToOperationList(CInstallationSettings* settings, int kind);
+    // Places one action: a common one at the head (before) or behind the
+    // last package-related item; a package's as unpack, before-actions,
+    // package, after-actions.
+    void insertCAToList(customActionInfo_t action, bool before);
     // Steps for the later work on the installer service and the launcher.
     void createInstallerService(const QString& path);
     void connectLauncher();

@@ -136,6 +136,23 @@ public:
     static uint dummyProgressCount(CInstallationController& c) { return c.m_dummyProgressCount; }
     // The end of a custom action holds this mutex.
     static QMutex& progressMutex(CInstallationController& c) { return c.m_progressMutex; }
+
+    static QList<operationItem_t> operations(CInstallationController& c)
+    {
+        QList<operationItem_t> items;
+        for (const auto& item : c.m_operations)
+            items.append(*item);
+        return items;
+    }
+    static void addPackageItems(CInstallationController& c, int operationType) { c.addPackageItems(operationType); }
+    static void updateCAsToOperationList(CInstallationController& c, CInstallationSettings* settings, int kind)
+    {
+        c.updateCAsToOperationList(settings, kind);
+    }
+    static void insertCAToList(CInstallationController& c, const customActionInfo_t& action, bool before)
+    {
+        c.insertCAToList(action, before);
+    }
 };
 
 // Records the commands the controller takes, in order, and can hold one
