@@ -38,6 +38,12 @@ void CCAWatch::requestStop()
     m_stopCondition.wakeAll();
 }
 
+bool CCAWatch::isStopRequested() const
+{
+    QMutexLocker lock(&m_stopMutex);
+    return m_bStopRequested;
+}
+
 bool CCAWatch::waitInterval()
 {
     QMutexLocker lock(&m_stopMutex);

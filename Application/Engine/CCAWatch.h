@@ -23,6 +23,9 @@ public:
     // Asks the ticker to end; a tick that is being emitted still finishes,
     // so wait() for the thread before freeing what notify() reaches.
     void requestStop();
+    // True from requestStop() until the next startTicking(): a tick that
+    // was queued before the stop is then stale.
+    bool isStopRequested() const;
 
 signals:
     void notify();
@@ -36,7 +39,7 @@ private:
 
     CInstallationController* m_pController;
     int m_interval;
-    QMutex m_stopMutex;
+    mutable QMutex m_stopMutex;
     QWaitCondition m_stopCondition;
     bool m_bStopRequested = false;
 };

@@ -36,8 +36,8 @@ CInstallationController::CInstallationController(const controllerWaits_t& waits)
     , m_waits(waits)
 {
     registerMetaTypes();
-    m_pCaWatch = std::make_unique<CCAWatch>(this, 1);
-    m_pPkgDummyWatch = std::make_unique<CCAWatch>(this, 1);
+    m_pCaWatch = std::make_unique<CCAWatch>(this, m_waits.tickerIntervalSeconds);
+    m_pPkgDummyWatch = std::make_unique<CCAWatch>(this, m_waits.tickerIntervalSeconds);
     // The custom-action tick is queued to this thread; the dummy tick runs
     // on the ticker's own thread.
     SignalConnection::require(connect(m_pCaWatch.get(), &CCAWatch::notify, this,
@@ -183,14 +183,20 @@ void CInstallationController::StartOperation(operationType type)
 {
     InstallerTrace::write(QStringLiteral("CInstallationController::StartOperation() type = ") +
                           QString::number(int(type)));
+    // A ticker left running by an operation that failed reads the list
+    // that is replaced here: it stops first.
+    stopProgressTickers();
     QMutexLocker lock(&m_mutex);
     m_bCancelled.store(false);
     m_operationType = type;
     m_bUserErrorShown.store(false);
     m_bOperationOngoing.store(false);
-    m_currentOperation = 0;
-    m_progressOperation = 0;
-    m_numOfOperations = 0;
+    {
+        QMutexLocker progressLock(&m_overallProgressMutex);
+        m_currentOperation = 0;
+        m_progressOperation = 0;
+        m_numOfOperations = 0;
+    }
     m_succeededProducts.clear();
     m_pendingProducts.clear();
     clearOperations();

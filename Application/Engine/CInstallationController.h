@@ -55,6 +55,9 @@ struct controllerWaits_t {
     DWORD tickerQuitMs = 5000;
     // A QEvent::User event holds the receiving thread this long.
     DWORD userEventSleepMs = 3000;
+    // Seconds between two ticks of each ticker. Tests that tick by hand
+    // make it long enough that no real tick comes.
+    int tickerIntervalSeconds = 1;
     // The installer service: the pause after its start before the pipe is
     // opened, the wait for a busy pipe, the wait for the service to stop,
     // and the longest wait for a reply.
@@ -277,6 +280,31 @@ private:
     void removeInstallerService();
 
     void stopTicker(CCAWatch* ticker, const char* name);
+
+    // The overall progress as the operation flows drive it.
+    // Counts the progress-bearing items of m_operations; both arguments
+    // are unused.
+    void initialiseTotalProgress(int packageCount, int operationKind);
+    // A new operation: its first range sends installProgressReset again,
+    // the bar starts from 0, and dummy steps are allowed.
+    void resetOverallProgress();
+    // A package item of an install: a range of 100 that the dummy ticker
+    // moves one step a second until real progress arrives.
+    void startDummyProgress();
+    // Stops the dummy ticker and waits for a tick in flight.
+    void stopDummyProgress();
+    // A timed item (a custom action or a program package with an estimated
+    // duration): its range is the duration, moved one second per tick.
+    void startTimedProgress(uint estimatedDuration);
+    // The timed item ended: stops its ticker and fills its share.
+    void completeTimedProgress();
+    // Stops both tickers and waits for a tick in flight.
+    void stopProgressTickers();
+    // One more progress-bearing item is finished.
+    void countFinishedProgressItem();
+    // progress() with m_overallProgressMutex held.
+    void sendProgressLocked(uint position, bool monotonic);
+    bool isDummyStepDueLocked() const;
     void clearOperations();
 
     // The initialisation run.
@@ -381,7 +409,14 @@ private:
     // Guards the queue, the run objects' pointers and the UI's reads of
     // the settings. Taken after m_progressMutex, never before it.
     QMutex m_mutex;
+    // Held by the end of a custom action; the custom-action tick only
+    // tries it. Taken before m_mutex and m_overallProgressMutex.
     QMutex m_progressMutex;
+    // Serialises the overall-progress state (the range, the counts, the
+    // last value sent) between the GUI, controller and dummy ticker
+    // threads, so that what is compared, sent and stored stays in order.
+    // Taken last; nothing else is locked under it.
+    QMutex m_overallProgressMutex;
     CWebUpdateCore m_webUpdateCore;
     CInstallerUtils m_installerUtils;
     int m_operationType = OPERATION_TYPE_NONE;

@@ -59,9 +59,7 @@ void CInstallationController::_Init()
     m_pUnpacker->Init(this);
     CUtf16LineBuffer reader;
     m_pUnpacker->UnpackConfigurationFile(kConfigurationFile, kInstallerFolder, &reader, QString(), false);
-    m_lastProgress = 0;
-    m_bProgressResetSent = false;
-    m_bDummyProgressAllowed.store(true);
+    resetOverallProgress();
     {
         // The user interface reads the settings under the same mutex.
         QMutexLocker lock(&m_mutex);

@@ -9,7 +9,7 @@ TEST(DriverOptionsTest, DriverOptionsComeBeforeTheFileAndEverythingAfterItIsTheI
     QString error;
     ASSERT_TRUE(parseDriverArguments({"--start=7", "--language=1031", "--select={44B3}:1:0", "--select=a:b:0:1",
                                       "--errors=answers.txt", "--timeout=500", "--answer-wait=0", "--quit-wait=200",
-                                      "Setup.exe", "/S=1", "--start", "-platform", "--"},
+                                      "--progress-every=0", "Setup.exe", "/S=1", "--start", "-platform", "--"},
                                      options, error))
         << error.toStdString();
     EXPECT_FALSE(options.help);
@@ -23,6 +23,7 @@ TEST(DriverOptionsTest, DriverOptionsComeBeforeTheFileAndEverythingAfterItIsTheI
     EXPECT_EQ(options.guardMs, 500);
     EXPECT_EQ(options.answerWaitMs, 0);
     EXPECT_EQ(options.quitWaitMs, 200);
+    EXPECT_EQ(options.progressEvery, 0);
     EXPECT_EQ(options.installerFile, QStringLiteral("Setup.exe"));
     EXPECT_EQ(options.installerArguments, (QStringList{"/S=1", "--start", "-platform", "--"}));
 }
@@ -38,6 +39,7 @@ TEST(DriverOptionsTest, DefaultsAndTheEndOfOptions)
     EXPECT_TRUE(options.selection.isEmpty());
     EXPECT_EQ(options.guardMs, 300000);
     EXPECT_EQ(options.answerWaitMs, 300000);
+    EXPECT_EQ(options.progressEvery, 1);
     EXPECT_EQ(options.installerFile, QStringLiteral("--Setup.exe"));
     EXPECT_TRUE(options.installerArguments.isEmpty());
 
@@ -63,6 +65,9 @@ TEST(DriverOptionsTest, FaultsAreReported)
         {"--timeout=0", "Setup.exe"},
         {"--timeout=1e3", "Setup.exe"},
         {"--quit-wait=-5", "Setup.exe"},
+        {"--progress-every=-1", "Setup.exe"},
+        {"--progress-every=", "Setup.exe"},
+        {"--progress-every=all", "Setup.exe"},
     };
     for (const QStringList& arguments : cases) {
         SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());

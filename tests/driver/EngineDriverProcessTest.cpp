@@ -27,7 +27,7 @@ TEST_F(EngineDriverProcessTest, HelpDocumentsOptionsOutputAndExitCodes)
     const driverProcess_t run = runDriver({QStringLiteral("--help")});
     EXPECT_EQ(run.exitCode, DRIVER_EXIT_END);
     for (const char* topic : {"--start", "--language", "--select", "--errors", "--timeout", "--answer-wait",
-                              "--quit-wait", "\"kind\"", "Exit codes:", "operationOffered"})
+                              "--quit-wait", "--progress-every", "\"kind\"", "Exit codes:", "operationOffered"})
         EXPECT_TRUE(run.out.contains(topic)) << topic;
 }
 

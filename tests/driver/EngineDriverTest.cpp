@@ -286,6 +286,43 @@ TEST_F(EngineDriverTest, RunEndsWhenTheUserInterfaceWouldQuit)
     }
 }
 
+// Long runs send thousands of progress values: the option thins them out,
+// and every other signal is still printed.
+TEST_F(EngineDriverTest, ProgressLinesAreThinnedOutOnRequest)
+{
+    const struct {
+        int every;
+        QList<int> printed;
+    } cases[] = {
+        {1, {1, 2, 3, 4, 5, 6, 7}},
+        {3, {3, 6}},
+        {8, {}},
+        {0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.every);
+        driverOptions_t options;
+        options.progressEvery = c.every;
+        makeDriver(options);
+        emit controller().installProgressReset(0, 10000);
+        for (uint value = 1; value <= 7; ++value) {
+            emit controller().installProgress(value);
+            emit controller().filecopyProgress(value);
+        }
+        deliver();
+        QList<int> printed;
+        int others = 0;
+        for (const QJsonObject& line : linesOf(QStringLiteral("signal"))) {
+            if (line.value(QStringLiteral("name")).toString() == QLatin1String("installProgress"))
+                printed.append(line.value(QStringLiteral("args")).toArray().at(0).toInt());
+            else
+                ++others;
+        }
+        EXPECT_EQ(printed, c.printed);
+        EXPECT_EQ(others, 8);
+    }
+}
+
 TEST_F(EngineDriverTest, SilentCheckAsksForTheWebUpdate)
 {
     makeDriver();

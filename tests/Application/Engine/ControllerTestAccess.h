@@ -118,6 +118,26 @@ public:
     {
         c.m_operations.push_back(std::make_unique<operationItem_t>());
     }
+    static void addOperation(CInstallationController& c, const operationItem_t& item)
+    {
+        c.m_operations.push_back(std::make_unique<operationItem_t>(item));
+    }
+
+    // The overall progress.
+    static void initialiseTotalProgress(CInstallationController& c) { c.initialiseTotalProgress(0, 0); }
+    static void resetOverallProgress(CInstallationController& c) { c.resetOverallProgress(); }
+    static void startDummyProgress(CInstallationController& c) { c.startDummyProgress(); }
+    static void startTimedProgress(CInstallationController& c, uint duration) { c.startTimedProgress(duration); }
+    static void completeTimedProgress(CInstallationController& c) { c.completeTimedProgress(); }
+    static void countFinishedProgressItem(CInstallationController& c) { c.countFinishedProgressItem(); }
+    static void setCurrentOperation(CInstallationController& c, int index) { c.m_currentOperation = index; }
+    static void setCancelled(CInstallationController& c, bool cancelled) { c.m_bCancelled.store(cancelled); }
+    static uint numOfOperations(CInstallationController& c) { return c.m_numOfOperations; }
+    static uint caElapsedSeconds(CInstallationController& c) { return c.m_caElapsedSeconds; }
+    static uint dummyProgressCount(CInstallationController& c) { return c.m_dummyProgressCount; }
+    // The end of a custom action holds this mutex.
+    static QMutex& progressMutex(CInstallationController& c) { return c.m_progressMutex; }
+
     static QList<operationItem_t> operations(CInstallationController& c)
     {
         QList<operationItem_t> items;

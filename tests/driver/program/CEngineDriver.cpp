@@ -128,9 +128,11 @@ void CEngineDriver::onSignal(const QMetaMethod& signal, void** arguments)
     if (m_bFinished)
         return;
     const QString name = QString::fromLatin1(signal.name());
-    writeLine(QJsonObject{{QStringLiteral("kind"), QStringLiteral("signal")},
-                          {QStringLiteral("name"), name},
-                          {QStringLiteral("args"), SignalJson::encodeArguments(signal, arguments)}});
+    if (isPrinted(name)) {
+        writeLine(QJsonObject{{QStringLiteral("kind"), QStringLiteral("signal")},
+                              {QStringLiteral("name"), name},
+                              {QStringLiteral("args"), SignalJson::encodeArguments(signal, arguments)}});
+    }
     // Questions are answered also while the run ends: the engine waits.
     if (name == QLatin1String("installerError")) {
         answerError(*static_cast<errorInfo_t**>(arguments[1]));
@@ -156,6 +158,14 @@ void CEngineDriver::onSignal(const QMetaMethod& signal, void** arguments)
                m_bOperationStarted) {
         endRun(endLine(name, 0), DRIVER_EXIT_END);
     }
+}
+
+bool CEngineDriver::isPrinted(const QString& signalName)
+{
+    if (signalName != QLatin1String("installProgress"))
+        return true;
+    ++m_progressSignals;
+    return m_options.progressEvery > 0 && m_progressSignals % m_options.progressEvery == 0;
 }
 
 void CEngineDriver::onOperationType(int type)

@@ -50,6 +50,8 @@ signals:
 
 private:
     void onSignal(const QMetaMethod& signal, void** arguments);
+    // False for the installProgress lines that --progress-every leaves out.
+    bool isPrinted(const QString& signalName);
     void onOperationType(int type);
     // The web-update steps the options ask for; true when the signal was one.
     bool onWebUpdateSignal(const QString& name, void** arguments);
@@ -77,6 +79,8 @@ private:
     QTimer m_guard;
     QTimer m_quitGuard;
 
+    // installProgress signals seen, for --progress-every.
+    qint64 m_progressSignals = 0;
     bool m_bOperationStarted = false;
     bool m_bCheckingWebUpdate = false;
     bool m_bWebUpdateAsked = false;

@@ -77,6 +77,8 @@ bool parseDriverArguments(const QStringList& arguments, driverOptions_t& options
             ok = readNumber(value, 0, options.answerWaitMs);
         } else if (name == QLatin1String("--quit-wait")) {
             ok = readNumber(value, 0, options.quitWaitMs);
+        } else if (name == QLatin1String("--progress-every")) {
+            ok = readNumber(value, 0, options.progressEvery);
         } else {
             error = QStringLiteral("unknown option %1").arg(name);
             return false;
@@ -144,6 +146,9 @@ Options (before <installer-file>):
                         goes on by itself (default 300000, the installer's).
   --quit-wait=MS        How long the controller thread may take to stop
                         after ReleaseController (default 30000).
+  --progress-every=N    Print only every N-th installProgress signal (the
+                        N-th, the 2N-th, ...); 0 prints none. Default 1:
+                        every one, like every other signal.
   --                    Ends the options; the next argument is the file.
 
 Error script: one rule per line, the first rule that matches answers;

@@ -43,6 +43,9 @@ struct driverOptions_t {
     int answerWaitMs = 300000;
     // How long the controller thread may take to stop after the release.
     int quitWaitMs = 30000;
+    // Prints only every n-th installProgress line (the n-th, the 2n-th,
+    // ...); 0 prints none of them. Long runs send thousands.
+    int progressEvery = 1;
 };
 
 // arguments: the driver's command line without its program name. False
