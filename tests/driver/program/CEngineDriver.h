@@ -51,6 +51,13 @@ signals:
 private:
     void onSignal(const QMetaMethod& signal, void** arguments);
     void onOperationType(int type);
+    // The requests the user interface makes when it builds its wizard.
+    void askWizardQuestions(int offeredType);
+    // The disk-space pre-check of an installation; false stops the start.
+    bool checkDiskSpace(int offeredType);
+    void relayLanguage(uint languageId);
+    void cancelIfAsked(const QString& signalName, void** arguments);
+    void writeResults();
     void startOperation(int offeredType);
     void setLanguageForStart(int offeredType);
     void answerError(errorInfo_t* info);
@@ -76,6 +83,7 @@ private:
     QTimer m_quitGuard;
 
     bool m_bOperationStarted = false;
+    bool m_bCancelSent = false;
     bool m_bCheckingWebUpdate = false;
     bool m_bEnding = false;
     bool m_bFinished = false;
