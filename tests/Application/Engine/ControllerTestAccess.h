@@ -117,6 +117,50 @@ public:
     {
         c.m_operations.push_back(std::make_unique<operationItem_t>());
     }
+    static void addOperation(CInstallationController& c, const operationItem_t& item)
+    {
+        c.m_operations.push_back(std::make_unique<operationItem_t>(item));
+    }
+    static QList<operationItem_t> operations(CInstallationController& c)
+    {
+        QList<operationItem_t> items;
+        for (const auto& item : c.m_operations)
+            items.append(*item);
+        return items;
+    }
+    static int currentOperation(CInstallationController& c) { return c.m_currentOperation; }
+    static void setCurrentOperation(CInstallationController& c, int index) { c.m_currentOperation = index; }
+    static void setTargetDir(CInstallationController& c, const QString& dir) { c.m_targetDir = dir; }
+    static void setPendingProducts(CInstallationController& c, const QStringList& names)
+    {
+        c.m_pendingProducts = names;
+    }
+    static QStringList succeededProducts(CInstallationController& c) { return c.m_succeededProducts; }
+    static QStringList pendingProducts(CInstallationController& c) { return c.m_pendingProducts; }
+    static CInstallationSettings* autostartSettings(CInstallationController& c) { return c.m_pAutostartSettings; }
+    static bool operationOngoingFlag(CInstallationController& c) { return c.m_bOperationOngoing.load(); }
+
+    // The product list.
+    static bool productInfo(CInstallationController& c, const QString& id, QString* name, QString* description,
+                            QIcon* icon)
+    {
+        return c.getProductInfo(id, name, description, icon);
+    }
+    static CInstallationSettings* settingsForProductName(CInstallationController& c, const QString& name)
+    {
+        return c.getSettingsForProductName(name);
+    }
+    static QString mainProductId() { return CInstallationController::kMainProductId; }
+    static QString playerProductId() { return CInstallationController::kPlayerProductId; }
+
+    // The package requests and the end of an item.
+    static void installPkg(CInstallationController& c, pkgInfo_t* pkg, CInstallationSettings* addon)
+    {
+        c.installPkg(pkg, addon);
+    }
+    static void uninstallPkg(CInstallationController& c, const QString& code) { c.uninstallPkg(code); }
+    static void repairPkg(CInstallationController& c, const QString& code) { c.repairPkg(code); }
+    static void updatePkg(CInstallationController& c, const QString& code) { c.updatePkg(code); }
 };
 
 // Records the commands the controller takes, in order, and can hold one
