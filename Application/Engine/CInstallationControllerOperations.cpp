@@ -100,7 +100,7 @@ void CInstallationController::installInit()
             m_pSettings->RestorePackageList();
     }
     removeNotSelectedPackages();
-    addPackageItems(OPERATION_TYPE_INSTALL);
+    addPackageItems(m_operationType);
 
     // The product the progress page names first.
     const QString mainId = m_pSettings->GetInstallationId();
