@@ -31,8 +31,14 @@ writeResult_t writeWhole(const QString& path, const unsigned char* data, quint64
         return result;
     }
     result.ok = file.commit();
-    if (!result.ok)
+    if (!result.ok) {
         result.error = file.error();
+        return result;
+    }
+    // Windows runs a program by its name; this machine needs the execute
+    // permission for it.
+    if (path.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
     return result;
 }
 

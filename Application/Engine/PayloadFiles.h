@@ -15,7 +15,8 @@ struct writeResult_t
     int error = 0;        // QFileDevice::FileError of the failed step
 };
 
-// Creates the target's folder with its parents and writes size bytes.
+// Creates the target's folder with its parents and writes size bytes; a
+// program (".exe") can be started afterwards.
 writeResult_t writeWhole(const QString& path, const unsigned char* data, quint64 size);
 
 // Copies source to target, replacing an existing target.
