@@ -161,6 +161,15 @@ public:
     static void uninstallPkg(CInstallationController& c, const QString& code) { c.uninstallPkg(code); }
     static void repairPkg(CInstallationController& c, const QString& code) { c.repairPkg(code); }
     static void updatePkg(CInstallationController& c, const QString& code) { c.updatePkg(code); }
+    static void execCurrentOperation(CInstallationController& c) { c.execCurrentOperation(); }
+    static bool lastOperation(CInstallationController& c) { return c.lastOperation(); }
+    static void setCancelled(CInstallationController& c, bool cancelled) { c.m_bCancelled.store(cancelled); }
+    static void setReboot(CInstallationController& c, bool reboot) { c.m_fReboot.store(reboot); }
+    static QList<int> queuedCommands(CInstallationController& c)
+    {
+        QMutexLocker lock(&c.m_mutex);
+        return c.m_commandQueue;
+    }
 };
 
 // Records the commands the controller takes, in order, and can hold one
