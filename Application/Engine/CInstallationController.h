@@ -274,7 +274,6 @@ private:
     void requestSkipped();
     // The handler refused the request: the item fails.
     void requestRefused();
-    bool execCustomAction(const customActionInfo_t& ca);
     void ensureWindowsInstallerCache(const QString& productCode);
 
     // Results of the items.
@@ -306,15 +305,8 @@ private:
     void execCustomActionItem(customActionInfo_t ca);
     void failUnpack(int result);
 
-    // Steps that the work on the operation list, the custom actions, the
-    // package filters, the cache maintenance, pinning, the firewall rules
-    // and the overall progress completes.
-    void addPackageItems(int operationKind);
-    void updateCAsToOperationList(CInstallationSettings* settings, int kind);
-    void removeNotSelectedPackages();
-    void removeNotAllowedUninstalls();
-    void removeNotAllowedRepairs();
-    QString componentPath(const QString& productCode, const QString& componentCode);
+    // Steps that the work on the cache maintenance, pinning, the firewall
+    // rules and the overall progress completes.
     void checkPackageCache();
     int selectPatchablePackages();
     void cleanOldCaches();
@@ -336,6 +328,19 @@ private:
     void prepareMaintenance(int mode);
     void preparePatchUpdate();
     void updateAddonInstallations(CInstallationSettings* mainSettings);
+
+    // The operation list. Package items for an operation type: install,
+    // minor upgrade and patch update in package order, uninstall in
+    // reverse, repair without add-ons.
+    void addPackageItems(int operationType);
+    // Places the custom actions of one configuration for kind 3 install,
+    // 6 uninstall or 7 repair; an add-on configuration's install actions
+    // go with the add-on package.
+    void updateCAsToOperationList(CInstallationSettings* settings, int kind);
+    // Places one action: a common one at the head (before) or behind the
+    // last package-related item; a package's as unpack, before-actions,
+    // package, after-actions.
+    void insertCAToList(customActionInfo_t action, bool before);
     // Steps for the later work on the installer service and the launcher.
     void createInstallerService(const QString& path);
     void connectLauncher();

@@ -99,7 +99,7 @@ void CInstallationController::installInit()
         if (!addonListed)
             m_pSettings->RestorePackageList();
     }
-    removeNotSelectedPackages();
+    m_pPkgHandler->RemoveNotSelectedInstallations(m_pSettings);
     addPackageItems(m_operationType);
 
     // The product the progress page names first.
@@ -155,9 +155,9 @@ bool CInstallationController::prepareMaintenanceList(bool uninstall)
     m_pPkgHandler->UpdateToSystemVersion(m_pSettings);
     m_pPkgHandler->ComparePackagesToInstalledVersions(m_pSettings, false);
     if (uninstall)
-        removeNotAllowedUninstalls();
+        m_pPkgHandler->RemoveNotAllowedUninstalls(m_pSettings);
     else
-        removeNotAllowedRepairs();
+        m_pPkgHandler->RemoveNotAllowedRepairs(m_pSettings);
     if (m_pSettings->GetNumberOfPackages() != 0)
         return true;
     InstallerTrace::write(uninstall
@@ -347,8 +347,9 @@ void CInstallationController::execCustomActionItem(customActionInfo_t ca)
     }
     if (ca.commandLine.compare(QLatin1String("COMPONENT"), Qt::CaseInsensitive) == 0) {
         WinDebug::OutputDebugString(method + QStringLiteral(" CA refers to installed component\n"));
-        const QString path = componentPath(ca.componentProductCode, ca.componentCode);
-        if (path.isEmpty()) {
+        QString path;
+        if (!CInstallationPackageHandler::GetComponentPath(ca.componentProductCode, ca.componentCode, path) ||
+            path.isEmpty()) {
             WinDebug::OutputDebugString(method + QStringLiteral(" component path not found\n"));
             caComplete(0);
             return;
@@ -358,7 +359,7 @@ void CInstallationController::execCustomActionItem(customActionInfo_t ca)
     } else {
         InstallerTrace::write(method + QStringLiteral(" Custom action execution start"));
     }
-    if (!execCustomAction(ca))
+    if (!m_pPkgHandler->ExecCA(ca))
         requestRefused();
 }
 

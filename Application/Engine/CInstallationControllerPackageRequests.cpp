@@ -136,7 +136,7 @@ bool CInstallationController::installProgramPackage(const pkgInfo_t& pkg, CInsta
 
     if (pkg.estimatedDuration != 0)
         startCaTicker(uint(pkg.estimatedDuration));
-    return execCustomAction(ca);
+    return m_pPkgHandler->ExecCA(ca);
 }
 
 QString CInstallationController::programPackageTargetDir(const pkgInfo_t& pkg)

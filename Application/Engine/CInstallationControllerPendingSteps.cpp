@@ -4,45 +4,6 @@
 
 #include "Application/Engine/CInstallationController.h"
 
-void CInstallationController::addPackageItems(int /*operationKind*/)
-{
-    // Step for the operation list: one package item per package of the
-    // run's list, as the operation kind orders them.
-}
-
-void CInstallationController::updateCAsToOperationList(CInstallationSettings* /*settings*/, int /*kind*/)
-{
-    // Step for the operation list: the custom actions of one configuration.
-}
-
-void CInstallationController::removeNotSelectedPackages()
-{
-    // Step for the package filters: RemoveNotSelectedInstallations.
-}
-
-void CInstallationController::removeNotAllowedUninstalls()
-{
-    // Step for the package filters: RemoveNotAllowedUninstalls.
-}
-
-void CInstallationController::removeNotAllowedRepairs()
-{
-    // Step for the package filters: RemoveNotAllowedRepairs.
-}
-
-QString CInstallationController::componentPath(const QString& /*productCode*/, const QString& /*componentCode*/)
-{
-    // Step for the custom actions: GetComponentPath.
-    return QString();
-}
-
-bool CInstallationController::execCustomAction(const customActionInfo_t& /*ca*/)
-{
-    // Step for the custom actions: the package handler runs the action
-    // (ExecCA) and answers with caComplete.
-    return false;
-}
-
 void CInstallationController::checkPackageCache()
 {
     // Step for the cache maintenance: CheckCache with the cache root.

@@ -8,6 +8,7 @@
 #include "Application/Settings/CInstallationSettings.h"
 #include "Application/Utilities/InstallerTrace.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMutexLocker>
@@ -222,9 +223,17 @@ bool CInstallationController::getAddonSelectionInfos(QVector<selectionItemInfo_t
     return !rows.isEmpty();
 }
 
-bool CInstallationController::hasAutolaunchApplication(CInstallationSettings* /*settings*/)
+bool CInstallationController::hasAutolaunchApplication(CInstallationSettings* settings)
 {
-    // Step for the custom actions: an autostart entry counts when its
-    // component path (GetComponentPath) names an existing file.
+    if (!settings)
+        return false;
+    for (unsigned i = 0; i < settings->GetNumberOfAutostarts(); ++i) {
+        autostartInfo_t entry;
+        QString path;
+        if (settings->GetAutostart(i, entry) &&
+            CInstallationPackageHandler::GetComponentPath(entry.productCode, entry.componentCode, path) &&
+            !path.isEmpty() && QFile::exists(path))
+            return true;
+    }
     return false;
 }

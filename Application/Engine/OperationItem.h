@@ -18,6 +18,6 @@ struct operationItem_t {
     QString productCode;
     // INSTALLATIONID of an add-on package, else empty.
     QString installationId;
-    // The custom action of a custom-action item; empty otherwise.
+    // The action of a custom-action item, its program folder filled in.
     customActionInfo_t customAction;
 };

@@ -170,6 +170,15 @@ public:
         QMutexLocker lock(&c.m_mutex);
         return c.m_commandQueue;
     }
+    static void addPackageItems(CInstallationController& c, int operationType) { c.addPackageItems(operationType); }
+    static void updateCAsToOperationList(CInstallationController& c, CInstallationSettings* settings, int kind)
+    {
+        c.updateCAsToOperationList(settings, kind);
+    }
+    static void insertCAToList(CInstallationController& c, const customActionInfo_t& action, bool before)
+    {
+        c.insertCAToList(action, before);
+    }
 };
 
 // Records the commands the controller takes, in order, and can hold one
