@@ -40,10 +40,10 @@
 class CCAWatch;
 class CInstallationPackageHandler;
 class CInstallationSettings;
+class CLauncherConnection;
 class CResourceHandler;
 class CUnpacker;
 class QIcon;
-class QLocalSocket;
 struct customActionInfo_t;
 struct pkgInfo_t;
 
@@ -56,6 +56,15 @@ struct controllerWaits_t {
     DWORD tickerQuitMs = 5000;
     // A QEvent::User event holds the receiving thread this long.
     DWORD userEventSleepMs = 3000;
+    // The installer service: the pause after its start before the pipe is
+    // opened, the wait for a busy pipe, the wait for the service to stop,
+    // and the longest wait for a reply.
+    DWORD serviceStartSleepMs = 500;
+    DWORD servicePipeWaitMs = 20000;
+    DWORD serviceStopMs = 30000;
+    DWORD serviceReplyMs = 60000;
+    // How long a pending connect to the launcher may take.
+    DWORD launcherConnectMs = 2000;
     packageHandlerWaits_t packageHandler;
 };
 
@@ -154,6 +163,11 @@ public:
     void StoreAutostart();
     void OpenAutolaunchApplications();
     bool Reboot();
+
+    // Requests to the installer service (any thread; one at a time).
+    bool executeAsStandardUser(const QString& program, const QString& arguments);
+    bool writeToCurrentUserRegistry(const QString& key, const QString& valueName, const QString& value);
+    bool getFromCurrentUserRegistry(const QString& key, const QString& valueName, QString& value);
 
 public slots:
     // Overall progress.
@@ -305,13 +319,11 @@ private:
     void execCustomActionItem(customActionInfo_t ca);
     void failUnpack(int result);
 
-    // Steps that the work on the cache maintenance, pinning, the firewall
-    // rules and the overall progress completes.
+    // Steps that the work on the cache maintenance, the firewall rules and
+    // the overall progress completes.
     void checkPackageCache();
     int selectPatchablePackages();
     void cleanOldCaches();
-    void unpinProduct();
-    void pinProduct();
     void addFirewallRules();
     void deleteFirewallRules();
     void initialiseTotalProgress(int packageCount, int kind);
@@ -341,8 +353,17 @@ private:
     // last package-related item; a package's as unpack, before-actions,
     // package, after-actions.
     void insertCAToList(customActionInfo_t action, bool before);
-    // Steps for the later work on the installer service and the launcher.
+
+    // The installer service, its pipe and the pins it keeps.
     void createInstallerService(const QString& path);
+    HANDLE openServicePipe(DWORD serviceProcessId);
+    // Sends one request and reads its reply; true when a reply arrived.
+    // method names the operation in the traces.
+    bool exchangeServiceRequest(const QString& method, const QString& request, QString& reply);
+    void closeServicePipeLocked();
+    void unpin();
+    bool pin();
+    // The launcher: connects the local socket "Launcher".
     void connectLauncher();
     // Writes a message to the launcher when a valid connection exists.
     void sendLauncherMessage(const QString& message);
@@ -430,9 +451,13 @@ private:
     std::unique_ptr<CCAWatch> m_pPkgDummyWatch;
     int m_targetOS = 0;
     int m_autostartItem = 0;
-    QLocalSocket* m_pLauncherSocket = nullptr;
+    // Created on the controller thread during init; its own thread owns the
+    // socket, so that both threads send through it.
+    std::unique_ptr<CLauncherConnection> m_pLauncherSocket;
     int m_installedLanguage = -1;
     bool m_bAddonsAvailable = false;
+    // One request and its reply at a time, from either thread.
+    QMutex m_servicePipeMutex;
     HANDLE m_hServicePipe = INVALID_HANDLE_VALUE;
     QString m_installerServicePath;
     // Set on the controller thread (web installation) or the GUI thread.

@@ -5,13 +5,13 @@
 #include "Application/Engine/CCAWatch.h"
 #include "Application/Engine/CInstallationController.h"
 #include "Application/Engine/CInstallationPackageHandler.h"
+#include "Application/Engine/CLauncherConnection.h"
 #include "Application/Engine/CUnpacker.h"
 #include "Application/Settings/CInstallationSettings.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Platform/WinDebug.h"
 
 #include <QFile>
-#include <QLocalSocket>
 
 namespace {
 
@@ -81,7 +81,7 @@ void CInstallationController::notifyLauncherOfMaintenance()
 void CInstallationController::installInit()
 {
     beginOperationCommand("installInit");
-    unpinProduct();
+    unpin();
     m_pUnpacker->CopyInstaller(QString(), false);
 
     pkgInfo_t* main = mainPackage();
@@ -170,7 +170,7 @@ bool CInstallationController::prepareMaintenanceList(bool uninstall)
 void CInstallationController::uninstallInit()
 {
     beginOperationCommand("uninstallInit");
-    unpinProduct();
+    unpin();
     if (!prepareMaintenanceList(true))
         return;
     addPackageItems(OPERATION_TYPE_UNINSTALL);
@@ -200,7 +200,7 @@ void CInstallationController::repairInit()
 void CInstallationController::patchUpdateInit()
 {
     beginOperationCommand("patchUpdateInit");
-    unpinProduct();
+    unpin();
     if (selectPatchablePackages() == 0) {
         emit initError(20129u);
         return;
@@ -389,7 +389,7 @@ bool CInstallationController::lastOperation()
     switch (m_operationType) {
     case OPERATION_TYPE_INSTALL:
         if (m_bTaskbarPinned || m_bStartMenuPinned)
-            pinProduct();
+            pin();
         if (m_targetOS == TARGET_OS_WIN7 || m_targetOS == TARGET_OS_WIN8)
             addFirewallRules();
         cleanPackageCache();
@@ -407,7 +407,7 @@ bool CInstallationController::lastOperation()
             InstallerTrace::detail(QStringLiteral("CInstallationController::run() failed to remove patch package: %1"),
                                    m_patchFile);
         if (m_bTaskbarPinned || m_bStartMenuPinned)
-            pinProduct();
+            pin();
         break;
     default:
         break;

@@ -28,16 +28,6 @@ void CInstallationController::ensureWindowsInstallerCache(const QString& /*produ
     // log only.
 }
 
-void CInstallationController::unpinProduct()
-{
-    // Step for pinning: unpins the product and records both pin states.
-}
-
-void CInstallationController::pinProduct()
-{
-    // Step for pinning: pins the product again.
-}
-
 void CInstallationController::addFirewallRules()
 {
     // Step for the firewall rules.

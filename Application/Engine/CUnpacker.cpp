@@ -5,6 +5,7 @@
 #include "Application/Engine/PayloadEntryName.h"
 #include "Application/Engine/PayloadFiles.h"
 #include "Application/Engine/PayloadMarker.h"
+#include "Application/Engine/SafeWrite.h"
 #include "Application/Utilities/CInstallerUtils.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Platform/WinFiles.h"
@@ -59,6 +60,17 @@ QString CUnpacker::programFile() const
     return CInstallerUtils::GetProgramFilePath();
 }
 
+QFile* CUnpacker::ProgramFile()
+{
+    if (!m_programFile) {
+        const QString path = programFile();
+        m_programFile = std::make_unique<QFile>(path);
+        if (path.isEmpty() || !QFileInfo(path).isFile() || !m_programFile->open(QIODevice::ReadOnly))
+            InstallerTrace::detail(QStringLiteral("CUnpacker: cannot open the program file %1"), path);
+    }
+    return m_programFile->isOpen() ? m_programFile.get() : nullptr;
+}
+
 int CUnpacker::Init(CInstallationController* controller)
 {
     m_pController = controller;
@@ -67,7 +79,8 @@ int CUnpacker::Init(CInstallationController* controller)
     m_strExeDir = CachePath::withClosingSlash(QDir::toNativeSeparators(QFileInfo(programFile()).absolutePath()));
 
     uint32_t entries = 0;
-    if (PackerOpen(wide(QDir::toNativeSeparators(programFile())), &entries) != 1) {
+    QFile* program = ProgramFile();
+    if (!program || PackerOpenDescriptor(program->handle(), &entries) != 1) {
         InstallerTrace::write(QStringLiteral("Packer Init failed"));
         return ResultPayloadNotOpened;
     }
@@ -97,7 +110,12 @@ void CUnpacker::SetTargetRoot(QString target, QString installationId, QString pr
 
     const QString slashed = PayloadEntryName::withSlashes(target);
     m_strTargetRoot = CachePath::withClosingSlash(QDir::cleanPath(slashed));
-    MakePath(target);
+    // The cache root is secured; an unpack folder is the user's own.
+    if (installationId.isEmpty())
+        MakePath(target);
+    else if (!SafeWrite::secureRoot(m_strTargetRoot))
+        InstallerTrace::detail(QStringLiteral("CUnpacker::SetTargetRoot() the cache root %1 cannot be secured"),
+                               m_strTargetRoot);
 
     const QString programFolder = PayloadEntryName::withSlashes(m_strExeDir);
     m_bRunningCopiedVersion = programFolder.contains(slashed, Qt::CaseInsensitive);
@@ -106,14 +124,31 @@ void CUnpacker::SetTargetRoot(QString target, QString installationId, QString pr
 
     if (installationId.isEmpty())
         return;
+    m_strCacheRoot.clear();
+    m_strProductCache.clear();
+    m_strPackageCache.clear();
+    // Both name folders of the cache: nothing else may stand there.
+    if (!CachePath::IsValidGUID(installationId) || (!productCode.isEmpty() && !CachePath::IsValidGUID(productCode))) {
+        InstallerTrace::detail(QStringLiteral("CUnpacker::SetTargetRoot() invalid id %1 or product code %2, no cache"),
+                               installationId, productCode);
+        return;
+    }
+    m_strCacheRoot = m_strTargetRoot;
     m_strProductCache =
         m_strTargetRoot + QLatin1String(CachePath::kProductCacheFolder) + installationId + QLatin1Char('/');
     if (!productCode.isEmpty())
         m_strProductCache += productCode + QLatin1Char('/');
-    m_strProductCache = PayloadEntryName::withSlashes(m_strProductCache);
     m_strPackageCache = m_strTargetRoot + QLatin1String(CachePath::kPackageCacheFolder);
-    MakePath(m_strProductCache);
-    MakePath(m_strPackageCache);
+    SafeWrite::makeFolder(m_strCacheRoot, m_strProductCache, SafeWrite::Secured);
+    SafeWrite::makeFolder(m_strCacheRoot, m_strPackageCache, SafeWrite::Secured);
+}
+
+bool CUnpacker::writeToCache(const QString& path, const unsigned char* data, quint64 size, int* error)
+{
+    const SafeWrite::writeResult_t written = SafeWrite::writeWhole(m_strCacheRoot, path, data, size, SafeWrite::Secured);
+    if (error)
+        *error = written.error;
+    return written.ok;
 }
 
 void CUnpacker::SetUnpackFolderRoot(QString root)
@@ -197,8 +232,8 @@ int CUnpacker::UnpackAll()
         const CExtractedEntry entry(file.name);
         const QString path = m_strTargetRoot + file.name;
         // A damaged or refused entry is a file not written, never skipped.
-        if (!entry.ok() || m_strTargetRoot.isEmpty() || !PayloadEntryName::liesInside(m_strTargetRoot, path) ||
-            !PayloadFiles::writeWhole(path, entry.bytes(), entry.size()).ok)
+        if (!entry.ok() || m_strTargetRoot.isEmpty() ||
+            !SafeWrite::writeWhole(m_strTargetRoot, path, entry.bytes(), entry.size(), SafeWrite::Plain).ok)
             result = ResultFileNotWritten;
     }
     if (!m_strTargetRoot.isEmpty())
@@ -215,6 +250,13 @@ int CUnpacker::UnpackFiles(QString id, QString pkgId)
     const QString root = CachePath::withClosingSlash(QDir::cleanPath(cache + pkgId));
     const QString wanted = PayloadEntryName::withSlashes(id);
     const QString packageFolder = QStringLiteral("Packages/") + wanted + QLatin1Char('/');
+    // A package's folder and product code name folders of the cache.
+    if (!pkgId.isEmpty() && (!CachePath::IsValidGUID(pkgId) || !CachePath::IsPlainName(id))) {
+        InstallerTrace::detail(QStringLiteral("CUnpacker::UnpackFiles() invalid package folder %1 or code %2"), id,
+                               pkgId);
+        InstallerTrace::end(QStringLiteral("CUnpacker::UnpackFiles"), ResultFileNotWritten);
+        return ResultFileNotWritten;
+    }
 
     if (m_bPacked && !cache.isEmpty()) {
         for (const payloadFile_t& file : qAsConst(m_files)) {
@@ -235,7 +277,7 @@ int CUnpacker::UnpackFiles(QString id, QString pkgId)
                 result = ResultDiskFull;
                 break;
             }
-            if (!PayloadFiles::writeWhole(path, entry.bytes(), entry.size()).ok)
+            if (!writeToCache(path, entry.bytes(), entry.size()))
                 result = ResultFileNotWritten;
         }
     }
@@ -280,7 +322,8 @@ int CUnpacker::UnpackResources(QStringList files)
             }
             // A file that cannot be written (one still held by a program of
             // an earlier run) is traced and left as it is.
-            const PayloadFiles::writeResult_t written = PayloadFiles::writeWhole(path, entry.bytes(), entry.size());
+            const SafeWrite::writeResult_t written =
+                SafeWrite::writeWhole(m_strCacheRoot, path, entry.bytes(), entry.size(), SafeWrite::Secured);
             if (!written.opened)
                 InstallerTrace::detail(QStringLiteral("CUnpacker::UnpackResources() failed to open file: %1 -> error: %2"),
                                        path, written.error);
@@ -309,19 +352,30 @@ void CUnpacker::CopyInstaller(QString folder, bool cutPayload)
     }
     // The old copy is replaced only once the new one is complete, so a failed
     // copy never leaves the cache without its installer.
+    // Into the cache below its root, elsewhere below the folder itself.
+    const bool intoCache = !m_strCacheRoot.isEmpty() && PayloadEntryName::liesInside(m_strCacheRoot, target);
+    const QString root = intoCache ? m_strCacheRoot : QFileInfo(target).path();
+    const SafeWrite::policy_t policy = intoCache ? SafeWrite::Secured : SafeWrite::Plain;
+    if (!intoCache)
+        MakePath(root + QLatin1Char('/'));
+    // The same open file the trust check read.
+    QFile* opened = ProgramFile();
+    if (!opened)
+        return;
+    const PayloadFiles::MappedFile program(*opened);
     if (m_bPacked && cutPayload) {
-        const PayloadFiles::MappedFile program(programFile());
         const qint64 at = PayloadMarker::find(program.data(), program.size());
         if (at > 0) {
-            PayloadFiles::writeWhole(target, reinterpret_cast<const unsigned char*>(program.data()),
-                                     static_cast<quint64>(at));
+            SafeWrite::writeWhole(root, target, reinterpret_cast<const unsigned char*>(program.data()),
+                                  static_cast<quint64>(at), policy);
             return;
         }
         if (at == 0)
             return;
     }
-    if (!m_bRunningCopiedVersion)
-        PayloadFiles::copyReplacing(programFile(), target);
+    if (!m_bRunningCopiedVersion && program.data())
+        SafeWrite::writeWhole(root, target, reinterpret_cast<const unsigned char*>(program.data()),
+                              static_cast<quint64>(program.size()), policy);
 }
 
 bool CUnpacker::extractArchive(QString archive, QString targetFolder)
@@ -335,10 +389,17 @@ bool CUnpacker::extractArchive(QString archive, QString targetFolder)
         const PayloadFiles::MappedFile patch(archive);
         const qint64 at = PayloadMarker::find(patch.data(), patch.size());
         if (at >= 0) {
-            temporaryArchive = QString(archive).replace(QStringLiteral(".exe"), QStringLiteral(".7z"));
+            // Only the file's own name changes: a folder named "x.exe" stays.
+            const QFileInfo info(archive);
+            temporaryArchive =
+                info.path() + QLatin1Char('/') + info.fileName().replace(QStringLiteral(".exe"), QStringLiteral(".7z"));
             const qint64 start = at + PayloadMarker::kSize;
-            PayloadFiles::writeWhole(temporaryArchive, reinterpret_cast<const unsigned char*>(patch.data() + start),
-                                     static_cast<quint64>(patch.size() - start));
+            // Beside the patch file, never through a link planted there.
+            if (!SafeWrite::writeWhole(QFileInfo(archive).path(), temporaryArchive,
+                                       reinterpret_cast<const unsigned char*>(patch.data() + start),
+                                       static_cast<quint64>(patch.size() - start), SafeWrite::Plain)
+                     .ok)
+                temporaryArchive.clear();
             archive = temporaryArchive;
         }
     }

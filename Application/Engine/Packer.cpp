@@ -2,10 +2,10 @@
 #include "Application/Engine/PayloadEntryName.h"
 #include "Application/Engine/PayloadFiles.h"
 #include "Application/Engine/PayloadMarker.h"
+#include "Application/Engine/SafeWrite.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 
 #include <archive.h>
@@ -182,29 +182,36 @@ unsigned char* readEntryData(archive* reader, uint32_t size)
     return block;
 }
 
-// Streams the current entry into path; nothing stays at path on failure.
-bool writeEntryFile(archive* reader, const QString& path)
+// Streams the current entry into path below root, never through a link;
+// nothing stays at path on failure.
+bool writeEntryFile(archive* reader, const QString& root, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    SafeWrite::CSafeFile file(root, path, SafeWrite::Secured);
+    if (!file.open())
         return false;
     const void* block = nullptr;
     size_t length = 0;
     la_int64_t offset = 0;
+    la_int64_t written = 0;
     int rc = ARCHIVE_OK;
     while ((rc = archive_read_data_block(reader, &block, &length, &offset)) == ARCHIVE_OK) {
-        if (offset != file.pos() && !file.seek(offset))
-            break;
-        if (length && file.write(static_cast<const char*>(block), static_cast<qint64>(length)) !=
-                          static_cast<qint64>(length))
-            break;
+        // Sparse gaps are written out as zero bytes.
+        static const char zeros[4096] = {};
+        while (written < offset) {
+            const la_int64_t gap = qMin<la_int64_t>(offset - written, sizeof zeros);
+            if (!file.write(zeros, gap))
+                return false;
+            written += gap;
+        }
+        if (offset < written || (length && !file.write(static_cast<const char*>(block), static_cast<qint64>(length))))
+            return false;
+        written += static_cast<la_int64_t>(length);
     }
-    if (rc != ARCHIVE_EOF) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return rc == ARCHIVE_EOF && file.commit();
 }
+
+// Finds the payload in the mapped image and reads its entry table.
+int openImage(uint32_t* entryCount);
 
 } // namespace
 
@@ -215,11 +222,32 @@ int PackerOpen(const char16_t* programFile, uint32_t* entryCount)
     PackerClose();
     if (entryCount)
         *entryCount = 0;
-    PackerState& s = state();
     const QString path = fromWide(programFile);
     if (path.isEmpty())
         return 0;
-    s.image = std::make_unique<PayloadFiles::MappedFile>(path);
+    state().image = std::make_unique<PayloadFiles::MappedFile>(path);
+    return openImage(entryCount);
+}
+
+int PackerOpenDescriptor(int programFile, uint32_t* entryCount)
+{
+    PackerClose();
+    if (entryCount)
+        *entryCount = 0;
+    QFile file;
+    if (programFile < 0 || !file.open(programFile, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return 0;
+    state().image = std::make_unique<PayloadFiles::MappedFile>(file);
+    return openImage(entryCount);
+}
+
+} // extern "C"
+
+namespace {
+
+int openImage(uint32_t* entryCount)
+{
+    PackerState& s = state();
     const qint64 at = PayloadMarker::find(s.image->data(), s.image->size());
     if (at < 0) {
         PackerClose();
@@ -234,6 +262,10 @@ int PackerOpen(const char16_t* programFile, uint32_t* entryCount)
         *entryCount = static_cast<uint32_t>(s.entries.size());
     return 1;
 }
+
+} // namespace
+
+extern "C" {
 
 void PackerListItems(packerItem_t** items, uint32_t* count)
 {
@@ -321,9 +353,9 @@ int PackerExtractArchive(const char16_t* archivePath, const char16_t* targetFold
             return 0;
         const auto type = archive_entry_filetype(entry);
         if (type == AE_IFDIR) {
-            if (!QDir(destination).exists() && !QDir().mkdir(destination))
+            if (!SafeWrite::makeFolder(base, destination, SafeWrite::Secured))
                 return 0;
-        } else if (type != AE_IFREG || !writeEntryFile(reader.get(), destination)) {
+        } else if (type != AE_IFREG || !writeEntryFile(reader.get(), base, destination)) {
             return 0;
         }
     }

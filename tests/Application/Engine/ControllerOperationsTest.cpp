@@ -34,11 +34,11 @@ protected:
     void SetUp() override
     {
         InstalledStateTest::SetUp();
-        m_settings = settingsFromText(QStringLiteral("[GENERAL]\nINSTALLATIONID={ID}\nMANUFACTURER=Brelt\n"
+        m_settings = settingsFromText(QStringLiteral("[GENERAL]\nINSTALLATIONID=%3\nMANUFACTURER=Brelt\n"
                                                      "MAINPACKAGE=PKG1\n[PKG1]\nPACKAGENAME=App.msi\n"
                                                      "PACKAGEDIRECTORY=App\nPRODUCTCODE=%1\nUPGRADECODE=%2\n"
                                                      "VERSION=1.0\n")
-                                          .arg(guid("App"), guid("AppU")));
+                                          .arg(guid("App"), guid("AppU"), guid("ID")));
         Access::setRunObjects(m_controller, m_settings.get(), &m_handler, &m_unpacker);
         Access::setOperationType(m_controller, Controller::OPERATION_TYPE_INSTALL);
     }
@@ -83,8 +83,7 @@ TEST_F(ControllerOperationsTest, PackageFilesThatCannotBeUnpackedFailTheInstalla
     ASSERT_TRUE(builder.build(program)) << qPrintable(builder.errorText());
     ProcessTestControl::setModuleFileName(program);
     ASSERT_EQ(0, m_unpacker.Init(nullptr));
-    m_unpacker.SetTargetRoot(machinePath(QStringLiteral("ProgramData/BreltInstallerCache/")), QStringLiteral("{ID}"),
-                             guid("App"));
+    m_unpacker.SetTargetRoot(machinePath(QStringLiteral("ProgramData/BreltInstallerCache/")), guid("ID"), guid("App"));
     // Not enough room on the disk, for the package item and for an unpack item.
     setProfile(QStringLiteral("Disk/FreeBytes"), 0);
     const struct {

@@ -267,7 +267,11 @@ TEST_F(ControllerPackageRequestsTest, RepairFollowsTheInstallState)
 TEST_F(ControllerPackageRequestsTest, PatchUpdateAppliesTheFirstPatch)
 {
     useSettings();
+    // A patch the user named (PATCH) lies outside the package cache: it stays.
     const QString first = workPath(QStringLiteral("first.msp"));
+    QFile patch(first);
+    ASSERT_TRUE(patch.open(QIODevice::WriteOnly));
+    patch.close();
     app()->patchFiles = QStringList{first, workPath(QStringLiteral("second.msp"))};
     Access::updatePkg(m_controller, guid("App"));
     const auto journal = calls(1);
@@ -275,6 +279,7 @@ TEST_F(ControllerPackageRequestsTest, PatchUpdateAppliesTheFirstPatch)
     EXPECT_EQ(journal.at(0).call, QStringLiteral("MsiApplyPatch"));
     EXPECT_EQ(journal.at(0).target, first);
     EXPECT_EQ(journal.at(0).logFile, productCache() + QStringLiteral("App.log"));
+    EXPECT_TRUE(QFile::exists(first));
 }
 
 // A request that cannot be made does not leave the operation waiting: a

@@ -8,6 +8,7 @@
 #include "tests/support/QtPrinters.h"
 
 #include <QDir>
+#include <QFile>
 
 using Access = CInstallationControllerTestAccess;
 using Controller = CInstallationController;
@@ -56,7 +57,7 @@ protected:
 
     // Main package Dorod; the player add-on, a program with an estimated
     // duration in its own configuration.
-    CInstallationSettings& useSettings(const QString& general = QString())
+    CInstallationSettings& useSettings(const QString& general = QString(), const QString& addonMore = QString())
     {
         m_settings = settingsFromText(
             QStringLiteral("[GENERAL]\nINSTALLATIONID=%1\nMANUFACTURER=Brelt\nMAINPACKAGE=PKG1\nADDONPACKAGES=PKG2\n")
@@ -70,7 +71,8 @@ protected:
             1, settingsFromText(QStringLiteral("[GENERAL]\nINSTALLATIONID=%1\nMAINPACKAGE=PKG1\n[PKG1]\n"
                                                "PACKAGENAME=Player.exe\nPACKAGEDIRECTORY=Player\nPRODUCTCODE=%2\n"
                                                "UPGRADECODE=%3\nVERSION=1.3\nESTIMATEDDURATION=30\n")
-                                    .arg(kPlayerId, guid("Player"), guid("PlayerU")))
+                                        .arg(kPlayerId, guid("Player"), guid("PlayerU")) +
+                                    addonMore)
                    .release());
         Access::setRunObjects(*m_controller, m_settings.get(), &m_handler, nullptr);
         return *m_settings;
@@ -227,4 +229,50 @@ TEST_F(ControllerResultsTest, PatchUpdateReportsTheInstalledVersion)
     // Another operation reports the package's version.
     Access::setOperationType(*m_controller, Controller::OPERATION_TYPE_REPAIR);
     EXPECT_EQ(versionNow(), QStringLiteral("2.5.14"));
+}
+
+// The program to start after the installation: the default product's when
+// it succeeded and its program is installed, else the first succeeded
+// product that has one.
+TEST_F(ControllerResultsTest, AutostartProductIsFoundAmongTheSucceeded)
+{
+    const QString program = workPath(QStringLiteral("IxoPlayer.exe"));
+    QFile file(program);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    msiProduct_t player = installedProductRecord(guid("Player"), guid("PlayerU"), QStringLiteral("1.3"), kPlayer);
+    player.components.insert(guid("PlayerC"), program);
+    ASSERT_TRUE(MsiTestControl::addInstalledProduct(player));
+    msiProduct_t dorod = installedProductRecord(guid("Dorod"), guid("DorodU"), QStringLiteral("2.5.14"), kDorod);
+    dorod.components.insert(guid("DorodC"), workPath(QStringLiteral("Dorod.exe"))); // no such file
+    ASSERT_TRUE(MsiTestControl::addInstalledProduct(dorod));
+
+    useSettings(QStringLiteral("[AUTOSTART1]\nCOMPONENTCODE=%1\nPRODUCTCODE=%2\n").arg(guid("DorodC"), guid("Dorod")),
+                QStringLiteral("[AUTOSTART1]\nCOMPONENTCODE=%1\nPRODUCTCODE=%2\n").arg(guid("PlayerC"), guid("Player")));
+    CInstallationSettings* playerSettings = nullptr;
+    ASSERT_TRUE(m_settings->GetAddonSettings(kPlayerId, playerSettings));
+    Access::setOperationType(*m_controller, Controller::OPERATION_TYPE_INSTALL);
+    Access::addOperation(*m_controller, packageItem(guid("Dorod")));
+    Access::addOperation(*m_controller, packageItem(guid("Player"), kPlayerId));
+    m_controller->finish(false);
+    m_controller->finish(false);
+
+    QStringList succeeded;
+    QStringList pending;
+    QString autostart;
+    bool removeDefault = false;
+    bool folderExists = false;
+    QString version;
+    m_controller->getOperationResults(succeeded, pending, autostart, removeDefault, folderExists, version);
+    EXPECT_EQ(succeeded, (QStringList{kDorod, kPlayer}));
+    EXPECT_EQ(autostart, kPlayer);
+    EXPECT_EQ(Access::autostartSettings(*m_controller), playerSettings);
+
+    // The main product's program in place: the default product wins.
+    QFile dorodProgram(workPath(QStringLiteral("Dorod.exe")));
+    ASSERT_TRUE(dorodProgram.open(QIODevice::WriteOnly));
+    dorodProgram.close();
+    m_controller->getOperationResults(succeeded, pending, autostart, removeDefault, folderExists, version);
+    EXPECT_EQ(autostart, kDorod);
+    EXPECT_EQ(Access::autostartSettings(*m_controller), m_settings.get());
 }
