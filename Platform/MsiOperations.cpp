@@ -61,22 +61,6 @@ bool conditionMet(const QString& condition, const QMap<QString, QString>& proper
     return negate ? !set : set;
 }
 
-QString patchCodeOf(const msiPackage_t& patch)
-{
-    // The revision number starts with the patch code, obsoleted codes follow.
-    const QString revision = patch.summaryRevision.trimmed();
-    return revision.startsWith(QLatin1Char('{')) && revision.size() >= 38 ? revision.left(38) : QString();
-}
-
-QStringList patchTargets(const msiPackage_t& patch)
-{
-    QStringList targets;
-    for (const QString& code : patch.summaryTemplate.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        if (code.trimmed().startsWith(QLatin1Char('{')))
-            targets.append(code.trimmed());
-    return targets;
-}
-
 // The product's cached package and patches, which go with the product.
 QStringList cachedFiles(const msiProduct_t& product)
 {
@@ -449,8 +433,8 @@ UINT MsiSession::applyPatch(const QString& patchPath, const QString& commandLine
     msiPackage_t patch;
     if (MsiPackageReader::read(patchPath, &patch) != MsiPackageReader::ReadOk)
         return end(ERROR_PATCH_PACKAGE_OPEN_FAILED);
-    const QString patchCode = patchCodeOf(patch);
-    const QStringList targets = patchTargets(patch);
+    const QString patchCode = MsiPackageReader::patchCode(patch);
+    const QStringList targets = MsiPackageReader::patchTargets(patch);
     if (patchCode.isEmpty() || targets.isEmpty())
         return end(ERROR_PATCH_PACKAGE_INVALID);
     QList<msiProduct_t> installedTargets;

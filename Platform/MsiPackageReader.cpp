@@ -163,4 +163,19 @@ readResult_t read(const QString& path, msiPackage_t* package)
     return ReadOk;
 }
 
+QString patchCode(const msiPackage_t& patch)
+{
+    const QString revision = patch.summaryRevision.trimmed();
+    return revision.startsWith(QLatin1Char('{')) && revision.size() >= 38 ? revision.left(38) : QString();
+}
+
+QStringList patchTargets(const msiPackage_t& patch)
+{
+    QStringList targets;
+    for (const QString& code : patch.summaryTemplate.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (code.trimmed().startsWith(QLatin1Char('{')))
+            targets.append(code.trimmed());
+    return targets;
+}
+
 } // namespace MsiPackageReader

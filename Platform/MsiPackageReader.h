@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 struct msiPackageFile_t {
     QString key;
@@ -71,5 +72,11 @@ enum readResult_t { ReadOk, ReadOpenFailed };
 // Opens the database read-only and reads every table that is present;
 // a missing table reads as empty.
 readResult_t read(const QString& path, msiPackage_t* package);
+
+// A patch's code: the start of its revision number (obsoleted codes
+// follow); empty when it has none.
+QString patchCode(const msiPackage_t& patch);
+// The product codes a patch targets, from its summary Template.
+QStringList patchTargets(const msiPackage_t& patch);
 
 } // namespace MsiPackageReader

@@ -1,5 +1,7 @@
-// The read-only product queries of the Windows Installer stand-in.
+// The product queries of the Windows Installer stand-in: related
+// products, product facts and states, source lists, patch applicability.
 
+#include "Platform/MsiPackageReader.h"
 #include "Platform/MsiProductDatabase.h"
 #include "Platform/WinMsi.h"
 #include "Platform/testing/MsiTestControl.h"
@@ -15,6 +17,31 @@ bool isBracedGuid(const QString& text)
     static const QRegularExpression guid(QStringLiteral(
         "^\\{[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}\\}$"));
     return guid.match(text).hasMatch();
+}
+
+// A folder of a source list, compared as Windows compares paths.
+QString sourceKey(const QString& folder)
+{
+    QString key = QString(folder).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!key.endsWith(QLatin1Char('/')))
+        key += QLatin1Char('/');
+    return key.toLower();
+}
+
+// Copies text into the caller's buffer as the Msi*Get* calls do.
+UINT answerText(const QString& text, QString* value, DWORD* valueSize)
+{
+    const DWORD length = static_cast<DWORD>(text.size());
+    if (!valueSize)
+        return ERROR_SUCCESS;
+    const DWORD capacity = *valueSize;
+    *valueSize = length;
+    if (!value)
+        return ERROR_SUCCESS;
+    if (length >= capacity)
+        return ERROR_MORE_DATA;
+    *value = text;
+    return ERROR_SUCCESS;
 }
 
 } // namespace
@@ -48,16 +75,89 @@ UINT MsiGetProductInfo(const QString& productCode, const QString& property, QStr
     const auto it = product.info.constFind(property);
     if (it == product.info.constEnd())
         return ERROR_UNKNOWN_PROPERTY;
-    const DWORD length = static_cast<DWORD>(it.value().size());
-    if (!valueSize)
-        return ERROR_SUCCESS;
-    const DWORD capacity = *valueSize;
-    *valueSize = length;
-    if (!value)
-        return ERROR_SUCCESS;
-    if (length >= capacity)
-        return ERROR_MORE_DATA;
-    *value = it.value();
+    return answerText(it.value(), value, valueSize);
+}
+
+UINT MsiSourceListAddSource(const QString& productCode, const QString& userName, DWORD reserved,
+                            const QString& source)
+{
+    if (productCode.isEmpty() || !userName.isEmpty() || reserved != 0 || source.isEmpty())
+        return ERROR_INVALID_PARAMETER;
+    if (!isBracedGuid(productCode))
+        return ERROR_INVALID_PARAMETER;
+    bool known = false;
+    const bool written = MsiProductDatabase::update([&](MsiProductDatabase::products_t& products) {
+        const auto it = products.find(MsiProductDatabase::key(productCode));
+        if (it == products.end())
+            return false;
+        known = true;
+        for (const QString& existing : it->sources)
+            if (sourceKey(existing) == sourceKey(source))
+                return true;
+        it->sources.append(source);
+        return true;
+    });
+    if (!known)
+        return ERROR_UNKNOWN_PRODUCT;
+    return written ? ERROR_SUCCESS : ERROR_INSTALL_FAILURE;
+}
+
+UINT MsiSourceListGetInfo(const QString& productCode, const QString& userSid, DWORD context, DWORD options,
+                          const QString& property, QString* value, DWORD* valueSize)
+{
+    if (!isBracedGuid(productCode) || !userSid.isEmpty() || context != MSIINSTALLCONTEXT_MACHINE
+        || options != MSICODE_PRODUCT || property.isEmpty() || (value && !valueSize))
+        return ERROR_INVALID_PARAMETER;
+    msiProduct_t product;
+    if (!MsiProductDatabase::find(productCode, &product))
+        return ERROR_UNKNOWN_PRODUCT;
+    if (property != QLatin1String(INSTALLPROPERTY_LASTUSEDSOURCE) || product.lastUsedSource.isEmpty())
+        return ERROR_UNKNOWN_PROPERTY;
+    return answerText(product.lastUsedSource, value, valueSize);
+}
+
+INSTALLSTATE MsiQueryProductState(const QString& productCode)
+{
+    if (!isBracedGuid(productCode))
+        return INSTALLSTATE_INVALIDARG;
+    return MsiProductDatabase::find(productCode, nullptr) ? INSTALLSTATE_DEFAULT : INSTALLSTATE_UNKNOWN;
+}
+
+UINT MsiDetermineApplicablePatches(const QString& productPackagePath, DWORD patchCount,
+                                   MSIPATCHSEQUENCEINFO* patchInfo)
+{
+    if (productPackagePath.isEmpty() || patchCount == 0 || !patchInfo)
+        return ERROR_INVALID_PARAMETER;
+    for (DWORD i = 0; i < patchCount; ++i)
+        if (patchInfo[i].ePatchDataType != MSIPATCH_DATATYPE_PATCHFILE || patchInfo[i].szPatchData.isEmpty())
+            return ERROR_INVALID_PARAMETER;
+    msiPackage_t package;
+    if (MsiPackageReader::read(productPackagePath, &package) != MsiPackageReader::ReadOk)
+        return ERROR_INSTALL_PACKAGE_OPEN_FAILED;
+    const QString productCode = package.property(QStringLiteral("ProductCode"));
+    if (productCode.isEmpty())
+        return ERROR_INSTALL_PACKAGE_INVALID;
+    DWORD order = 0;
+    for (DWORD i = 0; i < patchCount; ++i) {
+        MSIPATCHSEQUENCEINFO& info = patchInfo[i];
+        info.dwOrder = MSI_PATCH_NOT_APPLICABLE_ORDER;
+        msiPackage_t patch;
+        if (MsiPackageReader::read(info.szPatchData, &patch) != MsiPackageReader::ReadOk) {
+            info.uStatus = ERROR_PATCH_PACKAGE_OPEN_FAILED;
+            continue;
+        }
+        const QStringList targets = MsiPackageReader::patchTargets(patch);
+        if (MsiPackageReader::patchCode(patch).isEmpty() || targets.isEmpty()) {
+            info.uStatus = ERROR_PATCH_PACKAGE_INVALID;
+            continue;
+        }
+        if (!targets.contains(productCode, Qt::CaseInsensitive)) {
+            info.uStatus = ERROR_PATCH_TARGET_NOT_FOUND;
+            continue;
+        }
+        info.dwOrder = order++;
+        info.uStatus = ERROR_SUCCESS;
+    }
     return ERROR_SUCCESS;
 }
 

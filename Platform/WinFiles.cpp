@@ -73,6 +73,24 @@ BOOL GetDiskFreeSpaceEx(const QString& directory, quint64* freeBytesAvailable, q
     return TRUE;
 }
 
+BOOL GetVolumePathName(const QString& path, QString* volumePath)
+{
+    if (path.isEmpty() || !volumePath)
+        return fail(ERROR_INVALID_PARAMETER);
+    QString existing = QFileInfo(path).absoluteFilePath();
+    while (!QFileInfo(existing).isDir() && existing != QFileInfo(existing).path())
+        existing = QFileInfo(existing).path();
+    const QStorageInfo volume(existing);
+    if (!volume.isValid())
+        return fail(ERROR_PATH_NOT_FOUND);
+    QString root = volume.rootPath();
+    if (!root.endsWith(QLatin1Char('/')))
+        root += QLatin1Char('/');
+    *volumePath = root;
+    WinSystem::SetLastError(ERROR_SUCCESS);
+    return TRUE;
+}
+
 DWORD GetFileAttributes(const QString& path)
 {
     const QFileInfo info(path);

@@ -28,6 +28,10 @@ constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFFu;
 BOOL GetDiskFreeSpaceEx(const QString& directory, quint64* freeBytesAvailable, quint64* totalBytes,
                         quint64* totalFreeBytes);
 
+// The root of the volume that holds path (its nearest existing folder), with
+// a closing separator: "C:\" on Windows, the host's mount point here.
+BOOL GetVolumePathName(const QString& path, QString* volumePath);
+
 // INVALID_FILE_ATTRIBUTES (with ERROR_FILE_NOT_FOUND) for a missing path.
 DWORD GetFileAttributes(const QString& path);
 // Only FILE_ATTRIBUTE_READONLY has an effect.

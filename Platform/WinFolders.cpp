@@ -1,4 +1,5 @@
 #include "Platform/WinFolders.h"
+#include "Platform/WinEnvironment.h"
 #include "Platform/MachineRoot.h"
 
 #include <QDir>
@@ -49,7 +50,12 @@ HRESULT SHGetFolderPath(int csidl, QString* path)
 
 QString GetTempPath()
 {
-    QString temp = QDir::tempPath();
+    // As Windows: TMP, else TEMP, else the host's temporary folder.
+    QString temp;
+    if (WinEnvironment::GetEnvironmentVariable(QStringLiteral("TMP"), &temp) == 0 &&
+        WinEnvironment::GetEnvironmentVariable(QStringLiteral("TEMP"), &temp) == 0)
+        temp = QDir::tempPath();
+    temp.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (!temp.endsWith(QLatin1Char('/')))
         temp += QLatin1Char('/');
     return temp;

@@ -27,7 +27,8 @@ constexpr int CSIDL_FLAG_CREATE = 0x8000;
 // are the "(x86)" ones.
 HRESULT SHGetFolderPath(int csidl, QString* path);
 
-// The temporary folder, with a closing "/" as Windows gives it.
+// The temporary folder, with a closing "/" as Windows gives it: the
+// variable TMP, else TEMP, else the host's temporary folder.
 QString GetTempPath();
 
 } // namespace WinFolders

@@ -136,6 +136,75 @@ UINT MsiEnumRelatedProducts(const QString& upgradeCode, DWORD reserved, DWORD pr
 // the product does not have.
 UINT MsiGetProductInfo(const QString& productCode, const QString& property, QString* value, DWORD* valueSize);
 
+// Source lists. Only the machine context and product codes are known.
+constexpr DWORD MSIINSTALLCONTEXT_MACHINE = 4;
+constexpr DWORD MSICODE_PRODUCT = 0;
+constexpr char INSTALLPROPERTY_LASTUSEDSOURCE[] = "LastUsedSource";
+
+// Adds a folder to an installed product's source list (once; folders
+// compare without regard to case). userName must be empty (the machine's
+// list) and reserved 0, else ERROR_INVALID_PARAMETER; ERROR_UNKNOWN_PRODUCT
+// for a product that is not installed.
+UINT MsiSourceListAddSource(const QString& productCode, const QString& userName, DWORD reserved,
+                            const QString& source);
+// One fact of a product's source list; only "LastUsedSource" is known
+// (ERROR_UNKNOWN_PROPERTY for others, and for a product without one).
+// *valueSize as for MsiGetProductInfo.
+UINT MsiSourceListGetInfo(const QString& productCode, const QString& userSid, DWORD context, DWORD options,
+                          const QString& property, QString* value, DWORD* valueSize);
+
+// INSTALLSTATE_DEFAULT for an installed product, INSTALLSTATE_UNKNOWN for
+// one that is not, INSTALLSTATE_INVALIDARG for a text that is not a GUID
+// in braces.
+INSTALLSTATE MsiQueryProductState(const QString& productCode);
+
+// 0 when the file is an installer database; ERROR_INSTALL_PACKAGE_OPEN_FAILED
+// when it cannot be opened, ERROR_INSTALL_PACKAGE_INVALID when it is no
+// package (no ProductCode).
+UINT MsiVerifyPackage(const QString& packagePath);
+
+// Database handles: a read-only database, a view of one SQL query, its
+// records. 0 is never a valid handle; every handle is closed by its owner.
+using MSIHANDLE = unsigned long;
+constexpr int MSIDBOPEN_READONLY = 0;
+constexpr UINT ERROR_BAD_QUERY_SYNTAX = 1615;
+
+constexpr UINT ERROR_OPEN_FAILED = 110;
+// Only read-only is known (else ERROR_INVALID_PARAMETER); ERROR_OPEN_FAILED
+// for a file that is no installer database.
+UINT MsiOpenDatabase(const QString& databasePath, int persist, MSIHANDLE* database);
+// ERROR_BAD_QUERY_SYNTAX for a query the database refuses.
+UINT MsiDatabaseOpenView(MSIHANDLE database, const QString& query, MSIHANDLE* view);
+// Parameters are not known: record must be 0.
+UINT MsiViewExecute(MSIHANDLE view, MSIHANDLE record);
+// The next row as a record; ERROR_NO_MORE_ITEMS after the last.
+UINT MsiViewFetch(MSIHANDLE view, MSIHANDLE* record);
+// A field (from 1) as text; *valueSize as for MsiGetProductInfo.
+UINT MsiRecordGetString(MSIHANDLE record, UINT field, QString* value, DWORD* valueSize);
+// ERROR_INVALID_HANDLE for a handle that is not open.
+UINT MsiCloseHandle(MSIHANDLE handle);
+
+// Which patches apply to a product package.
+enum MSIPATCHDATATYPE { MSIPATCH_DATATYPE_PATCHFILE = 0, MSIPATCH_DATATYPE_XMLPATH = 1, MSIPATCH_DATATYPE_XMLBLOB = 2 };
+struct MSIPATCHSEQUENCEINFO {
+    QString szPatchData;
+    MSIPATCHDATATYPE ePatchDataType = MSIPATCH_DATATYPE_PATCHFILE;
+    DWORD dwOrder = 0;
+    UINT uStatus = 0;
+};
+constexpr DWORD MSI_PATCH_NOT_APPLICABLE_ORDER = 0xFFFFFFFFu;
+
+// Fills each entry's order (0, 1, ... among the applicable ones, in the
+// order given) and status. A patch applies when its targets name the
+// package's product code; one that does not gets order 0xFFFFFFFF and
+// status ERROR_PATCH_TARGET_NOT_FOUND, one that cannot be read
+// ERROR_PATCH_PACKAGE_OPEN_FAILED or ERROR_PATCH_PACKAGE_INVALID. The call
+// itself answers 0 then; ERROR_INSTALL_PACKAGE_OPEN_FAILED when the
+// package cannot be read, ERROR_INVALID_PARAMETER without patches or for
+// patch data that is not a file.
+UINT MsiDetermineApplicablePatches(const QString& productPackagePath, DWORD patchCount,
+                                   MSIPATCHSEQUENCEINFO* patchInfo);
+
 // The path of a component of an installed product and its install state:
 // INSTALLSTATE_LOCAL with its key path, INSTALLSTATE_SOURCE with the
 // path on the source, INSTALLSTATE_ABSENT with nothing written,

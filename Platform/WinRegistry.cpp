@@ -74,14 +74,24 @@ QString joinPath(const QString& parent, const QString& child)
     return parts.join(QLatin1Char('\\'));
 }
 
-HiveData load(int hive)
+// False for a hive file that exists but cannot be read as a hive: it is
+// corrupt, and the caller must neither use nor overwrite it.
+bool load(int hive, HiveData* loaded)
 {
-    HiveData data;
+    HiveData& data = *loaded;
+    data.clear();
     data.insert(QString(), KeyData());
     QFile file(hiveFile(hive));
+    if (!file.exists())
+        return true;
     if (!file.open(QIODevice::ReadOnly))
-        return data;
-    const QJsonArray keys = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("keys")).toArray();
+        return false;
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject() ||
+        !document.object().value(QStringLiteral("keys")).isArray())
+        return false;
+    const QJsonArray keys = document.object().value(QStringLiteral("keys")).toArray();
     for (const QJsonValue& keyValue : keys) {
         const QJsonObject keyObject = keyValue.toObject();
         KeyData key;
@@ -97,7 +107,7 @@ HiveData load(int hive)
         }
         data.insert(key.name.toLower(), key);
     }
-    return data;
+    return true;
 }
 
 bool save(int hive, const HiveData& data)
@@ -130,7 +140,9 @@ LONG withHive(int hive, const std::function<LONG(HiveData&, bool&)>& operation)
     QLockFile fileLock(hiveFile(hive) + QStringLiteral(".lock"));
     if (!fileLock.lock())
         return static_cast<LONG>(ERROR_ACCESS_DENIED);
-    HiveData data = load(hive);
+    HiveData data;
+    if (!load(hive, &data))
+        return static_cast<LONG>(ERROR_BADDB);
     bool changed = false;
     const LONG result = operation(data, changed);
     if (changed && !save(hive, data))

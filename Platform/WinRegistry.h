@@ -34,6 +34,10 @@ constexpr REGSAM KEY_READ = 0x20019;
 constexpr REGSAM KEY_WRITE = 0x20006;
 constexpr REGSAM KEY_ALL_ACCESS = 0xF003F;
 
+// A hive file that cannot be read as a hive: every call on that hive
+// answers this, and the file is never written over.
+constexpr DWORD ERROR_BADDB = 1009;
+
 constexpr DWORD REG_NONE = 0;
 constexpr DWORD REG_SZ = 1;
 constexpr DWORD REG_EXPAND_SZ = 2;

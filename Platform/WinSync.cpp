@@ -1,9 +1,11 @@
 #include "Platform/WinSync.h"
+#include "Platform/MachineRoot.h"
 #include "Platform/WinSystem.h"
 
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <unordered_set>
 #include <vector>
@@ -188,6 +190,10 @@ HANDLE DuplicateHandle(HANDLE source)
 
 HANDLE CreateThread(std::function<DWORD()> body)
 {
+    if (Machine::profileFlag(QStringLiteral("Failures/CreateThread"))) {
+        WinSystem::SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
     SyncObject* object = nullptr;
     {
         std::lock_guard<std::mutex> lock(state().mutex);
@@ -195,14 +201,23 @@ HANDLE CreateThread(std::function<DWORD()> body)
         object->isThread = true;
         object->references = 2; // the caller's handle and the thread itself
     }
-    std::thread([object, body = std::move(body)]() {
-        const DWORD code = body ? body() : 0;
+    try {
+        std::thread([object, body = std::move(body)]() {
+            const DWORD code = body ? body() : 0;
+            std::lock_guard<std::mutex> lock(state().mutex);
+            object->exitCode = code;
+            object->signalled = true;
+            release(object);
+            state().changed.notify_all();
+        }).detach();
+    } catch (const std::system_error&) {
+        // As Windows: no thread, no handle.
         std::lock_guard<std::mutex> lock(state().mutex);
-        object->exitCode = code;
-        object->signalled = true;
+        object->references = 1;
         release(object);
-        state().changed.notify_all();
-    }).detach();
+        WinSystem::SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
     return object;
 }
 

@@ -24,7 +24,8 @@
 # demo/translations made into .qm files by lrelease; the WiX sources of
 # demo/packages built into MSI packages by wixl (64-bit when their components
 # say Win64="yes"); the placeholder programs. scripts/make-payload.sh puts
-# image, marker and archive together; brelt-sign appends the signature.
+# image, marker and archive together; brelt-sign signs the image alone and
+# then the whole.
 set -euo pipefail
 
 demo="$(cd "$(dirname "$0")" && pwd)"
@@ -119,7 +120,13 @@ cp "$service" "$stage/Installer/InstallerService.exe"
 "$sign_tool" --key "$pki/signer.key.pem" --cert "$pki/signer.crt.pem" --chain "$pki/intermediate.crt.pem" \
   "$stage/Installer/InstallerService.exe"
 
-"$project/scripts/make-payload.sh" --image "$image" --content "$stage" --output "$work/installer.exe"
+# The image is signed on its own before the payload is appended, and the
+# whole once more: the program that /UNPACK writes (the image cut before the
+# marker) keeps a valid signature of its own.
+cp "$image" "$work/image.exe"
+"$sign_tool" --key "$pki/signer.key.pem" --cert "$pki/signer.crt.pem" --chain "$pki/intermediate.crt.pem" \
+  "$work/image.exe"
+"$project/scripts/make-payload.sh" --image "$work/image.exe" --content "$stage" --output "$work/installer.exe"
 "$sign_tool" --key "$pki/signer.key.pem" --cert "$pki/signer.crt.pem" --chain "$pki/intermediate.crt.pem" \
   "$work/installer.exe"
 mkdir -p "$(dirname "$output")"

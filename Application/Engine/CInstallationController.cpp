@@ -2,6 +2,7 @@
 #include "Application/Engine/CCAWatch.h"
 #include "Application/Engine/CInstallationPackageHandler.h"
 #include "Application/Engine/CLauncherConnection.h"
+#include "Application/Engine/CResourceHandler.h"
 #include "Application/Engine/CUnpacker.h"
 #include "Application/Utilities/SignalConnection.h"
 #include "Application/Settings/CInstallationSettings.h"
@@ -241,14 +242,13 @@ void CInstallationController::run()
     auto unpacker = std::make_unique<CUnpacker>();
     auto settings = std::make_unique<CInstallationSettings>();
     auto pkgHandler = std::make_unique<CInstallationPackageHandler>(nullptr, true, m_waits.packageHandler);
-    // Step for the resource work: the resource handler, given the unpacker,
-    // is created here.
+    auto resourceHandler = std::make_unique<CResourceHandler>(unpacker.get());
     {
         QMutexLocker lock(&m_mutex);
         m_pUnpacker = unpacker.get();
         m_pSettings = settings.get();
         m_pPkgHandler = pkgHandler.get();
-        m_pResourceHandler = nullptr;
+        m_pResourceHandler = resourceHandler.get();
     }
     osSupportInfo_t os;
     m_targetOS = pkgHandler->GetCurrentOS(os).targetOs;
@@ -285,6 +285,8 @@ void CInstallationController::run()
         m_pSettings = nullptr;
         m_pUnpacker = nullptr;
     }
+    // The handler waits for its copier thread, which uses the unpacker.
+    resourceHandler.reset();
     pkgHandler.reset();
     settings.reset();
     unpacker.reset();

@@ -26,6 +26,7 @@
 #include <QMutex>
 #include <QPair>
 #include <QQueue>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -338,6 +339,11 @@ private:
     QString computeTargetDir(CInstallationSettings* settings);
     void prepareInstallation(int mode);
     void prepareMaintenance(int mode);
+    // Configured languages whose translation or licence text the payload
+    // lacks: never offered nor chosen. Caller holds m_mutex.
+    void findUnavailableLanguages();
+    bool isLanguageOffered(int languageId) const;
+    void removeOldPatchFiles(const QString& root);
     void preparePatchUpdate();
     void updateAddonInstallations(CInstallationSettings* mainSettings);
 
@@ -455,6 +461,7 @@ private:
     // socket, so that both threads send through it.
     std::unique_ptr<CLauncherConnection> m_pLauncherSocket;
     int m_installedLanguage = -1;
+    QSet<int> m_unavailableLanguages;
     bool m_bAddonsAvailable = false;
     // One request and its reply at a time, from either thread.
     QMutex m_servicePipeMutex;

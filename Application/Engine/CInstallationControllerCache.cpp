@@ -3,6 +3,7 @@
 
 #include "Application/Engine/CInstallationController.h"
 #include "Application/Engine/CInstallationPackageHandler.h"
+#include "Application/Engine/CResourceHandler.h"
 #include "Application/Engine/CUnpacker.h"
 #include "Application/Engine/CachePath.h"
 #include "Application/Engine/SafeWrite.h"
@@ -10,6 +11,7 @@
 #include "Application/Utilities/CInstallerUtils.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Platform/WinEnvironment.h"
+#include "Platform/WinFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -135,10 +137,10 @@ int CInstallationController::unpackPkgFiles(CInstallationSettings* settings, QSt
             result = 1;
         } else {
             InstallerTrace::detail(method + QStringLiteral(" copying files from %1 to %2"), source, target);
-            // Step for the resource handler: CResourceHandler::CopyFolder
-            // copies "Language/", "Graphic/", "CustomActions/" and "Setup/",
-            // in this order, from source to target; its results are not
-            // looked at.
+            // A folder that fails shows when its package is installed.
+            for (const char* folder : {"Language/", "Graphic/", "CustomActions/", "Setup/"})
+                CResourceHandler::CopyFolder(resourceHandler, source + QLatin1String(folder),
+                                             target + QLatin1String(folder));
             if (!QFileInfo(source).isDir()) {
                 InstallerTrace::detail(method + QStringLiteral(" source path %1 not available (re-check)!"), source);
                 result = 1;
@@ -184,13 +186,14 @@ void CInstallationController::cleanPackageCache()
 
 bool CInstallationController::checkInstallationDiskSpace(QString& drive, QString& sizeText, bool& inGigabytes)
 {
+    // The volume that holds the program-files folder ("C:\" on Windows).
     QString programFiles;
     WinEnvironment::GetEnvironmentVariable(QStringLiteral("PROGRAMFILES"), &programFiles);
-    drive = QDir::toNativeSeparators(QFileInfo(programFiles).absolutePath()).replace(QLatin1Char('/'),
-                                                                                       QLatin1Char('\\'));
-    const int separator = drive.indexOf(QLatin1Char('\\'));
-    if (separator >= 0)
-        drive.truncate(separator + 1);
+    drive.clear();
+    if (!WinFiles::GetVolumePathName(programFiles, &drive))
+        InstallerTrace::detail(QStringLiteral("CInstallationController::checkInstallationDiskSpace() no volume for %1"),
+                               programFiles);
+    drive = QDir::toNativeSeparators(drive);
 
     int megabytes = 0;
     bool hasUnpacker = false;

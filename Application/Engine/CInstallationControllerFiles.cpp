@@ -3,7 +3,9 @@
 // the cache folders the user interface loads them from.
 
 #include "Application/Engine/CInstallationController.h"
+#include "Application/Engine/CUnpacker.h"
 #include "Application/Settings/CInstallationSettings.h"
+#include "Application/Utilities/InstallerTrace.h"
 
 #include <QDir>
 #include <QMutexLocker>
@@ -64,6 +66,34 @@ void CInstallationController::getLanguageAndLicenceFiles(QStringList& list)
         list << translationPath(code);
         list << QDir::toNativeSeparators(QStringLiteral("Installer\\Eula\\") + prefix + code + format);
     }
+}
+
+void CInstallationController::findUnavailableLanguages()
+{
+    // Caller holds m_mutex. Without a payload the files lie beside the
+    // program, which is not asked.
+    m_unavailableLanguages.clear();
+    if (!m_pSettings || !m_pUnpacker || !m_pUnpacker->IsPacked())
+        return;
+    const QString prefix = m_pSettings->GetEulaFilePrefix();
+    const QString format = licenceFormat(m_pSettings->GetEulaFileFormat());
+    unsigned index = 0;
+    int language = 0;
+    while (m_pSettings->GetNextLanguage(index, language)) {
+        const QString code = m_installerUtils.GetLanguageCode(quint32(language));
+        const QString licence = QStringLiteral("Installer\\Eula\\") + prefix + code + format;
+        if (m_pUnpacker->HasPayloadFile(translationPath(code)) && m_pUnpacker->HasPayloadFile(licence))
+            continue;
+        InstallerTrace::detail(
+            QStringLiteral("CInstallationController: language %1 has no translation or licence in the payload, left out"),
+            language);
+        m_unavailableLanguages.insert(language);
+    }
+}
+
+bool CInstallationController::isLanguageOffered(int languageId) const
+{
+    return m_pSettings && m_pSettings->IsLanguageSupported(languageId) && !m_unavailableLanguages.contains(languageId);
 }
 
 void CInstallationController::getLanguageFiles(QStringList& list)

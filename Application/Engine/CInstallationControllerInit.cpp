@@ -5,6 +5,7 @@
 
 #include "Application/Engine/CInstallationController.h"
 #include "Application/Engine/CInstallationPackageHandler.h"
+#include "Application/Engine/CResourceHandler.h"
 #include "Application/Engine/CUnpacker.h"
 #include "Application/Engine/CachePath.h"
 #include "Application/Engine/StartupMode.h"
@@ -66,6 +67,7 @@ void CInstallationController::_Init()
         QMutexLocker lock(&m_mutex);
         m_pSettings->LoadSettings(reader);
         applyCommandLine(m_pSettings);
+        findUnavailableLanguages();
     }
     CInstallationSettings* settings = m_pSettings;
 
@@ -89,8 +91,11 @@ void CInstallationController::_Init()
     // 10. to 12.
     const int mode = decideStartupMode(settings);
     m_bAddonsAvailable = (mode & STARTUP_MODE_ADDONS_AVAILABLE) != 0;
-    if (mode == STARTUP_MODE_CHECK_WU)
+    if (mode == STARTUP_MODE_CHECK_WU) {
+        // The copy phase that type 1 opened ends here too.
+        emit filecopyFinished(true);
         emit operationTypeDetected(OPERATION_TYPE_CHECK_WU, m_bLauncherConnected);
+    }
     else if (mode == STARTUP_MODE_PATCH_UPDATE)
         preparePatchUpdate();
     else if (mode == STARTUP_MODE_NEWER_INSTALLED || mode == STARTUP_MODE_INSTALL || mode == STARTUP_MODE_MINOR_UPGRADE ||
@@ -203,8 +208,14 @@ void CInstallationController::preparePatchUpdate()
         emit initError(20129u);
         return;
     }
+    // Patches an earlier run left behind must not be applied as this one's.
+    removeOldPatchFiles(root);
+    if (!CUnpacker::extractArchive(copy, root)) {
+        InstallerTrace::detail(QStringLiteral("CInstallationController::run() cannot extract %1"), patch);
+        emit initError(20129u);
+        return;
+    }
     m_patchFile = patch;
-    CUnpacker::extractArchive(copy, root);
     emit operationTypeDetected(OPERATION_TYPE_PATCH_UPDATE, false);
 }
 
@@ -249,11 +260,15 @@ void CInstallationController::prepareInstallation(int mode)
                 InstallerTrace::detail(QStringLiteral("CInstallationController::run() cannot copy %1 to %2"), source,
                                        target);
         }
-        // Step for the resource handler: CResourceHandler::resourceFilesCopied
-        // is connected to resourceFilesCopied and its copier started into
-        // the product cache folder (CopyResourceFiles). Without a resource
-        // handler nothing copies the resources: the copy has failed.
-        QMetaObject::invokeMethod(this, [this] { resourceFilesCopied(false, false); }, Qt::QueuedConnection);
+        SignalConnection::require(connect(m_pResourceHandler, &CResourceHandler::resourceFilesCopied, this,
+                                          &CInstallationController::resourceFilesCopied),
+                                  "CInstallationController::run() resourceFilesCopied");
+        const int started = m_pResourceHandler->CopyResourceFiles(getProductCachePath(), QString());
+        if (started != 0) {
+            // No copy runs, so no copy reports: the copy has failed.
+            InstallerTrace::detail(QStringLiteral("CInstallationController::run() CopyResourceFiles returns %1"), started);
+            QMetaObject::invokeMethod(this, [this] { resourceFilesCopied(false, true); }, Qt::QueuedConnection);
+        }
     }
     createInstallerService(m_installerServicePath);
 }
@@ -272,6 +287,10 @@ void CInstallationController::prepareMaintenance(int mode)
     {
         QMutexLocker lock(&m_mutex);
         m_pSettings->GetInstalledLanguage(main->productCode, m_languageId);
+        // Without a stored language the user interface would load no
+        // translation at all.
+        if (m_languageId == -1)
+            GetDefaultLanguageID(m_languageId);
         language = m_languageId;
     }
     const bool serviceFileExists = QFileInfo(m_installerServicePath).isFile();
@@ -316,6 +335,25 @@ void CInstallationController::prepareMaintenance(int mode)
         emitDefaultLanguage();
         emit operationTypeDetected(OPERATION_TYPE_WEB_INSTALLATION, m_bLauncherConnected);
     } else {
+        emit filecopyFinished(true);
         emit unknownStartupMode();
+    }
+}
+
+void CInstallationController::removeOldPatchFiles(const QString& root)
+{
+    // The patch files of the package cache ("PackageCache/<code>/Setup/*.msp"),
+    // never through a link.
+    const QDir packageCache(root + QLatin1String(CachePath::kPackageCacheFolder));
+    const QFileInfoList packages = packageCache.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QFileInfo& package : packages) {
+        const QDir setup(package.absoluteFilePath() + QStringLiteral("/Setup"));
+        if (QFileInfo(setup.path()).isSymLink())
+            continue;
+        for (const QFileInfo& file : setup.entryInfoList({QStringLiteral("*.msp")}, QDir::Files | QDir::System)) {
+            InstallerTrace::detail(QStringLiteral("CInstallationController::run() removing the old patch %1"),
+                                   file.absoluteFilePath());
+            QFile::remove(file.absoluteFilePath());
+        }
     }
 }

@@ -1,6 +1,7 @@
 // Slots of the controller that answer the run's objects on the GUI thread.
 
 #include "Application/Engine/CInstallationController.h"
+#include "Application/Engine/CUnpacker.h"
 #include "Application/Engine/StartupMode.h"
 
 #include <QMutexLocker>
@@ -46,10 +47,22 @@ void CInstallationController::cleanCacheComplete()
 
 void CInstallationController::unpackReady(bool unpacked)
 {
-    if (m_startupMode.load() & STARTUP_MODE_FORCED_UNPACK)
-        emit forcedUnpackFinished();
-    else
+    if (!(m_startupMode.load() & STARTUP_MODE_FORCED_UNPACK)) {
         emit filecopyFinished(unpacked);
+        return;
+    }
+    if (unpacked) {
+        emit forcedUnpackFinished();
+        return;
+    }
+    // A forced unpack that wrote nothing or only part is no success.
+    int result = CUnpacker::ResultFileNotWritten;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_pUnpacker)
+            result = m_pUnpacker->UnpackAllResult();
+    }
+    emit initError(result == CUnpacker::ResultDiskFull ? 20128u : 20129u);
 }
 
 void CInstallationController::rebootRequested()

@@ -258,7 +258,7 @@ void CInstallationController::GetDefaultLanguageID(int& languageId)
     }
 
     if (m_pSettings) {
-        const auto listed = [this](int id) { return m_pSettings->IsLanguageSupported(id); };
+        const auto listed = [this](int id) { return isLanguageOffered(id); };
         if (!listed(candidate))
             candidate = CInstallerUtils::GetSystemLanguageId();
         if (!listed(candidate))
@@ -267,10 +267,12 @@ void CInstallationController::GetDefaultLanguageID(int& languageId)
             candidate = 2057;
         if (!listed(candidate))
             candidate = 1033;
-        unsigned first = 0;
-        int firstListed = 0;
-        if (!listed(candidate) && m_pSettings->GetNextLanguage(first, firstListed))
-            candidate = firstListed;
+        unsigned next = 0;
+        int language = 0;
+        while (!listed(candidate) && m_pSettings->GetNextLanguage(next, language)) {
+            if (listed(language))
+                candidate = language;
+        }
     } else {
         candidate = 1033;
     }
@@ -298,8 +300,10 @@ bool CInstallationController::getLanguageInfo(QMap<uint, QString>& languages, in
         return false;
     unsigned index = 0;
     int language = 0;
-    while (m_pSettings->GetNextLanguage(index, language))
-        languages.insert(uint(language), QString());
+    while (m_pSettings->GetNextLanguage(index, language)) {
+        if (isLanguageOffered(language))
+            languages.insert(uint(language), QString());
+    }
     GetDefaultLanguageID(defaultLanguageId);
     int commandLine = -1;
     if (m_pSettings->GetCmdLineLanguage(commandLine))

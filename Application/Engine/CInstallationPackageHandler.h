@@ -93,11 +93,36 @@ public:
     bool CheckHiddenPackageDependencies(pkgInfo_t* package, CInstallationSettings* settings);
 
     // --- Cache maintenance -------------------------------------------------
+    // Synchronous, on the caller's thread; no job of the worker may run
+    // meanwhile. Failures are traced, never fatal.
+
+    // Registers each cached package's "Setup/" folder as a source of its product.
+    void CheckCache(const QString& cacheRoot);
+    // Keeps in the run's list only the packages whose "Setup/" folder in
+    // packageCache holds an applicable patch, and adds that patch to their
+    // patch files; answers how many there are.
+    int SelectPatchablePackgaes(const QString& packageCache, CInstallationSettings* settings);
+    // Removes cached packages and product copies that no installed product
+    // uses (also those of the older layout below oldCacheRoot, when given),
+    // the registry keys of products that are gone and the temporary copy;
+    // emits cleanCacheComplete. keepProductCode's copies always stay.
+    void CleanOldInstallations(const QString& cacheRoot, const QString& installationId,
+                               const QString& oldCacheRoot, const QString& keepProductCode);
+    // Deletes the installer's registry key of each product that is no longer installed.
+    void CleanInstallerRegistry();
+    // Traces when the product's cached package of Windows Installer is missing.
+    void EnsureWindowsInstallerCache(const QString& productCode);
 
     // Removes the folder with everything in it, read-only files included;
-    // what cannot be removed is traced and left. The running program's own
-    // file is never removed.
+    // what cannot be removed is traced and left. A symbolic link is removed
+    // itself, never what it points to. The running program's own file is
+    // never removed.
     static void RemoveFilesAndFolder(const QString& path);
+    // A GUID in braces: 38 characters, "-" at 9, 14, 19 and 24,
+    // hexadecimal digits between them.
+    static bool IsValidGUID(const QString& text);
+    // The ProductCode of a package; empty when the file is none.
+    static QString GetProductCodeFromPackage(const QString& msiPath);
 
     // The version queries go through the object.
     virtual BOOL GetVersionExW(WinSystem::OSVERSIONINFOEX* info);
@@ -175,6 +200,10 @@ signals:
     void operationCannotCancel();
 
 private:
+    void _CleanOldInstallations(const QString& cacheRoot, const QString& installationId);
+    void _CleanOldInstallationsOldVersion(const QString& oldCacheRoot, const QString& keepProductCode);
+    // Removes path when it lies inside root once resolved; traced otherwise.
+    static void RemoveInside(const QString& path, const QString& root, const QString& method);
     // The detail record of the package for the running Windows and the
     // language; null when there is none.
     const pkgDetailInfo_t* FindPkgDetails(const pkgInfo_t* package, int language);

@@ -145,7 +145,9 @@ DWORD CInstallationPackageHandlerPrivate::InstallationThread(std::shared_ptr<CIn
         if (signalled >= WAIT_OBJECT_0 + PKG_EVENT_COUNT)
             return 0; // the wait failed
         const auto event = static_cast<pkgHandlerEvent_t>(signalled - WAIT_OBJECT_0);
-        if (event == PKG_EVENT_QUIT)
+        // A request still pending when the handler went must not start: the
+        // wait answers the lowest signalled event, not the quit request.
+        if (event == PKG_EVENT_QUIT || WinSync::WaitForSingleObject(self->m_hAbandon, 0) == WAIT_OBJECT_0)
             return 0;
         pkgHandlerRequest_t request;
         {

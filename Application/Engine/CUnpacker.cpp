@@ -209,6 +209,25 @@ bool CUnpacker::FileExists(const QString& path)
     return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
 }
 
+bool CUnpacker::holdsSameBytes(const QString& path, const unsigned char* data, quint64 size)
+{
+    QFile file(path);
+    if (QFileInfo(path).isSymLink() || !QFileInfo(path).isFile() || quint64(QFileInfo(path).size()) != size ||
+        !file.open(QIODevice::ReadOnly))
+        return false;
+    return file.readAll() == QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<int>(size));
+}
+
+bool CUnpacker::HasPayloadFile(const QString& name) const
+{
+    return findFile(PayloadEntryName::withSlashes(name)) >= 0;
+}
+
+int CUnpacker::UnpackAllResult() const
+{
+    return m_unpackAllResult.load();
+}
+
 int CUnpacker::findFile(const QString& name) const
 {
     for (int i = 0; i < m_files.size(); ++i) {
@@ -222,6 +241,7 @@ int CUnpacker::UnpackAll()
 {
     int result = ResultOk;
     if (!m_bPacked) {
+        m_unpackAllResult.store(ResultNotPacked);
         emit unpackAllFinished(false);
         return ResultNotPacked;
     }
@@ -231,14 +251,20 @@ int CUnpacker::UnpackAll()
             continue;
         const CExtractedEntry entry(file.name);
         const QString path = m_strTargetRoot + file.name;
+        if (entry.ok() && !CheckDiskSpace(path, entry.size())) {
+            result = ResultDiskFull;
+            break;
+        }
         // A damaged or refused entry is a file not written, never skipped.
         if (!entry.ok() || m_strTargetRoot.isEmpty() ||
             !SafeWrite::writeWhole(m_strTargetRoot, path, entry.bytes(), entry.size(), SafeWrite::Plain).ok)
             result = ResultFileNotWritten;
     }
-    if (!m_strTargetRoot.isEmpty())
+    if (!m_strTargetRoot.isEmpty() && result != ResultDiskFull)
         CopyInstaller(m_strTargetRoot, true);
-    emit unpackAllFinished(true);
+    // Read by the receiver of the signal, so set before it goes out.
+    m_unpackAllResult.store(result);
+    emit unpackAllFinished(result == ResultOk);
     return result;
 }
 
@@ -320,8 +346,8 @@ int CUnpacker::UnpackResources(QStringList files)
                 result = ResultDiskFull;
                 break;
             }
-            // A file that cannot be written (one still held by a program of
-            // an earlier run) is traced and left as it is.
+            // A file that cannot be written is a failure of the copy, unless
+            // the same bytes already stand there (from an earlier run).
             const SafeWrite::writeResult_t written =
                 SafeWrite::writeWhole(m_strCacheRoot, path, entry.bytes(), entry.size(), SafeWrite::Secured);
             if (!written.opened)
@@ -330,6 +356,8 @@ int CUnpacker::UnpackResources(QStringList files)
             else if (!written.ok)
                 InstallerTrace::detail(QStringLiteral("CUnpacker::UnpackResources() failed to write to file: %1 -> error: %2"),
                                        path, written.error);
+            if (!written.ok && !holdsSameBytes(path, entry.bytes(), entry.size()))
+                result = ResultFileNotWritten;
             m_files[index].done = true;
         }
     }

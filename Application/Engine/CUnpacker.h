@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 
 class CInstallationController;
@@ -48,6 +49,12 @@ public:
     // disk into buffer and keeps its copy in the product cache folder.
     virtual int UnpackConfigurationFile(QString fileName, QString relativePath, CUtf16LineBuffer* buffer,
                                         QString targetFolder, bool replaceCached);
+    // Write a configuration text into the product cache folder + relativePath,
+    // read-only afterwards: the whole file with its byte-order mark, or the
+    // text added to the end of an existing file. 0, or 4 when it cannot be
+    // written.
+    int UpdateConfigurationFile(QString fileName, QString relativePath, const QString& content);
+    int AppendConfigurationFile(QString fileName, QString relativePath, const QString& content);
     virtual bool IsPacked();
     virtual bool IsRunningCopiedVersion();
     // Neither packed nor running as the cached copy: the program runs from a
@@ -73,7 +80,12 @@ public:
     static bool CheckDiskSpace(const QString& path, quint64 bytes);
     static bool FileExists(const QString& path);
 
+    // Whether the payload holds a file of exactly this name ("/" or "\\").
+    bool HasPayloadFile(const QString& name) const;
+
     int UnpackAll();
+    // What the last UnpackAll answered; set before unpackAllFinished.
+    int UnpackAllResult() const;
     int UnpackFiles(QString id, QString pkgId);
     int UnpackPkgFiles(QString pkgName, QString id);
     int UnpackResources(QStringList files);
@@ -83,7 +95,7 @@ public:
 signals:
     void unpackAllStart(uint entries);
     void unpackAllProgress(uint entries);
-    void unpackAllFinished(bool unpacked);
+    void unpackAllFinished(bool unpacked);  // true when every file was written
     void unpackResourcesStarted();
     void unpackResourcesFinished(bool success, bool enoughSpace);
 
@@ -98,6 +110,9 @@ private:
     int findFile(const QString& name) const;
 
     bool writeToCache(const QString& path, const unsigned char* data, quint64 size, int* error = nullptr);
+    static bool holdsSameBytes(const QString& path, const unsigned char* data, quint64 size);
+    int writeConfigurationFile(const QString& method, const QString& fileName, const QString& relativePath,
+                               const QString& content, bool append);
 
     QString m_strTargetRoot;
     // The cache root the product and package cache folders lie in, secured.
@@ -114,4 +129,5 @@ private:
     QMutex m_cs;
     QList<payloadFile_t> m_files;
     std::unique_ptr<QFile> m_programFile;
+    std::atomic<int> m_unpackAllResult{ResultOk};
 };

@@ -164,3 +164,61 @@ int CUnpacker::UnpackConfigurationFile(QString fileName, QString relativePath, C
     InstallerTrace::end(QStringLiteral("CUnpacker::UnpackInstallConfiguration() "), result);
     return result;
 }
+
+int CUnpacker::UpdateConfigurationFile(QString fileName, QString relativePath, const QString& content)
+{
+    return writeConfigurationFile(QStringLiteral("CUnpacker::UpdateConfigurationFile()"), fileName, relativePath,
+                                  content, false);
+}
+
+int CUnpacker::AppendConfigurationFile(QString fileName, QString relativePath, const QString& content)
+{
+    return writeConfigurationFile(QStringLiteral("CUnpacker::AppendConfigurationFile()"), fileName, relativePath,
+                                  content, true);
+}
+
+int CUnpacker::writeConfigurationFile(const QString& method, const QString& fileName, const QString& relativePath,
+                                      const QString& content, bool append)
+{
+    InstallerTrace::start(method);
+    const QString relative = PayloadEntryName::withSlashes(relativePath);
+    const QString folder = CachePath::withClosingSlash(
+        (QDir::isRelativePath(relative) ? m_strProductCache : QString()) + relative);
+    const QString path = folder + fileName;
+    // Only into the secured cache, under a plain name.
+    bool opened = !m_strCacheRoot.isEmpty() && CachePath::IsPlainName(fileName);
+    QByteArray bytes;
+    if (opened && append) {
+        // The existing file, read through no link, is the start of the new one.
+        QFile existing(path);
+        opened = QFileInfo(path).isFile() && !QFileInfo(path).isSymLink() && existing.open(QIODevice::ReadOnly);
+        if (opened)
+            bytes = existing.readAll();
+    } else if (opened) {
+        bytes = QByteArray("\xff\xfe", 2);
+    }
+    bool written = false;
+    int error = ENOENT;
+    if (opened) {
+        for (const QChar c : content) {
+            const ushort unit = c.unicode();
+            bytes.append(static_cast<char>(unit & 0xFF));
+            bytes.append(static_cast<char>(unit >> 8));
+        }
+        SafeWrite::CSafeFile file(m_strCacheRoot, path, SafeWrite::Secured);
+        opened = file.open();
+        file.setReadOnly();
+        written = opened && file.write(bytes.constData(), bytes.size()) && file.commit();
+        error = file.error();
+    }
+    int result = ResultOk;
+    if (!written) {
+        const QString what = opened ? QStringLiteral("WriteFile") : QStringLiteral("CreateFile");
+        InstallerTrace::write(method + QStringLiteral(" ") + what + QStringLiteral(" failed, ec = ") +
+                              QString::number(windowsError(error)));
+        InstallerTrace::write(method + QStringLiteral(" ") + what + QStringLiteral(" failed for source: ") + path);
+        result = ResultCacheCopyFailed;
+    }
+    InstallerTrace::end(method + QStringLiteral(" "), result);
+    return result;
+}

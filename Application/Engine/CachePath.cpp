@@ -3,6 +3,36 @@
 #include "Platform/WinFolders.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The folder with its links resolved; a part that does not exist yet is
+// kept as it is written. Empty when a part cannot be resolved (a dangling
+// link).
+QString resolvedFolder(const QString& folder)
+{
+    QString current = folder;
+    QString rest;
+    for (;;) {
+        const QFileInfo info(current);
+        if (info.exists()) {
+            const QString canonical = info.canonicalFilePath();
+            if (canonical.isEmpty())
+                return QString();
+            return rest.isEmpty() ? canonical : CachePath::withClosingSlash(canonical) + rest;
+        }
+        if (info.isSymLink())
+            return QString();
+        const int slash = current.lastIndexOf(QLatin1Char('/'));
+        if (slash <= 0)
+            return QString();
+        rest = rest.isEmpty() ? current.mid(slash + 1) : current.mid(slash + 1) + QLatin1Char('/') + rest;
+        current = current.left(slash);
+    }
+}
+
+} // namespace
 
 #include <cctype>
 
@@ -21,6 +51,13 @@ QString withClosingSlash(QString path)
 {
     if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
+    return path;
+}
+
+QString withoutClosingSlash(QString path)
+{
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
     return path;
 }
 
@@ -53,6 +90,27 @@ bool IsPlainName(const QString& text)
             return false;
     }
     return true;
+}
+
+bool resolvesInside(const QString& path, const QString& root)
+{
+    const QString text = withoutClosingSlash(path);
+    if (!QDir::isAbsolutePath(text))
+        return false;
+    // ".." after a link leads where the text does not say: never taken.
+    const QStringList parts = text.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (parts.contains(QStringLiteral("..")))
+        return false;
+    const QString clean = QDir::cleanPath(text);
+    const int slash = clean.lastIndexOf(QLatin1Char('/'));
+    const QString name = clean.mid(slash + 1);
+    if (slash < 0 || !IsPlainName(name))
+        return false;
+    const QString parent = slash == 0 ? QStringLiteral("/") : resolvedFolder(clean.left(slash));
+    const QString resolvedRoot = QFileInfo(root).canonicalFilePath();
+    if (parent.isEmpty() || resolvedRoot.isEmpty())
+        return false;
+    return (withClosingSlash(parent) + name).startsWith(withClosingSlash(resolvedRoot));
 }
 
 } // namespace CachePath

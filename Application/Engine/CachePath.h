@@ -1,5 +1,7 @@
 #pragma once
-// Folder texts of the package cache: "/" between folders, a closing "/".
+// Folder texts of the package cache: "/" between folders, a closing "/";
+// and the checks for names and paths that come from outside (the cache is
+// writable by others, configurations name its folders).
 
 #include <QString>
 
@@ -17,6 +19,9 @@ QString root();
 // The path with a closing "/"; an empty path stays empty.
 QString withClosingSlash(QString path);
 
+// The path without closing "/" (but "/" itself).
+QString withoutClosingSlash(QString path);
+
 // The path with "/" for "\", cleaned of "." and "..", with a closing "/".
 QString cleanFolder(const QString& path);
 
@@ -27,5 +32,10 @@ bool IsValidGUID(const QString& text);
 // A package folder or a file name: one name, without separators, drive
 // colons or a "." / ".." of its own.
 bool IsPlainName(const QString& text);
+
+// True when path (absolute, without ".." parts), with every link on its way
+// resolved but its last name taken as it stands, lies strictly inside root
+// resolved. A link at the last name thus counts as the link itself.
+bool resolvesInside(const QString& path, const QString& root);
 
 } // namespace CachePath

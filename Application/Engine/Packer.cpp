@@ -339,6 +339,13 @@ int PackerExtractArchive(const char16_t* archivePath, const char16_t* targetFold
     ArchiveReader reader = newSevenZipReader();
     if (path.isEmpty() || base.isEmpty() || !reader)
         return 0;
+    // Only a 7z archive from its first byte: a program that merely carries
+    // one (a self-extracting archive without our marker) is not one.
+    static const char kSignature[] = {'7', 'z', '\xBC', '\xAF', '\x27', '\x1C'};
+    QFile head(path);
+    if (!head.open(QIODevice::ReadOnly) || head.read(sizeof kSignature) != QByteArray(kSignature, sizeof kSignature))
+        return 0;
+    head.close();
     if (archive_read_open_filename(reader.get(), QFile::encodeName(path).constData(), 4096) != ARCHIVE_OK)
         return 0;
     archive_entry* entry = nullptr;
@@ -373,6 +380,53 @@ int PackerClose(void)
     s.streamStart = nullptr;
     s.streamEnd = 0;
     return 1;
+}
+
+int PackerExtractItemByIndex(uint32_t index, unsigned char** data, uint32_t* size, char16_t* name,
+                             uint32_t nameCapacity, int32_t* isFile)
+{
+    if (data)
+        *data = nullptr;
+    if (size)
+        *size = 0;
+    PackerState& s = state();
+    if (!s.archiveOpen || !data || !size || !name || nameCapacity == 0 || !isFile)
+        return 1;
+    if (index == s.entries.size())
+        return 2;
+    if (index > s.entries.size())
+        return 1;
+    const PackerEntry& entry = s.entries[index];
+    const QString stored = QString::fromUtf8(entry.storedName);
+    const uint32_t length = qMin<uint32_t>(static_cast<uint32_t>(stored.size()), nameCapacity - 1);
+    std::memcpy(name, stored.utf16(), length * sizeof(char16_t));
+    name[length] = 0;
+    *isFile = entry.isDir ? 0 : 1;
+    if (entry.isDir)
+        return 0;
+    if (entry.refused || !seekCursor(s, static_cast<int>(index)))
+        return 1;
+    unsigned char* block = readEntryData(s.cursor.get(), entry.size);
+    if (!block) {
+        s.cursor.reset();
+        s.cursorIndex = -1;
+        return 1;
+    }
+    *data = block;
+    *size = entry.size;
+    return 0;
+}
+
+uint32_t PackerFileNameToWide(const char* path, char16_t* out, uint32_t capacity)
+{
+    if (!out || capacity == 0)
+        return 0;
+    const QByteArray bytes(path ? path : "");
+    const QString name = QString::fromLatin1(bytes.mid(bytes.lastIndexOf('/') + 1));
+    const uint32_t length = qMin<uint32_t>(static_cast<uint32_t>(name.size()), capacity - 1);
+    std::memcpy(out, name.utf16(), length * sizeof(char16_t));
+    out[length] = 0;
+    return length;
 }
 
 int PackerNameEndsWith(const char* storedName, const char16_t* requested)

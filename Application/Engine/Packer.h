@@ -60,6 +60,18 @@ int PackerClose(void);
 // 1 when storedName (UTF-8) ends with requested under the matching rule above.
 int PackerNameEndsWith(const char* storedName, const char16_t* requested);
 
+// Decodes entry index like PackerExtractItem. *name receives the stored name
+// in UTF-16 (at most nameCapacity - 1 units and a terminating 0), *isFile 1
+// for a file (whose bytes are then in *data, for PackerFreeBuffer), 0 for a
+// folder. 0 on success, 2 when index is the number of entries, 1 otherwise.
+int PackerExtractItemByIndex(uint32_t index, unsigned char** data, uint32_t* size, char16_t* name,
+                             uint32_t nameCapacity, int32_t* isFile);
+
+// The part of an 8-bit path behind its last "/" in UTF-16, read with the
+// ANSI code page (Latin-1 here); at most capacity - 1 units and a
+// terminating 0. Answers the number of units written.
+uint32_t PackerFileNameToWide(const char* path, char16_t* out, uint32_t capacity);
+
 } // extern "C"
 
 static_assert(sizeof(packerItem_t) == 268, "entry records are 268 bytes");

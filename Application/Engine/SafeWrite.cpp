@@ -222,6 +222,8 @@ bool CSafeFile::commit()
 {
     if (m_file < 0)
         return false;
+    if (m_readOnly)
+        ::fchmod(m_file, 0444);
     const int closed = ::close(m_file);
     m_file = -1;
     // A link at the final name is replaced, never followed.

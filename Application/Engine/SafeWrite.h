@@ -42,6 +42,8 @@ public:
 
     bool open();
     bool write(const char* data, qint64 size);
+    // The file is committed read-only (no write permission for anyone).
+    void setReadOnly() { m_readOnly = true; }
     bool commit();
     void cancel();
     int error() const { return m_error; }
@@ -55,6 +57,7 @@ private:
     QByteArray m_name;
     QByteArray m_temporaryName;
     int m_error = 0;
+    bool m_readOnly = false;
 };
 
 writeResult_t writeWhole(const QString& root, const QString& path, const unsigned char* data, quint64 size,

@@ -45,8 +45,10 @@ bool CInstallationSettings::LoadPkgSettings(const char* data, unsigned length, i
             downloaded.ExtractPkgSettings(reader, 0, false);
     }
 
-    for (pkgInfo_t* package : qAsConst(downloaded.m_wuPkgBuffer))
-        m_wuPkgBuffer.append(m_packageRecords.adopt(downloaded.m_packageRecords.release(package)));
+    // One move of the whole store: a record at a time would search the
+    // store for each of them.
+    m_packageRecords.adoptAll(downloaded.m_packageRecords);
+    m_wuPkgBuffer.append(downloaded.m_wuPkgBuffer);
     downloaded.m_wuPkgBuffer.clear();
     return true;
 }

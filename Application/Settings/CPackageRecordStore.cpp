@@ -34,3 +34,13 @@ pkgInfo_t* CPackageRecordStore::adopt(std::unique_ptr<pkgInfo_t> record)
     m_records.push_back(std::move(record));
     return m_records.back().get();
 }
+
+void CPackageRecordStore::adoptAll(CPackageRecordStore& other)
+{
+    if (&other == this)
+        return;
+    m_records.reserve(m_records.size() + other.m_records.size());
+    for (std::unique_ptr<pkgInfo_t>& record : other.m_records)
+        m_records.push_back(std::move(record));
+    other.m_records.clear();
+}

@@ -26,6 +26,9 @@ public:
     std::unique_ptr<pkgInfo_t> release(const pkgInfo_t* record);
     // Takes a record over; answers it (null for null).
     pkgInfo_t* adopt(std::unique_ptr<pkgInfo_t> record);
+    // Takes every record of other over in one step; the records keep their
+    // addresses.
+    void adoptAll(CPackageRecordStore& other);
 
 private:
     std::vector<std::unique_ptr<pkgInfo_t>> m_records;

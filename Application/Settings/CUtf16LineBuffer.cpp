@@ -5,7 +5,6 @@
 namespace {
 const int kLineFeed = 10;
 const int kCarriageReturn = 13;
-const int kFirstUnitAfterByteOrderMark = 2;
 } // namespace
 
 CUtf16LineBuffer::CUtf16LineBuffer(const QByteArray& data)
@@ -82,20 +81,10 @@ void CUtf16LineBuffer::stepBackLine()
 {
     if (m_position <= 2)
         return;
-
-    // Start three units back, past the CR LF that ends the line, and look
-    // for the LF before it.
-    int target = kFirstUnitAfterByteOrderMark;
-    for (int search = m_position - 6; search >= 1; search -= 2) {
-        if (search < m_data.size() && static_cast<uchar>(m_data.at(search)) == kLineFeed
-            && m_data.at(search - 1) == '\0') {
-            target = search + 2;
-            break;
-        }
-    }
-    // Lines ended by a lone CR, or an LF after a unit beyond Latin-1, hide
-    // the LF the search looks for; never go back past the line just read.
-    m_position = qMax(target, m_lastLineStart);
+    // The start of the line read last is known: searching back for its LF
+    // would stop at any unit whose low byte is 10 and crawl back over texts
+    // whose lines end with a lone CR.
+    m_position = m_lastLineStart;
     if (m_line > 0)
         --m_line;
 }

@@ -169,3 +169,30 @@ TEST_F(WinRegistryTest, CreatingAnExistingKeyOpensItAndKeepsTheCaseItWasMadeWith
     EXPECT_EQ(QStringLiteral("MiXed"), name);
     RegCloseKey(software);
 }
+
+TEST_F(WinRegistryTest, AHiveThatDoesNotParseIsCorruptAndNeverOverwritten)
+{
+    HKEY key = create(HKEY_CURRENT_USER, QStringLiteral("Software\\Brelt\\Kept"));
+    ASSERT_EQ(0, RegSetValueEx(key, QStringLiteral("Value"), REG_DWORD, dwordData(7)));
+    const QString hive = machinePath(QStringLiteral("registry/HKEY_CURRENT_USER.json"));
+    QFile file(hive);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+    const QList<QByteArray> broken = {whole.left(whole.size() / 2), QByteArray("[1, 2]"), QByteArray()};
+    for (const QByteArray& bytes : broken) {
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        HKEY other = nullptr;
+        EXPECT_EQ(LONG(ERROR_BADDB), RegCreateKeyEx(HKEY_CURRENT_USER, QStringLiteral("Software\\New"), KEY_ALL_ACCESS, &other));
+        EXPECT_EQ(LONG(ERROR_BADDB), RegSetValueEx(key, QStringLiteral("Value"), REG_DWORD, dwordData(8)));
+        EXPECT_EQ(LONG(ERROR_BADDB), RegOpenKeyEx(HKEY_CURRENT_USER, QStringLiteral("Software\\Brelt\\Kept"), KEY_READ, &other));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(bytes, file.readAll());
+        file.close();
+    }
+    // Another hive is not touched by it.
+    RegCloseKey(create(HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Brelt")));
+    RegCloseKey(key);
+}

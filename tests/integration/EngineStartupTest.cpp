@@ -6,6 +6,8 @@
 #include "tests/integration/SampleInstallerTest.h"
 
 #include "Application/Engine/CUnpacker.h"
+#include "Application/Engine/PayloadMarker.h"
+#include "Application/Utilities/CInstallerUtils.h"
 #include "Platform/WinMsi.h"
 #include "Platform/testing/ProcessTestControl.h"
 #include "tests/driver/DriverTestSupport.h"
@@ -103,9 +105,11 @@ protected:
     }
 
     // The main product as its installation leaves it, with its language.
-    void installSampleMain()
+    void installSampleMain(bool storeLanguage = true)
     {
         installPackage(sampleContent() + QStringLiteral("/Packages/DorodSuite/Setup/BreltDorod.msi"));
+        if (!storeLanguage)
+            return;
         CInstallationSettings settings;
         CUtf16LineBuffer reader(readFile(sampleContent() + QStringLiteral("/Installer/Configuration.icf")));
         settings.LoadSettings(reader);
@@ -314,26 +318,30 @@ TEST_F(EngineStartupTest, CommandLineModes)
         QStringList heard;
         const char* endReason;
     } rows[] = {
-        {"maintenance alone", {QStringLiteral("/M")}, {kFileCopy, graphicFolder(), QStringLiteral("unknownStartupMode[]")},
+        // Every run that opens the copy phase (type 1) also ends it.
+        {"maintenance alone", {QStringLiteral("/M")},
+         {kFileCopy, graphicFolder(), QStringLiteral("filecopyFinished[true]"), QStringLiteral("unknownStartupMode[]")},
          "unknownStartupMode"},
         {"forced uninstall, also with CHECK_WU", {QStringLiteral("/CHECK_WU"), QStringLiteral("/X")},
          {kFileCopy, QStringLiteral("filecopyFinished[true]"), graphicFolder(), QStringLiteral("filecopyFinished[true]"),
           QStringLiteral("operationTypeDetected[6,false]"), QStringLiteral("languageDetected[1031]")},
          "operationOffered"},
+        // Nothing answers the check until the web-update hand-off exists: the
+        // run ends at the driver's guard time, after the copy phase ended.
         {"the silent web-update check", {QStringLiteral("/CHECK_WU")},
-         {kFileCopy, QStringLiteral("operationTypeDetected[8,false]")}, nullptr},
+         {kFileCopy, QStringLiteral("filecopyFinished[true]"), QStringLiteral("operationTypeDetected[8,false]")},
+         "timeout"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         // Until the web-update check answers, the driver waits for it to
         // its guard time: short for that row.
+        const bool guarded = QLatin1String(row.endReason) == QLatin1String("timeout");
         const driverRun_t run = runDriver(sampleInstaller(), row.arguments,
-                                          {row.endReason ? QStringLiteral("--timeout=60000")
-                                                         : QStringLiteral("--timeout=3000")});
-        EXPECT_EQ(row.heard, run.heard.mid(0, row.heard.size()));
-        if (row.endReason) {
-            EXPECT_EQ(QLatin1String(row.endReason), run.endReason);
-        }
+                                          {guarded ? QStringLiteral("--timeout=3000") : QStringLiteral("--timeout=60000")});
+        EXPECT_EQ(row.heard, run.heard);
+        EXPECT_EQ(QLatin1String(row.endReason), run.endReason);
+        EXPECT_EQ(guarded ? 4 : 0, run.exitCode);
     }
 }
 
@@ -347,7 +355,16 @@ TEST_F(EngineStartupTest, AForcedUnpackWritesThePayloadAndTheBareProgram)
     EXPECT_TRUE(run.heard.at(2).startsWith(QLatin1String("filecopyStart[")));
     EXPECT_EQ(QStringLiteral("forcedUnpackFinished[]"), run.heard.last());
     EXPECT_EQ(QStringLiteral("forcedUnpackFinished"), run.endReason);
-    EXPECT_EQ(readFile(sampleImage()), readFile(folder + QStringLiteral("/Installer.exe")));
+    // The bare program is the image with the signature it was given alone,
+    // so the program run from the unpacked folder passes its trust check.
+    const QByteArray bare = readFile(folder + QStringLiteral("/Installer.exe"));
+    EXPECT_TRUE(bare.startsWith(readFile(sampleImage())));
+    EXPECT_LT(PayloadMarker::find(bare.constData(), bare.size()), 0);
+    if (buildSignerDigest() == demoSignerDigest()) {
+        LONG status = -1;
+        EXPECT_TRUE(CInstallerUtils().IsFileTrusted(folder + QStringLiteral("/Installer.exe"), nullptr, &status));
+        EXPECT_EQ(0, status);
+    }
     EXPECT_EQ(readFile(sampleContent() + QStringLiteral("/Packages/DorodSuite/Setup/BreltDorod.msi")),
               readFile(folder + QStringLiteral("/Packages/DorodSuite/Setup/BreltDorod.msi")));
 }
@@ -373,4 +390,99 @@ TEST_F(EngineStartupTest, APatchUpdateTakesOnlyASignedPatchFromTheCache)
     const driverRun_t run = runDriver(sampleInstaller(), {QStringLiteral("/PATCH_UPDATE")});
     EXPECT_EQ(prelude + QStringList{QStringLiteral("operationTypeDetected[10,false]")}, run.heard);
     EXPECT_EQ(QByteArray("patch"), readFile(root + QStringLiteral("Packages/DorodSuite/Setup/BreltDorod_2.5.15.msp")));
+}
+
+TEST_F(EngineStartupTest, AnInstallerWithoutPayloadCopiesItsResourcesFromBesideIt)
+{
+    // The sample's files unpacked, and its signed program image without payload beside them.
+    const QString folder = workPath(QStringLiteral("unpacked"));
+    const QString content = sampleContent();
+    QDirIterator files(content, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString target = folder + QLatin1Char('/') + QDir(content).relativeFilePath(file);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        ASSERT_TRUE(QFile::copy(file, target)) << qPrintable(target);
+    }
+    const QString program = folder + QStringLiteral("/Setup.exe");
+    ASSERT_TRUE(QFile::copy(sampleImage(), program));
+    QString error;
+    ASSERT_TRUE(TestSigning::sign(program, demoSigner(), {demoIntermediate()}, &error)) << qPrintable(error);
+
+    const driverRun_t run = runDriver(program);
+    EXPECT_EQ(offered(5), run.heard);
+    EXPECT_EQ(QStringLiteral("operationOffered"), run.endReason);
+    const QString installerFolder = machinePath(QStringLiteral("ProgramData/BreltInstallerCache/ProductCache/")) +
+                                    kMainId + QLatin1Char('/') + kMainProductCode + QStringLiteral("/Installer/");
+    QDirIterator resources(folder + QStringLiteral("/Installer"), QDir::Files, QDirIterator::Subdirectories);
+    int copied = 0;
+    while (resources.hasNext()) {
+        const QString file = resources.next();
+        const QString relative = QDir(folder + QStringLiteral("/Installer")).relativeFilePath(file);
+        // The graphics stay beside the program; everything else is in the cache.
+        if (relative.startsWith(QLatin1String("Graphic/")))
+            continue;
+        EXPECT_EQ(readFile(file), readFile(installerFolder + relative)) << qPrintable(relative);
+        ++copied;
+    }
+    EXPECT_GT(copied, 10);
+    EXPECT_TRUE(QFile::exists(installerFolder + QStringLiteral("Teasers/Teasers.icf")));
+}
+
+// What the user hears when the disk or the patch fails: an error, never an
+// offer or a finished unpack.
+TEST_F(EngineStartupTest, FailuresOfTheCacheTheUnpackAndThePatchAreErrors)
+{
+    const QString root = machinePath(QStringLiteral("ProgramData/BreltInstallerCache"));
+    {
+        // A file where the cache belongs: nothing can be copied into it.
+        QDir().mkpath(QFileInfo(root).path());
+        QFile blocker(root);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const driverRun_t run = runDriver(sampleInstaller());
+        ASSERT_GE(run.heard.size(), 2);
+        EXPECT_EQ((QStringList{QStringLiteral("filecopyFinished[false]"), QStringLiteral("initError[20129]")}),
+                  run.heard.mid(run.heard.size() - 2));
+        EXPECT_EQ(QStringLiteral("initError"), run.endReason);
+        EXPECT_FALSE(run.heard.join(QLatin1Char(' ')).contains(QLatin1String("operationTypeDetected[5")));
+        QFile::remove(root);
+    }
+    {
+        const QString blocked = workPath(QStringLiteral("a-file"));
+        QFile blocker(blocked);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const driverRun_t run = runDriver(sampleInstaller(), {QStringLiteral("/UNPACK=") + blocked + QStringLiteral("/unpack")});
+        EXPECT_EQ(QStringLiteral("initError[20129]"), run.heard.last());
+        EXPECT_FALSE(run.heard.contains(QStringLiteral("forcedUnpackFinished[]")));
+        EXPECT_EQ(QStringLiteral("initError"), run.endReason);
+    }
+    {
+        // A signed patch whose archive is cut short.
+        PayloadBuilder builder(workPath(QStringLiteral("patch")));
+        builder.addRandomFile(QStringLiteral("PackageCache/") + kMainProductCode + QStringLiteral("/Setup/new.msp"), 20000, 5);
+        QDir().mkpath(root);
+        const QString patch = root + QStringLiteral("/vhk_patch.exe");
+        ASSERT_TRUE(builder.build(patch)) << qPrintable(builder.errorText());
+        QFile file(patch);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(file.size() - 4000));
+        file.close();
+        ASSERT_TRUE(TestSigning::sign(patch, demoSigner(), {demoIntermediate()}));
+        const driverRun_t run = runDriver(sampleInstaller(), {QStringLiteral("/PATCH_UPDATE")});
+        EXPECT_EQ((QStringList{QStringLiteral("filecopyFinished[true]"), QStringLiteral("languageDetected[1033]"),
+                               QStringLiteral("initError[20129]")}),
+                  run.heard);
+    }
+}
+
+TEST_F(EngineStartupTest, MaintenanceWithoutAStoredLanguageTakesTheDefaultOne)
+{
+    installSampleMain(false);
+    const driverRun_t run = runDriver(sampleInstaller());
+    EXPECT_EQ((QStringList{kFileCopy, graphicFolder(), QStringLiteral("filecopyFinished[true]"),
+                           QStringLiteral("operationTypeDetected[2,false]"), QStringLiteral("languageDetected[1033]")}),
+              run.heard);
+    EXPECT_EQ(QStringLiteral("operationOffered"), run.endReason);
 }

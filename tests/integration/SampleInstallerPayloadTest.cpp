@@ -25,7 +25,10 @@ TEST_F(SampleInstallerTest, ImageInFrontOfThePayloadIsTheConfiguredProgram)
     m_unpacker->CopyInstaller(folder, true);
     const QByteArray image = readFile(sampleImage());
     ASSERT_FALSE(image.isEmpty());
-    EXPECT_TRUE(readFile(folder + QStringLiteral("/Installer.exe")) == image);
+    // The image as it was signed on its own: the image and its trailer.
+    const QByteArray bare = readFile(folder + QStringLiteral("/Installer.exe"));
+    EXPECT_TRUE(bare.startsWith(image));
+    EXPECT_GT(bare.size(), image.size());
 }
 
 TEST_F(SampleInstallerTest, FirstRunFindsItsResourcesInThePayload)

@@ -341,3 +341,40 @@ TEST_F(CUnpackerConfigurationTest, ConcurrentReadsOfThePayloadGetWholeTexts)
         reader.join();
     EXPECT_EQ(std::vector<int>(4, 25), good);
 }
+
+TEST_F(CUnpackerConfigurationTest, UpdateAndAppendWriteReadOnlyTextsIntoTheCache)
+{
+    const QString program = packedProgram(QStringLiteral("packed"));
+    CUnpacker unpacker;
+    prepare(unpacker, program);
+    const QString file = m_productCache + QStringLiteral("Installer/Update.icf");
+
+    EXPECT_EQ(0, unpacker.UpdateConfigurationFile(QStringLiteral("Update.icf"), QStringLiteral("Installer\\"),
+                                                  QStringLiteral("[PKG]\r\n")));
+    EXPECT_EQ(utf16WithByteOrderMark(QStringLiteral("[PKG]\r\n")), readFile(file));
+    EXPECT_FALSE(QFileInfo(file).permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteOther));
+    EXPECT_EQ(0, unpacker.AppendConfigurationFile(QStringLiteral("Update.icf"), QStringLiteral("Installer/"),
+                                                  QStringLiteral("K=\u0141\r\n")));
+    EXPECT_EQ(utf16WithByteOrderMark(QStringLiteral("[PKG]\r\nK=\u0141\r\n")), readFile(file));
+    // Writing again replaces the read-only file.
+    EXPECT_EQ(0, unpacker.UpdateConfigurationFile(QStringLiteral("Update.icf"), QStringLiteral("Installer/"),
+                                                  QStringLiteral("[B]")));
+    EXPECT_EQ(utf16WithByteOrderMark(QStringLiteral("[B]")), readFile(file));
+
+    installerLoggingEnabled = true;
+    QtMessageCapture capture;
+    EXPECT_EQ(CUnpacker::ResultCacheCopyFailed,
+              unpacker.AppendConfigurationFile(QStringLiteral("Missing.icf"), QStringLiteral("Installer/"),
+                                               QStringLiteral("x")));
+    EXPECT_TRUE(capture.contains(QStringLiteral("CUnpacker::AppendConfigurationFile() CreateFile failed for source: ") +
+                                 m_productCache + QStringLiteral("Installer/Missing.icf")));
+    // Nothing is written outside the cache.
+    const QString outside = workPath(QStringLiteral("outside/"));
+    EXPECT_EQ(CUnpacker::ResultCacheCopyFailed,
+              unpacker.UpdateConfigurationFile(QStringLiteral("Evil.icf"), outside, QStringLiteral("x")));
+    EXPECT_EQ(CUnpacker::ResultCacheCopyFailed,
+              unpacker.UpdateConfigurationFile(QStringLiteral("../../Evil.icf"), QStringLiteral("Installer/"),
+                                               QStringLiteral("x")));
+    EXPECT_FALSE(QFileInfo::exists(outside + QStringLiteral("Evil.icf")));
+    EXPECT_FALSE(QFileInfo::exists(m_root + QStringLiteral("ProductCache/Evil.icf")));
+}

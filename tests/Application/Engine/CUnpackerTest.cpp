@@ -266,6 +266,23 @@ TEST_F(CUnpackerTest, ResourcesNeedTheProductCacheFolderAndEnoughSpace)
     }
 }
 
+TEST_F(CUnpackerTest, AResourceThatCannotBeWrittenFailsTheCopy)
+{
+    const QString program = buildProgram();
+    CUnpacker unpacker;
+    initPacked(unpacker, program);
+    // A folder stands where the configuration goes.
+    QDir().mkpath(m_productCache + QStringLiteral("Installer/Configuration.icf"));
+    QSignalSpy finished(&unpacker, &CUnpacker::unpackResourcesFinished);
+    EXPECT_EQ(CUnpacker::ResultFileNotWritten,
+              unpacker.UnpackResources({QStringLiteral("Installer/Configuration.icf"),
+                                        QStringLiteral("Installer/Language/installer_2_5_eng-us.qm")}));
+    ASSERT_EQ(1, finished.count());
+    EXPECT_EQ((QVariantList{false, true}), finished.at(0));
+    // The files after it are still written.
+    EXPECT_EQ(QByteArray("qm"), readFile(m_productCache + QStringLiteral("Installer/Language/installer_2_5_eng-us.qm")));
+}
+
 TEST_F(CUnpackerTest, PayloadFoldersAndPackagesGoToTheirCacheFolders)
 {
     const QString program = buildProgram();
@@ -554,6 +571,15 @@ TEST_F(CUnpackerTest, ExtractArchiveUnpacksThePatchPayload)
     QDir().mkpath(target);
     EXPECT_TRUE(CUnpacker::extractArchive(builder.archivePath(), target));
     EXPECT_EQ(QByteArray("new config"), readFile(target + QStringLiteral("/Installer/Configuration.icf")));
+
+    // A program shaped like a self-extracting archive, but without the
+    // marker, carries no payload.
+    const QString selfExtracting = workPath(QStringLiteral("sfx/vhk_patch.exe"));
+    writeFile(selfExtracting, m_image + readFile(builder.archivePath()));
+    const QString sfxTarget = workPath(QStringLiteral("sfx-out/"));
+    QDir().mkpath(sfxTarget);
+    EXPECT_FALSE(CUnpacker::extractArchive(selfExtracting, sfxTarget));
+    EXPECT_TRUE(QDir(sfxTarget).isEmpty());
 
     // No marker: no temporary archive, no success.
     const QString broken = workPath(QStringLiteral("broken.exe"));

@@ -3,6 +3,8 @@
 // interface, and the payload files of each language.
 
 #include "Application/Engine/CInstallationController.h"
+#include "Application/Engine/CResourceHandler.h"
+#include "Application/Engine/CachePath.h"
 #include "Application/Engine/CUnpacker.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Platform/testing/ProcessTestControl.h"
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 using Access = CInstallationControllerTestAccess;
 using Controller = CInstallationController;
@@ -194,6 +197,53 @@ TEST_F(ControllerCacheTest, WithoutPayloadOnlyInstallAndRepairCopyFiles)
     EXPECT_FALSE(packageNamed(*m_settings, QStringLiteral("App.msi"))->unpacked);
 }
 
+TEST_F(ControllerCacheTest, WithoutPayloadThePackageFoldersAreCopiedBesideTheProgram)
+{
+    useNoPayload();
+    useSettings(configuration());
+    CResourceHandler resources(m_unpacker.get());
+    Access::setOperationType(*m_controller, Controller::OPERATION_TYPE_REPAIR);
+    // The source is missing: nothing to copy, and the step says so.
+    EXPECT_EQ(1, Access::unpackPkgFiles(*m_controller, m_settings.get(), guid("P1"), QString(), m_root, &resources));
+    EXPECT_FALSE(packageNamed(*m_settings, QStringLiteral("App.msi"))->unpacked);
+
+    const QString source = workPath(QStringLiteral("plain/Packages/App/"));
+    writeFile(source + QStringLiteral("Setup/App.msi"), "app msi");
+    writeFile(source + QStringLiteral("Setup/1031.mst"), "transform");
+    writeFile(source + QStringLiteral("Language/App_1033.txt"), "text");
+    writeFile(source + QStringLiteral("CustomActions/ca.exe"), "ca");
+    // No Graphic folder: that copy fails, the others are made all the same.
+    EXPECT_EQ(0, Access::unpackPkgFiles(*m_controller, m_settings.get(), guid("P1"), QString(), m_root, &resources));
+    EXPECT_TRUE(packageNamed(*m_settings, QStringLiteral("App.msi"))->unpacked);
+    const QString target = m_root + QStringLiteral("PackageCache/") + guid("P1") + QLatin1Char('/');
+    for (const char* file : {"Setup/App.msi", "Setup/1031.mst", "Language/App_1033.txt", "CustomActions/ca.exe"})
+        EXPECT_EQ(readFile(source + QLatin1String(file)), readFile(target + QLatin1String(file))) << file;
+}
+
+TEST_F(ControllerCacheTest, APackageCopyNeverWritesThroughALinkInTheCache)
+{
+    useNoPayload();
+    useSettings(configuration());
+    CResourceHandler resources(m_unpacker.get());
+    Access::setOperationType(*m_controller, Controller::OPERATION_TYPE_INSTALL);
+    writeFile(workPath(QStringLiteral("plain/Packages/App/Setup/App.msi")), "app msi");
+    writeFile(workPath(QStringLiteral("plain/Packages/App/Language/keep.txt")), "payload text");
+    writeFile(workPath(QStringLiteral("outside/keep.txt")), "precious");
+    // Planted where the copy goes: a folder link and a file link.
+    const QString target = m_root + QStringLiteral("PackageCache/") + guid("P1") + QLatin1Char('/');
+    QDir().mkpath(target);
+    ASSERT_TRUE(QFile::link(workPath(QStringLiteral("outside")), target + QStringLiteral("Setup")));
+    QDir().mkpath(target + QStringLiteral("Language"));
+    ASSERT_TRUE(QFile::link(workPath(QStringLiteral("outside/keep.txt")), target + QStringLiteral("Language/keep.txt")));
+
+    EXPECT_EQ(0, Access::unpackPkgFiles(*m_controller, m_settings.get(), guid("P1"), QString(), m_root, &resources));
+    EXPECT_EQ(QByteArray("precious"), readFile(workPath(QStringLiteral("outside/keep.txt"))));
+    EXPECT_FALSE(QFileInfo::exists(workPath(QStringLiteral("outside/App.msi"))));
+    EXPECT_FALSE(QFileInfo(target + QStringLiteral("Setup")).isSymLink());
+    EXPECT_EQ(QByteArray("app msi"), readFile(target + QStringLiteral("Setup/App.msi")));
+    EXPECT_EQ(QByteArray("payload text"), readFile(target + QStringLiteral("Language/keep.txt")));
+}
+
 TEST_F(ControllerCacheTest, CleaningRemovesOnlyThePackagesThatAskForIt)
 {
     useSettings(configuration(QString(), QStringLiteral("[PKG3]\nPACKAGENAME=Temp.msi\nPACKAGEDIRECTORY=Temp\n"
@@ -292,7 +342,9 @@ TEST_F(ControllerCacheTest, DiskSpaceOfTheProgramFilesDrive)
         EXPECT_EQ(QLatin1String(row.sizeText), sizeText);
         EXPECT_EQ(row.inGigabytes, inGigabytes);
         // The root of the volume that holds the program-files folder.
-        EXPECT_EQ(QStringLiteral("\\"), drive);
+        const QString programFiles = machinePath(QStringLiteral("Program Files (x86)"));
+        EXPECT_EQ(QDir::toNativeSeparators(CachePath::withClosingSlash(QStorageInfo(programFiles).rootPath())), drive);
+        EXPECT_FALSE(drive.isEmpty());
     }
 
     // Without the run's unpacker there is nothing to measure.

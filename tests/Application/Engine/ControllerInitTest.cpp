@@ -122,8 +122,11 @@ protected:
                 if (line.startsWith(QLatin1String("initError")) || line == QLatin1String("newerVersionInstalled()") ||
                     line == QLatin1String("unknownStartupMode()") || line == QLatin1String("forcedUnpackFinished()") ||
                     (line.startsWith(QLatin1String("operationTypeDetected(")) &&
-                     !line.startsWith(QLatin1String("operationTypeDetected(1,"))))
+                     !line.startsWith(QLatin1String("operationTypeDetected(1,")))) {
+                    // Signals emitted right after the last one (the language) arrive too.
+                    QTest::qWait(100);
                     return true;
+                }
             }
             QTest::qWait(10);
         }
@@ -186,7 +189,7 @@ TEST_F(ControllerInitTest, TheInstalledStateDecidesTheWizard)
           QStringLiteral("operationTypeDetected(2,0)"), QStringLiteral("languageDetected(1031)")}},
         {"the same product in a newer version: maintenance", "P1", "2.5", 0,
          {QStringLiteral("graphicFolderDetected"), QStringLiteral("filecopyFinished(1)"),
-          QStringLiteral("operationTypeDetected(2,0)"), QStringLiteral("languageDetected(-1)")}},
+          QStringLiteral("operationTypeDetected(2,0)"), QStringLiteral("languageDetected(1033)")}},
         {"the same version under another product code: removal", "PX", "2.0", 1033,
          {QStringLiteral("graphicFolderDetected"), QStringLiteral("filecopyFinished(1)"),
           QStringLiteral("operationTypeDetected(6,0)"), QStringLiteral("languageDetected(1033)")}},
@@ -230,7 +233,7 @@ TEST_F(ControllerInitTest, AddOnConfigurations)
          false},
         {"the main product installed: maintenance with add-ons", "2.0",
          {QStringLiteral("graphicFolderDetected"), QStringLiteral("filecopyFinished(1)"),
-          QStringLiteral("operationTypeDetected(2,0)"), QStringLiteral("languageDetected(-1)")},
+          QStringLiteral("operationTypeDetected(2,0)"), QStringLiteral("languageDetected(1033)")},
          true},
     };
     for (const auto& row : rows) {
@@ -354,16 +357,46 @@ TEST_F(ControllerInitTest, AnInstallerWithoutPayloadReadsBesideItself)
                        ? configurationText(mainConfiguration())
                        : QByteArray(name));
     }
-    // Copying the resource folders is the resource handler's work, which
-    // this engine does not have: the copy fails.
+    // The resource folders are copied from beside the program; without the
+    // teasers the copy has failed.
     EXPECT_EQ((QStringList{QStringLiteral("operationTypeDetected(1,0)"), QStringLiteral("graphicFolderDetected"),
-                           QStringLiteral("filecopyFinished(0)"), QStringLiteral("initError(20128)")}),
+                           QStringLiteral("filecopyFinished(0)"), QStringLiteral("initError(20129)")}),
               init(program));
     EXPECT_EQ(QByteArray("Installer/InstallerService.exe"),
               readFile(productCache() + QStringLiteral("Installer/InstallerService.exe")));
     EXPECT_TRUE(QFile::exists(productCache() + QStringLiteral("Installer/InstallerServiceExec.exe")));
     EXPECT_FALSE(QFile::exists(productCache() + QStringLiteral("Installer/IsPinned.exe")));
     EXPECT_TRUE(QFile::exists(productCache() + QStringLiteral("Installer/Configuration.icf")));
+}
+
+TEST_F(ControllerInitTest, AnInstallerWithoutPayloadCopiesItsResourcesAndGoesOn)
+{
+    const QString folder = workPath(QStringLiteral("unpacked"));
+    const QString program = folder + QStringLiteral("/Setup.exe");
+    QDir().mkpath(folder);
+    {
+        QFile image(program);
+        ASSERT_TRUE(image.open(QIODevice::WriteOnly));
+        image.write(PayloadBuilder::defaultImage());
+    }
+    ASSERT_TRUE(TestSigning::sign(program, m_pki));
+    const QStringList files{QStringLiteral("Installer/Configuration.icf"), QStringLiteral("Installer/Language/installer_2_5_ger.qm"),
+                            QStringLiteral("Installer/Eula/Eula_ger.htm"), QStringLiteral("Installer/CommonCustomActions/ca.exe"),
+                            QStringLiteral("Installer/Teasers/Teasers.icf"), QStringLiteral("Installer/Teasers/t1.png")};
+    for (const QString& name : files) {
+        const QString path = folder + QLatin1Char('/') + name;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name.endsWith(QLatin1String(".icf")) && name.startsWith(QLatin1String("Installer/Conf"))
+                       ? configurationText(mainConfiguration())
+                       : name.toUtf8());
+    }
+    EXPECT_EQ((QStringList{QStringLiteral("operationTypeDetected(1,0)"), QStringLiteral("graphicFolderDetected"),
+                           QStringLiteral("filecopyFinished(1)"), QStringLiteral("operationTypeDetected(3,0)")}),
+              init(program));
+    for (const QString& name : files.mid(1))
+        EXPECT_EQ(name.toUtf8(), readFile(productCache() + name)) << name.toStdString();
 }
 
 // An attacker who can write the cache swaps a file right after its trust
@@ -451,4 +484,108 @@ TEST_F(ControllerInitTest, AProductCodeThatLeavesTheCacheIsNoCacheFolder)
     EXPECT_EQ(QStringLiteral("initError(20129)"), lines.last());
     EXPECT_EQ(QStringList{QStringLiteral("keep.txt")}, QDir(QFileInfo(keep).path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot));
     EXPECT_FALSE(QFileInfo::exists(machinePath(QStringLiteral("ProgramData/Keep/Installer"))));
+}
+
+TEST_F(ControllerInitTest, ACacheThatCannotBeWrittenIsAnInitError)
+{
+    const QString program = buildInstaller(mainConfiguration());
+    const struct {
+        const char* what;
+        QString blocked;
+    } rows[] = {
+        {"a file where the cache root belongs", machinePath(QStringLiteral("ProgramData/BreltInstallerCache"))},
+        {"a file where a resource folder belongs", productCache() + QStringLiteral("Installer/Language")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QDir(machinePath(QStringLiteral("ProgramData"))).removeRecursively();
+        QDir().mkpath(QFileInfo(row.blocked).path());
+        QFile blocker(row.blocked);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        if (m_controller) {
+            m_controller->ReleaseController();
+            m_controller->wait(20000);
+        }
+        EXPECT_EQ((QStringList{QStringLiteral("operationTypeDetected(1,0)"), QStringLiteral("graphicFolderDetected"),
+                               QStringLiteral("filecopyFinished(0)"), QStringLiteral("initError(20129)")}),
+                  init(program));
+    }
+}
+
+TEST_F(ControllerInitTest, AForcedUnpackThatWritesNothingIsAnInitError)
+{
+    const QString program = buildInstaller(mainConfiguration());
+    const QString blocked = workPath(QStringLiteral("not-a-folder"));
+    QFile blocker(blocked);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ProcessTestControl::setArguments({QStringLiteral("/UNPACK=") + blocked + QStringLiteral("/inside")});
+    const QStringList lines = init(program);
+    EXPECT_EQ(QStringLiteral("initError(20129)"), lines.last()) << qPrintable(lines.join(QLatin1Char(' ')));
+    EXPECT_FALSE(lines.contains(QStringLiteral("forcedUnpackFinished()")));
+
+    // Too little space is the space error.
+    if (m_controller) {
+        m_controller->ReleaseController();
+        m_controller->wait(20000);
+    }
+    setProfile(QStringLiteral("Disk/FreeBytes"), 0);
+    ProcessTestControl::setArguments({QStringLiteral("/UNPACK=") + workPath(QStringLiteral("unpack"))});
+    EXPECT_EQ(QStringLiteral("initError(20128)"), init(program).last());
+}
+
+TEST_F(ControllerInitTest, APatchThatCannotBeExtractedIsAnInitError)
+{
+    const QString root = machinePath(QStringLiteral("ProgramData/BreltInstallerCache/"));
+    const QString oldPatch = root + QStringLiteral("PackageCache/") + guid("P1") + QStringLiteral("/Setup/old.msp");
+    QDir().mkpath(QFileInfo(oldPatch).path());
+    QFile(oldPatch).open(QIODevice::WriteOnly);
+    // A signed patch whose archive is cut short.
+    PayloadBuilder builder(workPath(QStringLiteral("patch")));
+    builder.addRandomFile(QStringLiteral("PackageCache/") + guid("P1") + QStringLiteral("/Setup/new.msp"), 20000, 3);
+    const QString patch = root + QStringLiteral("vhk_patch.exe");
+    ASSERT_TRUE(builder.build(patch, PayloadBuilder::defaultImage()));
+    {
+        QFile file(patch);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.resize(file.size() - 4000);
+    }
+    ASSERT_TRUE(TestSigning::sign(patch, m_pki));
+    ProcessTestControl::setArguments({QStringLiteral("/PATCH_UPDATE")});
+    const QStringList lines = init(buildInstaller(mainConfiguration()));
+    EXPECT_EQ(QStringLiteral("initError(20129)"), lines.last()) << qPrintable(lines.join(QLatin1Char(' ')));
+    EXPECT_FALSE(lines.contains(QStringLiteral("operationTypeDetected(10,0)")));
+    // The patch an earlier run left is gone, so it cannot be applied as this one.
+    EXPECT_FALSE(QFile::exists(oldPatch));
+}
+
+TEST_F(ControllerInitTest, EveryRunThatOpensTheCopyPhaseEndsIt)
+{
+    const QString program = buildInstaller(mainConfiguration());
+    for (const QString& option : {QStringLiteral("/CHECK_WU"), QStringLiteral("/M")}) {
+        SCOPED_TRACE(qPrintable(option));
+        if (m_controller) {
+            m_controller->ReleaseController();
+            m_controller->wait(20000);
+        }
+        ProcessTestControl::setArguments({option});
+        const QStringList lines = init(program);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(QStringLiteral("operationTypeDetected(1,0)"), lines.first());
+        EXPECT_EQ(1, lines.count(QStringLiteral("filecopyFinished(1)"))) << qPrintable(lines.join(QLatin1Char(' ')));
+    }
+}
+
+TEST_F(ControllerInitTest, ALanguageWithoutItsFilesIsNeitherOfferedNorChosen)
+{
+    // French has a translation but no licence text in the payload.
+    init(buildInstaller(mainConfiguration().replace(QStringLiteral("LANGUAGES=1033,1031"),
+                                                    QStringLiteral("LANGUAGES=1036,1031"))));
+    QMap<uint, QString> languages;
+    int defaultLanguage = 0;
+    int commandLineLanguage = 0;
+    ASSERT_TRUE(m_controller->getLanguageInfo(languages, defaultLanguage, commandLineLanguage));
+    EXPECT_EQ(QList<uint>{1031u}, languages.keys());
+    EXPECT_EQ(1031, defaultLanguage);
 }

@@ -232,8 +232,9 @@ TEST_F(ControllerSignalsTest, UnpackerSignalsAreForwarded)
 }
 
 // Command 2 runs the unpacker on the controller thread; its end comes back
-// to the GUI thread as forcedUnpackFinished in the forced-unpack mode.
-TEST_F(ControllerSignalsTest, ForcedUnpackEndsWithItsOwnSignal)
+// to the GUI thread: in the forced-unpack mode a failure is an init error,
+// never forcedUnpackFinished.
+TEST_F(ControllerSignalsTest, AForcedUnpackWithoutPayloadIsAnInitError)
 {
     for (int mode : {0x10, 0x0C}) {
         SCOPED_TRACE(mode);
@@ -243,6 +244,7 @@ TEST_F(ControllerSignalsTest, ForcedUnpackEndsWithItsOwnSignal)
         Access::setStartupMode(controller, mode);
         QSignalSpy forced(&controller, &Controller::forcedUnpackFinished);
         QSignalSpy copied(&controller, &Controller::filecopyFinished);
+        QSignalSpy unpackFailed(&controller, qOverload<uint>(&Controller::initError));
         // The test program is not a signed installer: init ends at once.
         QSignalSpy initFailed(&controller, qOverload<uint, QString>(&Controller::initError));
         controller.StartController();
@@ -250,11 +252,13 @@ TEST_F(ControllerSignalsTest, ForcedUnpackEndsWithItsOwnSignal)
         copied.clear();
         Access::startForcedUnpack(controller);
         // No payload in a test program: the unpacker reports false.
-        QSignalSpy& expected = mode == 0x10 ? forced : copied;
+        QSignalSpy& expected = mode == 0x10 ? unpackFailed : copied;
         ASSERT_TRUE(expected.wait(10000));
-        EXPECT_EQ(forced.count(), mode == 0x10 ? 1 : 0);
+        EXPECT_EQ(0, forced.count());
         ASSERT_EQ(copied.count(), mode == 0x10 ? 0 : 1);
-        if (mode != 0x10) {
+        if (mode == 0x10) {
+            EXPECT_EQ(20129u, unpackFailed.at(0).at(0).toUInt());
+        } else {
             EXPECT_FALSE(copied.at(0).at(0).toBool());
         }
     }

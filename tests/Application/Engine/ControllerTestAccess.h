@@ -88,9 +88,10 @@ public:
     static QString unpackRoot(CInstallationController& c) { return c.GetUnpackRoot(); }
     static QString productCachePath(CInstallationController& c) { return c.getProductCachePath(); }
     static int unpackPkgFiles(CInstallationController& c, CInstallationSettings* settings, const QString& pkgId,
-                              const QString& installationId, const QString& root)
+                              const QString& installationId, const QString& root,
+                              CResourceHandler* resourceHandler = nullptr)
     {
-        return c.unpackPkgFiles(settings, pkgId, installationId, root, nullptr);
+        return c.unpackPkgFiles(settings, pkgId, installationId, root, resourceHandler);
     }
     static void cleanPackageCache(CInstallationController& c) { c.cleanPackageCache(); }
     static QStringList languageAndLicenceFiles(CInstallationController& c)

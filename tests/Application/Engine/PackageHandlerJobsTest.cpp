@@ -515,6 +515,33 @@ TEST_F(PackageHandlerJobsTest, DestroyingAHandlerWhoseJobStillRunsLetsItFinishQu
         "CInstallationPackageHandler::~CInstallationPackageHandler(): Installation thread closed successfully")));
 }
 
+TEST_F(PackageHandlerJobsTest, ARequestStillPendingWhenTheHandlerGoesNeverRuns)
+{
+    packageHandlerWaits_t waits;
+    waits.workerQuitMs = 50;
+    createHandler(waits);
+    testMsiPackage_t first;
+    first.properties = {{"STANDIN_PAUSE", "InstallFiles"}};
+    ASSERT_TRUE(install(build(first)));
+    ASSERT_TRUE(MsiTestControl::waitForPause(QStringLiteral("InstallFiles"), 20000));
+    // A second request waits behind the running job when the handler goes.
+    testMsiPackage_t second;
+    second.productCode = QStringLiteral("{11111111-2222-3333-4444-000000000002}");
+    second.properties = {{"STANDIN_PAUSE", "RegisterProduct"}};
+    ASSERT_TRUE(install(build(second, QStringLiteral("Setup/second.msi"))));
+    m_handler.reset();
+
+    MsiTestControl::releasePause(QStringLiteral("InstallFiles"));
+    ASSERT_TRUE(MsiTestControl::waitForIdle(20000));
+    const bool secondRan = MsiTestControl::waitForPause(QStringLiteral("RegisterProduct"), 3000);
+    if (secondRan)
+        MsiTestControl::releasePause(QStringLiteral("RegisterProduct"));
+    EXPECT_FALSE(secondRan);
+    ASSERT_TRUE(MsiTestControl::waitForIdle(20000));
+    EXPECT_EQ(1, MsiTestControl::journal().size());
+    EXPECT_FALSE(MsiTestControl::installedProduct(second.productCode, nullptr));
+}
+
 TEST_F(PackageHandlerJobsTest, RequestsTraceAndCancelIsClearedByEveryRequest)
 {
     installerLoggingEnabled = true;

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QMap>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -152,6 +153,53 @@ TEST_F(PackerTest, RequestedNamesMatchStoredTailsCaseInsensitivelyAndTheFirstEnt
     const extracted_t folder = extract(QStringLiteral("Packages/App/Setup"));
     EXPECT_EQ(1, folder.rc);
     EXPECT_FALSE(folder.blockHandedOut);
+}
+
+TEST_F(PackerTest, ExtractsByIndexInArchiveOrder)
+{
+    const QString program = buildStandardProgram();
+    uint32_t count = 0;
+    ASSERT_EQ(1, PackerOpen(w(program), &count));
+    QMap<QString, QByteArray> files;
+    int folders = 0;
+    for (uint32_t index = 0; index < count; ++index) {
+        unsigned char* data = nullptr;
+        uint32_t size = 0;
+        char16_t name[260] = {};
+        int32_t isFile = -1;
+        ASSERT_EQ(0, PackerExtractItemByIndex(index, &data, &size, name, 260, &isFile)) << index;
+        if (isFile)
+            files.insert(QString::fromUtf16(name), QByteArray(reinterpret_cast<const char*>(data), int(size)));
+        else
+            ++folders;
+        PackerFreeBuffer(data);
+    }
+    EXPECT_EQ(6, folders);
+    EXPECT_EQ(m_small, files.value(QStringLiteral("Packages/App/Setup/zz_small.txt")));
+    EXPECT_EQ(m_config, files.value(QStringLiteral("Installer/Configuration.icf")));
+    EXPECT_EQ(PayloadBuilder::randomBytes(3 * 1024 * 1024, 11), files.value(QStringLiteral("Packages/App/Setup/app.msi")));
+
+    unsigned char* data = nullptr;
+    uint32_t size = 0;
+    char16_t name[4] = {};
+    int32_t isFile = 0;
+    EXPECT_EQ(2, PackerExtractItemByIndex(count, &data, &size, name, 4, &isFile));
+    EXPECT_EQ(1, PackerExtractItemByIndex(count + 1, &data, &size, name, 4, &isFile));
+    // A short name buffer gets the start of the name, terminated.
+    ASSERT_EQ(0, PackerExtractItemByIndex(0, &data, &size, name, 4, &isFile));
+    PackerFreeBuffer(data);
+    EXPECT_EQ(0, name[3]);
+}
+
+TEST(PackerNameRule, FileNameOfAnEightBitPath)
+{
+    char16_t out[8] = {};
+    EXPECT_EQ(7u, PackerFileNameToWide("Installer/Eula/Li\xe7.txt", out, 8));
+    EXPECT_EQ(QString::fromLatin1("Li\xe7.txt"), QString::fromUtf16(out));
+    EXPECT_EQ(7u, PackerFileNameToWide("plain.icf", out, 8));
+    EXPECT_EQ(QStringLiteral("plain.i"), QString::fromUtf16(out));
+    EXPECT_EQ(0u, PackerFileNameToWide("folder/", out, 8));
+    EXPECT_EQ(0, out[0]);
 }
 
 TEST(PackerNameRule, TailComparison)

@@ -111,6 +111,12 @@ TEST(CUtf16LineBufferTest, SteppingBackReadsTheSameLineAgain)
         {"lines ended by lone CRs", QStringLiteral("[A]\rx[B]\rx"), 2, QStringLiteral("[B]")},
         {"an LF after a unit beyond Latin-1", QStringLiteral("[A]") + unit(0x0141) + QStringLiteral("\n[B]\n"), 2,
          QStringLiteral("[B]")},
+        // U+010A has the low byte of an LF: it ends no line.
+        {"a header holding a unit with an LF's low byte",
+         QStringLiteral("[A]\r\nK=1\r\n[PKG2 ") + unit(0x010A) + QStringLiteral("x]\r\nK=2\r\n"), 3,
+         QStringLiteral("[PKG2 \nx]")},
+        {"many lines ended by lone CRs", QStringLiteral("[A]\rx").repeated(500) + QStringLiteral("[B]\rx"), 501,
+         QStringLiteral("[B]")},
     };
     for (const stepBackCase_t& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,6 +175,16 @@ TEST(CUtf16LineBufferTest, ReplaceLineRewritesTheLineReadLast)
     EXPECT_EQ(utf16WithByteOrderMark(QStringLiteral("[A]\r\nK=22\r\n[B]\r\n")), reader.data());
     ASSERT_TRUE(reader.readLine(line));
     EXPECT_EQ(QStringLiteral("[B]"), line);
+}
+
+TEST(CUtf16LineBufferTest, ReplaceLineKeepsALineHoldingAnLFsLowByteWhole)
+{
+    CUtf16LineBuffer reader = readerFor(QStringLiteral("[A]\r\nK=a") + unit(0x010A) + QStringLiteral("b\r\n[B]\r\n"));
+    QString line;
+    ASSERT_TRUE(reader.readLine(line));
+    ASSERT_TRUE(reader.readLine(line));
+    reader.replaceLine(QStringLiteral("K=2"));
+    EXPECT_EQ(utf16WithByteOrderMark(QStringLiteral("[A]\r\nK=2\r\n[B]\r\n")), reader.data());
 }
 
 TEST(CUtf16LineBufferTest, InsertTextWritesUnitsAtThePosition)
