@@ -320,7 +320,7 @@ private:
     void execCustomActionItem(customActionInfo_t ca);
     void failUnpack(int result);
 
-    // Steps that the work on the cache maintenance, the firewall rules and
+    // The cache maintenance; steps that the work on the firewall rules and
     // the overall progress completes.
     void checkPackageCache();
     int selectPatchablePackages();

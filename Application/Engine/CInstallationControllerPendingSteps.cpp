@@ -1,31 +1,46 @@
-// Steps of the operation flows whose work belongs elsewhere: each is
-// completed by the work it names, and until then does nothing, so that the
-// operation's own outcome stays right without it.
+// Steps of the operation flows that other parts of the engine do: the
+// cache maintenance through the package handler, and the firewall rules
+// and the overall progress, which their own work completes (until then
+// they do nothing, so that the operation's own outcome stays right).
 
 #include "Application/Engine/CInstallationController.h"
+#include "Application/Engine/CInstallationPackageHandler.h"
+#include "Application/Engine/CachePath.h"
+#include "Application/Settings/CInstallationSettings.h"
+#include "Platform/WinFolders.h"
 
 void CInstallationController::checkPackageCache()
 {
-    // Step for the cache maintenance: CheckCache with the cache root.
+    const QString root = GetUnpackRoot();
+    if (!root.isEmpty())
+        m_pPkgHandler->CheckCache(root);
 }
 
 int CInstallationController::selectPatchablePackages()
 {
-    // Step for the cache maintenance: SelectPatchablePackgaes with the
-    // package cache folder. Until then no package has a patch.
-    return 0;
+    const QString root = GetUnpackRoot();
+    if (root.isEmpty())
+        return 0;
+    return m_pPkgHandler->SelectPatchablePackgaes(root + QLatin1String(CachePath::kPackageCacheFolder), m_pSettings);
 }
 
 void CInstallationController::cleanOldCaches()
 {
-    // Step for the cache maintenance: CleanOldInstallations with the cache
-    // root, the installation id, the older cache root and the main product.
+    const QString root = GetUnpackRoot();
+    if (root.isEmpty())
+        return;
+    QString commonData;
+    QString oldRoot;
+    if (WinFolders::SHGetFolderPath(WinFolders::CSIDL_COMMON_APPDATA, &commonData) == S_OK && !commonData.isEmpty())
+        oldRoot = CachePath::withClosingSlash(commonData) + QStringLiteral("IxoInstallerCache/");
+    pkgInfo_t* main = mainPackage();
+    m_pPkgHandler->CleanOldInstallations(root, m_pSettings->GetInstallationId(), oldRoot,
+                                         main ? main->productCode : QString());
 }
 
-void CInstallationController::ensureWindowsInstallerCache(const QString& /*productCode*/)
+void CInstallationController::ensureWindowsInstallerCache(const QString& productCode)
 {
-    // Step for the cache maintenance: EnsureWindowsInstallerCache, for the
-    // log only.
+    m_pPkgHandler->EnsureWindowsInstallerCache(productCode);
 }
 
 void CInstallationController::addFirewallRules()
