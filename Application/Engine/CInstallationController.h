@@ -45,6 +45,9 @@ class CInstallationSettings;
 class CLauncherConnection;
 class CResourceHandler;
 class CUnpacker;
+class QIcon;
+struct customActionInfo_t;
+struct pkgInfo_t;
 
 // How long the controller waits for the threads it stops. Tests shorten them.
 struct controllerWaits_t {
@@ -264,10 +267,44 @@ private:
     void postScanResults();
     void startForcedUnpack();
 
+    // The fixed installation ids of the main suite and the player add-on.
+    static const QString kMainProductId;
+    static const QString kPlayerProductId;
+
     // Run loop.
     void connectRunObjects();
     void executeCommand(int command);
     void scanProductUpdateInfos();
+
+    // The products of the selection page, known by their fixed installation
+    // ids. Outputs that are null are not made; false and nothing written
+    // for an unknown id.
+    bool getProductInfo(const QString& installationId, QString* name, QString* description, QIcon* icon);
+    bool getProductName(const QString& installationId, QString& name);
+    // The run's or the add-on configuration whose product has this name.
+    CInstallationSettings* getSettingsForProductName(const QString& name);
+
+    // Package requests of the running item (controller thread).
+    void installPkg(pkgInfo_t* pkg, CInstallationSettings* addonSettings);
+    void uninstallPkg(const QString& productCode);
+    void repairPkg(const QString& productCode);
+    void updatePkg(const QString& productCode);
+    int getLanguageId();
+    bool installProgramPackage(const pkgInfo_t& pkg, CInstallationSettings* addonSettings);
+    QString programPackageTargetDir(const pkgInfo_t& pkg);
+    QString packageSetupFolder(const pkgInfo_t& package);
+    QString packageLogFile(const pkgInfo_t& package);
+    bool isMainProduct(const pkgInfo_t& package) const;
+    // The item made no request: it ends without a result.
+    void requestSkipped();
+    // The handler refused the request: the item fails.
+    void requestRefused();
+    void ensureWindowsInstallerCache(const QString& productCode);
+
+    // Results of the items.
+    void recordSucceededItem(const operationItem_t& item);
+    bool isTimedItem(const operationItem_t& item);
+    void startCaTicker(uint estimatedDuration);
 
     // Commands of the operations and their steps.
     void _Init();
@@ -278,6 +315,25 @@ private:
     bool lastOperation();
     void execCurrentOperation();
     void removeInstallerService();
+
+    // Steps of the operation flows.
+    void beginOperationCommand(const char* name);
+    bool unpackSharedCustomActions();
+    void runFirstItem(int progressKind);
+    pkgInfo_t* mainPackage() const;
+    void notifyLauncherOfMaintenance();
+    // Restores and filters the package list of a removal or repair; false
+    // (with init error 1605) when no package is left.
+    bool prepareMaintenanceList(bool uninstall);
+    void execPackageItem(const operationItem_t& item);
+    void execCustomActionItem(customActionInfo_t ca);
+    void failUnpack(int result);
+
+    // The cache maintenance; steps that the work on the firewall rules and
+    // the overall progress completes.
+    void checkPackageCache();
+    int selectPatchablePackages();
+    void cleanOldCaches();
 
     void stopTicker(CCAWatch* ticker, const char* name);
 
@@ -448,6 +504,8 @@ private:
     std::atomic<bool> m_bDummyProgressAllowed{true};
     QStringList m_succeededProducts;
     QStringList m_pendingProducts;
+    // The configuration whose autostart entries the end of the run uses.
+    CInstallationSettings* m_pAutostartSettings = nullptr;
     // Per product row: marked, and what the update check found for it.
     QVector<QPair<bool, productUpdateInfo_t> > m_productUpdateInfos;
     std::vector<std::unique_ptr<operationItem_t> > m_operations;

@@ -180,10 +180,13 @@ bool CSafeFile::open()
         return false;
     }
     m_name = QFile::encodeName(parts.last());
+    // Windows runs a program by its name; this machine needs its execute
+    // permission for that.
+    const mode_t mode = parts.last().endsWith(QLatin1String(".exe"), Qt::CaseInsensitive) ? 0755 : 0644;
     for (int attempt = 0; attempt < 16 && m_file < 0; ++attempt) {
         m_temporaryName = '.' + m_name + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
         m_file = ::openat(m_folder, m_temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                          0644);
+                          mode);
         if (m_file < 0 && errno != EEXIST)
             break;
     }
@@ -193,7 +196,7 @@ bool CSafeFile::open()
         return false;
     }
     if (m_policy == Secured)
-        ::fchmod(m_file, 0644);
+        ::fchmod(m_file, mode);
     return true;
 }
 

@@ -5,7 +5,8 @@
 // leaves the resolved root: a link found on the way is removed itself
 // (never its target) and a real folder made in its place; a link at the
 // final name is replaced. A file is written beside its target under a
-// temporary name and renamed over it: it appears whole or not at all.
+// temporary name and renamed over it: it appears whole or not at all. A
+// program (".exe") is written executable.
 //
 // With the policy Secured, every folder from the root down is made
 // writable by administrators only (here: owned by the installer's own user,

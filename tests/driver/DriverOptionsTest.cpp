@@ -1,6 +1,9 @@
 #include "tests/driver/program/DriverOptions.h"
 #include "tests/support/QtPrinters.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 TEST(DriverOptionsTest, DriverOptionsComeBeforeTheFileAndEverythingAfterItIsTheInstallers)
@@ -68,6 +71,9 @@ TEST(DriverOptionsTest, FaultsAreReported)
         {"--progress-every=-1", "Setup.exe"},
         {"--progress-every=", "Setup.exe"},
         {"--progress-every=all", "Setup.exe"},
+        {"--selection=", "Setup.exe"},
+        {"--cancel-on=", "Setup.exe"},
+        {"--cancel-at-progress=-1", "Setup.exe"},
     };
     for (const QStringList& arguments : cases) {
         SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
@@ -76,4 +82,35 @@ TEST(DriverOptionsTest, FaultsAreReported)
         EXPECT_FALSE(parseDriverArguments(arguments, options, error));
         EXPECT_FALSE(error.isEmpty());
     }
+}
+
+TEST(DriverOptionsTest, CancelPointsAndTheSelectionFile)
+{
+    driverOptions_t options;
+    QString error;
+    ASSERT_TRUE(parseDriverArguments({"--cancel-on=installerError", "--cancel-at-progress=2500",
+                                      "--selection=choice.txt", "Setup.exe"},
+                                     options, error));
+    EXPECT_EQ(options.cancelOnSignal, QStringLiteral("installerError"));
+    EXPECT_EQ(options.cancelAtProgress, 2500);
+    EXPECT_EQ(options.selectionFile, QStringLiteral("choice.txt"));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("choice.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("# the player stays out\n{B4F3}:0:0\n\n  {44B3}:1:1  \n");
+    file.close();
+    QMap<QString, QPair<bool, bool> > selection;
+    ASSERT_TRUE(loadSelectionFile(path, selection, error)) << error.toStdString();
+    EXPECT_EQ(selection.size(), 2);
+    EXPECT_EQ(selection.value(QStringLiteral("{B4F3}")), qMakePair(false, false));
+    EXPECT_EQ(selection.value(QStringLiteral("{44B3}")), qMakePair(true, true));
+
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("{B4F3}:0:0\n{44B3}:yes:1\n");
+    file.close();
+    EXPECT_FALSE(loadSelectionFile(path, selection, error));
+    EXPECT_TRUE(error.endsWith(QStringLiteral("choice.txt:2: not a selection line (ID:I:U)"))) << error.toStdString();
+    EXPECT_FALSE(loadSelectionFile(folder.filePath(QStringLiteral("missing.txt")), selection, error));
 }

@@ -7,6 +7,8 @@
 
 #include "Application/Engine/CInstallationController.h"
 #include "Application/Engine/CInstallationPackageHandler.h"
+#include "Application/Engine/CUnpacker.h"
+#include "Application/Settings/CInstallationSettings.h"
 #include "Platform/WinSync.h"
 #include "tests/Application/Engine/ControllerTestAccess.h"
 #include "tests/support/MachineRootTest.h"
@@ -24,6 +26,15 @@
 
 using Access = CInstallationControllerTestAccess;
 using Controller = CInstallationController;
+
+namespace {
+
+// What the driver asks, as the user interface building its wizard, when an
+// operation is offered.
+const QStringList kWizardQuestions{"isEmptyInstaller",     "getSilentMode", "getBuildType",
+                                   "isSupportedOsEdition", "getEulaInfo",   "getLanguageFileInfo"};
+
+} // namespace
 
 class EngineDriverTest : public MachineRootTest
 {
@@ -347,9 +358,12 @@ TEST_F(EngineDriverTest, SignalsAfterTheEndConditionArePrintedBeforeTheEndLine)
     for (const QJsonObject& line : lines())
         sequence.append(kindOf(line) + QLatin1Char(':') + line.value(QStringLiteral("name")).toString() +
                         line.value(QStringLiteral("reason")).toString());
-    EXPECT_EQ(sequence, (QStringList{"signal:operationTypeDetected", "call:StartOperation", "signal:initError",
-                                     "call:ReleaseController", "signal:languageDetected", "signal:fatalError",
-                                     "end:initError"}));
+    EXPECT_EQ(sequence,
+              (QStringList{"signal:operationTypeDetected", "call:isEmptyInstaller", "call:getSilentMode",
+                           "call:getBuildType", "call:isSupportedOsEdition", "call:getEulaInfo",
+                           "call:getLanguageFileInfo", "call:StartOperation", "signal:initError",
+                           "call:getOperationResults", "call:isRebootRequired", "call:ReleaseController",
+                           "signal:languageDetected", "signal:fatalError", "end:initError"}));
 }
 
 TEST_F(EngineDriverTest, OfferedOperationIsStartedAsTheUserInterfaceStartsIt)
@@ -388,8 +402,13 @@ TEST_F(EngineDriverTest, LanguageAndSelectionAreSetBeforeTheStart)
     options.selection.insert(QStringLiteral("IxoPlayer"), qMakePair(false, true));
     makeDriver(options);
     offer(Controller::OPERATION_TYPE_ADDON_CONFIGURATION);
-    const QList<QJsonObject> calls = linesOf(QStringLiteral("call"));
-    ASSERT_EQ(calls.size(), 3);
+    QList<QJsonObject> calls = linesOf(QStringLiteral("call"));
+    // The add-on configuration shows the selection page; an installation
+    // checks the disk space first.
+    EXPECT_EQ(callNames().mid(kWizardQuestions.size(), 2),
+              (QStringList{"getProductSelectionInfos", "checkInstallationDiskSpace"}));
+    ASSERT_EQ(calls.size(), kWizardQuestions.size() + 5);
+    calls = calls.mid(kWizardQuestions.size() + 2);
     EXPECT_EQ(calls.at(0), json(R"({"kind":"call","name":"setLanguage","args":[1031]})").toObject());
     EXPECT_EQ(calls.at(1), json(R"({"kind":"call","name":"setSelectionInfo","args":[
                                       {"{44B351A1-2043-4F57-A017-AF32D4856A85}":[true,false],
@@ -410,8 +429,8 @@ TEST_F(EngineDriverTest, InstallationAsksForTheOfferedLanguages)
         int offered;
         QStringList calls;
     } cases[] = {
-        {3, {"getLanguageInfo", "StartOperation"}},
-        {4, {"getLanguageInfo", "StartOperation"}},
+        {3, {"checkInstallationDiskSpace", "getLanguageInfo", "StartOperation"}},
+        {4, {"checkInstallationDiskSpace", "getLanguageInfo", "StartOperation"}},
         {6, {"StartOperation"}},
         {10, {"StartOperation"}},
     };
@@ -419,12 +438,12 @@ TEST_F(EngineDriverTest, InstallationAsksForTheOfferedLanguages)
         SCOPED_TRACE(c.offered);
         makeDriver(startOptions());
         offer(c.offered);
-        EXPECT_EQ(callNames(), c.calls);
+        EXPECT_EQ(callNames(), kWizardQuestions + c.calls);
     }
     // No run: the controller has no settings and offers nothing.
     makeDriver(startOptions());
     offer(Controller::OPERATION_TYPE_INSTALL);
-    EXPECT_EQ(linesOf(QStringLiteral("call")).first(),
+    EXPECT_EQ(linesOf(QStringLiteral("call")).at(kWizardQuestions.size() + 1),
               json(R"({"kind":"call","name":"getLanguageInfo","result":false,
                        "out":{"languages":[],"defaultLanguageId":-1,"cmdLineLanguageId":-1}})")
                   .toObject());
@@ -563,4 +582,113 @@ TEST_F(EngineDriverTest, ControllerThreadThatDoesNotStopIsADriverFailure)
               json(R"({"kind":"error","message":"the controller thread did not stop within 100 ms"})").toObject());
     // Let the thread go, so that the driver can be destroyed.
     recorder.release();
+}
+
+// As the user interface: a detected language becomes the run's and its
+// translation is named.
+TEST_F(EngineDriverTest, DetectedLanguageIsSetAndItsTranslationNamed)
+{
+    makeDriver();
+    emit controller().languageDetected(1036);
+    deliver();
+    const QList<QJsonObject> calls = linesOf(QStringLiteral("call"));
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_EQ(calls.at(0), json(R"({"kind":"call","name":"setLanguage","args":[1036]})").toObject());
+    EXPECT_EQ(calls.at(1).value(QStringLiteral("name")).toString(), QStringLiteral("getLanguageFileInfo"));
+    EXPECT_EQ(calls.at(1).value(QStringLiteral("out")).toObject().value(QStringLiteral("fileName")).toString(),
+              QStringLiteral("installer_2_5_fre"));
+    EXPECT_EQ(Access::languageId(controller()), 1036);
+}
+
+TEST_F(EngineDriverTest, StartedOperationIsCancelledWhereAsked)
+{
+    using Emit = std::function<void(Controller&)>;
+    const struct {
+        const char* title;
+        const char* signal;
+        int progress;
+        QList<Emit> emitted;
+        bool cancelled;
+    } cases[] = {
+        {"at a signal", "currentProductNameChanged", -1,
+         {[](Controller& c) { emit c.currentProductNameChanged(QStringLiteral("Brelt Dorod")); }}, true},
+        {"not at another signal", "installerErrorTimeout", -1,
+         {[](Controller& c) { emit c.currentProductNameChanged(QString()); }}, false},
+        {"at a progress value", "", 5000,
+         {[](Controller& c) { emit c.installProgress(4999); }, [](Controller& c) { emit c.installProgress(5001); }},
+         true},
+        {"below the progress value", "", 5000, {[](Controller& c) { emit c.installProgress(4999); }}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        driverOptions_t options = startOptions();
+        options.cancelOnSignal = QString::fromLatin1(c.signal);
+        options.cancelAtProgress = c.progress;
+        makeDriver(options);
+        offer(Controller::OPERATION_TYPE_UNINSTALL);
+        QSignalSpy cancelled(&controller(), &Controller::installCanceled);
+        for (const Emit& emitSignal : c.emitted)
+            emitSignal(controller());
+        deliver();
+        EXPECT_EQ(callNames().count(QStringLiteral("CancelOperation")), c.cancelled ? 1 : 0);
+        // Nothing runs: the controller cancels in idle at once.
+        EXPECT_EQ(cancelled.count(), c.cancelled ? 1 : 0);
+    }
+}
+
+// A cancel option does nothing before an operation was started.
+TEST_F(EngineDriverTest, NothingIsCancelledBeforeTheStart)
+{
+    driverOptions_t options;
+    options.cancelOnSignal = QStringLiteral("languageDetected");
+    makeDriver(options);
+    emit controller().languageDetected(1033);
+    deliver();
+    EXPECT_FALSE(callNames().contains(QStringLiteral("CancelOperation")));
+}
+
+TEST_F(EngineDriverTest, TooLittleDiskSpaceStopsTheStart)
+{
+    setProfile(QStringLiteral("Disk/FreeBytes"), 1024);
+    auto settings = std::make_unique<CInstallationSettings>();
+    CUnpacker unpacker;
+    makeDriver(startOptions());
+    Access::setRunObjects(controller(), settings.get(), nullptr, &unpacker);
+    offer(Controller::OPERATION_TYPE_INSTALL);
+    // The run ends there; the controller goes without touching the
+    // objects it was lent.
+    ASSERT_TRUE(waitFinished());
+    const QList<QJsonObject> calls = linesOf(QStringLiteral("call"));
+    ASSERT_GT(calls.size(), kWizardQuestions.size());
+    const QJsonObject check = calls.at(kWizardQuestions.size());
+    EXPECT_EQ(check.value(QStringLiteral("name")).toString(), QStringLiteral("checkInstallationDiskSpace"));
+    EXPECT_EQ(check.value(QStringLiteral("result")), QJsonValue(false));
+    EXPECT_EQ(check.value(QStringLiteral("out")).toObject().value(QStringLiteral("size")).toString(),
+              QStringLiteral("2"));
+    EXPECT_FALSE(callNames().contains(QStringLiteral("StartOperation")));
+    EXPECT_EQ(lines().last(), json(R"({"kind":"end","reason":"notEnoughDiskSpace","exitCode":0})").toObject());
+}
+
+// The result page: what the controller recorded, asked for before the
+// controller is released.
+TEST_F(EngineDriverTest, ResultsArePrintedWhenAStartedOperationEnds)
+{
+    makeDriver(startOptions());
+    offer(Controller::OPERATION_TYPE_UNINSTALL);
+    // A package asked for a restart.
+    controller().rebootRequested();
+    emit controller().installEnd(true);
+    ASSERT_TRUE(waitFinished());
+    const QStringList names = callNames();
+    ASSERT_GE(names.size(), 3);
+    EXPECT_EQ(names.mid(names.size() - 3),
+              (QStringList{"getOperationResults", "isRebootRequired", "ReleaseController"}));
+    const QList<QJsonObject> calls = linesOf(QStringLiteral("call"));
+    // Without settings the outputs stay as the driver made them.
+    EXPECT_EQ(calls.at(calls.size() - 3),
+              json(R"({"kind":"call","name":"getOperationResults","out":{"succeeded":[],"pending":[],
+                       "autostartProduct":"","removeMemCardFilesDefault":false,
+                       "removableMediaFolderExists":false,"version":""}})")
+                  .toObject());
+    EXPECT_EQ(calls.at(calls.size() - 2), json(R"({"kind":"call","name":"isRebootRequired","result":true})").toObject());
 }

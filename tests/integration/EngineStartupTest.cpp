@@ -42,36 +42,11 @@ struct driverRun_t {
     QString endReason;
 };
 
-QString decodeConfiguration(const QByteArray& bytes)
-{
-    QString text;
-    for (int i = 2; i + 1 < bytes.size(); i += 2)
-        text += QChar(ushort(uchar(bytes.at(i)) | (uchar(bytes.at(i + 1)) << 8)));
-    return text;
-}
-
 // The sample's configuration without its add-on.
 QString withoutAddOn(QString text)
 {
     return text.replace(QStringLiteral("INSTALLATIONID={B4F3FA12-2FCE-4018-AF59-02DB1AB6DB68}\r\n"), QString())
         .replace(QStringLiteral("ADDONPACKAGES=PKG7\r\n"), QString());
-}
-
-TestIdentity demoSigner()
-{
-    TestIdentity signer;
-    signer.name = QStringLiteral("Brelt Demo Code Signing");
-    signer.certificatePath = QStringLiteral(DEMO_PKI "/signer.crt.pem");
-    signer.keyPath = QStringLiteral(DEMO_PKI "/signer.key.pem");
-    return signer;
-}
-
-TestIdentity demoIntermediate()
-{
-    TestIdentity intermediate;
-    intermediate.certificatePath = QStringLiteral(DEMO_PKI "/intermediate.crt.pem");
-    intermediate.keyPath = QStringLiteral(DEMO_PKI "/intermediate.key.pem");
-    return intermediate;
 }
 
 } // namespace
@@ -105,54 +80,6 @@ protected:
         }
         EXPECT_FALSE(run.endReason.isEmpty()) << process.out.toStdString() << process.err.toStdString();
         return run;
-    }
-
-    // The sample's payload as files, once per test.
-    QString sampleContent()
-    {
-        const QString folder = workPath(QStringLiteral("sample-content"));
-        if (!QFileInfo(folder).isDir()) {
-            ProcessTestControl::setModuleFileName(sampleInstaller());
-            CUnpacker unpacker;
-            EXPECT_EQ(0, unpacker.Init(nullptr));
-            unpacker.SetTargetRoot(folder, QString(), QString());
-            EXPECT_EQ(0, unpacker.UnpackAll());
-            QFile::remove(folder + QStringLiteral("/Installer.exe"));
-            ProcessTestControl::reset();
-        }
-        return folder;
-    }
-
-    // The sample installer with its configuration edited, signed by the
-    // demo signer (carrying its intermediate unless told not to).
-    QString variant(const QString& name, const std::function<QString(QString)>& edit, bool sign = true,
-                    bool carryIntermediate = true)
-    {
-        PayloadBuilder builder(workPath(QStringLiteral("variant-") + name));
-        const QString content = sampleContent();
-        QDirIterator files(content, QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString file = files.next();
-            const QString relative = QDir(content).relativeFilePath(file);
-            QByteArray bytes = readFile(file);
-            if (relative == QLatin1String("Installer/Configuration.icf")) {
-                QString text = decodeConfiguration(bytes);
-                const QString edited = edit(text);
-                EXPECT_NE(text, edited) << "the edit changed nothing in " << name.toStdString();
-                bytes = utf16WithByteOrderMark(edited);
-            }
-            builder.addFile(relative, bytes);
-        }
-        // Only the packages' MSI files are kept as built: no WiX sources.
-        const QString program = workPath(QStringLiteral("variant-") + name + QStringLiteral(".exe"));
-        EXPECT_TRUE(builder.build(program, readFile(sampleImage()))) << qPrintable(builder.errorText());
-        if (sign) {
-            QString error;
-            const QList<TestIdentity> chain =
-                carryIntermediate ? QList<TestIdentity>{demoIntermediate()} : QList<TestIdentity>();
-            EXPECT_TRUE(TestSigning::sign(program, demoSigner(), chain, &error)) << qPrintable(error);
-        }
-        return program;
     }
 
     // Installs an MSI package into the machine's product database.

@@ -4,6 +4,8 @@
 #include "Application/Utilities/CInstallerUtils.h"
 #include "Platform/WinFolders.h"
 #include "Platform/testing/ProcessTestControl.h"
+#include "tests/support/PayloadBuilder.h"
+#include "tests/support/Utf16Text.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -142,4 +144,78 @@ QStringList SampleInstallerTest::payloadEntries()
     }
     std::free(items);
     return names;
+}
+
+TestIdentity SampleInstallerTest::demoSigner()
+{
+    TestIdentity signer;
+    signer.name = QStringLiteral("Brelt Demo Code Signing");
+    signer.certificatePath = QStringLiteral(DEMO_PKI "/signer.crt.pem");
+    signer.keyPath = QStringLiteral(DEMO_PKI "/signer.key.pem");
+    return signer;
+}
+
+TestIdentity SampleInstallerTest::demoIntermediate()
+{
+    TestIdentity intermediate;
+    intermediate.certificatePath = QStringLiteral(DEMO_PKI "/intermediate.crt.pem");
+    intermediate.keyPath = QStringLiteral(DEMO_PKI "/intermediate.key.pem");
+    return intermediate;
+}
+
+QString SampleInstallerTest::decodeConfiguration(const QByteArray& bytes)
+{
+    QString text;
+    for (int i = 2; i + 1 < bytes.size(); i += 2)
+        text += QChar(ushort(uchar(bytes.at(i)) | (uchar(bytes.at(i + 1)) << 8)));
+    return text;
+}
+
+QString SampleInstallerTest::sampleContent()
+{
+    const QString folder = workPath(QStringLiteral("sample-content"));
+    if (!QFileInfo(folder).isDir()) {
+        ProcessTestControl::setModuleFileName(sampleInstaller());
+        CUnpacker unpacker;
+        EXPECT_EQ(0, unpacker.Init(nullptr));
+        unpacker.SetTargetRoot(folder, QString(), QString());
+        EXPECT_EQ(0, unpacker.UnpackAll());
+        QFile::remove(folder + QStringLiteral("/Installer.exe"));
+        ProcessTestControl::reset();
+    }
+    return folder;
+}
+
+QString SampleInstallerTest::variant(const QString& name, const std::function<QString(QString)>& edit, bool sign,
+                                     bool carryIntermediate, const QMap<QString, QByteArray>& replaced)
+{
+    PayloadBuilder builder(workPath(QStringLiteral("variant-") + name));
+    const QString content = sampleContent();
+    QDirIterator files(content, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString relative = QDir(content).relativeFilePath(file);
+        QByteArray bytes = replaced.contains(relative) ? replaced.value(relative) : readFile(file);
+        if (relative == QLatin1String("Installer/Configuration.icf") && edit) {
+            QString text = decodeConfiguration(bytes);
+            const QString edited = edit(text);
+            EXPECT_NE(text, edited) << "the edit changed nothing in " << name.toStdString();
+            bytes = utf16WithByteOrderMark(edited);
+        }
+        builder.addFile(relative, bytes);
+    }
+    for (auto it = replaced.cbegin(); it != replaced.cend(); ++it) {
+        if (!QFileInfo::exists(content + QLatin1Char('/') + it.key()))
+            builder.addFile(it.key(), it.value());
+    }
+    // Only the packages' MSI files are kept as built: no WiX sources.
+    const QString program = workPath(QStringLiteral("variant-") + name + QStringLiteral(".exe"));
+    EXPECT_TRUE(builder.build(program, readFile(sampleImage()))) << qPrintable(builder.errorText());
+    if (sign) {
+        QString error;
+        const QList<TestIdentity> chain =
+            carryIntermediate ? QList<TestIdentity>{demoIntermediate()} : QList<TestIdentity>();
+        EXPECT_TRUE(TestSigning::sign(program, demoSigner(), chain, &error)) << qPrintable(error);
+    }
+    return program;
 }

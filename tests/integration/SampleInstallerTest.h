@@ -6,15 +6,18 @@
 #include "tests/support/QtPrinters.h"
 #include "tests/support/SettingsRecords.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestSigning.h"
 
 #include "Application/Engine/CUnpacker.h"
 #include "Application/Settings/CInstallationSettings.h"
 #include "Application/Settings/CUtf16LineBuffer.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class SampleInstallerTest : public MachineRootTest
@@ -31,6 +34,19 @@ protected:
 
     // Copies the demo machine root's files into this test's machine root.
     void useDemoMachine();
+
+    static TestIdentity demoSigner();
+    static TestIdentity demoIntermediate();
+    // The configuration text of a payload's UTF-16LE file with its byte-order mark.
+    static QString decodeConfiguration(const QByteArray& bytes);
+
+    // The sample's payload as files, once per test.
+    QString sampleContent();
+    // The sample installer with its configuration edited and the files of
+    // replaced (payload path to bytes) put in, signed by the demo signer
+    // (carrying its intermediate unless told not to).
+    QString variant(const QString& name, const std::function<QString(QString)>& edit, bool sign = true,
+                    bool carryIntermediate = true, const QMap<QString, QByteArray>& replaced = {});
 
     // Opens the sample's payload, reads its configuration into m_settings
     // and points the unpacker at the cache as a first run does. False (with

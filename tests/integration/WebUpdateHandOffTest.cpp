@@ -36,14 +36,6 @@ TestIdentity demoIdentity(const char* name)
     return identity;
 }
 
-QString decodeConfiguration(const QByteArray& bytes)
-{
-    QString text;
-    for (int i = 2; i + 1 < bytes.size(); i += 2)
-        text += QChar(ushort(uchar(bytes.at(i)) | (uchar(bytes.at(i + 1)) << 8)));
-    return text;
-}
-
 QByteArray updateFile(const QString& version, const QString& size)
 {
     return QStringLiteral("<TRUXWebUpdate><Release><Version>%1</Version><Size>%2</Size><CustomData>ixo_vezur_update"

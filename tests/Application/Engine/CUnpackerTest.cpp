@@ -310,6 +310,17 @@ TEST_F(CUnpackerTest, PayloadFoldersAndPackagesGoToTheirCacheFolders)
               filesBelow(m_root + QStringLiteral("PackageCache/{CA000001-0000-4000-8000-000000000001}/")));
 }
 
+// Custom-action programs of the payload can be started from the cache.
+TEST_F(CUnpackerTest, ProgramsFromThePayloadCanBeStarted)
+{
+    CUnpacker unpacker;
+    initPacked(unpacker, buildProgram());
+    EXPECT_EQ(0, unpacker.UnpackFiles(QStringLiteral("CommonCustomActions"), QString()));
+    EXPECT_EQ(0, unpacker.UnpackFiles(QStringLiteral("Teasers"), QString()));
+    EXPECT_TRUE(QFileInfo(m_productCache + QStringLiteral("Installer/CommonCustomActions/ca.exe")).isExecutable());
+    EXPECT_FALSE(QFileInfo(m_productCache + QStringLiteral("Installer/Teasers/pic1.png")).isExecutable());
+}
+
 TEST_F(CUnpackerTest, UnpackFilesStopsWhenTheDiskIsFull)
 {
     const QString program = buildProgram();

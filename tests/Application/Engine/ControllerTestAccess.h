@@ -130,8 +130,6 @@ public:
     static void startTimedProgress(CInstallationController& c, uint duration) { c.startTimedProgress(duration); }
     static void completeTimedProgress(CInstallationController& c) { c.completeTimedProgress(); }
     static void countFinishedProgressItem(CInstallationController& c) { c.countFinishedProgressItem(); }
-    static void setCurrentOperation(CInstallationController& c, int index) { c.m_currentOperation = index; }
-    static void setCancelled(CInstallationController& c, bool cancelled) { c.m_bCancelled.store(cancelled); }
     static uint numOfOperations(CInstallationController& c) { return c.m_numOfOperations; }
     static uint caElapsedSeconds(CInstallationController& c) { return c.m_caElapsedSeconds; }
     static uint dummyProgressCount(CInstallationController& c) { return c.m_dummyProgressCount; }
@@ -144,6 +142,48 @@ public:
         for (const auto& item : c.m_operations)
             items.append(*item);
         return items;
+    }
+    static int currentOperation(CInstallationController& c) { return c.m_currentOperation; }
+    static void setCurrentOperation(CInstallationController& c, int index) { c.m_currentOperation = index; }
+    static void setTargetDir(CInstallationController& c, const QString& dir) { c.m_targetDir = dir; }
+    static void setPendingProducts(CInstallationController& c, const QStringList& names)
+    {
+        c.m_pendingProducts = names;
+    }
+    static QStringList succeededProducts(CInstallationController& c) { return c.m_succeededProducts; }
+    static QStringList pendingProducts(CInstallationController& c) { return c.m_pendingProducts; }
+    static CInstallationSettings* autostartSettings(CInstallationController& c) { return c.m_pAutostartSettings; }
+    static bool operationOngoingFlag(CInstallationController& c) { return c.m_bOperationOngoing.load(); }
+
+    // The product list.
+    static bool productInfo(CInstallationController& c, const QString& id, QString* name, QString* description,
+                            QIcon* icon)
+    {
+        return c.getProductInfo(id, name, description, icon);
+    }
+    static CInstallationSettings* settingsForProductName(CInstallationController& c, const QString& name)
+    {
+        return c.getSettingsForProductName(name);
+    }
+    static QString mainProductId() { return CInstallationController::kMainProductId; }
+    static QString playerProductId() { return CInstallationController::kPlayerProductId; }
+
+    // The package requests and the end of an item.
+    static void installPkg(CInstallationController& c, pkgInfo_t* pkg, CInstallationSettings* addon)
+    {
+        c.installPkg(pkg, addon);
+    }
+    static void uninstallPkg(CInstallationController& c, const QString& code) { c.uninstallPkg(code); }
+    static void repairPkg(CInstallationController& c, const QString& code) { c.repairPkg(code); }
+    static void updatePkg(CInstallationController& c, const QString& code) { c.updatePkg(code); }
+    static void execCurrentOperation(CInstallationController& c) { c.execCurrentOperation(); }
+    static bool lastOperation(CInstallationController& c) { return c.lastOperation(); }
+    static void setCancelled(CInstallationController& c, bool cancelled) { c.m_bCancelled.store(cancelled); }
+    static void setReboot(CInstallationController& c, bool reboot) { c.m_fReboot.store(reboot); }
+    static QList<int> queuedCommands(CInstallationController& c)
+    {
+        QMutexLocker lock(&c.m_mutex);
+        return c.m_commandQueue;
     }
     static void addPackageItems(CInstallationController& c, int operationType) { c.addPackageItems(operationType); }
     static void updateCAsToOperationList(CInstallationController& c, CInstallationSettings* settings, int kind)

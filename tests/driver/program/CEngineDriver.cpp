@@ -11,6 +11,7 @@
 #include <QFileDevice>
 #include <QIODevice>
 #include <QTimer>
+#include <QIcon>
 
 namespace {
 
@@ -51,6 +52,27 @@ bool isInstallation(int offeredType)
     return offeredType == CInstallationController::OPERATION_TYPE_INSTALL ||
            offeredType == CInstallationController::OPERATION_TYPE_MINOR_UPGRADE ||
            offeredType == CInstallationController::OPERATION_TYPE_ADDON_CONFIGURATION;
+}
+
+bool showsProductSelection(int offeredType)
+{
+    return offeredType == CInstallationController::OPERATION_TYPE_ADDON_CONFIGURATION ||
+           offeredType == CInstallationController::OPERATION_TYPE_ADDON_INSTALL;
+}
+
+QJsonObject encodeSelectionRow(const selectionItemInfo_t& row)
+{
+    const QList<QSize> sizes = row.icon.availableSizes();
+    const QJsonValue icon = sizes.isEmpty()
+                                ? QJsonValue(QJsonValue::Null)
+                                : QJsonObject{{QStringLiteral("width"), sizes.first().width()},
+                                              {QStringLiteral("height"), sizes.first().height()}};
+    return QJsonObject{{QStringLiteral("installationId"), row.installationId},
+                       {QStringLiteral("name"), row.name},
+                       {QStringLiteral("description"), row.description},
+                       {QStringLiteral("icon"), icon},
+                       {QStringLiteral("selected"), row.selected},
+                       {QStringLiteral("selectable"), row.selectable}};
 }
 
 QJsonObject endLine(const QString& reason, int installerExitCode)
@@ -135,11 +157,16 @@ void CEngineDriver::onSignal(const QMetaMethod& signal, void** arguments)
     }
     // Questions are answered also while the run ends: the engine waits.
     if (name == QLatin1String("installerError")) {
+        if (!m_bEnding)
+            cancelIfAsked(name, arguments);
         answerError(*static_cast<errorInfo_t**>(arguments[1]));
         return;
     }
     if (m_bEnding)
         return;
+    cancelIfAsked(name, arguments);
+    if (name == QLatin1String("languageDetected"))
+        relayLanguage(*static_cast<const uint*>(arguments[1]));
     for (const char* ending : kEndingSignals) {
         if (name == QLatin1String(ending)) {
             endRun(endLine(name, 0), DRIVER_EXIT_END);
@@ -198,6 +225,7 @@ void CEngineDriver::onOperationType(int type)
         writeCall(QStringLiteral("CheckWebUpdate"), QJsonArray(), result);
         return;
     }
+    askWizardQuestions(type);
     if (m_options.start)
         startOperation(type);
     else
@@ -248,11 +276,113 @@ bool CEngineDriver::onWebUpdateSignal(const QString& name, void** arguments)
     return false;
 }
 
+void CEngineDriver::askWizardQuestions(int offeredType)
+{
+    CInstallationController& c = *m_controller;
+    writeCall(QStringLiteral("isEmptyInstaller"), QJsonArray(), c.isEmptyInstaller());
+    installerSilentMode_t silentMode;
+    c.getSilentMode(silentMode);
+    QJsonArray flags;
+    for (bool flag : silentMode.flags)
+        flags.append(flag);
+    writeCall(QStringLiteral("getSilentMode"), QJsonArray(), QJsonValue(QJsonValue::Undefined),
+              QJsonObject{{QStringLiteral("silentMode"), flags}});
+    writeCall(QStringLiteral("getBuildType"), QJsonArray(), c.getBuildType());
+    writeCall(QStringLiteral("isSupportedOsEdition"), QJsonArray(), c.isSupportedOsEdition());
+    QString folder;
+    QString prefix;
+    QString format;
+    c.getEulaInfo(&folder, &prefix, &format);
+    writeCall(QStringLiteral("getEulaInfo"), QJsonArray(), QJsonValue(QJsonValue::Undefined),
+              QJsonObject{{QStringLiteral("folder"), folder},
+                          {QStringLiteral("prefix"), prefix},
+                          {QStringLiteral("format"), format}});
+    QString fileName;
+    c.getLanguageFileInfo(&folder, &fileName);
+    writeCall(QStringLiteral("getLanguageFileInfo"), QJsonArray(), QJsonValue(QJsonValue::Undefined),
+              QJsonObject{{QStringLiteral("folder"), folder}, {QStringLiteral("fileName"), fileName}});
+    if (showsProductSelection(offeredType)) {
+        QVector<selectionItemInfo_t> rows;
+        const int count = c.getProductSelectionInfos(rows);
+        QJsonArray encoded;
+        for (const selectionItemInfo_t& row : qAsConst(rows))
+            encoded.append(encodeSelectionRow(row));
+        writeCall(QStringLiteral("getProductSelectionInfos"), QJsonArray(), count,
+                  QJsonObject{{QStringLiteral("rows"), encoded}});
+    }
+}
+
+bool CEngineDriver::checkDiskSpace(int offeredType)
+{
+    if (!isInstallation(offeredType) && offeredType != CInstallationController::OPERATION_TYPE_ADDON_INSTALL)
+        return true;
+    QString drive;
+    QString size;
+    bool inGigabytes = false;
+    const bool enough = m_controller->checkInstallationDiskSpace(drive, size, inGigabytes);
+    writeCall(QStringLiteral("checkInstallationDiskSpace"), QJsonArray(), enough,
+              QJsonObject{{QStringLiteral("drive"), drive},
+                          {QStringLiteral("size"), size},
+                          {QStringLiteral("inGigabytes"), inGigabytes}});
+    return enough;
+}
+
+void CEngineDriver::relayLanguage(uint languageId)
+{
+    // As the user interface: the detected language becomes the run's, and
+    // its translation is loaded.
+    writeCall(QStringLiteral("setLanguage"), QJsonArray{double(languageId)});
+    m_controller->setLanguage(languageId);
+    QString folder;
+    QString fileName;
+    m_controller->getLanguageFileInfo(&folder, &fileName);
+    writeCall(QStringLiteral("getLanguageFileInfo"), QJsonArray(), QJsonValue(QJsonValue::Undefined),
+              QJsonObject{{QStringLiteral("folder"), folder}, {QStringLiteral("fileName"), fileName}});
+}
+
+void CEngineDriver::cancelIfAsked(const QString& signalName, void** arguments)
+{
+    if (!m_bOperationStarted || m_bCancelSent)
+        return;
+    const bool atSignal = !m_options.cancelOnSignal.isEmpty() && signalName == m_options.cancelOnSignal;
+    const bool atProgress = m_options.cancelAtProgress >= 0 && signalName == QLatin1String("installProgress") &&
+                            *static_cast<const uint*>(arguments[1]) >= uint(m_options.cancelAtProgress);
+    if (!atSignal && !atProgress)
+        return;
+    m_bCancelSent = true;
+    writeCall(QStringLiteral("CancelOperation"));
+    m_controller->CancelOperation();
+}
+
+void CEngineDriver::writeResults()
+{
+    QStringList succeeded;
+    QStringList pending;
+    QString autostartProduct;
+    bool removeMemCardFilesDefault = false;
+    bool removableMediaFolderExists = false;
+    QString version;
+    m_controller->getOperationResults(succeeded, pending, autostartProduct, removeMemCardFilesDefault,
+                                      removableMediaFolderExists, version);
+    writeCall(QStringLiteral("getOperationResults"), QJsonArray(), QJsonValue(QJsonValue::Undefined),
+              QJsonObject{{QStringLiteral("succeeded"), QJsonArray::fromStringList(succeeded)},
+                          {QStringLiteral("pending"), QJsonArray::fromStringList(pending)},
+                          {QStringLiteral("autostartProduct"), autostartProduct},
+                          {QStringLiteral("removeMemCardFilesDefault"), removeMemCardFilesDefault},
+                          {QStringLiteral("removableMediaFolderExists"), removableMediaFolderExists},
+                          {QStringLiteral("version"), version}});
+    writeCall(QStringLiteral("isRebootRequired"), QJsonArray(), m_controller->isRebootRequired());
+}
+
 void CEngineDriver::startOperation(int offeredType)
 {
     const int type = m_options.startType >= 0 ? m_options.startType : startTypeFor(offeredType);
     if (type < 0) {
         endRun(endLine(QStringLiteral("operationOffered"), 0), DRIVER_EXIT_END);
+        return;
+    }
+    if (!checkDiskSpace(offeredType)) {
+        endRun(endLine(QStringLiteral("notEnoughDiskSpace"), 0), DRIVER_EXIT_END);
         return;
     }
     setLanguageForStart(offeredType);
@@ -319,6 +449,9 @@ void CEngineDriver::endRun(const QJsonObject& endLine, int exitCode)
     m_endLine = endLine;
     m_exitCode = exitCode;
     m_guard.stop();
+    // The result page, before the controller's settings go.
+    if (m_bOperationStarted)
+        writeResults();
     writeCall(QStringLiteral("ReleaseController"));
     m_controller->ReleaseController();
     // The end line waits for the signals the controller still sends before

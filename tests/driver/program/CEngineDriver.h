@@ -55,6 +55,13 @@ private:
     void onOperationType(int type);
     // The web-update steps the options ask for; true when the signal was one.
     bool onWebUpdateSignal(const QString& name, void** arguments);
+    // The requests the user interface makes when it builds its wizard.
+    void askWizardQuestions(int offeredType);
+    // The disk-space pre-check of an installation; false stops the start.
+    bool checkDiskSpace(int offeredType);
+    void relayLanguage(uint languageId);
+    void cancelIfAsked(const QString& signalName, void** arguments);
+    void writeResults();
     void startOperation(int offeredType);
     void setLanguageForStart(int offeredType);
     void answerError(errorInfo_t* info);
@@ -82,6 +89,7 @@ private:
     // installProgress signals seen, for --progress-every.
     qint64 m_progressSignals = 0;
     bool m_bOperationStarted = false;
+    bool m_bCancelSent = false;
     bool m_bCheckingWebUpdate = false;
     bool m_bWebUpdateAsked = false;
     bool m_bEndWritten = false;

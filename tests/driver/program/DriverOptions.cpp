@@ -1,5 +1,7 @@
 #include "tests/driver/program/DriverOptions.h"
 
+#include <QFile>
+
 namespace {
 
 // A whole number from min up; false for anything else.
@@ -68,6 +70,14 @@ bool parseDriverArguments(const QStringList& arguments, driverOptions_t& options
             ok = readNumber(value, 0, options.languageId);
         } else if (name == QLatin1String("--select")) {
             ok = readSelection(value, options.selection);
+        } else if (name == QLatin1String("--selection")) {
+            options.selectionFile = value;
+            ok = !value.isEmpty();
+        } else if (name == QLatin1String("--cancel-on")) {
+            options.cancelOnSignal = value;
+            ok = !value.isEmpty();
+        } else if (name == QLatin1String("--cancel-at-progress")) {
+            ok = readNumber(value, 0, options.cancelAtProgress);
         } else if (name == QLatin1String("--errors")) {
             options.errorScript = value;
             ok = !value.isEmpty();
@@ -99,6 +109,26 @@ bool parseDriverArguments(const QStringList& arguments, driverOptions_t& options
     return true;
 }
 
+bool loadSelectionFile(const QString& path, QMap<QString, QPair<bool, bool> >& selection, QString& error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        error = QStringLiteral("cannot read the selection file %1").arg(path);
+        return false;
+    }
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (int index = 0; index < lines.size(); ++index) {
+        const QString line = lines.at(index).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (!readSelection(line, selection)) {
+            error = QStringLiteral("%1:%2: not a selection line (ID:I:U)").arg(path).arg(index + 1);
+            return false;
+        }
+    }
+    return true;
+}
+
 QString driverHelpText()
 {
     return QStringLiteral(R"(Usage: engine_driver [options] [--] <installer-file> [installer-options...]
@@ -114,6 +144,22 @@ Everything after <installer-file> is the installer's command line, handed
 on unchanged: the controller reads QCoreApplication::arguments() as
 [<installer-file> (absolute), installer-options...]. As in the installer,
 Qt takes its own options (-platform, -style, ...) out first.
+
+What the driver asks and tells, as the user interface does (each a "call"
+line):
+  - languageDetected: setLanguage with that language, then
+    getLanguageFileInfo (the translation the page loads);
+  - an offered operation (types other than 0, 1 and 8): isEmptyInstaller,
+    getSilentMode, getBuildType, isSupportedOsEdition, getEulaInfo,
+    getLanguageFileInfo, and for 5 and 9 getProductSelectionInfos (the
+    selection page's rows);
+  - with --start, for the installation types 3, 4, 5 and 9 the disk-space
+    pre-check checkInstallationDiskSpace: false ends the run
+    ("notEnoughDiskSpace") without a start, as the user interface stops;
+    then the language, the selection and StartOperation;
+  - when a started operation ends (installEnd, installCanceled, fatalError,
+    initError): getOperationResults and isRebootRequired, the result page,
+    before ReleaseController.
 
 Options (before <installer-file>):
   --help, -h            This text.
@@ -139,6 +185,16 @@ Options (before <installer-file>):
   --select=ID:I:U       Before the start: product ID selected to install
                         (I) and to update (U), each 0 or 1; repeatable; the
                         map goes to setSelectionInfo.
+  --selection=FILE      The same from a file: one ID:I:U per line, blank
+                        lines and lines starting with # skipped; --select
+                        options win for the same ID.
+  --cancel-on=SIGNAL    CancelOperation when the controller sends SIGNAL
+                        (a signal name, e.g. installerError) after the
+                        start; before an error question of that signal is
+                        answered.
+  --cancel-at-progress=N
+                        CancelOperation when installProgress reaches N
+                        (0 to 10000) after the start.
   --errors=FILE         Answers to the engine's error questions (below).
                         Without it every question is answered 0.
   --timeout=MS          Guard time of the whole run (default 300000).
@@ -199,6 +255,8 @@ thread stopped:
   operationOffered       operationTypeDetected with a type other than 0, 1
                          and 8, and no operation to start (no --start, or
                          type 11)
+  notEnoughDiskSpace     checkInstallationDiskSpace answered false before
+                         the start
   webUpdateChecked       the first wuFound after type 8 (the driver asks
                          CheckWebUpdate when type 8 arrives)
   installEnd, installCanceled

@@ -37,6 +37,12 @@ struct driverOptions_t {
     bool downloadUpdate = false;
     bool startUpdate = false;
     int cancelUpdateMs = -1;
+    // A file of selection lines ("ID:I:U", # comments), read by main().
+    QString selectionFile;
+    // Cancel the started operation when this signal arrives, or when
+    // installProgress reaches this value (-1: never).
+    QString cancelOnSignal;
+    int cancelAtProgress = -1;
     QString errorScript;
     int guardMs = 300000;
     // How long the engine waits for an error answer (the installer's 300 s).
@@ -51,5 +57,8 @@ struct driverOptions_t {
 // arguments: the driver's command line without its program name. False
 // with a message for the user on a fault.
 bool parseDriverArguments(const QStringList& arguments, driverOptions_t& options, QString& error);
+
+// Adds the selection lines of a file; false with a message naming the line.
+bool loadSelectionFile(const QString& path, QMap<QString, QPair<bool, bool> >& selection, QString& error);
 
 QString driverHelpText();

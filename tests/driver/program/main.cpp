@@ -45,6 +45,14 @@ int main(int argc, char** argv)
     CErrorScript script;
     if (!options.errorScript.isEmpty() && !script.load(options.errorScript, error))
         return usageError(error);
+    if (!options.selectionFile.isEmpty()) {
+        QMap<QString, QPair<bool, bool> > fromFile;
+        if (!loadSelectionFile(options.selectionFile, fromFile, error))
+            return usageError(error);
+        for (auto it = options.selection.cbegin(); it != options.selection.cend(); ++it)
+            fromFile.insert(it.key(), it.value());
+        options.selection = fromFile;
+    }
     const QFileInfo installer(options.installerFile);
     if (!installer.isFile())
         return usageError(QStringLiteral("no installer file %1").arg(options.installerFile));

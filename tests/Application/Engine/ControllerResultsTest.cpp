@@ -1,0 +1,278 @@
+// Operation results: the products recorded at the end of each item, the
+// restart flag of packages and custom actions, and what the result page
+// asks for.
+
+#include "Application/Engine/CInstallationController.h"
+#include "tests/Application/Engine/ControllerTestAccess.h"
+#include "tests/Application/Engine/InstalledStateTestSupport.h"
+#include "tests/support/QtPrinters.h"
+
+#include <QDir>
+#include <QFile>
+
+using Access = CInstallationControllerTestAccess;
+using Controller = CInstallationController;
+
+namespace {
+
+const QString kMainId = QStringLiteral("{44B351A1-2043-4F57-A017-AF32D4856A85}");
+const QString kPlayerId = QStringLiteral("{B4F3FA12-2FCE-4018-AF59-02DB1AB6DB68}");
+const QString kDorod = QStringLiteral("Brelt Dorod");
+const QString kPlayer = QStringLiteral("Brelt Ixo Player");
+
+operationItem_t packageItem(const QString& productCode, const QString& installationId = QString())
+{
+    operationItem_t item;
+    item.type = OPERATION_PKG;
+    item.productCode = productCode;
+    item.installationId = installationId;
+    return item;
+}
+
+operationItem_t actionItem(int estimatedDuration)
+{
+    operationItem_t item;
+    item.type = OPERATION_CUSTOM_ACTION;
+    item.customAction.fileName = QStringLiteral("Action.exe");
+    item.customAction.estimatedDuration = estimatedDuration;
+    return item;
+}
+
+} // namespace
+
+class ControllerResultsTest : public InstalledStateTest
+{
+protected:
+    void SetUp() override
+    {
+        InstalledStateTest::SetUp();
+        m_controller = std::make_unique<Controller>(shortControllerWaits(2000));
+    }
+    void TearDown() override
+    {
+        Access::setRunObjects(*m_controller, nullptr, nullptr, nullptr);
+        m_controller.reset();
+        InstalledStateTest::TearDown();
+    }
+
+    // Main package Dorod; the player add-on, a program with an estimated
+    // duration in its own configuration.
+    CInstallationSettings& useSettings(const QString& general = QString(), const QString& addonMore = QString())
+    {
+        m_settings = settingsFromText(
+            QStringLiteral("[GENERAL]\nINSTALLATIONID=%1\nMANUFACTURER=Brelt\nMAINPACKAGE=PKG1\nADDONPACKAGES=PKG2\n")
+                .arg(kMainId) +
+            general +
+            QStringLiteral("[PKG1]\nPACKAGENAME=Dorod.msi\nPACKAGEDIRECTORY=Dorod\nPRODUCTCODE=%1\nUPGRADECODE=%2\n"
+                           "VERSION=2.5.14\n[PKG2]\nPACKAGENAME=Player.exe\nPACKAGEDIRECTORY=Player\nPRODUCTCODE=%3\n"
+                           "UPGRADECODE=%4\nVERSION=1.3\nINSTALLATIONID=%5\n")
+                .arg(guid("Dorod"), guid("DorodU"), guid("Player"), guid("PlayerU"), kPlayerId));
+        m_settings->AddAddonSettings(
+            1, settingsFromText(QStringLiteral("[GENERAL]\nINSTALLATIONID=%1\nMAINPACKAGE=PKG1\n[PKG1]\n"
+                                               "PACKAGENAME=Player.exe\nPACKAGEDIRECTORY=Player\nPRODUCTCODE=%2\n"
+                                               "UPGRADECODE=%3\nVERSION=1.3\nESTIMATEDDURATION=30\n")
+                                        .arg(kPlayerId, guid("Player"), guid("PlayerU")) +
+                                    addonMore)
+                   .release());
+        Access::setRunObjects(*m_controller, m_settings.get(), &m_handler, nullptr);
+        return *m_settings;
+    }
+
+    std::unique_ptr<Controller> m_controller;
+    std::unique_ptr<CInstallationSettings> m_settings;
+};
+
+// A custom action never fails the operation; only a timed item counts as a
+// product, and only a timed item takes 1641 as a restart.
+TEST_F(ControllerResultsTest, EndOfACustomActionItem)
+{
+    const struct {
+        const char* title;
+        operationItem_t item;
+        uint exitCode;
+        bool reboot;
+        QStringList succeeded;
+    } cases[] = {
+        {"untimed action, 0", actionItem(0), 0, false, {}},
+        {"untimed action, 1641", actionItem(0), 1641, false, {}},
+        {"untimed action, 3010", actionItem(0), 3010, true, {}},
+        {"untimed action, failure", actionItem(0), 5, false, {}},
+        {"timed action, 1641", actionItem(5), 1641, true, {}},
+        {"timed add-on program, 0", packageItem(QString(), kPlayerId), 0, false, {kPlayer}},
+        {"timed add-on program, 1641", packageItem(QString(), kPlayerId), 1641, true, {kPlayer}},
+        {"timed add-on program, 3010", packageItem(QString(), kPlayerId), 3010, true, {kPlayer}},
+        {"timed add-on program, failure", packageItem(QString(), kPlayerId), 1603, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        m_controller = std::make_unique<Controller>(shortControllerWaits(2000));
+        useSettings();
+        Access::setOperationType(*m_controller, Controller::OPERATION_TYPE_INSTALL);
+        Access::addOperation(*m_controller, c.item);
+        Access::addOperation(*m_controller, packageItem(guid("Dorod")));
+        Access::setPendingProducts(*m_controller, {kPlayer, kDorod});
+        Access::setOperationOngoing(*m_controller, true);
+        m_controller->caComplete(c.exitCode);
+        EXPECT_EQ(m_controller->isRebootRequired(), c.reboot);
+        EXPECT_EQ(Access::succeededProducts(*m_controller), c.succeeded);
+        EXPECT_EQ(Access::pendingProducts(*m_controller).contains(kPlayer), c.succeeded.isEmpty());
+        EXPECT_EQ(Access::currentOperation(*m_controller), 1);
+        EXPECT_FALSE(Access::operationOngoingFlag(*m_controller));
+        Access::setRunObjects(*m_controller, nullptr, nullptr, nullptr);
+    }
+}
+
+TEST_F(ControllerResultsTest, EndOfAPackageItemRecordsItsProduct)
+{
+    const struct {
+        const char* title;
+        int operationType;
+        bool rebootNeeded;
+        bool reboot;
+    } cases[] = {
+        {"install", Controller::OPERATION_TYPE_INSTALL, false, false},
+        {"install, restart asked", Controller::OPERATION_TYPE_INSTALL, true, true},
+        {"repair, restart asked", Controller::OPERATION_TYPE_REPAIR, true, true},
+        {"minor upgrade, restart asked", Controller::OPERATION_TYPE_MINOR_UPGRADE, true, false},
+        {"removal, restart asked", Controller::OPERATION_TYPE_UNINSTALL, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        m_controller = std::make_unique<Controller>(shortControllerWaits(2000));
+        CInstallationSettings& settings = useSettings();
+        settings.RemoveInstalledLanguage(guid("Dorod"));
+        Access::setLanguageId(*m_controller, 1036);
+        Access::setOperationType(*m_controller, c.operationType);
+        Access::addOperation(*m_controller, packageItem(guid("Dorod")));
+        Access::addOperation(*m_controller, packageItem(guid("Player"), kPlayerId));
+        Access::setPendingProducts(*m_controller, {kDorod, kPlayer});
+        m_controller->finish(c.rebootNeeded);
+        m_controller->finish(false);
+        EXPECT_EQ(Access::succeededProducts(*m_controller), (QStringList{kDorod, kPlayer}));
+        EXPECT_TRUE(Access::pendingProducts(*m_controller).isEmpty());
+        EXPECT_EQ(m_controller->isRebootRequired(), c.reboot);
+        EXPECT_EQ(Access::currentOperation(*m_controller), 2);
+        // The main product's language is kept for later runs.
+        int language = -1;
+        EXPECT_EQ(settings.GetInstalledLanguage(guid("Dorod"), language), 1036);
+        Access::setRunObjects(*m_controller, nullptr, nullptr, nullptr);
+    }
+}
+
+TEST_F(ControllerResultsTest, ResultsWithoutSettingsChangeNothing)
+{
+    QStringList succeeded{QStringLiteral("a")};
+    QStringList pending{QStringLiteral("b")};
+    QString autostart = QStringLiteral("c");
+    bool removeDefault = true;
+    bool folderExists = true;
+    QString version = QStringLiteral("d");
+    m_controller->getOperationResults(succeeded, pending, autostart, removeDefault, folderExists, version);
+    EXPECT_EQ(succeeded, QStringList{QStringLiteral("a")});
+    EXPECT_EQ(pending, QStringList{QStringLiteral("b")});
+    EXPECT_EQ(autostart, QStringLiteral("c"));
+    EXPECT_TRUE(removeDefault);
+    EXPECT_TRUE(folderExists);
+    EXPECT_EQ(version, QStringLiteral("d"));
+}
+
+TEST_F(ControllerResultsTest, ResultPageValues)
+{
+    useSettings(QStringLiteral("DEFAULTMEMCARDFILEREMOVALSTATE=1\n"));
+    Access::setOperationType(*m_controller, Controller::OPERATION_TYPE_INSTALL);
+    Access::addOperation(*m_controller, packageItem(guid("Dorod")));
+    Access::setPendingProducts(*m_controller, {kDorod, kPlayer});
+    m_controller->finish(false);
+    const QString mmc = workPath(QStringLiteral("card"));
+    QDir().mkpath(mmc);
+    Access::setMmcPath(*m_controller, mmc);
+
+    QStringList succeeded;
+    QStringList pending;
+    QString autostart = QStringLiteral("stale");
+    bool removeDefault = false;
+    bool folderExists = false;
+    QString version;
+    m_controller->getOperationResults(succeeded, pending, autostart, removeDefault, folderExists, version);
+    EXPECT_EQ(succeeded, QStringList{kDorod});
+    EXPECT_EQ(pending, QStringList{kPlayer});
+    // Nothing of it is installed locally: no program to start.
+    EXPECT_TRUE(autostart.isEmpty());
+    EXPECT_EQ(Access::autostartSettings(*m_controller), nullptr);
+    EXPECT_TRUE(removeDefault);
+    EXPECT_TRUE(folderExists);
+    EXPECT_EQ(version, QStringLiteral("2.5.14"));
+
+    Access::setMmcPath(*m_controller, workPath(QStringLiteral("no-card")));
+    m_controller->getOperationResults(succeeded, pending, autostart, removeDefault, folderExists, version);
+    EXPECT_FALSE(folderExists);
+}
+
+// A patch update reports the version Windows Installer knows now.
+TEST_F(ControllerResultsTest, PatchUpdateReportsTheInstalledVersion)
+{
+    useSettings();
+    Access::setOperationType(*m_controller, Controller::OPERATION_TYPE_PATCH_UPDATE);
+    const auto versionNow = [&] {
+        QStringList succeeded;
+        QStringList pending;
+        QString autostart;
+        bool removeDefault = false;
+        bool folderExists = false;
+        QString version;
+        m_controller->getOperationResults(succeeded, pending, autostart, removeDefault, folderExists, version);
+        return version;
+    };
+    EXPECT_EQ(versionNow(), QStringLiteral("2.5.14"));
+    install(guid("Dorod"), guid("DorodU"), QStringLiteral("2.5.15"));
+    EXPECT_EQ(versionNow(), QStringLiteral("2.5.15"));
+    // Another operation reports the package's version.
+    Access::setOperationType(*m_controller, Controller::OPERATION_TYPE_REPAIR);
+    EXPECT_EQ(versionNow(), QStringLiteral("2.5.14"));
+}
+
+// The program to start after the installation: the default product's when
+// it succeeded and its program is installed, else the first succeeded
+// product that has one.
+TEST_F(ControllerResultsTest, AutostartProductIsFoundAmongTheSucceeded)
+{
+    const QString program = workPath(QStringLiteral("IxoPlayer.exe"));
+    QFile file(program);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    msiProduct_t player = installedProductRecord(guid("Player"), guid("PlayerU"), QStringLiteral("1.3"), kPlayer);
+    player.components.insert(guid("PlayerC"), program);
+    ASSERT_TRUE(MsiTestControl::addInstalledProduct(player));
+    msiProduct_t dorod = installedProductRecord(guid("Dorod"), guid("DorodU"), QStringLiteral("2.5.14"), kDorod);
+    dorod.components.insert(guid("DorodC"), workPath(QStringLiteral("Dorod.exe"))); // no such file
+    ASSERT_TRUE(MsiTestControl::addInstalledProduct(dorod));
+
+    useSettings(QStringLiteral("[AUTOSTART1]\nCOMPONENTCODE=%1\nPRODUCTCODE=%2\n").arg(guid("DorodC"), guid("Dorod")),
+                QStringLiteral("[AUTOSTART1]\nCOMPONENTCODE=%1\nPRODUCTCODE=%2\n").arg(guid("PlayerC"), guid("Player")));
+    CInstallationSettings* playerSettings = nullptr;
+    ASSERT_TRUE(m_settings->GetAddonSettings(kPlayerId, playerSettings));
+    Access::setOperationType(*m_controller, Controller::OPERATION_TYPE_INSTALL);
+    Access::addOperation(*m_controller, packageItem(guid("Dorod")));
+    Access::addOperation(*m_controller, packageItem(guid("Player"), kPlayerId));
+    m_controller->finish(false);
+    m_controller->finish(false);
+
+    QStringList succeeded;
+    QStringList pending;
+    QString autostart;
+    bool removeDefault = false;
+    bool folderExists = false;
+    QString version;
+    m_controller->getOperationResults(succeeded, pending, autostart, removeDefault, folderExists, version);
+    EXPECT_EQ(succeeded, (QStringList{kDorod, kPlayer}));
+    EXPECT_EQ(autostart, kPlayer);
+    EXPECT_EQ(Access::autostartSettings(*m_controller), playerSettings);
+
+    // The main product's program in place: the default product wins.
+    QFile dorodProgram(workPath(QStringLiteral("Dorod.exe")));
+    ASSERT_TRUE(dorodProgram.open(QIODevice::WriteOnly));
+    dorodProgram.close();
+    m_controller->getOperationResults(succeeded, pending, autostart, removeDefault, folderExists, version);
+    EXPECT_EQ(autostart, kDorod);
+    EXPECT_EQ(Access::autostartSettings(*m_controller), m_settings.get());
+}
