@@ -56,15 +56,3 @@ void LoadMachineTlsRoots()
 }
 
 } // namespace WinNetwork
-
-namespace {
-
-// A program on Windows finds the machine's trusted roots without asking.
-void loadTlsRootsAtStart()
-{
-    WinNetwork::LoadMachineTlsRoots();
-}
-
-} // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(loadTlsRootsAtStart)

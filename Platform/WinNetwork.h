@@ -18,8 +18,10 @@ constexpr DWORD NETWORK_ALIVE_WAN = 0x2;
 BOOL IsNetworkAlive(DWORD* flags);
 
 // Makes Qt's default TLS configuration trust the host's roots and those of
-// the current machine root, as the folder holds them now. Done when the
-// application starts and by the stand-in's own network calls.
+// the current machine root, as the folder holds them now. Done when a
+// downloader is made and by the transfer service before its requests, not
+// at every program's start: reading the host's roots costs seconds under
+// the sanitizers.
 void LoadMachineTlsRoots();
 
 } // namespace WinNetwork

@@ -12,17 +12,24 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QSaveFile>
 #include <QThread>
 
+#include <cerrno>
 #include <chrono>
 #include <functional>
 #include <mutex>
+#include <string>
+#include <thread>
 #include <unordered_set>
+#include <vector>
 
 #include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace WinServices {
@@ -213,6 +220,49 @@ void fillStatus(const ServiceEntry* entry, SERVICE_STATUS_PROCESS* status)
     status->dwControlsAccepted = state == SERVICE_RUNNING ? SERVICE_ACCEPT_STOP : 0;
 }
 
+// Starts a program in a session of its own. Qt's detached start allocates
+// memory in the forked child, which hangs for good when another thread held
+// the allocator's lock at the fork; a spawned child runs none of our code
+// before its program. A thread of its own reaps it when it ends.
+pid_t spawnDetached(const QString& program, const QStringList& arguments, const QString& folder,
+                    const QProcessEnvironment& environment)
+{
+    std::vector<std::string> texts{QFile::encodeName(program).toStdString()};
+    for (const QString& argument : arguments)
+        texts.push_back(argument.toLocal8Bit().toStdString());
+    const size_t argumentCount = texts.size();
+    for (const QString& entry : environment.toStringList())
+        texts.push_back(entry.toLocal8Bit().toStdString());
+    std::vector<char*> argv;
+    std::vector<char*> envp;
+    for (size_t i = 0; i < texts.size(); ++i)
+        (i < argumentCount ? argv : envp).push_back(&texts[i][0]);
+    argv.push_back(nullptr);
+    envp.push_back(nullptr);
+    const QByteArray encodedFolder = QFile::encodeName(folder);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addchdir_np(&actions, encodedFolder.constData());
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    pid_t pid = 0;
+    const int spawned = ::posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return -1;
+    std::thread([pid] {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    return pid;
+}
+
 // Starts the service's program; its process id and start time go to entry.
 DWORD launch(ServiceEntry& entry)
 {
@@ -223,16 +273,11 @@ DWORD launch(ServiceEntry& entry)
         return ERROR_FILE_NOT_FOUND;
     if (!ProgramFile::makeRunnable(program))
         return ERROR_ACCESS_DENIED;
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(parts.mid(1));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("BRELT_MACHINE_ROOT"), Machine::rootPath());
     environment.insert(QStringLiteral("BRELT_SERVICE_NAME"), entry.name);
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(info.absolutePath());
-    qint64 pid = 0;
-    if (!process.startDetached(&pid) || pid <= 0)
+    const pid_t pid = spawnDetached(info.absoluteFilePath(), parts.mid(1), info.absolutePath(), environment);
+    if (pid <= 0)
         return ERROR_FILE_NOT_FOUND;
     entry.pid = DWORD(pid);
     entry.pidStart = processStart(entry.pid);

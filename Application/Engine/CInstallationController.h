@@ -304,7 +304,6 @@ private:
     // Results of the items.
     void recordSucceededItem(const operationItem_t& item);
     bool isTimedItem(const operationItem_t& item);
-    void startCaTicker(uint estimatedDuration);
 
     // Commands of the operations and their steps.
     void _Init();

@@ -56,7 +56,9 @@ bool CInstallationController::runFirewallCommands(const QStringList& commandLine
     for (const QString& commandLine : commandLines) {
         const QStringList parts = QProcess::splitCommand(commandLine);
         QProcess process;
-        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        // The tools' answers are for a console, which the installer has none of.
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
         // cmd is the system's own, never one found elsewhere.
         process.setProgram(WinProcess::SystemProgramPath(parts.value(0)));
         process.setArguments(parts.mid(1));

@@ -54,6 +54,7 @@ void CInstallationController::runFirstItem(int progressKind)
         emit installCanceled();
         return;
     }
+    resetOverallProgress();
     initialiseTotalProgress(int(m_pSettings->GetNumberOfPackages()), progressKind);
     execCurrentOperation();
 }
@@ -273,9 +274,7 @@ void CInstallationController::execPackageItem(const operationItem_t& item)
     switch (m_operationType) {
     case OPERATION_TYPE_INSTALL:
     case OPERATION_TYPE_MINOR_UPGRADE: {
-        progressReset(100);
-        m_dummyProgressCount = 0;
-        m_pPkgDummyWatch->startTicking();
+        startDummyProgress();
         const int result =
             unpackPkgFiles(m_pSettings, item.productCode, item.installationId, GetUnpackRoot(), m_pResourceHandler);
         if (result != 0) {
@@ -343,7 +342,7 @@ void CInstallationController::execCustomActionItem(customActionInfo_t ca)
         InstallerTrace::write(method + QStringLiteral(" Custom action, starting to generate progress, estimated "
                                                       "duration: ") +
                               QString::number(ca.estimatedDuration));
-        startCaTicker(uint(ca.estimatedDuration));
+        startTimedProgress(uint(ca.estimatedDuration));
     }
     if (ca.commandLine.compare(QLatin1String("COMPONENT"), Qt::CaseInsensitive) == 0) {
         WinDebug::OutputDebugString(method + QStringLiteral(" CA refers to installed component\n"));
@@ -370,9 +369,9 @@ void CInstallationController::finish(bool rebootNeeded)
     if (m_currentOperation >= 0 && size_t(m_currentOperation) < m_operations.size())
         recordSucceededItem(*m_operations[size_t(m_currentOperation)]);
     emit operationCanCancel();
-    m_pPkgDummyWatch->requestStop();
+    stopDummyProgress();
     ++m_currentOperation;
-    ++m_progressOperation;
+    countFinishedProgressItem();
     m_bOperationOngoing.store(false);
     if (rebootNeeded &&
         (m_operationType == OPERATION_TYPE_INSTALL || m_operationType == OPERATION_TYPE_REPAIR))

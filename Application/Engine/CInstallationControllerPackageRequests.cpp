@@ -135,7 +135,7 @@ bool CInstallationController::installProgramPackage(const pkgInfo_t& pkg, CInsta
     InstallerTrace::detail(QStringLiteral("ca.strCommandLine %1"), ca.commandLine);
 
     if (pkg.estimatedDuration != 0)
-        startCaTicker(uint(pkg.estimatedDuration));
+        startTimedProgress(uint(pkg.estimatedDuration));
     return m_pPkgHandler->ExecCA(ca);
 }
 

@@ -55,13 +55,6 @@ bool CInstallationController::isTimedItem(const operationItem_t& item)
            main->packageName.endsWith(QLatin1String(".exe")) && main->estimatedDuration != 0;
 }
 
-void CInstallationController::startCaTicker(uint estimatedDuration)
-{
-    progressReset(estimatedDuration);
-    m_caEstimatedDuration = estimatedDuration;
-    m_pCaWatch->startTicking();
-}
-
 void CInstallationController::caComplete(uint exitCode)
 {
     InstallerTrace::detail(QStringLiteral("CInstallationController::caComplete(ec: %1)"), exitCode);
@@ -69,9 +62,8 @@ void CInstallationController::caComplete(uint exitCode)
     m_bOperationOngoing.store(false);
     const bool inList = m_currentOperation >= 0 && size_t(m_currentOperation) < m_operations.size();
     if (inList && isTimedItem(*m_operations[size_t(m_currentOperation)])) {
-        m_pCaWatch->requestStop();
-        progress(m_caEstimatedDuration, true);
-        ++m_progressOperation;
+        completeTimedProgress();
+        countFinishedProgressItem();
         if (isRestartCode(exitCode))
             m_fReboot.store(true);
         if (exitCode == ERROR_SUCCESS || isRestartCode(exitCode))
@@ -81,6 +73,8 @@ void CInstallationController::caComplete(uint exitCode)
         m_fReboot.store(true);
     InstallerTrace::detail(QStringLiteral("CInstallationController::caComplete() m_fReboot updated to: %1"),
                            m_fReboot.load() ? 1 : 0);
+    // No ticker may read the list while the index moves on.
+    stopDummyProgress();
     ++m_currentOperation;
     postContinue();
 }

@@ -1,6 +1,7 @@
 #include "Updater/Application/FileDownloader.h"
 
 #include "Application/Utilities/InstallerTrace.h"
+#include "Platform/WinNetwork.h"
 #include "Updater/Application/FileDownloaderPrivate.h"
 #include "Updater/Application/FileDownloader_qt.h"
 #include "Updater/Application/platform/win/FileDownloader_win.h"
@@ -27,6 +28,9 @@ CFileDownloaderPrivate* createFileDownloaderPrivate(CFileDownloader* owner)
 CFileDownloader::CFileDownloader(QObject* parent)
     : QObject(parent)
 {
+    // The machine's trusted roots, read once here: reading them when a
+    // transfer starts would eat into its no-progress time.
+    WinNetwork::LoadMachineTlsRoots();
     d = createFileDownloaderPrivate(this);
 }
 
