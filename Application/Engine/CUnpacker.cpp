@@ -1,7 +1,10 @@
 #include "Application/Engine/CUnpacker.h"
+#include "Application/Engine/ArchiveSource.h"
 #include "Application/Engine/CExtractedEntry.h"
 #include "Application/Engine/CachePath.h"
 #include "Application/Engine/Packer.h"
+#include "Application/Engine/ParallelUnpack.h"
+#include "Application/Engine/PayloadArchive.h"
 #include "Application/Engine/PayloadEntryName.h"
 #include "Application/Engine/PayloadFiles.h"
 #include "Application/Engine/PayloadMarker.h"
@@ -15,6 +18,9 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <limits>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -24,6 +30,20 @@ std::atomic<int> g_instances{0};
 const char16_t* wide(const QString& text)
 {
     return reinterpret_cast<const char16_t*>(text.utf16());
+}
+
+// A batch's files are written beside their targets, whose folders exist first.
+bool makeParentFolder(const QString& path)
+{
+    return QDir().mkpath(QFileInfo(path).absolutePath());
+}
+
+// A file whose bytes did not come out whole (damage, a CRC mismatch, a block
+// we do not decode) rather than one that could not be written.
+void traceDamage(const unpackOutcome_t& outcome)
+{
+    if (outcome.opened && !outcome.decoded && outcome.error == 0)
+        InstallerTrace::detail(QStringLiteral("CUnpacker: payload entry damaged or not decodable: %1"), outcome.target);
 }
 
 } // namespace
@@ -83,6 +103,7 @@ int CUnpacker::Init(CInstallationController* controller)
             continue;
         payloadFile_t file;
         file.name = PayloadEntryName::withSlashes(QString::fromUtf8(items[i].name));
+        file.entry = i;
         m_files.append(file);
     }
     std::free(items);
@@ -183,6 +204,16 @@ int CUnpacker::findFile(const QString& name) const
     return -1;
 }
 
+std::vector<size_t> CUnpacker::pendingEntries(const QString& contains) const
+{
+    std::vector<size_t> entries;
+    for (const payloadFile_t& file : m_files) {
+        if (!file.done && file.name.contains(contains))
+            entries.push_back(file.entry);
+    }
+    return entries;
+}
+
 int CUnpacker::UnpackAll()
 {
     int result = ResultOk;
@@ -191,15 +222,28 @@ int CUnpacker::UnpackAll()
         return ResultNotPacked;
     }
     emit unpackAllStart(m_nEntries);
-    for (payloadFile_t& file : m_files) {
-        if (file.done)
-            continue;
-        const CExtractedEntry entry(file.name);
-        const QString path = m_strTargetRoot + file.name;
-        // A damaged or refused entry is a file not written, never skipped.
-        if (!entry.ok() || m_strTargetRoot.isEmpty() || !PayloadEntryName::liesInside(m_strTargetRoot, path) ||
-            !PayloadFiles::writeWhole(path, entry.bytes(), entry.size()).ok)
-            result = ResultFileNotWritten;
+    const std::shared_ptr<const CSevenZipArchive> archive = PayloadArchive::current();
+    if (archive && !m_strTargetRoot.isEmpty()) {
+        CParallelUnpack batch(archive, CParallelUnpack::budgetFor(*archive, pendingEntries(QString())));
+        for (const payloadFile_t& file : qAsConst(m_files)) {
+            if (file.done)
+                continue;
+            const QString path = m_strTargetRoot + file.name;
+            // A damaged or refused entry is a file not written, never skipped.
+            if (!PayloadArchive::isExtractable(file.entry) || !PayloadEntryName::liesInside(m_strTargetRoot, path) ||
+                !makeParentFolder(path)) {
+                result = ResultFileNotWritten;
+                continue;
+            }
+            batch.admit(file.entry, path);
+        }
+        for (const unpackOutcome_t& outcome : batch.finish()) {
+            if (!outcome.written)
+                result = ResultFileNotWritten;
+            traceDamage(outcome);
+        }
+    } else if (!m_files.isEmpty()) {
+        result = ResultFileNotWritten;
     }
     if (!m_strTargetRoot.isEmpty())
         CopyInstaller(m_strTargetRoot, true);
@@ -215,28 +259,40 @@ int CUnpacker::UnpackFiles(QString id, QString pkgId)
     const QString root = CachePath::withClosingSlash(QDir::cleanPath(cache + pkgId));
     const QString wanted = PayloadEntryName::withSlashes(id);
     const QString packageFolder = QStringLiteral("Packages/") + wanted + QLatin1Char('/');
+    const std::shared_ptr<const CSevenZipArchive> archive = PayloadArchive::current();
 
-    if (m_bPacked && !cache.isEmpty()) {
+    if (m_bPacked && !cache.isEmpty() && archive) {
+        CParallelUnpack batch(archive, CParallelUnpack::budgetFor(*archive, pendingEntries(wanted)));
         for (const payloadFile_t& file : qAsConst(m_files)) {
             if (file.done || !file.name.contains(wanted))
                 continue;
-            const CExtractedEntry entry(file.name);
+            const quint64 size = archive->entries()[file.entry].size;
             QString relative = file.name;
             if (!pkgId.isEmpty())
                 relative.remove(packageFolder);
             const QString path = root + relative;
-            if (!entry.ok() || !PayloadEntryName::liesInside(root, path)) {
+            if (!PayloadArchive::isExtractable(file.entry) || !PayloadEntryName::liesInside(root, path)) {
                 result = ResultFileNotWritten;
                 continue;
             }
-            if (!CheckDiskSpace(path, entry.size())) {
+            // What the files still being written will take counts as used.
+            if (!CheckDiskSpace(path, size + batch.bytesInFlight())) {
                 InstallerTrace::detail(QStringLiteral("CUnpacker::UnpackFiles() CheckDiskSpace(%1, %2) failed!"), path,
-                                       entry.size());
+                                       size);
                 result = ResultDiskFull;
                 break;
             }
-            if (!PayloadFiles::writeWhole(path, entry.bytes(), entry.size()).ok)
+            if (!makeParentFolder(path)) {
                 result = ResultFileNotWritten;
+                continue;
+            }
+            batch.admit(file.entry, path);
+        }
+        // Every file handed to the batch came before a stop for disk space.
+        for (const unpackOutcome_t& outcome : batch.finish()) {
+            if (!outcome.written && result != ResultDiskFull)
+                result = ResultFileNotWritten;
+            traceDamage(outcome);
         }
     }
     InstallerTrace::end(QStringLiteral("CUnpacker::UnpackFiles"), result);
@@ -257,37 +313,63 @@ int CUnpacker::UnpackResources(QStringList files)
     const QString method = QStringLiteral("CUnpacker::UnpackResources(QStringList files)");
     InstallerTrace::start(method);
     int result = ResultOk;
-    if (!m_bPacked) {
+    const std::shared_ptr<const CSevenZipArchive> archive = PayloadArchive::current();
+    if (!m_bPacked || !archive) {
         result = ResultNotPacked;
     } else if (m_strProductCache.isEmpty()) {
         result = ResultNoProductCache;
     } else {
         emit unpackResourcesStarted();
+        std::vector<size_t> entries;
+        for (const QString& requested : qAsConst(files)) {
+            const int index = findFile(PayloadEntryName::withSlashes(requested));
+            if (index >= 0)
+                entries.push_back(m_files.at(index).entry);
+        }
+        CParallelUnpack batch(archive, CParallelUnpack::budgetFor(*archive, entries));
+        struct admitted_t
+        {
+            int index;
+            QString path;
+        };
+        std::vector<admitted_t> admitted;
         for (const QString& requested : qAsConst(files)) {
             const QString name = PayloadEntryName::withSlashes(requested);
             const int index = findFile(name);
             if (index < 0 || m_files.at(index).done)
                 continue;
-            const CExtractedEntry entry(name);
+            const payloadFile_t& file = m_files.at(index);
             const QString path = m_strProductCache + name;
-            if (!entry.ok() || !PayloadEntryName::liesInside(m_strProductCache, path)) {
+            if (!PayloadArchive::isExtractable(file.entry) || !PayloadEntryName::liesInside(m_strProductCache, path)) {
                 result = ResultFileNotWritten;
                 continue;
             }
-            if (!CheckDiskSpace(m_strProductCache, entry.size())) {
+            if (!CheckDiskSpace(m_strProductCache, archive->entries()[file.entry].size + batch.bytesInFlight())) {
                 result = ResultDiskFull;
                 break;
             }
-            // A file that cannot be written (one still held by a program of
-            // an earlier run) is traced and left as it is.
-            const PayloadFiles::writeResult_t written = PayloadFiles::writeWhole(path, entry.bytes(), entry.size());
-            if (!written.opened)
+            makeParentFolder(path);
+            batch.admit(file.entry, path);
+            admitted.push_back({index, path});
+        }
+        const std::vector<unpackOutcome_t> outcomes = batch.finish();
+        for (size_t i = 0; i < outcomes.size(); ++i) {
+            const unpackOutcome_t& outcome = outcomes[i];
+            // A damaged entry is a failure; a file that cannot be written (one
+            // still held by a program of an earlier run) is traced and left.
+            if (outcome.opened && !outcome.decoded && outcome.error == 0) {
+                traceDamage(outcome);
+                if (result != ResultDiskFull)
+                    result = ResultFileNotWritten;
+                continue;
+            }
+            if (!outcome.opened)
                 InstallerTrace::detail(QStringLiteral("CUnpacker::UnpackResources() failed to open file: %1 -> error: %2"),
-                                       path, written.error);
-            else if (!written.ok)
+                                       admitted[i].path, outcome.error);
+            else if (!outcome.written)
                 InstallerTrace::detail(QStringLiteral("CUnpacker::UnpackResources() failed to write to file: %1 -> error: %2"),
-                                       path, written.error);
-            m_files[index].done = true;
+                                       admitted[i].path, outcome.error);
+            m_files[admitted[i].index].done = true;
         }
     }
     emit unpackResourcesFinished(result == ResultOk, result != ResultDiskFull);
@@ -310,11 +392,13 @@ void CUnpacker::CopyInstaller(QString folder, bool cutPayload)
     // The old copy is replaced only once the new one is complete, so a failed
     // copy never leaves the cache without its installer.
     if (m_bPacked && cutPayload) {
-        const PayloadFiles::MappedFile program(programFile());
-        const qint64 at = PayloadMarker::find(program.data(), program.size());
+        CArchiveSource program;
+        const int64_t at = program.open(programFile()) ? program.findMarker() : -1;
         if (at > 0) {
-            PayloadFiles::writeWhole(target, reinterpret_cast<const unsigned char*>(program.data()),
-                                     static_cast<quint64>(at));
+            QByteArray image(static_cast<int>(qMin<int64_t>(at, std::numeric_limits<int>::max())), Qt::Uninitialized);
+            if (image.size() == at && program.readAt(0, image.data(), static_cast<size_t>(at)))
+                PayloadFiles::writeWhole(target, reinterpret_cast<const unsigned char*>(image.constData()),
+                                         static_cast<quint64>(at));
             return;
         }
         if (at == 0)
@@ -330,21 +414,14 @@ bool CUnpacker::extractArchive(QString archive, QString targetFolder)
     InstallerTrace::detail(QStringLiteral("CUnpacker::extractArchive(archive: %1, targetFolder: %2) START"), archive,
                            targetFolder);
     const QString target = CachePath::withClosingSlash(PayloadEntryName::withSlashes(targetFolder));
-    QString temporaryArchive;
-    if (archive.contains(QStringLiteral(".exe"))) {
-        const PayloadFiles::MappedFile patch(archive);
-        const qint64 at = PayloadMarker::find(patch.data(), patch.size());
-        if (at >= 0) {
-            temporaryArchive = QString(archive).replace(QStringLiteral(".exe"), QStringLiteral(".7z"));
-            const qint64 start = at + PayloadMarker::kSize;
-            PayloadFiles::writeWhole(temporaryArchive, reinterpret_cast<const unsigned char*>(patch.data() + start),
-                                     static_cast<quint64>(patch.size() - start));
-            archive = temporaryArchive;
-        }
+    // The archive behind a patch program's marker is read where it lies.
+    auto source = std::make_unique<CArchiveSource>();
+    bool result = false;
+    if (!target.isEmpty() && source->open(archive)) {
+        const int64_t at = archive.contains(QStringLiteral(".exe")) ? source->findMarker() : -1;
+        if (at < 0 || source->setStart(at + PayloadMarker::kSize))
+            result = PayloadArchive::extractAll(std::move(source), target) == 1;
     }
-    const bool result = !target.isEmpty() && PackerExtractArchive(wide(archive), wide(target)) == 1;
-    if (!temporaryArchive.isEmpty())
-        QFile::remove(temporaryArchive);
     InstallerTrace::end(method, result ? 1 : 0);
     return result;
 }

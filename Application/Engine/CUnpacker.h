@@ -17,6 +17,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class CInstallationController;
 class CUtf16LineBuffer;
 
@@ -85,10 +87,13 @@ private:
     {
         QString name;  // "/" between its parts
         bool done = false;
+        size_t entry = 0;  // index in the payload archive
     };
 
     QString programFile() const;
     int findFile(const QString& name) const;
+    // Archive indexes of the files not unpacked yet whose names contain text.
+    std::vector<size_t> pendingEntries(const QString& contains) const;
 
     QString m_strTargetRoot;
     QString m_strProductCache;

@@ -1,8 +1,8 @@
 #include "Application/Engine/PayloadFiles.h"
+#include "Application/Engine/StagedFile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace PayloadFiles {
 
@@ -10,27 +10,13 @@ writeResult_t writeWhole(const QString& path, const unsigned char* data, quint64
 {
     writeResult_t result;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    CStagedFile file(path);
+    if (!file.open()) {
         result.error = file.error();
         return result;
     }
     result.opened = true;
-    const char* bytes = reinterpret_cast<const char*>(data);
-    quint64 written = 0;
-    while (written < size) {
-        const qint64 n = file.write(bytes + written, static_cast<qint64>(size - written));
-        if (n <= 0)
-            break;
-        written += static_cast<quint64>(n);
-    }
-    if (written != size) {
-        result.error = file.error();
-        file.cancelWriting();
-        file.commit();
-        return result;
-    }
-    result.ok = file.commit();
+    result.ok = file.write(data, static_cast<size_t>(size)) && file.close(true) && file.commit();
     if (!result.ok)
         result.error = file.error();
     return result;

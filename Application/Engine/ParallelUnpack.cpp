@@ -1,0 +1,150 @@
+#include "Application/Engine/ParallelUnpack.h"
+#include "Application/Engine/StagedFile.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+int workerCount()
+{
+    const unsigned cores = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(cores, 1u, 4u));
+}
+
+} // namespace
+
+CParallelUnpack::CParallelUnpack(std::shared_ptr<const CSevenZipArchive> archive, uint64_t budget)
+    : m_pArchive(std::move(archive))
+    , m_nBudget(budget)
+    , m_nWorkers(workerCount())
+{}
+
+CParallelUnpack::~CParallelUnpack()
+{
+    stopWorkers();
+}
+
+uint64_t CParallelUnpack::budgetFor(const CSevenZipArchive& archive, const std::vector<size_t>& entries)
+{
+    uint64_t largest = 0;
+    for (const size_t entry : entries)
+        largest = std::max(largest, archive.decodeCost(entry));
+    return largest + kBudgetReserve;
+}
+
+void CParallelUnpack::admit(size_t entry, const QString& target)
+{
+    auto job = std::make_unique<job_t>();
+    job->entry = entry;
+    job->file = std::make_unique<CStagedFile>(target);
+    job->outcome.target = target;
+    if (m_pArchive && entry < m_pArchive->entries().size()) {
+        job->size = m_pArchive->entries()[entry].size;
+        job->cost = m_pArchive->decodeCost(entry);
+    }
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_wake.wait(lock, [&] {
+        return m_nRunning == 0 || (m_nRunning < m_nWorkers && m_nCostInFlight + job->cost <= m_nBudget);
+    });
+    ++m_nRunning;
+    m_nCostInFlight += job->cost;
+    m_nBytesInFlight += job->size;
+    m_jobs.push_back(std::move(job));
+    if (static_cast<int>(m_threads.size()) < m_nWorkers && static_cast<int>(m_threads.size()) < m_nRunning)
+        m_threads.emplace_back(&CParallelUnpack::work, this);
+    m_wake.notify_all();
+}
+
+uint64_t CParallelUnpack::bytesInFlight() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nBytesInFlight;
+}
+
+void CParallelUnpack::work()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [&] { return m_bStop || m_nNext < m_jobs.size(); });
+        if (m_nNext >= m_jobs.size())
+            return;  // stopping, nothing left
+        job_t& job = *m_jobs[m_nNext++];
+        lock.unlock();
+        run(job);
+        lock.lock();
+        job.done = true;
+        --m_nRunning;
+        m_nCostInFlight -= job.cost;
+        m_nBytesInFlight -= job.size;
+        m_wake.notify_all();
+    }
+}
+
+void CParallelUnpack::run(job_t& job) const
+{
+    CStagedFile& file = *job.file;
+    if (!file.open()) {
+        job.outcome.error = file.error();
+        return;
+    }
+    job.outcome.opened = true;
+    bool writeFailed = false;
+    job.outcome.decoded = m_pArchive && m_pArchive->decode(job.entry, [&](const unsigned char* data, size_t size) {
+        writeFailed = !file.write(data, size);
+        return !writeFailed;
+    });
+    if (writeFailed)
+        job.outcome.decoded = false;
+    if (!job.outcome.decoded || !file.close(false)) {
+        job.outcome.error = writeFailed || job.outcome.decoded ? file.error() : 0;
+        file.discard();
+    }
+}
+
+std::vector<unpackOutcome_t> CParallelUnpack::finish()
+{
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_wake.wait(lock, [&] { return m_nRunning == 0; });
+    }
+    stopWorkers();
+    std::vector<unpackOutcome_t> outcomes;
+    QString anyTarget;
+    for (const auto& job : m_jobs) {
+        if (job->outcome.decoded && job->outcome.error == 0)
+            anyTarget = job->file->target();
+    }
+    // One sync for all of them: the renames below then never expose a file
+    // whose bytes are not on the disk yet.
+    if (!anyTarget.isEmpty())
+        StagedFiles::syncFileSystem(QFileInfo(anyTarget).absolutePath());
+    for (const auto& job : m_jobs) {
+        unpackOutcome_t outcome = job->outcome;
+        if (outcome.decoded && outcome.error == 0) {
+            outcome.written = job->file->commit();
+            if (!outcome.written)
+                outcome.error = job->file->error();
+        }
+        job->file->discard();
+        outcomes.push_back(outcome);
+    }
+    m_jobs.clear();
+    m_nNext = 0;
+    return outcomes;
+}
+
+void CParallelUnpack::stopWorkers()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bStop = true;
+    }
+    m_wake.notify_all();
+    for (std::thread& thread : m_threads)
+        thread.join();
+    m_threads.clear();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bStop = false;
+}
