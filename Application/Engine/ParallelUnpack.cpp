@@ -28,9 +28,14 @@ CParallelUnpack::~CParallelUnpack()
 
 uint64_t CParallelUnpack::budgetFor(const CSevenZipArchive& archive, const std::vector<size_t>& entries)
 {
+    // A decoder never takes much more than its entry, so the largest entry
+    // fits; smaller ones share what remains.
     uint64_t largest = 0;
-    for (const size_t entry : entries)
+    for (const size_t entry : entries) {
+        if (entry < archive.entries().size())
+            largest = std::max(largest, archive.entries()[entry].size);
         largest = std::max(largest, archive.decodeCost(entry));
+    }
     return largest + kBudgetReserve;
 }
 

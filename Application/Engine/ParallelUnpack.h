@@ -41,8 +41,8 @@ public:
     CParallelUnpack(const CParallelUnpack&) = delete;
     CParallelUnpack& operator=(const CParallelUnpack&) = delete;
 
-    // The budget for extracting these entries: the largest one's decoder
-    // plus the reserve.
+    // The budget for extracting these entries: the largest of them (or of
+    // their decoders) plus the reserve.
     static uint64_t budgetFor(const CSevenZipArchive& archive, const std::vector<size_t>& entries);
 
     // Hands entry to a worker once one is free and the budget allows it; the
