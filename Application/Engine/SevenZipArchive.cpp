@@ -15,7 +15,7 @@ namespace {
 constexpr uint64_t kSignatureHeaderSize = 32;
 // A header larger than this is no payload's: thousands of entries take a
 // few hundred kilobytes.
-constexpr uint64_t kMaxHeaderSize = uint64_t(64) << 20;
+constexpr uint64_t kMaxHeaderSize = uint64_t(16) << 20;
 // An encoded header may itself be encoded; real archives do it once.
 constexpr int kMaxHeaderLevels = 4;
 constexpr size_t kInputPiece = size_t(128) << 10;

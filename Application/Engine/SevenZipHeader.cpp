@@ -37,6 +37,9 @@ constexpr uint32_t kUnixTypeMask = 0170000;
 constexpr uint32_t kUnixRegular = 0100000;
 constexpr uint32_t kUnixDirectory = 0040000;
 constexpr int kMaxCodersPerBlock = 32;
+// Far beyond any payload (a few thousand entries), and it keeps what a
+// hostile header can make us allocate to some tens of megabytes.
+constexpr uint64_t kMaxItems = uint64_t(1) << 18;
 
 // A cursor over header bytes; once a read fails, every later read fails too.
 class CByteCursor
@@ -89,14 +92,22 @@ public:
         return true;
     }
 
-    // A count of items that each take at least one byte (or bit) of what remains.
-    bool count(uint64_t& value, uint64_t perByte = 1)
+    // A count of items that each take at least one byte of what remains.
+    bool count(uint64_t& value)
     {
         if (!number(value))
             return false;
-        if (value > uint64_t(remaining()) * perByte)
+        if (value > uint64_t(remaining()) || value > kMaxItems)
             return fail();
         return true;
+    }
+
+    // A length in bytes of data that follows.
+    bool length(uint64_t& value)
+    {
+        if (!number(value))
+            return false;
+        return value <= uint64_t(remaining()) || fail();
     }
 
     bool uint32(uint32_t& value)
@@ -149,14 +160,24 @@ public:
 
     bool digests(uint64_t count, std::vector<bool>& defined, std::vector<uint32_t>& crcs)
     {
-        if (!definedBits(count, defined))
-            return false;
+        if (!definedBits(count, defined) || !fourBytesEach(defined))
+            return fail();
         crcs.assign(static_cast<size_t>(count), 0);
         for (size_t i = 0; i < defined.size(); ++i) {
             if (defined[i] && !uint32(crcs[i]))
                 return false;
         }
         return true;
+    }
+
+    // Room for four bytes per defined item, checked before anything is
+    // allocated for them.
+    bool fourBytesEach(const std::vector<bool>& defined) const
+    {
+        uint64_t count = 0;
+        for (const bool d : defined)
+            count += d ? 1 : 0;
+        return count <= remaining() / 4;
     }
 
 private:
@@ -201,18 +222,23 @@ bool readPackInfo(CByteCursor& in, streams_t& streams)
     uint64_t count = 0;
     if (!in.number(streams.packPos) || !in.count(count))
         return false;
-    streams.packSizes.assign(static_cast<size_t>(count), 0);
+    bool sizesGiven = false;
     for (;;) {
         uint64_t id = 0;
         if (!in.number(id))
             return false;
         if (id == kEnd)
-            return true;
-        if (id == kSize) {
-            for (uint64_t& size : streams.packSizes) {
+            return sizesGiven || in.fail();
+        if (id == kSize && !sizesGiven) {
+            // Each size takes at least a byte, so the list grows only with
+            // what the header holds.
+            for (uint64_t i = 0; i < count; ++i) {
+                uint64_t size = 0;
                 if (!in.number(size))
                     return false;
+                streams.packSizes.push_back(size);
             }
+            sizesGiven = true;
         } else if (id == kCrc) {
             std::vector<bool> defined;
             std::vector<uint32_t> crcs;
@@ -247,7 +273,7 @@ bool readFolder(CByteCursor& in, folder_t& folder)
         }
         if (flags & 0x20) {
             uint64_t size = 0;
-            if (!in.count(size))
+            if (!in.length(size))
                 return false;
             coder.properties = QByteArray(reinterpret_cast<const char*>(in.here()), static_cast<int>(size));
             in.skip(size);
@@ -286,10 +312,11 @@ bool readUnpackInfo(CByteCursor& in, streams_t& streams)
     uint8_t external = 0;
     if (!in.expect(kFolder) || !in.count(count) || !in.byte(external) || external != 0)
         return in.fail();
-    streams.folders.resize(static_cast<size_t>(count));
-    for (folder_t& folder : streams.folders) {
+    for (uint64_t i = 0; i < count; ++i) {
+        folder_t folder;
         if (!readFolder(in, folder))
             return false;
+        streams.folders.push_back(std::move(folder));
     }
     if (!in.expect(kCodersUnpackSize))
         return false;
@@ -537,7 +564,8 @@ bool readNames(CByteCursor& in, uint64_t size, filesInfo_t& files)
 bool readAttributes(CByteCursor& in, filesInfo_t& files)
 {
     uint8_t external = 0;
-    if (!in.definedBits(files.count, files.attributeDefined) || !in.byte(external) || external != 0)
+    if (!in.definedBits(files.count, files.attributeDefined) || !in.byte(external) || external != 0 ||
+        !in.fourBytesEach(files.attributeDefined))
         return in.fail();
     files.attributes.assign(static_cast<size_t>(files.count), 0);
     for (size_t i = 0; i < files.attributes.size(); ++i) {
@@ -559,7 +587,7 @@ bool readFilesInfo(CByteCursor& in, filesInfo_t& files)
             return false;
         if (id == kEnd)
             return true;
-        if (!in.count(size))
+        if (!in.length(size))
             return false;
         CByteCursor property(in.here(), static_cast<size_t>(size));
         in.skip(size);
@@ -598,7 +626,10 @@ bool makeEntries(const streams_t& streams, const filesInfo_t& files, const std::
     size_t stream = 0;
     size_t emptyIndex = 0;
     entries.clear();
-    entries.reserve(static_cast<size_t>(files.count));
+    // Every entry has its name, so the entries never outnumber the names
+    // the header really holds.
+    if (files.names.size() != files.count)
+        return false;
     for (size_t i = 0; i < files.count; ++i) {
         sevenZipEntry_t entry;
         const bool emptyStream = i < files.emptyStream.size() && files.emptyStream[i];
@@ -625,7 +656,7 @@ bool makeEntries(const streams_t& streams, const filesInfo_t& files, const std::
             ++stream;
             --leftInFolder;
         }
-        QString name = i < files.names.size() ? files.names[i] : QString();
+        QString name = files.names[i];
         while (name.endsWith(QLatin1Char('/')))
             name.chop(1);
         entry.name = name.toUtf8();
@@ -653,7 +684,7 @@ bool skipArchiveProperties(CByteCursor& in)
             return false;
         if (type == 0)
             return true;
-        if (!in.count(size) || !in.skip(size))
+        if (!in.length(size) || !in.skip(size))
             return false;
     }
 }
