@@ -670,6 +670,9 @@ bool makeEntries(const streams_t& streams, const filesInfo_t& files, const std::
                 unixType != (entry.isDir ? kUnixDirectory : kUnixRegular))
                 entry.refused = true;
         }
+        if (entry.refused)
+            InstallerTrace::write(QStringLiteral("CSevenZipArchive: entry refused (not a plain file or folder, or "
+                                                 "not alone in its block): ") + name);
         entries.push_back(std::move(entry));
     }
     return stream == streams.fileSizes.size();
