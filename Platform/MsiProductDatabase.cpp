@@ -37,6 +37,22 @@ QMap<QString, QString> mapFromJson(const QJsonObject& object)
     return map;
 }
 
+QJsonObject statesToJson(const QMap<QString, int>& map)
+{
+    QJsonObject object;
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        object.insert(it.key(), it.value());
+    return object;
+}
+
+QMap<QString, int> statesFromJson(const QJsonObject& object)
+{
+    QMap<QString, int> map;
+    for (auto it = object.begin(); it != object.end(); ++it)
+        map.insert(it.key(), it.value().toInt());
+    return map;
+}
+
 QJsonObject toJson(const msiProduct_t& product)
 {
     QJsonArray patches;
@@ -44,7 +60,7 @@ QJsonObject toJson(const msiProduct_t& product)
         patches.append(QJsonObject{{QStringLiteral("PatchCode"), patch.patchCode},
                                    {QStringLiteral("DisplayName"), patch.displayName},
                                    {QStringLiteral("LocalPackage"), patch.localPackage}});
-    return QJsonObject{{QStringLiteral("ProductCode"), product.productCode},
+    QJsonObject object{{QStringLiteral("ProductCode"), product.productCode},
                        {QStringLiteral("UpgradeCode"), product.upgradeCode},
                        {QStringLiteral("PackageCode"), product.packageCode},
                        {QStringLiteral("Info"), mapToJson(product.info)},
@@ -53,6 +69,10 @@ QJsonObject toJson(const msiProduct_t& product)
                        {QStringLiteral("LastUsedSource"), product.lastUsedSource},
                        {QStringLiteral("Properties"), mapToJson(product.properties)},
                        {QStringLiteral("Patches"), patches}};
+    // Written only when a component is not local, as older databases lack it.
+    if (!product.componentStates.isEmpty())
+        object.insert(QStringLiteral("ComponentStates"), statesToJson(product.componentStates));
+    return object;
 }
 
 msiProduct_t fromJson(const QJsonObject& object)
@@ -63,6 +83,7 @@ msiProduct_t fromJson(const QJsonObject& object)
     product.packageCode = object.value(QStringLiteral("PackageCode")).toString();
     product.info = mapFromJson(object.value(QStringLiteral("Info")).toObject());
     product.components = mapFromJson(object.value(QStringLiteral("Components")).toObject());
+    product.componentStates = statesFromJson(object.value(QStringLiteral("ComponentStates")).toObject());
     for (const QJsonValue& source : object.value(QStringLiteral("Sources")).toArray())
         product.sources.append(source.toString());
     product.lastUsedSource = object.value(QStringLiteral("LastUsedSource")).toString();

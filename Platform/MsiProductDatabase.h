@@ -28,8 +28,12 @@ struct msiProduct_t {
     // "PackageName", "InstallSource", "LocalPackage", "InstallLocation",
     // "InstallDate", "AssignmentType".
     QMap<QString, QString> info;
-    // Component code to key path.
+    // Component code to key path (for a component run from source: its
+    // path on the source).
     QMap<QString, QString> components;
+    // Component code to its install state (WinMsi::INSTALLSTATE_*) where
+    // that is not INSTALLSTATE_LOCAL.
+    QMap<QString, int> componentStates;
     // Source list: the folders that hold the package; the last one used.
     QStringList sources;
     QString lastUsedSource;

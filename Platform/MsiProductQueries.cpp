@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 bool isBracedGuid(const QString& text)
@@ -57,6 +59,38 @@ UINT MsiGetProductInfo(const QString& productCode, const QString& property, QStr
         return ERROR_MORE_DATA;
     *value = it.value();
     return ERROR_SUCCESS;
+}
+
+INSTALLSTATE MsiGetComponentPath(const QString& productCode, const QString& componentCode, QString* path,
+                                 DWORD* pathSize)
+{
+    if (productCode.isEmpty() || componentCode.isEmpty() || (path && !pathSize))
+        return INSTALLSTATE_INVALIDARG;
+    msiProduct_t product;
+    if (!MsiProductDatabase::find(productCode, &product))
+        return INSTALLSTATE_UNKNOWN;
+    const auto matches = [&](const QString& code) { return code.compare(componentCode, Qt::CaseInsensitive) == 0; };
+    const auto component = std::find_if(product.components.keyBegin(), product.components.keyEnd(), matches);
+    if (component == product.components.keyEnd())
+        return INSTALLSTATE_UNKNOWN;
+    INSTALLSTATE state = INSTALLSTATE_LOCAL;
+    for (auto it = product.componentStates.cbegin(); it != product.componentStates.cend(); ++it) {
+        if (matches(it.key()))
+            state = it.value();
+    }
+    if (state != INSTALLSTATE_LOCAL && state != INSTALLSTATE_SOURCE)
+        return state;
+    const QString keyPath = product.components.value(*component);
+    if (!pathSize)
+        return state;
+    const DWORD capacity = *pathSize;
+    *pathSize = DWORD(keyPath.size());
+    if (!path)
+        return state;
+    if (DWORD(keyPath.size()) >= capacity)
+        return INSTALLSTATE_MOREDATA;
+    *path = keyPath;
+    return state;
 }
 
 } // namespace WinMsi

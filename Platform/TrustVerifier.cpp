@@ -116,7 +116,6 @@ const char kRootsFolder[] = "trust/roots";
 
 Verdict_t verifyFile(const QString& path)
 {
-    ErrorQueueGuard clearErrors;
     Verdict_t verdict;
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists()) {
@@ -128,6 +127,18 @@ Verdict_t verifyFile(const QString& path)
         verdict.result = HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED);
         return verdict;
     }
+    return verifyOpenFile(&file);
+}
+
+Verdict_t verifyOpenFile(QFileDevice* opened)
+{
+    ErrorQueueGuard clearErrors;
+    Verdict_t verdict;
+    if (!opened || !opened->isOpen() || !opened->isReadable() || opened->isSequential()) {
+        verdict.result = HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED);
+        return verdict;
+    }
+    QFileDevice& file = *opened;
 
     verdict.result = WinTrust::TRUST_E_NOSIGNATURE;
     SignatureTrailer::Layout_t layout;

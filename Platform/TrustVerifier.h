@@ -6,6 +6,7 @@
 #include "Platform/WinTypes.h"
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 #include <QVector>
 
@@ -23,6 +24,8 @@ struct Verdict_t {
 };
 
 Verdict_t verifyFile(const QString& path);
+// The same for a file already open for reading; its position moves.
+Verdict_t verifyOpenFile(QFileDevice* file);
 
 // MD5 of the DER-encoded subject name; empty for an unreadable certificate.
 QByteArray subjectNameMd5(const QByteArray& certificateDer);

@@ -66,10 +66,12 @@ constexpr INSTALLUILEVEL INSTALLUILEVEL_REDUCED = 4;
 constexpr INSTALLUILEVEL INSTALLUILEVEL_FULL = 5;
 
 using INSTALLSTATE = int;
+constexpr INSTALLSTATE INSTALLSTATE_MOREDATA = -3;
 constexpr INSTALLSTATE INSTALLSTATE_INVALIDARG = -2;
 constexpr INSTALLSTATE INSTALLSTATE_UNKNOWN = -1;
 constexpr INSTALLSTATE INSTALLSTATE_ABSENT = 2;
 constexpr INSTALLSTATE INSTALLSTATE_LOCAL = 3;
+constexpr INSTALLSTATE INSTALLSTATE_SOURCE = 4;
 constexpr INSTALLSTATE INSTALLSTATE_DEFAULT = 5;
 
 constexpr int INSTALLLEVEL_DEFAULT = 0;
@@ -133,5 +135,16 @@ UINT MsiEnumRelatedProducts(const QString& upgradeCode, DWORD reserved, DWORD pr
 // for a product that is not installed, ERROR_UNKNOWN_PROPERTY for a fact
 // the product does not have.
 UINT MsiGetProductInfo(const QString& productCode, const QString& property, QString* value, DWORD* valueSize);
+
+// The path of a component of an installed product and its install state:
+// INSTALLSTATE_LOCAL with its key path, INSTALLSTATE_SOURCE with the
+// path on the source, INSTALLSTATE_ABSENT with nothing written,
+// INSTALLSTATE_UNKNOWN (nothing written) for a product or component that
+// is not installed. *pathSize is the caller's buffer in characters, the
+// terminating null included, and receives the path's length;
+// INSTALLSTATE_MOREDATA when the path does not fit (nothing is copied).
+// Component codes match regardless of case.
+INSTALLSTATE MsiGetComponentPath(const QString& productCode, const QString& componentCode, QString* path,
+                                 DWORD* pathSize);
 
 } // namespace WinMsi

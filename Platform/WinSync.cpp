@@ -174,6 +174,18 @@ BOOL CloseHandle(HANDLE handle)
     return TRUE;
 }
 
+HANDLE DuplicateHandle(HANDLE source)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    SyncObject* object = lookup(source);
+    if (!object) {
+        WinSystem::SetLastError(ERROR_INVALID_HANDLE);
+        return nullptr;
+    }
+    ++object->references;
+    return object;
+}
+
 HANDLE CreateThread(std::function<DWORD()> body)
 {
     SyncObject* object = nullptr;

@@ -29,6 +29,10 @@ DWORD WaitForMultipleObjects(DWORD count, const HANDLE* objects, BOOL waitAll, D
 // thread still uses it.
 BOOL CloseHandle(HANDLE object);
 
+// Another handle to the same object (DuplicateHandle within this
+// process); each handle is closed on its own. Null for an invalid handle.
+HANDLE DuplicateHandle(HANDLE source);
+
 // Runs body on a new thread; the handle is signalled when body returns, and
 // its result becomes the thread's exit code.
 HANDLE CreateThread(std::function<DWORD()> body);

@@ -88,4 +88,13 @@ BOOL IsUserAnAdmin();
 DWORD GetLastError();
 void SetLastError(DWORD code);
 
+constexpr DWORD FORMAT_MESSAGE_IGNORE_INSERTS = 0x00000200;
+constexpr DWORD FORMAT_MESSAGE_FROM_SYSTEM = 0x00001000;
+// The system's text of an error code, with the closing "\r\n" Windows
+// gives it, into *buffer; size is the caller's buffer in characters, the
+// terminating null included. Answers the text's length; 0 with
+// ERROR_MR_MID_NOT_FOUND for a code the stand-in has no text for, with
+// ERROR_INSUFFICIENT_BUFFER when it does not fit. Only FROM_SYSTEM is known.
+DWORD FormatMessage(DWORD flags, DWORD messageId, DWORD languageId, QString* buffer, DWORD size);
+
 } // namespace WinSystem

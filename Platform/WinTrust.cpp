@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include <atomic>
+#include <functional>
 #include <vector>
 
 namespace WinTrust {
@@ -35,6 +36,15 @@ struct CertificateContext : CERT_CONTEXT {
 
 std::atomic<int> g_liveCertificates{0};
 std::atomic<bool> g_providerMissing{false};
+
+QMutex g_hookMutex;
+std::function<void(const QString&)> g_verifiedHook;
+
+std::function<void(const QString&)> verifiedHook()
+{
+    QMutexLocker lock(&g_hookMutex);
+    return g_verifiedHook;
+}
 
 // Live verification states; a handle is only used when it is one of them.
 QMutex g_stateMutex;
@@ -105,7 +115,14 @@ LONG WinVerifyTrust(HWND, const GUID* action, WINTRUST_DATA* data)
     if (data->fdwRevocationChecks != WTD_REVOKE_NONE)
         return CERT_E_REVOCATION_FAILURE;
 
-    const TrustVerifier::Verdict_t verdict = TrustVerifier::verifyFile(data->pFile->pcwszFilePath);
+    // A file handle, when given, is what is checked: the caller goes on
+    // using that open file, whatever the path names by then.
+    const HANDLE handle = data->pFile->hFile;
+    const TrustVerifier::Verdict_t verdict =
+        handle && handle != INVALID_HANDLE_VALUE ? TrustVerifier::verifyOpenFile(static_cast<QFileDevice*>(handle))
+                                                 : TrustVerifier::verifyFile(data->pFile->pcwszFilePath);
+    if (const auto hook = verifiedHook())
+        hook(data->pFile->pcwszFilePath);
     if (data->dwStateAction == WTD_STATEACTION_VERIFY)
         data->hWVTStateData = createState(verdict);
     return verdict.result;
@@ -197,6 +214,12 @@ int liveCertificateCount()
 void setProviderMissing(bool missing)
 {
     g_providerMissing.store(missing);
+}
+
+void setVerifiedHook(std::function<void(const QString&)> hook)
+{
+    QMutexLocker lock(&g_hookMutex);
+    g_verifiedHook = std::move(hook);
 }
 
 } // namespace TrustTestControl

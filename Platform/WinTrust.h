@@ -61,6 +61,8 @@ constexpr DWORD WTD_STATEACTION_IGNORE = 0;
 constexpr DWORD WTD_STATEACTION_VERIFY = 1;
 constexpr DWORD WTD_STATEACTION_CLOSE = 2;
 
+// hFile, when set, is the file checked: in the stand-in an open QFile
+// (a QFileDevice pointer); pcwszFilePath then only names it.
 struct WINTRUST_FILE_INFO {
     DWORD cbStruct = 16;
     QString pcwszFilePath;

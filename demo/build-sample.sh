@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Assembles and signs the sample installer and prepares the demo machine root.
 #
-#   build-sample.sh --image FILE --placeholder FILE --sign-tool FILE
+#   build-sample.sh --image FILE --placeholder FILE --service FILE --sign-tool FILE
 #                   --signer-md5 HEX --pki DIR --output FILE --machine-root DIR
 #                   [--lrelease PROGRAM]
 #
 # --image        the program image in front of the payload
 # --placeholder  the program copied under the name of every program the
 #                payload carries before its real one exists
+# --service      the installer service (Platform/tools), carried signed as
+#                "Installer/InstallerService.exe"
 # --sign-tool    brelt-sign (Platform/tools)
 # --signer-md5   the subject-name digest the demo signer must have
 # --pki          where the demo's certificate authority and signer live
@@ -28,11 +30,12 @@ set -euo pipefail
 demo="$(cd "$(dirname "$0")" && pwd)"
 project="$(dirname "$demo")"
 
-image="" placeholder="" sign_tool="" signer_md5="" pki="" output="" machine="" lrelease="lrelease"
+image="" placeholder="" service="" sign_tool="" signer_md5="" pki="" output="" machine="" lrelease="lrelease"
 while [ $# -gt 0 ]; do
   case "$1" in
     --image) image="$2"; shift 2 ;;
     --placeholder) placeholder="$2"; shift 2 ;;
+    --service) service="$2"; shift 2 ;;
     --sign-tool) sign_tool="$2"; shift 2 ;;
     --signer-md5) signer_md5="$2"; shift 2 ;;
     --pki) pki="$2"; shift 2 ;;
@@ -42,9 +45,9 @@ while [ $# -gt 0 ]; do
     *) echo "build-sample.sh: unknown argument $1" >&2; exit 2 ;;
   esac
 done
-for value in "$image" "$placeholder" "$sign_tool" "$signer_md5" "$pki" "$output" "$machine"; do
+for value in "$image" "$placeholder" "$service" "$sign_tool" "$signer_md5" "$pki" "$output" "$machine"; do
   if [ -z "$value" ]; then
-    echo "usage: build-sample.sh --image FILE --placeholder FILE --sign-tool FILE --signer-md5 HEX" \
+    echo "usage: build-sample.sh --image FILE --placeholder FILE --service FILE --sign-tool FILE --signer-md5 HEX" \
          "--pki DIR --output FILE --machine-root DIR [--lrelease PROGRAM]" >&2
     exit 2
   fi
@@ -55,7 +58,6 @@ done
 
 # Programs the payload carries before their real ones exist.
 placeholders=(
-  Installer/InstallerService.exe
   Installer/InstallerServiceExec.exe
   Installer/IsPinned.exe
   Installer/CommonCustomActions/CloseDorod.exe
@@ -110,6 +112,12 @@ for program in "${placeholders[@]}"; do
   mkdir -p "$stage/$(dirname "$program")"
   cp "$placeholder" "$stage/$program"
 done
+
+# The service runs as LocalSystem: the installer starts it only when its
+# maker signed it.
+cp "$service" "$stage/Installer/InstallerService.exe"
+"$sign_tool" --key "$pki/signer.key.pem" --cert "$pki/signer.crt.pem" --chain "$pki/intermediate.crt.pem" \
+  "$stage/Installer/InstallerService.exe"
 
 "$project/scripts/make-payload.sh" --image "$image" --content "$stage" --output "$work/installer.exe"
 "$sign_tool" --key "$pki/signer.key.pem" --cert "$pki/signer.crt.pem" --chain "$pki/intermediate.crt.pem" \

@@ -1,6 +1,7 @@
 #include "Application/Engine/CInstallationController.h"
 #include "Application/Engine/CCAWatch.h"
 #include "Application/Engine/CInstallationPackageHandler.h"
+#include "Application/Engine/CLauncherConnection.h"
 #include "Application/Engine/CUnpacker.h"
 #include "Application/Utilities/SignalConnection.h"
 #include "Application/Settings/CInstallationSettings.h"
@@ -8,7 +9,6 @@
 #include "Platform/WinDebug.h"
 
 #include <QEvent>
-#include <QLocalSocket>
 #include <QMutexLocker>
 
 namespace {
@@ -51,12 +51,8 @@ CInstallationController::~CInstallationController()
 {
     InstallerTrace::start(QLatin1String(kDestructor));
     if (m_pLauncherSocket) {
-        m_pLauncherSocket->write(QByteArrayLiteral("INSTALLATION_FINISHED"));
-        m_pLauncherSocket->flush();
-        m_pLauncherSocket->disconnectFromServer();
-        m_pLauncherSocket->close();
-        delete m_pLauncherSocket;
-        m_pLauncherSocket = nullptr;
+        m_pLauncherSocket->send(QByteArrayLiteral("INSTALLATION_FINISHED"));
+        m_pLauncherSocket.reset();
     }
     if (isRunning()) {
         InstallerTrace::write(QStringLiteral(
@@ -396,10 +392,4 @@ void CInstallationController::scanProductUpdateInfos()
         if (!entry.first)
             break;
     }
-}
-
-void CInstallationController::removeInstallerService()
-{
-    // Step for the installer-service work: the service created for this
-    // run is removed here.
 }

@@ -40,9 +40,9 @@
 class CCAWatch;
 class CInstallationPackageHandler;
 class CInstallationSettings;
+class CLauncherConnection;
 class CResourceHandler;
 class CUnpacker;
-class QLocalSocket;
 
 // How long the controller waits for the threads it stops. Tests shorten them.
 struct controllerWaits_t {
@@ -53,6 +53,15 @@ struct controllerWaits_t {
     DWORD tickerQuitMs = 5000;
     // A QEvent::User event holds the receiving thread this long.
     DWORD userEventSleepMs = 3000;
+    // The installer service: the pause after its start before the pipe is
+    // opened, the wait for a busy pipe, the wait for the service to stop,
+    // and the longest wait for a reply.
+    DWORD serviceStartSleepMs = 500;
+    DWORD servicePipeWaitMs = 20000;
+    DWORD serviceStopMs = 30000;
+    DWORD serviceReplyMs = 60000;
+    // How long a pending connect to the launcher may take.
+    DWORD launcherConnectMs = 2000;
     packageHandlerWaits_t packageHandler;
 };
 
@@ -151,6 +160,11 @@ public:
     void StoreAutostart();
     void OpenAutolaunchApplications();
     bool Reboot();
+
+    // Requests to the installer service (any thread; one at a time).
+    bool executeAsStandardUser(const QString& program, const QString& arguments);
+    bool writeToCurrentUserRegistry(const QString& key, const QString& valueName, const QString& value);
+    bool getFromCurrentUserRegistry(const QString& key, const QString& valueName, QString& value);
 
 public slots:
     // Overall progress.
@@ -266,8 +280,30 @@ private:
     void prepareMaintenance(int mode);
     void preparePatchUpdate();
     void updateAddonInstallations(CInstallationSettings* mainSettings);
-    // Steps for the later work on the installer service and the launcher.
+
+    // The operation list. Package items for an operation type: install,
+    // minor upgrade and patch update in package order, uninstall in
+    // reverse, repair without add-ons.
+    void addPackageItems(int operationType);
+    // Places the custom actions of one configuration for kind 3 install,
+    // 6 uninstall or 7 repair; an add-on configuration's install actions
+    // go with the add-on package.
+    void updateCAsToOperationList(CInstallationSettings* settings, int kind);
+    // Places one action: a common one at the head (before) or behind the
+    // last package-related item; a package's as unpack, before-actions,
+    // package, after-actions.
+    void insertCAToList(customActionInfo_t action, bool before);
+
+    // The installer service, its pipe and the pins it keeps.
     void createInstallerService(const QString& path);
+    HANDLE openServicePipe(DWORD serviceProcessId);
+    // Sends one request and reads its reply; true when a reply arrived.
+    // method names the operation in the traces.
+    bool exchangeServiceRequest(const QString& method, const QString& request, QString& reply);
+    void closeServicePipeLocked();
+    void unpin();
+    bool pin();
+    // The launcher: connects the local socket "Launcher".
     void connectLauncher();
     // Writes a message to the launcher when a valid connection exists.
     void sendLauncherMessage(const QString& message);
@@ -353,9 +389,13 @@ private:
     std::unique_ptr<CCAWatch> m_pPkgDummyWatch;
     int m_targetOS = 0;
     int m_autostartItem = 0;
-    QLocalSocket* m_pLauncherSocket = nullptr;
+    // Created on the controller thread during init; its own thread owns the
+    // socket, so that both threads send through it.
+    std::unique_ptr<CLauncherConnection> m_pLauncherSocket;
     int m_installedLanguage = -1;
     bool m_bAddonsAvailable = false;
+    // One request and its reply at a time, from either thread.
+    QMutex m_servicePipeMutex;
     HANDLE m_hServicePipe = INVALID_HANDLE_VALUE;
     QString m_installerServicePath;
     // Set on the controller thread (web installation) or the GUI thread.

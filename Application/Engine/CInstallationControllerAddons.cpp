@@ -23,6 +23,12 @@ void CInstallationController::updateAddonInstallations(CInstallationSettings* ma
         pkgInfo_t* package = nullptr;
         if (!mainSettings->GetPackage(i, package) || !package || package->installationId.isEmpty())
             continue;
+        // Both become folder names, one of them in the cache.
+        if (!CachePath::IsValidGUID(package->installationId) || !CachePath::IsPlainName(package->packageDirectory)) {
+            InstallerTrace::detail(method + QStringLiteral(" invalid add-on id %1 or folder %2, skipped"),
+                                   package->installationId, package->packageDirectory);
+            continue;
+        }
         const QString target =
             root.isEmpty() ? QString()
                            : CachePath::cleanFolder(root + QLatin1String(CachePath::kProductCacheFolder) +

@@ -5,6 +5,7 @@
 #include "Application/Engine/CInstallationPackageHandler.h"
 #include "Application/Engine/CUnpacker.h"
 #include "Application/Engine/CachePath.h"
+#include "Application/Engine/SafeWrite.h"
 #include "Application/Settings/CInstallationSettings.h"
 #include "Application/Utilities/CInstallerUtils.h"
 #include "Application/Utilities/InstallerTrace.h"
@@ -26,8 +27,13 @@ QString CInstallationController::GetUnpackRoot()
     QString root;
     {
         QMutexLocker lock(&m_cachePathMutex);
-        if (m_unpackRoot.isEmpty())
-            m_unpackRoot = CachePath::root();
+        // Ordinary users may create folders and links where the cache goes:
+        // a root that cannot be made theirs no longer is not used.
+        if (m_unpackRoot.isEmpty()) {
+            const QString candidate = CachePath::root();
+            if (!candidate.isEmpty() && SafeWrite::secureRoot(candidate))
+                m_unpackRoot = candidate;
+        }
         root = m_unpackRoot;
     }
     if (root.isEmpty())
@@ -48,12 +54,23 @@ QString CInstallationController::getProductCachePath()
     const QString root = GetUnpackRoot();
     if (root.isEmpty() || !m_pSettings)
         return QString();
-    QString path = root + kProductCacheFolder + m_pSettings->GetInstallationId() + QLatin1Char('/');
+    const QString installationId = m_pSettings->GetInstallationId();
+    QString path = root + kProductCacheFolder + installationId + QLatin1Char('/');
     pkgInfo_t* main = nullptr;
-    if (m_pSettings->GetPackage(unsigned(m_pSettings->GetMainPackageIndex()), main) && main)
+    const bool hasMain = m_pSettings->GetPackage(unsigned(m_pSettings->GetMainPackageIndex()), main) && main;
+    if (hasMain)
         path += main->productCode + QLatin1Char('/');
-    if (!CUnpacker::MakePath(path))
+    // Both name folders of the cache; a folder that cannot be made leaves
+    // the run without a product cache, which it reports.
+    if (!CachePath::IsValidGUID(installationId) || (hasMain && !CachePath::IsValidGUID(main->productCode))) {
+        InstallerTrace::detail(QStringLiteral("CInstallationController::getProductCachePath() invalid folder names in %1"),
+                               path);
+        return QString();
+    }
+    if (!SafeWrite::makeFolder(root, path, SafeWrite::Secured)) {
         InstallerTrace::detail(QStringLiteral("CInstallationController::getProductCachePath() cannot create %1"), path);
+        return QString();
+    }
     QMutexLocker lock(&m_cachePathMutex);
     if (m_productCachePath.isEmpty())
         m_productCachePath = path;
@@ -103,6 +120,12 @@ int CInstallationController::unpackPkgFiles(CInstallationSettings* settings, QSt
             InstallerTrace::end(method, 3);
             return 3;
         }
+        if (!CachePath::IsPlainName(package->packageDirectory) || !CachePath::IsValidGUID(pkgId)) {
+            InstallerTrace::detail(method + QStringLiteral(" invalid package folder %1 or code %2"),
+                                   package->packageDirectory, pkgId);
+            InstallerTrace::end(method, 3);
+            return 3;
+        }
         const QString installFolder = m_mmcPath.isEmpty() ? CInstallerUtils::GetProgramFolder() : m_mmcPath;
         const QString source =
             CachePath::cleanFolder(installFolder + QStringLiteral("/Packages/") + package->packageDirectory);
@@ -146,9 +169,13 @@ void CInstallationController::cleanPackageCache()
             if (!m_pSettings->GetPackage(i, package) || !package || !package->removeCacheFiles)
                 continue;
             InstallerTrace::detail(method + QStringLiteral(" removing cache files for: %1"), package->packageDirectory);
-            // A package without product code would name the whole package cache.
-            if (root.isEmpty() || package->productCode.isEmpty())
+            // Only a product code names one package's folder: anything else
+            // could name the whole package cache or a folder outside it.
+            if (root.isEmpty() || !CachePath::IsValidGUID(package->productCode)) {
+                InstallerTrace::detail(method + QStringLiteral(" invalid product code %1, skipped"),
+                                       package->productCode);
                 continue;
+            }
             CInstallationPackageHandler::RemoveFilesAndFolder(root + kPackageCacheFolder + package->productCode);
         }
     }

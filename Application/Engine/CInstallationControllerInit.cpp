@@ -9,6 +9,7 @@
 #include "Application/Engine/CachePath.h"
 #include "Application/Engine/StartupMode.h"
 #include "Application/Engine/PayloadEntryName.h"
+#include "Application/Engine/SafeWrite.h"
 #include "Application/Settings/CInstallationSettings.h"
 #include "Application/Settings/CUtf16LineBuffer.h"
 #include "Application/Utilities/CInstallerUtils.h"
@@ -20,8 +21,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QMutexLocker>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -104,8 +105,9 @@ bool CInstallationController::verifyProgramFile()
 {
     bool undecided = false;
     LONG status = 0;
-    const QString program = CInstallerUtils::GetProgramFilePath();
-    if (!program.isEmpty() && m_installerUtils.IsFileTrusted(program, &undecided, &status))
+    // The open file checked here is the one the payload is read from.
+    QFile* program = m_pUnpacker->ProgramFile();
+    if (program && m_installerUtils.IsFileTrusted(program, &undecided, &status))
         return true;
     InstallerTrace::write(QStringLiteral("CInstallationController::run() File signature check failed!"));
     emit filecopyFinished(true);
@@ -188,17 +190,21 @@ void CInstallationController::preparePatchUpdate()
         return;
     }
     // Anyone may write into the cache: the patch must carry its maker's
-    // signature before anything of it is unpacked.
+    // signature before anything of it is unpacked, and what is unpacked is
+    // the private copy that was checked, not whatever the cache holds by then.
+    const QTemporaryDir privateFolder(QDir::tempPath() + QStringLiteral("/brelt-patch-XXXXXX"));
+    const QString copy = privateFolder.filePath(kPatchFile);
     bool undecided = false;
     LONG status = 0;
-    if (!m_installerUtils.IsFileTrusted(patch, &undecided, &status)) {
+    if (!privateFolder.isValid() || !SafeWrite::copyFile(patch, privateFolder.path(), copy, SafeWrite::Plain) ||
+        !m_installerUtils.IsFileTrusted(copy, &undecided, &status)) {
         InstallerTrace::detail(QStringLiteral("CInstallationController::run() %1 is not trusted, status: %2"), patch,
                                status);
         emit initError(20129u);
         return;
     }
     m_patchFile = patch;
-    CUnpacker::extractArchive(patch, root);
+    CUnpacker::extractArchive(copy, root);
     emit operationTypeDetected(OPERATION_TYPE_PATCH_UPDATE, false);
 }
 
@@ -238,9 +244,8 @@ void CInstallationController::prepareInstallation(int mode)
             first = false;
             if (!QFileInfo(source).isFile() || m_installerServicePath.isEmpty())
                 continue;
-            QFile::remove(target);
-            QDir().mkpath(serviceFolder);
-            if (!QFile::copy(source, target))
+            // Into the secured cache, never through a link planted there.
+            if (!SafeWrite::copyFile(source, GetUnpackRoot(), target, SafeWrite::Secured))
                 InstallerTrace::detail(QStringLiteral("CInstallationController::run() cannot copy %1 to %2"), source,
                                        target);
         }
@@ -313,24 +318,4 @@ void CInstallationController::prepareMaintenance(int mode)
     } else {
         emit unknownStartupMode();
     }
-}
-
-void CInstallationController::createInstallerService(const QString& /*path*/)
-{
-    // Step for the installer service: installs and starts the service from
-    // path and opens its pipe.
-}
-
-void CInstallationController::connectLauncher()
-{
-    // Step for the launcher connection: connects the local socket
-    // "Launcher" and sets m_pLauncherSocket and m_bLauncherConnected.
-}
-
-void CInstallationController::sendLauncherMessage(const QString& message)
-{
-    if (!m_pLauncherSocket || !m_pLauncherSocket->isValid())
-        return;
-    m_pLauncherSocket->write(message.toUtf8());
-    m_pLauncherSocket->flush();
 }

@@ -5,6 +5,7 @@
 
 #include "Application/Engine/CInstallationController.h"
 #include "Application/Engine/CInstallationPackageHandler.h"
+#include "Application/Engine/CLauncherConnection.h"
 #include "Application/Engine/StartupMode.h"
 #include "Application/Settings/CInstallationSettings.h"
 #include "Application/Settings/ConfigValue.h"
@@ -12,7 +13,6 @@
 #include "Platform/WinCom.h"
 #include "Platform/WinSystem.h"
 
-#include <QLocalSocket>
 #include <QMutexLocker>
 
 namespace {

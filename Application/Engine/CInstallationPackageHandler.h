@@ -22,6 +22,7 @@
 #include <memory>
 
 struct pkgInfo_t;
+struct pkgDetailInfo_t;
 class CInstallationSettings;
 class CInstallationPackageHandlerPrivate;
 
@@ -112,8 +113,41 @@ public:
     bool RepairPackage(const QString& productCode, const QString& reinstallMode, const QString& properties,
                        const QString& installerExeDir, const QString& installerExe, const QString& logFile);
     bool UpdatePackage(const QString& patchPath, const QString& logFile);
-    // Runs a custom-action program on the worker; defined with the custom actions.
+    // Runs the program of a custom action (its folder filled in) on the
+    // worker: "\"<folder><FILENAME>\" <COMMANDLINE>"; caComplete reports
+    // its exit code, or why it did not run: the start's error code, 258
+    // when it still runs at the wait limit, 206 for a command line beyond
+    // the system's limit.
     bool ExecCA(customActionInfo_t info);
+    // The path of an installed component of a product; true only when it
+    // is installed locally. path takes what Windows Installer wrote.
+    static bool GetComponentPath(const QString& productCode, const QString& componentCode, QString& path);
+
+    // --- Operation package filters ------------------------------------------
+    // Each saves the full package list first (so that it can be restored),
+    // keeps the removed records alive for it and answers how many went.
+
+    // Drops the packages the user did not select.
+    int RemoveNotSelectedInstallations(CInstallationSettings* settings);
+    // Keeps the main package and the packages that a repair may install or
+    // repair: not installed, installed older, or the same version with REPAIR.
+    int RemoveNotAllowedRepairs(CInstallationSettings* settings);
+    // Keeps the installed main package and the installed ordinary packages
+    // that their uninstall mode (or /X=ALL) lets go; those take the product
+    // code of the installed product.
+    int RemoveNotAllowedUninstalls(CInstallationSettings* settings);
+
+    // A package's values as its detail records for the running Windows and
+    // a language give them (the package's engine value, else language),
+    // else as the package gives them.
+    int GetPkgRequiredDiskSpace(const pkgInfo_t* package, int language);
+    bool GetPkgTransformsRequired(const pkgInfo_t* package, int language);
+    // 600 without a package.
+    int GetPkgExeTimeout(const pkgInfo_t* package, int language);
+    int GetPkgReservedCount(const pkgInfo_t* package, int language);
+    // The first candidate that the package's PKGLANGUAGES lists, else its
+    // first language, else 0.
+    static int ChoosePkgLanguage(const pkgInfo_t* package, const int candidates[4]);
 
     void SetLoggingInfo(const msiLoggingInfo_t& logging);
 
@@ -141,6 +175,10 @@ signals:
     void operationCannotCancel();
 
 private:
+    // The detail record of the package for the running Windows and the
+    // language; null when there is none.
+    const pkgDetailInfo_t* FindPkgDetails(const pkgInfo_t* package, int language);
+
     // Clears the cancel flag, stores the request and wakes the worker; false
     // for an empty target or a handler without worker.
     bool SubmitRequest(const char* method, pkgHandlerEvent_t event, const QString& target,

@@ -165,9 +165,11 @@ DWORD CInstallationPackageHandlerPrivate::InstallationThread(std::shared_ptr<CIn
         case PKG_EVENT_PATCH:
             self->_UpdatePackage(request);
             break;
+        case PKG_EVENT_CUSTOM_ACTION:
+            self->_ExecCA(request);
+            break;
         default:
-            // Spare; the cleaning runs on its caller's thread; custom actions
-            // have their own job.
+            // Spare; the cleaning runs on its caller's thread.
             break;
         }
     }

@@ -53,6 +53,7 @@ public:
     void _UninstallPackage(const pkgHandlerRequest_t& request);
     void _RepairPackage(const pkgHandlerRequest_t& request);
     void _UpdatePackage(const pkgHandlerRequest_t& request);
+    void _ExecCA(const pkgHandlerRequest_t& request);
     int _HandleMessage(UINT messageType, const QString& message);
 
     std::atomic<bool> m_bCancel{false};

@@ -6,8 +6,8 @@
 #include "Application/Engine/ParallelUnpack.h"
 #include "Application/Engine/PayloadArchive.h"
 #include "Application/Engine/PayloadEntryName.h"
-#include "Application/Engine/PayloadFiles.h"
 #include "Application/Engine/PayloadMarker.h"
+#include "Application/Engine/SafeWrite.h"
 #include "Application/Utilities/CInstallerUtils.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Platform/WinFiles.h"
@@ -18,7 +18,6 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <limits>
 #include <memory>
 #include <vector>
 
@@ -26,17 +25,6 @@ namespace {
 
 // Living unpackers; the process-wide archive state goes with the last one.
 std::atomic<int> g_instances{0};
-
-const char16_t* wide(const QString& text)
-{
-    return reinterpret_cast<const char16_t*>(text.utf16());
-}
-
-// A batch's files are written beside their targets, whose folders exist first.
-bool makeParentFolder(const QString& path)
-{
-    return QDir().mkpath(QFileInfo(path).absolutePath());
-}
 
 // A file whose bytes did not come out whole (damage, a CRC mismatch, a block
 // we do not decode) rather than one that could not be written.
@@ -79,6 +67,17 @@ QString CUnpacker::programFile() const
     return CInstallerUtils::GetProgramFilePath();
 }
 
+QFile* CUnpacker::ProgramFile()
+{
+    if (!m_programFile) {
+        const QString path = programFile();
+        m_programFile = std::make_unique<QFile>(path);
+        if (path.isEmpty() || !QFileInfo(path).isFile() || !m_programFile->open(QIODevice::ReadOnly))
+            InstallerTrace::detail(QStringLiteral("CUnpacker: cannot open the program file %1"), path);
+    }
+    return m_programFile->isOpen() ? m_programFile.get() : nullptr;
+}
+
 int CUnpacker::Init(CInstallationController* controller)
 {
     m_pController = controller;
@@ -87,7 +86,8 @@ int CUnpacker::Init(CInstallationController* controller)
     m_strExeDir = CachePath::withClosingSlash(QDir::toNativeSeparators(QFileInfo(programFile()).absolutePath()));
 
     uint32_t entries = 0;
-    if (PackerOpen(wide(QDir::toNativeSeparators(programFile())), &entries) != 1) {
+    QFile* program = ProgramFile();
+    if (!program || PackerOpenDescriptor(program->handle(), &entries) != 1) {
         InstallerTrace::write(QStringLiteral("Packer Init failed"));
         return ResultPayloadNotOpened;
     }
@@ -118,7 +118,12 @@ void CUnpacker::SetTargetRoot(QString target, QString installationId, QString pr
 
     const QString slashed = PayloadEntryName::withSlashes(target);
     m_strTargetRoot = CachePath::withClosingSlash(QDir::cleanPath(slashed));
-    MakePath(target);
+    // The cache root is secured; an unpack folder is the user's own.
+    if (installationId.isEmpty())
+        MakePath(target);
+    else if (!SafeWrite::secureRoot(m_strTargetRoot))
+        InstallerTrace::detail(QStringLiteral("CUnpacker::SetTargetRoot() the cache root %1 cannot be secured"),
+                               m_strTargetRoot);
 
     const QString programFolder = PayloadEntryName::withSlashes(m_strExeDir);
     m_bRunningCopiedVersion = programFolder.contains(slashed, Qt::CaseInsensitive);
@@ -127,14 +132,31 @@ void CUnpacker::SetTargetRoot(QString target, QString installationId, QString pr
 
     if (installationId.isEmpty())
         return;
+    m_strCacheRoot.clear();
+    m_strProductCache.clear();
+    m_strPackageCache.clear();
+    // Both name folders of the cache: nothing else may stand there.
+    if (!CachePath::IsValidGUID(installationId) || (!productCode.isEmpty() && !CachePath::IsValidGUID(productCode))) {
+        InstallerTrace::detail(QStringLiteral("CUnpacker::SetTargetRoot() invalid id %1 or product code %2, no cache"),
+                               installationId, productCode);
+        return;
+    }
+    m_strCacheRoot = m_strTargetRoot;
     m_strProductCache =
         m_strTargetRoot + QLatin1String(CachePath::kProductCacheFolder) + installationId + QLatin1Char('/');
     if (!productCode.isEmpty())
         m_strProductCache += productCode + QLatin1Char('/');
-    m_strProductCache = PayloadEntryName::withSlashes(m_strProductCache);
     m_strPackageCache = m_strTargetRoot + QLatin1String(CachePath::kPackageCacheFolder);
-    MakePath(m_strProductCache);
-    MakePath(m_strPackageCache);
+    SafeWrite::makeFolder(m_strCacheRoot, m_strProductCache, SafeWrite::Secured);
+    SafeWrite::makeFolder(m_strCacheRoot, m_strPackageCache, SafeWrite::Secured);
+}
+
+bool CUnpacker::writeToCache(const QString& path, const unsigned char* data, quint64 size, int* error)
+{
+    const SafeWrite::writeResult_t written = SafeWrite::writeWhole(m_strCacheRoot, path, data, size, SafeWrite::Secured);
+    if (error)
+        *error = written.error;
+    return written.ok;
 }
 
 void CUnpacker::SetUnpackFolderRoot(QString root)
@@ -230,12 +252,11 @@ int CUnpacker::UnpackAll()
                 continue;
             const QString path = m_strTargetRoot + file.name;
             // A damaged or refused entry is a file not written, never skipped.
-            if (!PayloadArchive::isExtractable(file.entry) || !PayloadEntryName::liesInside(m_strTargetRoot, path) ||
-                !makeParentFolder(path)) {
+            if (!PayloadArchive::isExtractable(file.entry) || !PayloadEntryName::liesInside(m_strTargetRoot, path)) {
                 result = ResultFileNotWritten;
                 continue;
             }
-            batch.admit(file.entry, path);
+            batch.admit(file.entry, m_strTargetRoot, path, SafeWrite::Plain);
         }
         for (const unpackOutcome_t& outcome : batch.finish()) {
             if (!outcome.written)
@@ -259,6 +280,13 @@ int CUnpacker::UnpackFiles(QString id, QString pkgId)
     const QString root = CachePath::withClosingSlash(QDir::cleanPath(cache + pkgId));
     const QString wanted = PayloadEntryName::withSlashes(id);
     const QString packageFolder = QStringLiteral("Packages/") + wanted + QLatin1Char('/');
+    // A package's folder and product code name folders of the cache.
+    if (!pkgId.isEmpty() && (!CachePath::IsValidGUID(pkgId) || !CachePath::IsPlainName(id))) {
+        InstallerTrace::detail(QStringLiteral("CUnpacker::UnpackFiles() invalid package folder %1 or code %2"), id,
+                               pkgId);
+        InstallerTrace::end(QStringLiteral("CUnpacker::UnpackFiles"), ResultFileNotWritten);
+        return ResultFileNotWritten;
+    }
     const std::shared_ptr<const CSevenZipArchive> archive = PayloadArchive::current();
 
     if (m_bPacked && !cache.isEmpty() && archive) {
@@ -282,11 +310,7 @@ int CUnpacker::UnpackFiles(QString id, QString pkgId)
                 result = ResultDiskFull;
                 break;
             }
-            if (!makeParentFolder(path)) {
-                result = ResultFileNotWritten;
-                continue;
-            }
-            batch.admit(file.entry, path);
+            batch.admit(file.entry, m_strCacheRoot, path, SafeWrite::Secured);
         }
         // Every file handed to the batch came before a stop for disk space.
         for (const unpackOutcome_t& outcome : batch.finish()) {
@@ -348,8 +372,7 @@ int CUnpacker::UnpackResources(QStringList files)
                 result = ResultDiskFull;
                 break;
             }
-            makeParentFolder(path);
-            batch.admit(file.entry, path);
+            batch.admit(file.entry, m_strCacheRoot, path, SafeWrite::Secured);
             admitted.push_back({index, path});
         }
         const std::vector<unpackOutcome_t> outcomes = batch.finish();
@@ -391,21 +414,40 @@ void CUnpacker::CopyInstaller(QString folder, bool cutPayload)
     }
     // The old copy is replaced only once the new one is complete, so a failed
     // copy never leaves the cache without its installer.
+    // Into the cache below its root, elsewhere below the folder itself.
+    const bool intoCache = !m_strCacheRoot.isEmpty() && PayloadEntryName::liesInside(m_strCacheRoot, target);
+    const QString root = intoCache ? m_strCacheRoot : QFileInfo(target).path();
+    const SafeWrite::policy_t policy = intoCache ? SafeWrite::Secured : SafeWrite::Plain;
+    if (!intoCache)
+        MakePath(root + QLatin1Char('/'));
+    // The same open file the trust check read, read where needed, never mapped.
+    QFile* opened = ProgramFile();
+    CArchiveSource program;
+    if (!opened || !program.attach(opened->handle()))
+        return;
+    uint64_t length = program.size();
+    bool cut = false;
     if (m_bPacked && cutPayload) {
-        CArchiveSource program;
-        const int64_t at = program.open(programFile()) ? program.findMarker() : -1;
-        if (at > 0) {
-            QByteArray image(static_cast<int>(qMin<int64_t>(at, std::numeric_limits<int>::max())), Qt::Uninitialized);
-            if (image.size() == at && program.readAt(0, image.data(), static_cast<size_t>(at)))
-                PayloadFiles::writeWhole(target, reinterpret_cast<const unsigned char*>(image.constData()),
-                                         static_cast<quint64>(at));
-            return;
-        }
+        const int64_t at = program.findMarker();
         if (at == 0)
             return;
+        cut = at > 0;
+        if (cut)
+            length = static_cast<uint64_t>(at);
     }
-    if (!m_bRunningCopiedVersion)
-        PayloadFiles::copyReplacing(programFile(), target);
+    if ((!cut && m_bRunningCopiedVersion) || length == 0)
+        return;
+    SafeWrite::CSafeFile copy(root, target, policy);
+    if (!copy.open())
+        return;
+    std::vector<char> piece(size_t(1) << 20);
+    for (uint64_t done = 0; done < length;) {
+        const size_t n = static_cast<size_t>(qMin<uint64_t>(piece.size(), length - done));
+        if (!program.readAt(done, piece.data(), n) || !copy.write(piece.data(), static_cast<qint64>(n)))
+            return;
+        done += n;
+    }
+    copy.commit();
 }
 
 bool CUnpacker::extractArchive(QString archive, QString targetFolder)

@@ -11,12 +11,14 @@
 // answers 0, 4 (read from disk, not copied into the cache) or 10 (the
 // payload's text did not fit into memory).
 
+#include <QFile>
 #include <QList>
 #include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 class CInstallationController;
@@ -55,6 +57,10 @@ public:
 
     // Opens the payload once; 0, or 2 when it cannot be opened.
     int Init(CInstallationController* controller);
+    // The program's own file, opened once for the run: its trust check, the
+    // payload and the cached copy all read this same open file. Null when
+    // it cannot be opened.
+    QFile* ProgramFile();
 
     void SetTargetRoot(QString target, QString installationId, QString productCode);
     void SetUnpackFolderRoot(QString root);
@@ -95,7 +101,11 @@ private:
     // Archive indexes of the files not unpacked yet whose names contain text.
     std::vector<size_t> pendingEntries(const QString& contains) const;
 
+    bool writeToCache(const QString& path, const unsigned char* data, quint64 size, int* error = nullptr);
+
     QString m_strTargetRoot;
+    // The cache root the product and package cache folders lie in, secured.
+    QString m_strCacheRoot;
     QString m_strProductCache;
     QString m_strPackageCache;
     QString m_strUnpackFolderRoot;
@@ -107,4 +117,5 @@ private:
     QString m_strExeDir;
     QMutex m_cs;
     QList<payloadFile_t> m_files;
+    std::unique_ptr<QFile> m_programFile;
 };

@@ -5,11 +5,11 @@
 #include "Application/Engine/CUnpacker.h"
 #include "Application/Engine/CExtractedEntry.h"
 #include "Application/Engine/PayloadEntryName.h"
-#include "Application/Engine/PayloadFiles.h"
+#include "Application/Engine/CachePath.h"
+#include "Application/Engine/SafeWrite.h"
 #include "Application/Settings/CUtf16LineBuffer.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Platform/WinFiles.h"
-#include "Platform/WinSystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +17,7 @@
 #include <QMutexLocker>
 #include <QThread>
 
+#include <cerrno>
 #include <new>
 
 namespace {
@@ -29,6 +30,25 @@ QString diskPath(const QString& programFolder, const QString& relativePath, cons
     return folder + relative + fileName;
 }
 
+// The Windows code a failed copy would have answered.
+DWORD windowsError(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return ERROR_PATH_NOT_FOUND;
+    case EACCES:
+    case EPERM:
+        return ERROR_ACCESS_DENIED;
+    case EBUSY:
+        return WinFiles::ERROR_SHARING_VIOLATION;
+    case ENOSPC:
+        return ERROR_DISK_FULL;
+    default:
+        return ERROR_WRITE_FAULT;
+    }
+}
+
 } // namespace
 
 int CUnpacker::UnpackConfigurationFile(QString fileName, QString relativePath, CUtf16LineBuffer* buffer,
@@ -36,7 +56,9 @@ int CUnpacker::UnpackConfigurationFile(QString fileName, QString relativePath, C
 {
     InstallerTrace::start(QStringLiteral("CUnpacker::UnpackConfigurationFile()"));
     int result = ResultOk;
-    if (fileName.isEmpty() || fileName == QLatin1String("Installer_0.txt") || !buffer) {
+    // The name also names the cached copy: one plain name only.
+    if (fileName.isEmpty() || fileName == QLatin1String("Installer_0.txt") || !buffer ||
+        !CachePath::IsPlainName(fileName)) {
         InstallerTrace::end(QStringLiteral("CUnpacker::UnpackInstallConfiguration() "), result);
         return result;
     }
@@ -48,8 +70,23 @@ int CUnpacker::UnpackConfigurationFile(QString fileName, QString relativePath, C
         InstallerTrace::write(QStringLiteral("Packed configuration"));
         InstallerTrace::write(QStringLiteral("strFileName: ") + fileName);
         InstallerTrace::write(QStringLiteral("strRelativePath: ") + relativePath);
-        const bool besideCopy =
-            IsRunningCopiedVersion() && QFileInfo(diskPath(m_strExeDir, relativePath, fileName)).isFile();
+        // Beside the cached copy anyone may have put a file: only one that
+        // this installer wrote into the secured cache is read from there;
+        // otherwise the signed payload's own entry is.
+        bool besideCopy = false;
+        if (IsRunningCopiedVersion()) {
+            const QString besidePath = diskPath(m_strExeDir, relativePath, fileName);
+            QByteArray bytes;
+            if (!m_strCacheRoot.isEmpty() && SafeWrite::readSecured(m_strCacheRoot, besidePath, &bytes)) {
+                *buffer = CUtf16LineBuffer(bytes);
+                found = true;
+                besideCopy = true;
+            } else if (QFileInfo::exists(besidePath)) {
+                InstallerTrace::detail(QStringLiteral("CUnpacker::UnpackConfigurationFile() %1 is not secured, not used"),
+                                       besidePath);
+            }
+            readFromDisk = false;
+        }
         if (!besideCopy) {
             QMutexLocker lock(&m_cs);
             const QString payloadPath = relativePath.isEmpty() ? fileName : relativePath + fileName;
@@ -96,28 +133,28 @@ int CUnpacker::UnpackConfigurationFile(QString fileName, QString relativePath, C
         const QString cacheFolder = targetFolder.isEmpty()
                                         ? m_strProductCache + PayloadEntryName::withSlashes(relativePath)
                                         : PayloadEntryName::withSlashes(targetFolder);
-        QDir().mkpath(cacheFolder);
         const QString cachePath = QDir::cleanPath(cacheFolder) + QLatin1Char('/') + fileName;
-        const DWORD attributes = WinFiles::GetFileAttributes(cachePath);
-        if (attributes != WinFiles::INVALID_FILE_ATTRIBUTES && (attributes & WinFiles::FILE_ATTRIBUTE_READONLY))
-            WinFiles::SetFileAttributes(cachePath, attributes & ~WinFiles::FILE_ATTRIBUTE_READONLY);
+        // The copy is renamed over the old one, read-only or not: no
+        // attribute is changed on whatever the name points to.
         if (replaceCached && QFileInfo::exists(cachePath)) {
             WinFiles::DeleteFile(cachePath);
             if (QFileInfo::exists(cachePath))
                 QThread::msleep(500);
         }
-        if (IsPacked()) {
-            const QByteArray& data = buffer->data();
-            if (!PayloadFiles::writeWhole(cachePath, reinterpret_cast<const unsigned char*>(data.constData()),
-                                          static_cast<quint64>(data.size()))
-                     .ok)
-                InstallerTrace::write(QStringLiteral("Installer can't write to config file in cache!"));
-        } else if (!WinFiles::CopyFile(sourcePath, cachePath, FALSE)) {
-            const DWORD error = WinSystem::GetLastError();
-            if (error != WinFiles::ERROR_FILE_EXISTS && error != ERROR_ACCESS_DENIED &&
-                error != WinFiles::ERROR_SHARING_VIOLATION) {
+        // The buffer holds the file whole, from the payload or from disk.
+        const QByteArray& data = buffer->data();
+        int error = 0;
+        const bool written = writeToCache(cachePath, reinterpret_cast<const unsigned char*>(data.constData()),
+                                          static_cast<quint64>(data.size()), &error);
+        if (!written && IsPacked()) {
+            InstallerTrace::write(QStringLiteral("Installer can't write to config file in cache!"));
+        } else if (!written) {
+            // A protected or busy target counts as copied, as before.
+            const DWORD code = windowsError(error);
+            if (code != WinFiles::ERROR_FILE_EXISTS && code != ERROR_ACCESS_DENIED &&
+                code != WinFiles::ERROR_SHARING_VIOLATION) {
                 InstallerTrace::write(QStringLiteral("CUnpacker::UnpackConfigurationFile() CopyFileEx failed, ec = ") +
-                                      QString::number(error));
+                                      QString::number(code));
                 InstallerTrace::write(
                     QStringLiteral("CUnpacker::UnpackConfigurationFile() CopyFileEx failed for source: ") + sourcePath);
                 result = ResultCacheCopyFailed;

@@ -20,4 +20,12 @@ QString withClosingSlash(QString path);
 // The path with "/" for "\", cleaned of "." and "..", with a closing "/".
 QString cleanFolder(const QString& path);
 
+// Values that become folder names in the cache. A product code or an
+// installation id is a GUID in braces: 38 characters, hexadecimal digits
+// between the dashes.
+bool IsValidGUID(const QString& text);
+// A package folder or a file name: one name, without separators, drive
+// colons or a "." / ".." of its own.
+bool IsPlainName(const QString& text);
+
 } // namespace CachePath

@@ -2,6 +2,8 @@
 // One entry of an operation's list: a package, the unpacking of a
 // package's files into the package cache, or a custom action.
 
+#include "Application/Settings/CustomActionRecord.h"
+
 #include <QString>
 
 enum operationItemType_t : int {
@@ -16,6 +18,6 @@ struct operationItem_t {
     QString productCode;
     // INSTALLATIONID of an add-on package, else empty.
     QString installationId;
-    // The custom action of a custom-action item joins here with the
-    // custom-action records.
+    // The action of a custom-action item, its program folder filled in.
+    customActionInfo_t customAction;
 };

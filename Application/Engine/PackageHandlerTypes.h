@@ -37,4 +37,7 @@ struct packageHandlerWaits_t {
     DWORD errorAnswerMs = 300000;
     // The destructor waits this long for the worker to stop.
     DWORD workerQuitMs = 10000;
+    // A custom-action program runs this long (10 hours) before the worker
+    // stops waiting for it.
+    DWORD customActionMs = 36000000;
 };

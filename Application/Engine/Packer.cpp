@@ -3,7 +3,7 @@
 #include "Application/Engine/PayloadEntryName.h"
 #include "Application/Engine/PayloadMarker.h"
 #include "Application/Engine/SevenZipArchive.h"
-#include "Application/Engine/StagedFile.h"
+#include "Application/Engine/SafeWrite.h"
 #include "Application/Utilities/InstallerTrace.h"
 
 #include <QDir>
@@ -143,16 +143,17 @@ unsigned char* readEntryData(const CSevenZipArchive& archive, size_t index, uint
     return block;
 }
 
-// Streams entry index into path; nothing stays at path on failure.
-bool writeEntryFile(const CSevenZipArchive& archive, size_t index, const QString& path)
+// Streams entry index into path below root, never through a link; nothing
+// stays at path on failure.
+bool writeEntryFile(const CSevenZipArchive& archive, size_t index, const QString& root, const QString& path)
 {
-    CStagedFile file(path);
+    SafeWrite::CSafeFile file(root, path, SafeWrite::Secured);
     if (!file.open())
         return false;
     const bool decoded = archive.decode(index, [&](const unsigned char* data, size_t length) {
-        return file.write(data, length);
+        return file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(length));
     });
-    return decoded && file.close(true) && file.commit();
+    return decoded && file.commit();
 }
 
 } // namespace
@@ -171,18 +172,6 @@ bool isExtractable(size_t index)
     return s.archive && index < s.entries.size() && !s.entries[index].refused && !s.entries[index].isDir;
 }
 
-int openDescriptor(int fd, uint32_t* entryCount)
-{
-    auto source = std::make_unique<CArchiveSource>();
-    if (!source->attach(fd)) {
-        PackerClose();
-        if (entryCount)
-            *entryCount = 0;
-        return 0;
-    }
-    return openPayload(std::move(source), entryCount);
-}
-
 int extractAll(std::unique_ptr<CArchiveSource> source, const QString& targetFolder)
 {
     const QString target = PayloadEntryName::withSlashes(targetFolder);
@@ -199,9 +188,9 @@ int extractAll(std::unique_ptr<CArchiveSource> source, const QString& targetFold
         if (entry.refused || !PayloadEntryName::liesInside(base, destination))
             return 0;
         if (entry.isDir) {
-            if (!QDir(destination).exists() && !QDir().mkdir(destination))
+            if (!SafeWrite::makeFolder(base, destination, SafeWrite::Secured))
                 return 0;
-        } else if (!writeEntryFile(archive, i, destination)) {
+        } else if (!writeEntryFile(archive, i, base, destination)) {
             return 0;
         }
     }
@@ -216,6 +205,18 @@ int PackerOpen(const char16_t* programFile, uint32_t* entryCount)
 {
     auto source = std::make_unique<CArchiveSource>();
     if (!source->open(fromWide(programFile))) {
+        PackerClose();
+        if (entryCount)
+            *entryCount = 0;
+        return 0;
+    }
+    return openPayload(std::move(source), entryCount);
+}
+
+int PackerOpenDescriptor(int programFile, uint32_t* entryCount)
+{
+    auto source = std::make_unique<CArchiveSource>();
+    if (!source->attach(programFile)) {
         PackerClose();
         if (entryCount)
             *entryCount = 0;

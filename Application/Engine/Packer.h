@@ -31,6 +31,9 @@ struct packerItem_t
 // *entryCount then holds the number of entries, folders included. 0 when the
 // file cannot be read, holds no marker or no valid archive behind it.
 int PackerOpen(const char16_t* programFile, uint32_t* entryCount);
+// The same for a program file already open for reading (its descriptor):
+// the payload is read from that very file, the one its trust check read.
+int PackerOpenDescriptor(int programFile, uint32_t* entryCount);
 
 // One record per entry, in archive order; the array (malloc) belongs to the
 // caller. Nothing (null, 0) while no archive is open.

@@ -1,7 +1,4 @@
 #include "Application/Engine/ParallelUnpack.h"
-#include "Application/Engine/StagedFile.h"
-
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -39,12 +36,21 @@ uint64_t CParallelUnpack::budgetFor(const CSevenZipArchive& archive, const std::
     return largest + kBudgetReserve;
 }
 
-void CParallelUnpack::admit(size_t entry, const QString& target)
+void CParallelUnpack::admit(size_t entry, const QString& root, const QString& target, SafeWrite::policy_t policy)
 {
     auto job = std::make_unique<job_t>();
     job->entry = entry;
-    job->file = std::make_unique<CStagedFile>(target);
+    job->file = std::make_unique<SafeWrite::CSafeFile>(root, target, policy);
     job->outcome.target = target;
+    m_syncFolder = root;
+    // Folders are made one file at a time, in order, by the caller.
+    if (!job->file->open()) {
+        job->outcome.error = job->file->error();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_jobs.push_back(std::move(job));
+        return;
+    }
+    job->outcome.opened = true;
     if (m_pArchive && entry < m_pArchive->entries().size()) {
         job->size = m_pArchive->entries()[entry].size;
         job->cost = m_pArchive->decodeCost(entry);
@@ -56,6 +62,7 @@ void CParallelUnpack::admit(size_t entry, const QString& target)
     ++m_nRunning;
     m_nCostInFlight += job->cost;
     m_nBytesInFlight += job->size;
+    m_pending.push_back(job.get());
     m_jobs.push_back(std::move(job));
     if (static_cast<int>(m_threads.size()) < m_nWorkers && static_cast<int>(m_threads.size()) < m_nRunning)
         m_threads.emplace_back(&CParallelUnpack::work, this);
@@ -72,14 +79,14 @@ void CParallelUnpack::work()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        m_wake.wait(lock, [&] { return m_bStop || m_nNext < m_jobs.size(); });
-        if (m_nNext >= m_jobs.size())
+        m_wake.wait(lock, [&] { return m_bStop || !m_pending.empty(); });
+        if (m_pending.empty())
             return;  // stopping, nothing left
-        job_t& job = *m_jobs[m_nNext++];
+        job_t& job = *m_pending.front();
+        m_pending.pop_front();
         lock.unlock();
         run(job);
         lock.lock();
-        job.done = true;
         --m_nRunning;
         m_nCostInFlight -= job.cost;
         m_nBytesInFlight -= job.size;
@@ -89,22 +96,18 @@ void CParallelUnpack::work()
 
 void CParallelUnpack::run(job_t& job) const
 {
-    CStagedFile& file = *job.file;
-    if (!file.open()) {
-        job.outcome.error = file.error();
-        return;
-    }
-    job.outcome.opened = true;
+    SafeWrite::CSafeFile& file = *job.file;
     bool writeFailed = false;
     job.outcome.decoded = m_pArchive && m_pArchive->decode(job.entry, [&](const unsigned char* data, size_t size) {
-        writeFailed = !file.write(data, size);
+        writeFailed = !file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
         return !writeFailed;
     });
     if (writeFailed)
         job.outcome.decoded = false;
-    if (!job.outcome.decoded || !file.close(false)) {
+    // A decoded file waits for its commit closed; a failed one goes at once.
+    if (!job.outcome.decoded || !file.close()) {
         job.outcome.error = writeFailed || job.outcome.decoded ? file.error() : 0;
-        file.discard();
+        file.cancel();
     }
 }
 
@@ -115,16 +118,14 @@ std::vector<unpackOutcome_t> CParallelUnpack::finish()
         m_wake.wait(lock, [&] { return m_nRunning == 0; });
     }
     stopWorkers();
-    std::vector<unpackOutcome_t> outcomes;
-    QString anyTarget;
-    for (const auto& job : m_jobs) {
-        if (job->outcome.decoded && job->outcome.error == 0)
-            anyTarget = job->file->target();
-    }
+    bool anyToCommit = false;
+    for (const auto& job : m_jobs)
+        anyToCommit = anyToCommit || (job->outcome.decoded && job->outcome.error == 0);
     // One sync for all of them: the renames below then never expose a file
     // whose bytes are not on the disk yet.
-    if (!anyTarget.isEmpty())
-        StagedFiles::syncFileSystem(QFileInfo(anyTarget).absolutePath());
+    if (anyToCommit)
+        SafeWrite::syncFileSystem(m_syncFolder);
+    std::vector<unpackOutcome_t> outcomes;
     for (const auto& job : m_jobs) {
         unpackOutcome_t outcome = job->outcome;
         if (outcome.decoded && outcome.error == 0) {
@@ -132,11 +133,10 @@ std::vector<unpackOutcome_t> CParallelUnpack::finish()
             if (!outcome.written)
                 outcome.error = job->file->error();
         }
-        job->file->discard();
+        job->file->cancel();
         outcomes.push_back(outcome);
     }
     m_jobs.clear();
-    m_nNext = 0;
     return outcomes;
 }
 

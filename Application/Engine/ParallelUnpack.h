@@ -7,6 +7,7 @@
 // order, so every file is whole or absent, also after a power loss. All
 // decisions (which entry, disk space, when to stop) stay with the caller.
 
+#include "Application/Engine/SafeWrite.h"
 #include "Application/Engine/SevenZipArchive.h"
 
 #include <QString>
@@ -19,14 +20,12 @@
 #include <thread>
 #include <vector>
 
-class CStagedFile;
-
 struct unpackOutcome_t
 {
     bool decoded = false;  // the entry's bytes arrived whole and CRC checked
     bool opened = false;   // its temporary file could be created
     bool written = false;  // the file is in place
-    int error = 0;         // QFileDevice::FileError of the failed file step
+    int error = 0;         // errno of the failed file step
     QString target;
 };
 
@@ -45,9 +44,10 @@ public:
     // their decoders) plus the reserve.
     static uint64_t budgetFor(const CSevenZipArchive& archive, const std::vector<size_t>& entries);
 
-    // Hands entry to a worker once one is free and the budget allows it; the
-    // target's folder must exist.
-    void admit(size_t entry, const QString& target);
+    // Creates the temporary file of target below root (SafeWrite.h) here,
+    // on the caller's thread, then hands entry to a worker once one is free
+    // and the budget allows it.
+    void admit(size_t entry, const QString& root, const QString& target, SafeWrite::policy_t policy);
     // Sizes of the admitted entries whose files are not written yet.
     uint64_t bytesInFlight() const;
     // Waits for every admitted entry and puts the files in place; one
@@ -60,9 +60,8 @@ private:
         size_t entry = 0;
         uint64_t size = 0;
         uint64_t cost = 0;
-        std::unique_ptr<CStagedFile> file;
+        std::unique_ptr<SafeWrite::CSafeFile> file;
         unpackOutcome_t outcome;
-        bool done = false;
     };
 
     void work();
@@ -72,9 +71,10 @@ private:
     std::shared_ptr<const CSevenZipArchive> m_pArchive;
     const uint64_t m_nBudget;
     const int m_nWorkers;
+    QString m_syncFolder;
     std::vector<std::thread> m_threads;
-    std::deque<std::unique_ptr<job_t>> m_jobs;  // every admitted job, in order
-    size_t m_nNext = 0;                          // first job no worker took yet
+    std::vector<std::unique_ptr<job_t>> m_jobs;  // every admitted job, in order
+    std::deque<job_t*> m_pending;                // admitted, no worker took it yet
     int m_nRunning = 0;                          // admitted and not done
     uint64_t m_nCostInFlight = 0;
     uint64_t m_nBytesInFlight = 0;

@@ -21,10 +21,6 @@ std::shared_ptr<const CSevenZipArchive> current();
 // whose name is a safe relative path and that the reader does not refuse.
 bool isExtractable(size_t index);
 
-// Opens the payload of a program file that the caller already holds open,
-// so that the bytes checked are the bytes read. Same answers as PackerOpen.
-int openDescriptor(int fd, uint32_t* entryCount);
-
 // Writes every entry of the archive in source's range into targetFolder +
 // entry name, as PackerExtractArchive does.
 int extractAll(std::unique_ptr<CArchiveSource> source, const QString& targetFolder);

@@ -25,6 +25,18 @@ enum uninstallMode_t : int {
 // Milliseconds an EXE package may run when the segment names no time-out.
 constexpr int kDefaultExeTimeoutMs = 600000;
 
+// A package's values for some languages and systems. Nothing in this
+// system fills such records; the package handler's lookups consult them.
+struct pkgDetailInfo_t {
+    // Empty: every language, every system.
+    QList<int> languages;
+    targetOsSet_t targetOSs;
+    int requiredDiskSpace = -1;
+    bool transformsRequired = false;
+    int exeTimeout = kDefaultExeTimeoutMs;
+    int reservedCount = 0;
+};
+
 // The values are those of a segment that names no key. The product records
 // the two dependency lists point to belong to the settings object.
 struct pkgInfo_t {
@@ -75,6 +87,7 @@ struct pkgInfo_t {
     QList<productDependencyInfo_t*> requiredProducts;
     // From the command line (PATCH).
     QStringList patchFiles;
+    QList<pkgDetailInfo_t> details;
 
     // Set by the engine.
     bool selected = true;

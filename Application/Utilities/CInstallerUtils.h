@@ -6,6 +6,7 @@
 #include "Platform/WinTrust.h"
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -50,6 +51,9 @@ public:
     // could not be decided (no trust provider, no chain to a root) and is
     // left alone otherwise, so the caller clears it first.
     bool IsFileTrusted(const QString& filePath, bool* undecided, LONG* status);
+    // The same for a file already open for reading: what is checked are the
+    // bytes of that open file, which the caller then goes on to use.
+    bool IsFileTrusted(QFileDevice* openFile, bool* undecided, LONG* status);
 
     // Outcomes of VerifyFileSignature.
     enum { VerifyUndecided = 0, VerifyTrusted = 1, VerifyNotTrusted = 2 };
@@ -57,8 +61,10 @@ public:
     // One WinVerifyTrust check. *isSigned is true unless the file carries no
     // signature; *signerCertificate, when asked for, receives a duplicate of
     // the first signer's certificate (or null), which the caller frees.
+    // With openFile, that open file is checked and filePath only names it.
     static int VerifyFileSignature(const QString& filePath, HWND window, DWORD uiChoice, bool* isSigned,
-                                   WinTrust::PCCERT_CONTEXT* signerCertificate, LONG* status);
+                                   WinTrust::PCCERT_CONTEXT* signerCertificate, LONG* status,
+                                   QFileDevice* openFile = nullptr);
 
     // The expected signer: the MD5 digest of the signing certificate's
     // subject name (16 bytes). The build's value comes from the CMake
@@ -72,6 +78,7 @@ private:
     Q_DISABLE_COPY(CInstallerUtils)
 
     bool IsExpectedSigner(WinTrust::PCCERT_CONTEXT certificate) const;
+    bool IsFileTrusted(const QString& filePath, QFileDevice* openFile, bool* undecided, LONG* status);
 
     QMap<quint32, QString> m_languageCodes;
     QByteArray m_expectedSignerDigest;

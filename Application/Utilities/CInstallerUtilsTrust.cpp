@@ -41,7 +41,7 @@ PCCERT_CONTEXT firstSignerCertificate(HANDLE state)
 } // namespace
 
 int CInstallerUtils::VerifyFileSignature(const QString& filePath, HWND window, DWORD uiChoice, bool* isSigned,
-                                         PCCERT_CONTEXT* signerCertificate, LONG* status)
+                                         PCCERT_CONTEXT* signerCertificate, LONG* status, QFileDevice* openFile)
 {
     LONG ownStatus = 0;
     if (!status)
@@ -54,6 +54,7 @@ int CInstallerUtils::VerifyFileSignature(const QString& filePath, HWND window, D
 
     WINTRUST_FILE_INFO fileInfo;
     fileInfo.pcwszFilePath = filePath;
+    fileInfo.hFile = openFile;
     WINTRUST_DATA data;
     data.dwUIChoice = uiChoice;
     data.fdwRevocationChecks = WTD_REVOKE_NONE;
@@ -78,8 +79,24 @@ int CInstallerUtils::VerifyFileSignature(const QString& filePath, HWND window, D
 
 bool CInstallerUtils::IsFileTrusted(const QString& filePath, bool* undecided, LONG* status)
 {
+    return IsFileTrusted(filePath, nullptr, undecided, status);
+}
+
+bool CInstallerUtils::IsFileTrusted(QFileDevice* openFile, bool* undecided, LONG* status)
+{
+    if (!openFile || !openFile->isOpen()) {
+        if (status)
+            *status = HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);
+        return false;
+    }
+    return IsFileTrusted(openFile->fileName(), openFile, undecided, status);
+}
+
+bool CInstallerUtils::IsFileTrusted(const QString& filePath, QFileDevice* openFile, bool* undecided, LONG* status)
+{
     PCCERT_CONTEXT certificate = nullptr;
-    const int outcome = VerifyFileSignature(filePath, nullptr, WTD_UI_NONE, nullptr, &certificate, status);
+    const int outcome =
+        VerifyFileSignature(filePath, nullptr, WTD_UI_NONE, nullptr, &certificate, status, openFile);
     if (outcome == VerifyUndecided && undecided)
         *undecided = true;
     // A trusted answer implies a signature.

@@ -104,3 +104,47 @@ TEST_F(WinMsiProductQueryTest, RemovedProductIsNoLongerRelated)
     EXPECT_EQ(related(kUpgrade), QStringList());
     EXPECT_FALSE(MsiTestControl::removeInstalledProduct(code));
 }
+
+TEST_F(WinMsiProductQueryTest, ComponentPathsByTheirInstallState)
+{
+    const QString code = QStringLiteral("{B0000000-0000-0000-0000-000000000001}");
+    msiProduct_t record = product(code, kUpgrade, "1.0", "One");
+    record.components.insert(QStringLiteral("{C0000000-0000-0000-0000-00000000000A}"), QStringLiteral("C:/Local/a.exe"));
+    record.components.insert(QStringLiteral("{C0000000-0000-0000-0000-00000000000B}"), QStringLiteral("D:/Source/b.exe"));
+    record.components.insert(QStringLiteral("{C0000000-0000-0000-0000-00000000000C}"), QStringLiteral("C:/Gone/c.exe"));
+    record.componentStates.insert(QStringLiteral("{C0000000-0000-0000-0000-00000000000B}"), INSTALLSTATE_SOURCE);
+    record.componentStates.insert(QStringLiteral("{C0000000-0000-0000-0000-00000000000C}"), INSTALLSTATE_ABSENT);
+    ASSERT_TRUE(MsiTestControl::addInstalledProduct(record));
+
+    const struct {
+        const char* what;
+        QString product;
+        QString component;
+        DWORD size;
+        INSTALLSTATE state;
+        QString path;
+    } rows[] = {
+        {"local", code, QStringLiteral("{c0000000-0000-0000-0000-00000000000a}"), 260, INSTALLSTATE_LOCAL,
+         QStringLiteral("C:/Local/a.exe")},
+        {"from source", code.toLower(), QStringLiteral("{C0000000-0000-0000-0000-00000000000B}"), 260,
+         INSTALLSTATE_SOURCE, QStringLiteral("D:/Source/b.exe")},
+        {"absent", code, QStringLiteral("{C0000000-0000-0000-0000-00000000000C}"), 260, INSTALLSTATE_ABSENT, QString()},
+        {"unknown component", code, QStringLiteral("{C0000000-0000-0000-0000-00000000000D}"), 260,
+         INSTALLSTATE_UNKNOWN, QString()},
+        {"product not installed", QStringLiteral("{B0000000-0000-0000-0000-0000000000FF}"),
+         QStringLiteral("{C0000000-0000-0000-0000-00000000000A}"), 260, INSTALLSTATE_UNKNOWN, QString()},
+        {"buffer too small", code, QStringLiteral("{C0000000-0000-0000-0000-00000000000A}"), 14,
+         INSTALLSTATE_MOREDATA, QString()},
+        {"no codes", QString(), QString(), 260, INSTALLSTATE_INVALIDARG, QString()},
+    };
+    for (const auto& row : rows) {
+        QString path;
+        DWORD size = row.size;
+        EXPECT_EQ(row.state, MsiGetComponentPath(row.product, row.component, &path, &size)) << row.what;
+        EXPECT_EQ(row.path, path) << row.what;
+    }
+    // The states survive the database's round trip.
+    msiProduct_t stored;
+    ASSERT_TRUE(MsiTestControl::installedProduct(code, &stored));
+    EXPECT_EQ(record.componentStates, stored.componentStates);
+}

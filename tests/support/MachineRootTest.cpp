@@ -2,6 +2,7 @@
 
 #include "Platform/testing/MachineTestControl.h"
 #include "Platform/testing/ProcessTestControl.h"
+#include "Platform/testing/ServicesTestControl.h"
 
 #include <QDir>
 
@@ -19,6 +20,8 @@ void MachineRootTest::SetUp()
 
 void MachineRootTest::TearDown()
 {
+    // No service process of this machine outlives the test.
+    ServicesTestControl::killAll();
     ProcessTestControl::reset();
     MachineTestControl::setRootOverride(QString());
     if (m_previousRootVariable.isEmpty())

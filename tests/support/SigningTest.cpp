@@ -14,6 +14,7 @@ void SigningTest::SetUp()
 void SigningTest::TearDown()
 {
     TrustTestControl::setProviderMissing(false);
+    TrustTestControl::setVerifiedHook(nullptr);
     EXPECT_EQ(0, TrustTestControl::openStateCount());
     EXPECT_EQ(0, TrustTestControl::liveCertificateCount());
     m_signing.reset();

@@ -13,7 +13,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
 #include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 class CUnpackerConfigurationTest : public PayloadTest
@@ -23,7 +27,7 @@ protected:
     {
         PayloadTest::SetUp();
         m_root = machinePath(QStringLiteral("ProgramData/BreltInstallerCache/"));
-        m_productCache = m_root + QStringLiteral("ProductCache/ID1/{MAIN}/");
+        m_productCache = m_root + QStringLiteral("ProductCache/{1D000001-0000-4000-8000-000000000001}/{A1A1A1A1-0000-4000-8000-00000000000A}/");
         m_cached = m_productCache + QStringLiteral("Installer/Configuration.icf");
     }
 
@@ -58,7 +62,7 @@ protected:
     {
         ProcessTestControl::setModuleFileName(program);
         unpacker.Init(nullptr);
-        unpacker.SetTargetRoot(m_root, QStringLiteral("ID1"), QStringLiteral("{MAIN}"));
+        unpacker.SetTargetRoot(m_root, QStringLiteral("{1D000001-0000-4000-8000-000000000001}"), QStringLiteral("{A1A1A1A1-0000-4000-8000-00000000000A}"));
     }
 
     int read(CUnpacker& unpacker, CUtf16LineBuffer& buffer, bool replaceCached = false,
@@ -71,7 +75,7 @@ protected:
     QString m_root;
     QString m_productCache;
     QString m_cached;
-    QByteArray m_packed = utf16WithByteOrderMark(QStringLiteral("[GENERAL]\r\nINSTALLATIONID=ID1\r\n"));
+    QByteArray m_packed = utf16WithByteOrderMark(QStringLiteral("[GENERAL]\r\nINSTALLATIONID={1D000001-0000-4000-8000-000000000001}\r\n"));
     QByteArray m_addon = utf16WithByteOrderMark(QStringLiteral("[GENERAL]\r\nINSTALLATIONID=ADDON\r\n"));
     QByteArray m_plain = utf16WithByteOrderMark(QStringLiteral("[GENERAL]\r\nINSTALLATIONID=PLAIN\r\n"));
 };
@@ -175,6 +179,63 @@ TEST_F(CUnpackerConfigurationTest, TheCachedCopyOfTheProgramReadsBesideItselfAnd
     EXPECT_FALSE(QFile::exists(m_cached));
 }
 
+TEST_F(CUnpackerConfigurationTest, TheCachedCopyIgnoresFilesPlantedBesideIt)
+{
+    // Anyone may create folders in the cache: beside the cached copy lies an
+    // unsigned add-on configuration of another user, one that others can
+    // write, and one behind a link.
+    const QString program = packedProgram(QStringLiteral("packed"));
+    const QString copy = m_productCache + QStringLiteral("Installer.exe");
+    writeFile(copy, readFile(program));
+    const QByteArray planted = utf16WithByteOrderMark(QStringLiteral("[PKG1]\r\nPACKAGENAME=evil.exe\r\n"));
+    const QString addonFile = m_productCache + QStringLiteral("Packages/Addon/Configuration.icf");
+    const QString elsewhere = workPath(QStringLiteral("elsewhere/Configuration.icf"));
+    const struct {
+        const char* what;
+        std::function<void()> plant;
+    } rows[] = {
+        {"another user's file",
+         [&] {
+             writeFile(addonFile, planted);
+             ::chown(QFile::encodeName(addonFile).constData(), 65534, 65534);
+         }},
+        {"a file others can write",
+         [&] {
+             writeFile(addonFile, planted);
+             ::chmod(QFile::encodeName(addonFile).constData(), 0666);
+         }},
+        {"a folder others can write",
+         [&] {
+             writeFile(addonFile, planted);
+             ::chmod(QFile::encodeName(m_productCache + QStringLiteral("Packages")).constData(), 0777);
+         }},
+        {"a link", [&] {
+             writeFile(elsewhere, planted);
+             QDir().mkpath(QFileInfo(addonFile).path());
+             QFile::link(elsewhere, addonFile);
+         }},
+    };
+    for (const auto& row : rows) {
+        QDir(m_productCache + QStringLiteral("Packages")).removeRecursively();
+        row.plant();
+        CUnpacker unpacker;
+        prepare(unpacker, copy);
+        ASSERT_TRUE(unpacker.IsRunningCopiedVersion());
+        CUtf16LineBuffer buffer;
+        EXPECT_EQ(0, read(unpacker, buffer, false, QStringLiteral("Packages/Addon/"))) << row.what;
+        EXPECT_EQ(m_addon, buffer.data()) << row.what;
+
+        // Without an entry in the payload the planted file is missing.
+        CUtf16LineBuffer missing(QByteArray("unchanged"));
+        QDir().mkpath(m_productCache + QStringLiteral("Packages/Other"));
+        QFile::copy(addonFile, m_productCache + QStringLiteral("Packages/Other/Configuration.icf"));
+        ::chmod(QFile::encodeName(m_productCache + QStringLiteral("Packages/Other/Configuration.icf")).constData(),
+                0666);
+        EXPECT_EQ(0, read(unpacker, missing, false, QStringLiteral("Packages/Other/"))) << row.what;
+        EXPECT_EQ(QByteArray("unchanged"), missing.data()) << row.what;
+    }
+}
+
 TEST_F(CUnpackerConfigurationTest, NothingFoundLeavesBufferAndCacheAlone)
 {
     const QString program = workPath(QStringLiteral("empty/Setup.exe"));
@@ -215,7 +276,7 @@ TEST_F(CUnpackerConfigurationTest, CacheCopyFailures)
 {
     const QString program = plainProgram(QStringLiteral("plain"));
     {
-        // A held copy counts as done.
+        // The copy is written beside a held one and renamed over it.
         writeFile(m_cached, "held");
         FilesTestControl::holdFile(m_cached, true);
         CUnpacker unpacker;
@@ -223,7 +284,7 @@ TEST_F(CUnpackerConfigurationTest, CacheCopyFailures)
         CUtf16LineBuffer buffer;
         EXPECT_EQ(0, read(unpacker, buffer));
         EXPECT_EQ(m_plain, buffer.data());
-        EXPECT_EQ(QByteArray("held"), readFile(m_cached));
+        EXPECT_EQ(m_plain, readFile(m_cached));
         FilesTestControl::releaseAllFiles();
     }
     {

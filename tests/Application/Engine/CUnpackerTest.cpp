@@ -58,7 +58,7 @@ protected:
     {
         PayloadTest::SetUp();
         m_root = machinePath(QStringLiteral("ProgramData/BreltInstallerCache/"));
-        m_productCache = m_root + QStringLiteral("ProductCache/ID1/{MAIN}/");
+        m_productCache = m_root + QStringLiteral("ProductCache/{1D000001-0000-4000-8000-000000000001}/{A1A1A1A1-0000-4000-8000-00000000000A}/");
     }
 
     // The payload of a small installer.
@@ -89,7 +89,7 @@ protected:
     {
         ProcessTestControl::setModuleFileName(program);
         ASSERT_EQ(0, unpacker.Init(nullptr));
-        unpacker.SetTargetRoot(m_root, QStringLiteral("ID1"), QStringLiteral("{MAIN}"));
+        unpacker.SetTargetRoot(m_root, QStringLiteral("{1D000001-0000-4000-8000-000000000001}"), QStringLiteral("{A1A1A1A1-0000-4000-8000-00000000000A}"));
     }
 
     QString m_root;
@@ -109,7 +109,7 @@ TEST_F(CUnpackerTest, WithoutPayloadEveryUnpackAnswersNotPacked)
     EXPECT_TRUE(capture.contains(QStringLiteral("Packer Init failed")));
     EXPECT_FALSE(unpacker.IsPacked());
     EXPECT_TRUE(unpacker.IsPlainFolder());
-    unpacker.SetTargetRoot(m_root, QStringLiteral("ID1"), QStringLiteral("{MAIN}"));
+    unpacker.SetTargetRoot(m_root, QStringLiteral("{1D000001-0000-4000-8000-000000000001}"), QStringLiteral("{A1A1A1A1-0000-4000-8000-00000000000A}"));
 
     QSignalSpy all(&unpacker, &CUnpacker::unpackAllFinished);
     QSignalSpy allStart(&unpacker, &CUnpacker::unpackAllStart);
@@ -128,15 +128,15 @@ TEST_F(CUnpackerTest, WithoutPayloadEveryUnpackAnswersNotPacked)
 TEST_F(CUnpackerTest, TargetRootFixesTheCacheFolders)
 {
     CUnpacker unpacker;
-    unpacker.SetTargetRoot(QString(), QStringLiteral("ID1"), QStringLiteral("{MAIN}"));
+    unpacker.SetTargetRoot(QString(), QStringLiteral("{1D000001-0000-4000-8000-000000000001}"), QStringLiteral("{A1A1A1A1-0000-4000-8000-00000000000A}"));
     EXPECT_FALSE(QDir(m_root).exists());
 
-    unpacker.SetTargetRoot(m_root, QStringLiteral("ID1"), QString());
-    EXPECT_TRUE(QDir(m_root + QStringLiteral("ProductCache/ID1")).exists());
+    unpacker.SetTargetRoot(m_root, QStringLiteral("{1D000001-0000-4000-8000-000000000001}"), QString());
+    EXPECT_TRUE(QDir(m_root + QStringLiteral("ProductCache/{1D000001-0000-4000-8000-000000000001}")).exists());
     EXPECT_TRUE(QDir(m_root + QStringLiteral("PackageCache")).exists());
 
-    unpacker.SetTargetRoot(m_root, QStringLiteral("ID2"), QStringLiteral("{P2}"));
-    EXPECT_TRUE(QDir(m_root + QStringLiteral("ProductCache/ID2/{P2}")).exists());
+    unpacker.SetTargetRoot(m_root, QStringLiteral("{1D000002-0000-4000-8000-000000000002}"), QStringLiteral("{F2000002-0000-4000-8000-000000000002}"));
+    EXPECT_TRUE(QDir(m_root + QStringLiteral("ProductCache/{1D000002-0000-4000-8000-000000000002}/{F2000002-0000-4000-8000-000000000002}")).exists());
 
     // Without an id only the root moves: the product cache stays where it was.
     const QString program = buildProgram();
@@ -161,8 +161,8 @@ TEST_F(CUnpackerTest, AProgramBelowTheTargetRootRunsItsCopiedVersion)
     QString backslashed = machineRoot() + QStringLiteral("/programdata/BRELTINSTALLERCACHE/");
     backslashed.replace(QLatin1Char('/'), QLatin1Char('\\'));
     const row_t rows[] = {
-        {"copy in the product cache", root + QStringLiteral("/ProductCache/ID1/{MAIN}"), root + QStringLiteral("/"), true},
-        {"other case and backslashes", root + QStringLiteral("/ProductCache/ID1"), backslashed, true},
+        {"copy in the product cache", root + QStringLiteral("/ProductCache/{1D000001-0000-4000-8000-000000000001}/{A1A1A1A1-0000-4000-8000-00000000000A}"), root + QStringLiteral("/"), true},
+        {"other case and backslashes", root + QStringLiteral("/ProductCache/{1D000001-0000-4000-8000-000000000001}"), backslashed, true},
         {"program elsewhere", workPath(QStringLiteral("run")), root + QStringLiteral("/"), false},
     };
     for (const row_t& row : rows) {
@@ -170,7 +170,7 @@ TEST_F(CUnpackerTest, AProgramBelowTheTargetRootRunsItsCopiedVersion)
         ProcessTestControl::setModuleFileName(row.programFolder + QStringLiteral("/Installer.exe"));
         writeFile(row.programFolder + QStringLiteral("/Installer.exe"), m_image);
         unpacker.Init(nullptr);
-        unpacker.SetTargetRoot(row.target, QStringLiteral("ID1"), QStringLiteral("{MAIN}"));
+        unpacker.SetTargetRoot(row.target, QStringLiteral("{1D000001-0000-4000-8000-000000000001}"), QStringLiteral("{A1A1A1A1-0000-4000-8000-00000000000A}"));
         EXPECT_EQ(row.copied, unpacker.IsRunningCopiedVersion()) << row.what;
         EXPECT_EQ(!row.copied, unpacker.IsPlainFolder()) << row.what;
     }
@@ -279,19 +279,19 @@ TEST_F(CUnpackerTest, PayloadFoldersAndPackagesGoToTheirCacheFolders)
 
     // The package name loses its extension (at the last dot only) and the
     // files land below the package cache folder of the product code.
-    EXPECT_EQ(0, unpacker.UnpackPkgFiles(QStringLiteral("App.msi"), QStringLiteral("{APP}")));
-    const QString appCache = m_root + QStringLiteral("PackageCache/{APP}/");
+    EXPECT_EQ(0, unpacker.UnpackPkgFiles(QStringLiteral("App.msi"), QStringLiteral("{A9900001-0000-4000-8000-000000000001}")));
+    const QString appCache = m_root + QStringLiteral("PackageCache/{A9900001-0000-4000-8000-000000000001}/");
     EXPECT_EQ((QStringList{QStringLiteral("Language/App1033.txt"), QStringLiteral("Setup/SamplePackage.msi"),
                            QStringLiteral("Setup/readme.txt")}),
               filesBelow(appCache));
     // A real MSI made by wixl: a compound document.
     EXPECT_TRUE(readFile(appCache + QStringLiteral("Setup/SamplePackage.msi")).startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1")));
 
-    EXPECT_EQ(0, unpacker.UnpackPkgFiles(QStringLiteral("Tool.v2.msi"), QStringLiteral("{V2}")));
-    EXPECT_EQ(QStringList{QStringLiteral("Setup/app2.msi")}, filesBelow(m_root + QStringLiteral("PackageCache/{V2}/")));
-    EXPECT_EQ(0, unpacker.UnpackPkgFiles(QStringLiteral("CommonCustomActions"), QStringLiteral("{CA}")));
+    EXPECT_EQ(0, unpacker.UnpackPkgFiles(QStringLiteral("Tool.v2.msi"), QStringLiteral("{E2000002-0000-4000-8000-000000000002}")));
+    EXPECT_EQ(QStringList{QStringLiteral("Setup/app2.msi")}, filesBelow(m_root + QStringLiteral("PackageCache/{E2000002-0000-4000-8000-000000000002}/")));
+    EXPECT_EQ(0, unpacker.UnpackPkgFiles(QStringLiteral("CommonCustomActions"), QStringLiteral("{CA000001-0000-4000-8000-000000000001}")));
     EXPECT_EQ(QStringList{QStringLiteral("Installer/CommonCustomActions/ca.exe")},
-              filesBelow(m_root + QStringLiteral("PackageCache/{CA}/")));
+              filesBelow(m_root + QStringLiteral("PackageCache/{CA000001-0000-4000-8000-000000000001}/")));
 }
 
 TEST_F(CUnpackerTest, UnpackFilesStopsWhenTheDiskIsFull)
@@ -351,6 +351,79 @@ TEST_F(CUnpackerTest, DamagedAndRefusedEntriesAreReportedAndNothingLeavesTheCach
     }
 }
 
+TEST_F(CUnpackerTest, LinksPlantedInTheCacheSendNothingOutsideIt)
+{
+    const QString program = buildProgram();
+    const QString outside = workPath(QStringLiteral("outside/"));
+    const QString victim = outside + QStringLiteral("victim.dll");
+    writeFile(victim, "system file");
+    // A folder link where the resources go, a file link where a package
+    // file goes, a folder link where the unpack folder's files go.
+    QDir().mkpath(m_productCache);
+    ASSERT_TRUE(QFile::link(QDir::cleanPath(outside), m_productCache + QStringLiteral("Installer")));
+    const QString packageFile = m_root + QStringLiteral("PackageCache/{A9900001-0000-4000-8000-000000000001}/Setup/SamplePackage.msi");
+    QDir().mkpath(QFileInfo(packageFile).path());
+    ASSERT_TRUE(QFile::link(victim, packageFile));
+    const QString unpackFolder = workPath(QStringLiteral("unpack/"));
+    QDir().mkpath(unpackFolder);
+    ASSERT_TRUE(QFile::link(QDir::cleanPath(outside), unpackFolder + QStringLiteral("Packages")));
+
+    CUnpacker unpacker;
+    initPacked(unpacker, program);
+    EXPECT_EQ(0, unpacker.UnpackResources({QStringLiteral("Installer/Configuration.icf"),
+                                           QStringLiteral("Installer/Language/installer_2_5_eng-us.qm")}));
+    EXPECT_EQ(0, unpacker.UnpackFiles(QStringLiteral("Teasers"), QString()));
+    EXPECT_EQ(0, unpacker.UnpackPkgFiles(QStringLiteral("App.msi"), QStringLiteral("{A9900001-0000-4000-8000-000000000001}")));
+    unpacker.SetTargetRoot(unpackFolder, QString(), QString());
+    EXPECT_EQ(0, unpacker.UnpackAll());
+
+    EXPECT_EQ(QStringList{QStringLiteral("victim.dll")}, filesBelow(outside));
+    EXPECT_EQ(QByteArray("system file"), readFile(victim));
+    EXPECT_FALSE(QFileInfo(m_productCache + QStringLiteral("Installer")).isSymLink());
+    EXPECT_EQ(QByteArray("config"), readFile(m_productCache + QStringLiteral("Installer/Configuration.icf")));
+    EXPECT_TRUE(QFile::exists(m_productCache + QStringLiteral("Installer/Teasers/pic1.png")));
+    EXPECT_FALSE(QFileInfo(packageFile).isSymLink());
+    EXPECT_TRUE(readFile(packageFile).startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1")));
+    EXPECT_EQ(QByteArray("app text"), readFile(unpackFolder + QStringLiteral("Packages/App/Language/App1033.txt")));
+}
+
+TEST_F(CUnpackerTest, NamesThatWouldLeaveTheCacheAreRefused)
+{
+    const QString program = buildProgram();
+    const QString victimFolder = machinePath(QStringLiteral("ProgramData/Keep"));
+    writeFile(victimFolder + QStringLiteral("/keep.txt"), "keep");
+    {
+        // An installation id or product code must be a GUID in braces.
+        CUnpacker unpacker;
+        ProcessTestControl::setModuleFileName(program);
+        ASSERT_EQ(0, unpacker.Init(nullptr));
+        unpacker.SetTargetRoot(m_root, QStringLiteral("..\\.."), QString());
+        EXPECT_EQ(CUnpacker::ResultNoProductCache, unpacker.UnpackResources({QStringLiteral("Installer/Configuration.icf")}));
+        unpacker.SetTargetRoot(m_root, QStringLiteral("{1D000001-0000-4000-8000-000000000001}"), QStringLiteral("../../Keep"));
+        EXPECT_EQ(CUnpacker::ResultNoProductCache, unpacker.UnpackResources({QStringLiteral("Installer/Configuration.icf")}));
+    }
+    CUnpacker unpacker;
+    initPacked(unpacker, program);
+    const struct {
+        const char* pkgName;
+        const char* pkgId;
+    } rows[] = {
+        {"App.msi", "..\\.."},
+        {"App.msi", "{A9900001-0000-4000-8000-00000000/../}"},
+        {"App.msi", "../../Keep"},
+        {"..", "{A9900001-0000-4000-8000-000000000001}"},
+        {"Packages/App", "{A9900001-0000-4000-8000-000000000001}"},
+        {"C:App", "{A9900001-0000-4000-8000-000000000001}"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(CUnpacker::ResultFileNotWritten,
+                  unpacker.UnpackPkgFiles(QString::fromLatin1(row.pkgName), QString::fromLatin1(row.pkgId)))
+            << row.pkgName << " " << row.pkgId;
+    }
+    EXPECT_EQ(QStringList{QStringLiteral("keep.txt")}, filesBelow(victimFolder));
+    EXPECT_TRUE(filesBelow(m_root + QStringLiteral("PackageCache")).isEmpty());
+}
+
 TEST_F(CUnpackerTest, UnpackAllWritesEveryFileAndThePayloadFreeProgram)
 {
     const QString program = buildProgram();
@@ -379,12 +452,12 @@ TEST_F(CUnpackerTest, AFailedWriteLeavesNoPartialFile)
     CUnpacker unpacker;
     initPacked(unpacker, program);
 
-    const QString cache = m_root + QStringLiteral("PackageCache/{BIG}/Setup/");
+    const QString cache = m_root + QStringLiteral("PackageCache/{B1900001-0000-4000-8000-000000000001}/Setup/");
     writeFile(cache + QStringLiteral("big.msi"), "previous copy");
     int rc = 0;
     {
         const FileSizeLimit limit(1024 * 1024);
-        rc = unpacker.UnpackPkgFiles(QStringLiteral("Big.msi"), QStringLiteral("{BIG}"));
+        rc = unpacker.UnpackPkgFiles(QStringLiteral("Big.msi"), QStringLiteral("{B1900001-0000-4000-8000-000000000001}"));
     }
     EXPECT_EQ(CUnpacker::ResultFileNotWritten, rc);
     EXPECT_EQ((QStringList{QStringLiteral("big.msi"), QStringLiteral("small.txt")}), filesBelow(cache));
@@ -418,7 +491,7 @@ TEST_F(CUnpackerTest, CopyInstallerKeepsTheWholeProgramInTheProductCache)
     CUnpacker copied;
     ProcessTestControl::setModuleFileName(m_productCache + QStringLiteral("Installer.exe"));
     ASSERT_EQ(0, copied.Init(nullptr));
-    copied.SetTargetRoot(m_root, QStringLiteral("ID1"), QStringLiteral("{MAIN}"));
+    copied.SetTargetRoot(m_root, QStringLiteral("{1D000001-0000-4000-8000-000000000001}"), QStringLiteral("{A1A1A1A1-0000-4000-8000-00000000000A}"));
     ASSERT_TRUE(copied.IsRunningCopiedVersion());
     const QString elsewhere = workPath(QStringLiteral("elsewhere"));
     copied.CopyInstaller(elsewhere, false);
@@ -455,6 +528,16 @@ TEST_F(CUnpackerTest, ExtractArchiveUnpacksThePatchPayload)
     EXPECT_EQ(QByteArray("patch"), readFile(m_root + QStringLiteral("Packages/App/Setup/app.msp")));
     EXPECT_FALSE(QFile::exists(m_root + QStringLiteral("vhk_patch.7z")));
     EXPECT_TRUE(capture.contains(QStringLiteral("CUnpacker::extractArchive() END, retCode = 1")));
+
+    // A folder whose name holds ".exe" keeps it.
+    const QString inFolder = workPath(QStringLiteral("Setup.exe-files/vhk_patch.exe"));
+    QDir().mkpath(QFileInfo(inFolder).path());
+    QFile::copy(patch, inFolder);
+    const QString inFolderTarget = workPath(QStringLiteral("in-folder/"));
+    QDir().mkpath(inFolderTarget);
+    EXPECT_TRUE(CUnpacker::extractArchive(inFolder, inFolderTarget));
+    EXPECT_EQ(QByteArray("patch"), readFile(inFolderTarget + QStringLiteral("Packages/App/Setup/app.msp")));
+    EXPECT_FALSE(QFileInfo::exists(workPath(QStringLiteral("Setup.7z-files"))));
 
     // A plain archive is used as it is.
     const QString target = workPath(QStringLiteral("plain"));

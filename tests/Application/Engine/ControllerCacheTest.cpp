@@ -22,19 +22,19 @@ namespace {
 
 QString configuration(const QString& general = QString(), const QString& more = QString())
 {
-    return QStringLiteral("[GENERAL]\nINSTALLATIONID={ID}\nMAINPACKAGE=PKG1\nADDONPACKAGES=PKG2\n") + general +
+    return QStringLiteral("[GENERAL]\nINSTALLATIONID={1D00000D-0000-4000-8000-00000000000D}\nMAINPACKAGE=PKG1\nADDONPACKAGES=PKG2\n") + general +
            QStringLiteral("[PKG1]\nPACKAGENAME=App.msi\nPACKAGEDIRECTORY=App\nPRODUCTCODE=%1\nUPGRADECODE=%2\n"
                           "VERSION=1.0\n")
                .arg(guid("P1"), guid("U1")) +
            QStringLiteral("[PKG2]\nPACKAGENAME=Addon.msi\nPACKAGEDIRECTORY=Addon\nPRODUCTCODE=%1\nUPGRADECODE=%2\n"
-                          "INSTALLATIONID={A1}\nVERSION=1.0\n")
+                          "INSTALLATIONID={AD000001-0000-4000-8000-000000000001}\nVERSION=1.0\n")
                .arg(guid("P2"), guid("U2")) +
            more;
 }
 
 QString addonConfiguration()
 {
-    return QStringLiteral("[GENERAL]\nINSTALLATIONID={A1}\nMAINPACKAGE=PKG1\n[PKG1]\nPACKAGENAME=Addon.msi\n"
+    return QStringLiteral("[GENERAL]\nINSTALLATIONID={AD000001-0000-4000-8000-000000000001}\nMAINPACKAGE=PKG1\n[PKG1]\nPACKAGENAME=Addon.msi\n"
                           "PACKAGEDIRECTORY=Addon\nPRODUCTCODE=%1\nUPGRADECODE=%2\nVERSION=1.0\n")
         .arg(guid("PA"), guid("U2"));
 }
@@ -80,7 +80,7 @@ protected:
         ProcessTestControl::setModuleFileName(program);
         m_unpacker = std::make_unique<CUnpacker>();
         ASSERT_EQ(0, m_unpacker->Init(nullptr));
-        m_unpacker->SetTargetRoot(m_root, QStringLiteral("{ID}"), guid("P1"));
+        m_unpacker->SetTargetRoot(m_root, QStringLiteral("{1D00000D-0000-4000-8000-00000000000D}"), guid("P1"));
     }
 
     void useNoPayload()
@@ -90,7 +90,7 @@ protected:
         ProcessTestControl::setModuleFileName(program);
         m_unpacker = std::make_unique<CUnpacker>();
         m_unpacker->Init(nullptr);
-        m_unpacker->SetTargetRoot(m_root, QStringLiteral("{ID}"), guid("P1"));
+        m_unpacker->SetTargetRoot(m_root, QStringLiteral("{1D00000D-0000-4000-8000-00000000000D}"), guid("P1"));
     }
 
     std::unique_ptr<Controller> m_controller;
@@ -104,19 +104,19 @@ TEST_F(ControllerCacheTest, TheCacheLiesBelowTheCommonApplicationDataFolder)
 {
     useSettings(configuration());
     EXPECT_EQ(m_root, Access::unpackRoot(*m_controller));
-    const QString productCache = m_root + QStringLiteral("ProductCache/{ID}/") + guid("P1") + QLatin1Char('/');
+    const QString productCache = m_root + QStringLiteral("ProductCache/{1D00000D-0000-4000-8000-00000000000D}/") + guid("P1") + QLatin1Char('/');
     EXPECT_EQ(productCache, Access::productCachePath(*m_controller));
     EXPECT_TRUE(QFileInfo(productCache).isDir());
 
     // Kept for the run, also when the settings change.
-    useSettings(QStringLiteral("[GENERAL]\nINSTALLATIONID={OTHER}\n"));
+    useSettings(QStringLiteral("[GENERAL]\nINSTALLATIONID={07000000-0000-4000-8000-000000000007}\n"));
     EXPECT_EQ(productCache, Access::productCachePath(*m_controller));
 }
 
 TEST_F(ControllerCacheTest, WithoutMainPackageTheProductCacheEndsWithTheInstallationId)
 {
-    useSettings(QStringLiteral("[GENERAL]\nINSTALLATIONID={ID}\n"));
-    EXPECT_EQ(m_root + QStringLiteral("ProductCache/{ID}/"), Access::productCachePath(*m_controller));
+    useSettings(QStringLiteral("[GENERAL]\nINSTALLATIONID={1D00000D-0000-4000-8000-00000000000D}\n"));
+    EXPECT_EQ(m_root + QStringLiteral("ProductCache/{1D00000D-0000-4000-8000-00000000000D}/"), Access::productCachePath(*m_controller));
 }
 
 TEST_F(ControllerCacheTest, AFolderTheSystemCannotGiveIsNoCache)
@@ -153,7 +153,7 @@ TEST_F(ControllerCacheTest, PackagesAreUnpackedOnceIntoTheirOwnFolders)
 
     // An add-on's files go to the package folder of its configuration's
     // main package.
-    EXPECT_EQ(0, Access::unpackPkgFiles(*m_controller, m_settings.get(), QString(), QStringLiteral("{A1}"), m_root));
+    EXPECT_EQ(0, Access::unpackPkgFiles(*m_controller, m_settings.get(), QString(), QStringLiteral("{AD000001-0000-4000-8000-000000000001}"), m_root));
     EXPECT_EQ(QByteArray("addon msi"),
               readFile(m_root + QStringLiteral("PackageCache/") + guid("PA") + QStringLiteral("/Setup/Addon.msi")));
 
@@ -209,6 +209,28 @@ TEST_F(ControllerCacheTest, CleaningRemovesOnlyThePackagesThatAskForIt)
     Access::cleanPackageCache(*m_controller);
     EXPECT_TRUE(QFile::exists(kept));
     EXPECT_FALSE(QFileInfo::exists(removed));
+}
+
+TEST_F(ControllerCacheTest, CleaningSkipsProductCodesThatAreNoFolderName)
+{
+    // "..\.." would name the cache root's parent, the whole common
+    // application-data folder.
+    useSettings(configuration(QString(), QStringLiteral("[PKG3]\nPACKAGENAME=Temp.msi\nPACKAGEDIRECTORY=Temp\n"
+                                                        "PRODUCTCODE=..\\..\nREMOVECACHEFILES=1\n"
+                                                        "[PKG4]\nPACKAGENAME=Other.msi\nPACKAGEDIRECTORY=Other\n"
+                                                        "PRODUCTCODE=%1\nREMOVECACHEFILES=1\n")
+                                             .arg(guid("P4"))));
+    const QString keep = machinePath(QStringLiteral("ProgramData/Other/keep.txt"));
+    writeFile(keep, "keep");
+    writeFile(m_root + QStringLiteral("PackageCache/") + guid("P4") + QStringLiteral("/Setup/Other.msi"), "other");
+    installerLoggingEnabled = true;
+    QtMessageCapture capture;
+    Access::cleanPackageCache(*m_controller);
+    EXPECT_EQ(QByteArray("keep"), readFile(keep));
+    EXPECT_TRUE(QFileInfo::exists(m_root + QStringLiteral("PackageCache")));
+    EXPECT_FALSE(QFileInfo::exists(m_root + QStringLiteral("PackageCache/") + guid("P4")));
+    EXPECT_TRUE(capture.contains(QStringLiteral("CInstallationController::cleanPackageCache() invalid product code ..\\.., skipped")));
+    installerLoggingEnabled = false;
 }
 
 TEST_F(ControllerCacheTest, CleaningNeverRemovesTheRunningProgram)
@@ -326,7 +348,7 @@ TEST_F(ControllerCacheTest, TheUserInterfaceLoadsItsFilesFromTheProductCache)
     EXPECT_EQ(original, format);
 
     useSettings(configuration(QStringLiteral("LANGUAGES=1033,1031\nEULAFILEPREFIX=Eula_\nEULAFILEFORMAT=htm\n")));
-    const QString productCache = m_root + QStringLiteral("ProductCache/{ID}/") + guid("P1") + QLatin1Char('/');
+    const QString productCache = m_root + QStringLiteral("ProductCache/{1D00000D-0000-4000-8000-00000000000D}/") + guid("P1") + QLatin1Char('/');
     m_controller->getEulaInfo(&folder, &prefix, &format);
     EXPECT_EQ(productCache + QStringLiteral("Installer/Eula/"), folder);
     EXPECT_EQ(QStringLiteral("Eula_"), prefix);

@@ -18,12 +18,15 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using Access = CInstallationControllerTestAccess;
 using Controller = CInstallationController;
 
 namespace {
 
-const QString kMainId = QStringLiteral("{MAINID}");
+const QString kMainId = QStringLiteral("{A1A10001-0000-4000-8000-000000000001}");
 
 QByteArray configurationText(const QString& text)
 {
@@ -45,10 +48,10 @@ QString mainConfiguration(const QString& general = QString(), const QString& pac
 }
 
 const QString kAddonPackage = QStringLiteral("[PKG2]\nPACKAGENAME=Addon.msi\nPACKAGEDIRECTORY=Addon\n"
-                                             "PRODUCTCODE=%1\nUPGRADECODE=%2\nVERSION=1.0\nINSTALLATIONID={ADDONID}\n")
+                                             "PRODUCTCODE=%1\nUPGRADECODE=%2\nVERSION=1.0\nINSTALLATIONID={ADD00001-0000-4000-8000-000000000001}\n")
                                   .arg(guid("P2"), guid("U2"));
 
-const QString kAddonConfiguration = QStringLiteral("[GENERAL]\nINSTALLATIONID={ADDONID}\nMAINPACKAGE=PKG1\n"
+const QString kAddonConfiguration = QStringLiteral("[GENERAL]\nINSTALLATIONID={ADD00001-0000-4000-8000-000000000001}\nMAINPACKAGE=PKG1\n"
                                                    "[PKG1]\nPACKAGENAME=Addon.msi\nPACKAGEDIRECTORY=Addon\n"
                                                    "PRODUCTCODE=%1\nUPGRADECODE=%2\nVERSION=1.0\n")
                                         .arg(guid("P2"), guid("U2"));
@@ -244,7 +247,7 @@ TEST_F(ControllerInitTest, AddOnConfigurations)
         EXPECT_EQ(row.heard, lines.mid(1));
         EXPECT_EQ(row.addonsAvailable, Access::addonsAvailable(*m_controller));
         // The add-on's configuration is kept in its own product cache folder.
-        EXPECT_TRUE(QFile::exists(machinePath(QStringLiteral("ProgramData/BreltInstallerCache/ProductCache/{ADDONID}/"
+        EXPECT_TRUE(QFile::exists(machinePath(QStringLiteral("ProgramData/BreltInstallerCache/ProductCache/{ADD00001-0000-4000-8000-000000000001}/"
                                                              "Installer/Configuration.icf"))));
     }
 }
@@ -315,7 +318,7 @@ TEST_F(ControllerInitTest, NoMainPackageIsNothingToDo)
 {
     EXPECT_EQ((QStringList{QStringLiteral("operationTypeDetected(1,0)"), QStringLiteral("graphicFolderDetected"),
                            QStringLiteral("filecopyFinished(1)"), QStringLiteral("operationTypeDetected(0,0)")}),
-              init(buildInstaller(QStringLiteral("[GENERAL]\nINSTALLATIONID={X}\nLANGUAGES=1033\n"))));
+              init(buildInstaller(QStringLiteral("[GENERAL]\nINSTALLATIONID={0000000F-0000-4000-8000-00000000000F}\nLANGUAGES=1033\n"))));
 }
 
 TEST_F(ControllerInitTest, AWebInstallationNeedsNoChecks)
@@ -361,4 +364,91 @@ TEST_F(ControllerInitTest, AnInstallerWithoutPayloadReadsBesideItself)
     EXPECT_TRUE(QFile::exists(productCache() + QStringLiteral("Installer/InstallerServiceExec.exe")));
     EXPECT_FALSE(QFile::exists(productCache() + QStringLiteral("Installer/IsPinned.exe")));
     EXPECT_TRUE(QFile::exists(productCache() + QStringLiteral("Installer/Configuration.icf")));
+}
+
+// An attacker who can write the cache swaps a file right after its trust
+// check: what is used must be the bytes that were checked.
+TEST_F(ControllerInitTest, FilesSwappedAfterTheirTrustCheckAreNotUsed)
+{
+    const QString root = machinePath(QStringLiteral("ProgramData/BreltInstallerCache/"));
+    QDir().mkpath(root);
+    const QString patch = root + QStringLiteral("vhk_patch.exe");
+    const auto buildPatch = [this](const QString& output, const QByteArray& content) {
+        PayloadBuilder builder(workPath(QStringLiteral("patch-") + QString::fromLatin1(content)));
+        builder.addFile(QStringLiteral("Packages/Main/Setup/Main.msp"), content);
+        EXPECT_TRUE(builder.build(output)) << qPrintable(builder.errorText());
+    };
+    buildPatch(patch, "signed patch");
+    ASSERT_TRUE(TestSigning::sign(patch, m_pki));
+    const QString evil = workPath(QStringLiteral("evil.exe"));
+    buildPatch(evil, "evil patch");
+    TrustTestControl::setVerifiedHook([&](const QString& path) {
+        if (path.endsWith(QLatin1String("vhk_patch.exe")) && QFile::exists(evil)) {
+            QFile::remove(patch);
+            QFile::rename(evil, patch);
+        }
+    });
+    ProcessTestControl::setArguments({QStringLiteral("/PATCH_UPDATE")});
+    const QStringList lines = init(buildInstaller(mainConfiguration()));
+    EXPECT_TRUE(lines.contains(QStringLiteral("operationTypeDetected(10,0)"))) << qPrintable(lines.join(QLatin1Char(' ')));
+    EXPECT_FALSE(QFile::exists(evil));
+    EXPECT_EQ(QByteArray("signed patch"), readFile(root + QStringLiteral("Packages/Main/Setup/Main.msp")));
+}
+
+TEST_F(ControllerInitTest, AProgramSwappedAfterItsTrustCheckIsNotRead)
+{
+    const QString program = buildInstaller(mainConfiguration());
+    QFile::rename(program, program + QStringLiteral(".keep"));
+    // The same installer, unsigned, with a configuration of its own.
+    const QString otherId = QStringLiteral("{0BAD0BAD-0000-4000-8000-000000000BAD}");
+    QString otherConfiguration = mainConfiguration();
+    otherConfiguration.replace(kMainId, otherId);
+    const QString swapped = workPath(QStringLiteral("swapped.exe"));
+    QFile::rename(buildInstaller(otherConfiguration, false), swapped);
+    QFile::rename(program + QStringLiteral(".keep"), program);
+    TrustTestControl::setVerifiedHook([&](const QString& path) {
+        if (path == program && QFile::exists(swapped)) {
+            QFile::remove(program);
+            QFile::rename(swapped, program);
+        }
+    });
+    init(program);
+    EXPECT_FALSE(QFile::exists(swapped));
+    EXPECT_TRUE(QFile::exists(productCache() + QStringLiteral("Installer/Configuration.icf")));
+    EXPECT_FALSE(QFileInfo::exists(machinePath(QStringLiteral("ProgramData/BreltInstallerCache/ProductCache/")) + otherId));
+}
+
+TEST_F(ControllerInitTest, ACacheRootOthersCanWriteIsTakenBack)
+{
+    const QString root = machinePath(QStringLiteral("ProgramData/BreltInstallerCache"));
+    QDir().mkpath(root);
+    ASSERT_EQ(0, ::chown(QFile::encodeName(root).constData(), 65534, 65534));
+    ASSERT_EQ(0, ::chmod(QFile::encodeName(root).constData(), 0777));
+    const QStringList lines = init(buildInstaller(mainConfiguration()));
+    EXPECT_TRUE(lines.contains(QStringLiteral("operationTypeDetected(3,0)"))) << qPrintable(lines.join(QLatin1Char(' ')));
+    struct stat st {};
+    ASSERT_EQ(0, ::lstat(QFile::encodeName(root).constData(), &st));
+    EXPECT_EQ(::geteuid(), st.st_uid);
+    EXPECT_EQ(mode_t(0755), st.st_mode & 0777);
+    // Every folder the run made in it is the installer's alone.
+    QDirIterator it(root, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        ASSERT_EQ(0, ::lstat(QFile::encodeName(it.next()).constData(), &st));
+        EXPECT_EQ(mode_t(0), st.st_mode & (S_IWGRP | S_IWOTH)) << qPrintable(it.filePath());
+    }
+}
+
+TEST_F(ControllerInitTest, AProductCodeThatLeavesTheCacheIsNoCacheFolder)
+{
+    const QString keep = machinePath(QStringLiteral("ProgramData/Keep/keep.txt"));
+    QDir().mkpath(QFileInfo(keep).path());
+    QFile file(keep);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QString configuration = mainConfiguration();
+    configuration.replace(QStringLiteral("PRODUCTCODE=") + guid("P1"), QStringLiteral("PRODUCTCODE=..\\..\\Keep"));
+    const QStringList lines = init(buildInstaller(configuration));
+    EXPECT_EQ(QStringLiteral("initError(20129)"), lines.last());
+    EXPECT_EQ(QStringList{QStringLiteral("keep.txt")}, QDir(QFileInfo(keep).path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot));
+    EXPECT_FALSE(QFileInfo::exists(machinePath(QStringLiteral("ProgramData/Keep/Installer"))));
 }

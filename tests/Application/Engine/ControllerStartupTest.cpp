@@ -20,7 +20,7 @@ namespace {
 QString configuration(const QString& general, const QString& before = QString(), const QString& mainKeys = QString(),
                       const QString& after = QString())
 {
-    return QStringLiteral("[GENERAL]\nINSTALLATIONID={ID}\nMANUFACTURER=Brelt\nMAINPACKAGE=PKG1\n") + general +
+    return QStringLiteral("[GENERAL]\nINSTALLATIONID={1D00000D-0000-4000-8000-00000000000D}\nMANUFACTURER=Brelt\nMAINPACKAGE=PKG1\n") + general +
            before +
            QStringLiteral("[PKG1]\nPACKAGENAME=Main.msi\nPACKAGEDIRECTORY=Main\nPRODUCTCODE=%1\nUPGRADECODE=%2\n"
                           "VERSION=2.0\n")
@@ -105,7 +105,7 @@ TEST_F(ControllerStartupTest, AFailedCopyReportsItsCodeAndChecksNothing)
     m_controller->resourceFilesCopied(false, true);
     m_controller->resourceFilesCopied(false, false);
     const QString graphic = QStringLiteral("graphicFolderDetected(") + machinePath(QStringLiteral("ProgramData")) +
-                            QStringLiteral("/BreltInstallerCache/ProductCache/{ID}/") + guid("P1") +
+                            QStringLiteral("/BreltInstallerCache/ProductCache/{1D00000D-0000-4000-8000-00000000000D}/") + guid("P1") +
                             QStringLiteral("/Installer/Graphic/)");
     EXPECT_EQ((QStringList{graphic, QStringLiteral("filecopyFinished(0)"), QStringLiteral("initError(20129)"), graphic,
                            QStringLiteral("filecopyFinished(0)"), QStringLiteral("initError(20128)")}),

@@ -117,6 +117,45 @@ public:
     {
         c.m_operations.push_back(std::make_unique<operationItem_t>());
     }
+    static QList<operationItem_t> operations(CInstallationController& c)
+    {
+        QList<operationItem_t> items;
+        for (const auto& item : c.m_operations)
+            items.append(*item);
+        return items;
+    }
+    static void addPackageItems(CInstallationController& c, int operationType) { c.addPackageItems(operationType); }
+    static void updateCAsToOperationList(CInstallationController& c, CInstallationSettings* settings, int kind)
+    {
+        c.updateCAsToOperationList(settings, kind);
+    }
+    static void insertCAToList(CInstallationController& c, const customActionInfo_t& action, bool before)
+    {
+        c.insertCAToList(action, before);
+    }
+
+    // The installer service and the launcher.
+    static void createInstallerService(CInstallationController& c, const QString& path)
+    {
+        c.createInstallerService(path);
+    }
+    static void removeInstallerService(CInstallationController& c) { c.removeInstallerService(); }
+    static bool hasServicePipe(CInstallationController& c)
+    {
+        QMutexLocker lock(&c.m_servicePipeMutex);
+        return c.m_hServicePipe != INVALID_HANDLE_VALUE;
+    }
+    static void unpin(CInstallationController& c) { c.unpin(); }
+    static bool pin(CInstallationController& c) { return c.pin(); }
+    static bool taskbarPinned(CInstallationController& c) { return c.m_bTaskbarPinned; }
+    static bool startMenuPinned(CInstallationController& c) { return c.m_bStartMenuPinned; }
+    static void connectLauncher(CInstallationController& c) { c.connectLauncher(); }
+    static void sendLauncherMessage(CInstallationController& c, const QString& message)
+    {
+        c.sendLauncherMessage(message);
+    }
+    static bool hasLauncherSocket(CInstallationController& c) { return c.m_pLauncherSocket != nullptr; }
+    static bool launcherConnected(CInstallationController& c) { return c.m_bLauncherConnected; }
 };
 
 // Records the commands the controller takes, in order, and can hold one

@@ -324,7 +324,7 @@ TEST_F(SevenZipArchiveTest, ThePayloadIsReadFromAFileTheCallerHoldsOpen)
     const int fd = ::open(QFile::encodeName(program).constData(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
     uint32_t count = 0;
-    ASSERT_EQ(1, PayloadArchive::openDescriptor(fd, &count));
+    ASSERT_EQ(1, PackerOpenDescriptor(fd, &count));
     EXPECT_EQ(2u, count);
     // The same bytes even when the path now names another file.
     ASSERT_TRUE(QFile::remove(program));
@@ -340,6 +340,6 @@ TEST_F(SevenZipArchiveTest, ThePayloadIsReadFromAFileTheCallerHoldsOpen)
     EXPECT_NE(-1, ::fcntl(fd, F_GETFD));
     ::close(fd);
 
-    EXPECT_EQ(0, PayloadArchive::openDescriptor(-1, &count));
+    EXPECT_EQ(0, PackerOpenDescriptor(-1, &count));
     EXPECT_EQ(0u, count);
 }
