@@ -13,8 +13,8 @@ using Controller = CInstallationController;
 namespace {
 
 const QString kPackages = QStringLiteral(
-    "[GENERAL]\nINSTALLATIONID={4D41494E-0000-4000-8000-000000000001}\nMAINPACKAGE=PKG1\nADDONPACKAGES=PKG3\n"
-    "[PKG1]\nPACKAGENAME=Main.msi\nPRODUCTCODE={50310000-0000-4000-8000-000000000001}\n"
+    "[GENERAL]\nINSTALLATIONID={0D5C8E1A-0000-4000-8000-00000000000A}\nMAINPACKAGE=PKG1\nADDONPACKAGES=PKG3\n"
+    "[PKG1]\nPACKAGENAME=Main.msi\nPRODUCTCODE={0D5C8E1A-0000-4000-8000-000000000001}\n"
     "[PKG2]\nPACKAGENAME=Other.msi\nPRODUCTCODE={P2}\n"
     "[PKG3]\nPACKAGENAME=Addon.msi\nPRODUCTCODE={P3}\nINSTALLATIONID={A1}\n");
 
@@ -142,31 +142,31 @@ TEST_F(OperationListTest, ListShapes)
          allPhases,
          Controller::OPERATION_TYPE_INSTALL,
          {},
-         {"CommonBefore1.exe", "CommonBefore2.exe", "P{50310000-0000-4000-8000-000000000001}", "U{P2}", "OtherBefore1.exe", "OtherBefore2.exe", "P{P2}",
+         {"CommonBefore1.exe", "CommonBefore2.exe", "P{0D5C8E1A-0000-4000-8000-000000000001}", "U{P2}", "OtherBefore1.exe", "OtherBefore2.exe", "P{P2}",
           "OtherAfter.exe", "U{P3}", "AddonPkgAction.exe", "U@{A1}", "AddonBefore.exe", "P{P3}@{A1}", "AddonAfter.exe",
           "CommonAfter2.exe", "CommonAfter1.exe"}},
         {"a minor upgrade and a patch update list their packages as an install",
          QString(),
          Controller::OPERATION_TYPE_PATCH_UPDATE,
          {},
-         {"P{50310000-0000-4000-8000-000000000001}", "P{P2}", "P{P3}@{A1}"}},
+         {"P{0D5C8E1A-0000-4000-8000-000000000001}", "P{P2}", "P{P3}@{A1}"}},
         {"repair: no add-on package, so not its actions",
          allPhases,
          Controller::OPERATION_TYPE_REPAIR,
          {},
-         {"CommonBefore1.exe", "CommonBefore2.exe", "P{50310000-0000-4000-8000-000000000001}", "U{P2}", "OtherBefore1.exe", "OtherBefore2.exe", "P{P2}",
+         {"CommonBefore1.exe", "CommonBefore2.exe", "P{0D5C8E1A-0000-4000-8000-000000000001}", "U{P2}", "OtherBefore1.exe", "OtherBefore2.exe", "P{P2}",
           "OtherAfter.exe", "CommonAfter2.exe", "CommonAfter1.exe"}},
         {"uninstall: packages in reverse; an installed package keeps its actions",
          allPhases,
          Controller::OPERATION_TYPE_UNINSTALL,
          {"Other.msi"},
          {"CommonBefore1.exe", "CommonBefore2.exe", "P{P3}", "U{P2}", "OtherBefore1.exe", "OtherBefore2.exe", "P{P2}",
-          "OtherAfter.exe", "P{50310000-0000-4000-8000-000000000001}", "CommonAfter2.exe", "CommonAfter1.exe"}},
+          "OtherAfter.exe", "P{0D5C8E1A-0000-4000-8000-000000000001}", "CommonAfter2.exe", "CommonAfter1.exe"}},
         {"install: the actions of an unselected package are left out, with no unpack step",
          allPhases,
          Controller::OPERATION_TYPE_INSTALL,
          {"Other.msi"},
-         {"CommonBefore1.exe", "CommonBefore2.exe", "P{50310000-0000-4000-8000-000000000001}", "P{P2}", "U{P3}", "AddonPkgAction.exe", "U@{A1}",
+         {"CommonBefore1.exe", "CommonBefore2.exe", "P{0D5C8E1A-0000-4000-8000-000000000001}", "P{P2}", "U{P3}", "AddonPkgAction.exe", "U@{A1}",
           "AddonBefore.exe", "P{P3}@{A1}", "AddonAfter.exe", "CommonAfter2.exe", "CommonAfter1.exe"}},
     };
     for (const auto& row : rows) {
@@ -232,7 +232,7 @@ TEST_F(OperationListTest, ProgramFoldersInTheCache)
         if (item.type == OPERATION_CUSTOM_ACTION)
             folders.insert(item.customAction.fileName, item.customAction.programFolder);
     }
-    const QString productCache = cacheRoot() + QStringLiteral("ProductCache/{4D41494E-0000-4000-8000-000000000001}/{50310000-0000-4000-8000-000000000001}/");
+    const QString productCache = cacheRoot() + QStringLiteral("ProductCache/{0D5C8E1A-0000-4000-8000-00000000000A}/{0D5C8E1A-0000-4000-8000-000000000001}/");
     EXPECT_EQ(productCache + QStringLiteral("Installer/CommonCustomActions/"), folders.value(QStringLiteral("Common.exe")));
     EXPECT_EQ(cacheRoot() + QStringLiteral("PackageCache/{P2}/CustomActions/"), folders.value(QStringLiteral("Other.exe")));
     // An add-on's actions run from the package cache of its configuration's main package.
@@ -268,7 +268,7 @@ TEST_F(OperationListTest, ActionsWhosePackageIsMissingAreLeftOutWithATrace)
 
     Access::updateCAsToOperationList(*m_controller, nullptr, Controller::OPERATION_TYPE_INSTALL);
 
-    EXPECT_EQ((QStringList{"P{50310000-0000-4000-8000-000000000001}", "P{P2}"}), shape());
+    EXPECT_EQ((QStringList{"P{0D5C8E1A-0000-4000-8000-000000000001}", "P{P2}"}), shape());
     EXPECT_TRUE(capture.contains(QStringLiteral("CInstallationController::insertCAToList() ignoring ca: NotListed.exe "
                                                 "as the related PKG is not in operation items.")));
     EXPECT_TRUE(capture.contains(QStringLiteral("CInstallationController::insertCAToList() ignoring ca: "
