@@ -41,6 +41,8 @@ const QHash<QString, QVariant>& profileDefaults()
         {QStringLiteral("System/ScreenDpi"), 96},
         {QStringLiteral("System/DesktopComposition"), true},
         {QStringLiteral("System/NetworkAlive"), true},
+        {QStringLiteral("System/NetworkConnection"), QStringLiteral("LAN")},
+        {QStringLiteral("Services/TransferService"), true},
         {QStringLiteral("System/Processors"), 2},
         {QStringLiteral("Functions/Kernel32"), true},
         {QStringLiteral("Functions/GetLocaleInfoEx"), true},

@@ -1,6 +1,8 @@
 #include "Platform/WinCom.h"
 
 #include "Platform/MachineRoot.h"
+#include "Platform/TransferService.h"
+#include "Platform/WinBits.h"
 #include "Platform/testing/ComTestControl.h"
 
 #include <atomic>
@@ -13,6 +15,9 @@ const GUID kMediaComponentsInterface = {0xA1567595, 0x4C2F, 0x4574, {0xA6, 0xFA,
 namespace {
 
 std::atomic<int> g_liveObjects{0};
+
+// -1: no apartment yet, else the COINIT value the thread joined with.
+thread_local int t_apartment = -1;
 
 class CStandInObject : public IUnknown
 {
@@ -36,6 +41,16 @@ private:
 
 } // namespace
 
+HRESULT CoInitializeEx(void* /*reserved*/, DWORD coInit)
+{
+    const int wanted = (coInit & COINIT_APARTMENTTHREADED) ? int(COINIT_APARTMENTTHREADED) : int(COINIT_MULTITHREADED);
+    if (t_apartment < 0) {
+        t_apartment = wanted;
+        return S_OK;
+    }
+    return t_apartment == wanted ? S_FALSE : RPC_E_CHANGED_MODE;
+}
+
 HRESULT CoCreateInstance(const GUID& classId, IUnknown* outer, DWORD context, const GUID& interfaceId,
                          IUnknown** object)
 {
@@ -44,6 +59,16 @@ HRESULT CoCreateInstance(const GUID& classId, IUnknown* outer, DWORD context, co
     *object = nullptr;
     if (outer)
         return CLASS_E_NOAGGREGATION;
+    if (classId == WinBits::CLSID_BackgroundCopyManager && (context & CLSCTX_LOCAL_SERVER) != 0) {
+        if (t_apartment < 0)
+            return CO_E_NOTINITIALIZED;
+        if (!Machine::profileFlag(QStringLiteral("Services/TransferService")))
+            return WinBits::HRESULT_SERVICE_DISABLED;
+        if (interfaceId != WinBits::IID_IBackgroundCopyManager)
+            return E_NOINTERFACE;
+        *object = TransferService::createManager();
+        return *object ? S_OK : E_FAIL;
+    }
     // The media components are an in-process server.
     const bool registered = classId == kMediaComponentsClass && (context & CLSCTX_INPROC_SERVER) != 0 &&
                             Machine::profileFlag(QStringLiteral("System/MediaComponents"));

@@ -1,8 +1,11 @@
 #pragma once
-// COM area of the stand-in: creating an object of a registered class. The
-// only class this machine knows is that of the Windows media components,
-// registered when the machine profile says they are present
-// ("System/MediaComponents").
+// COM area of the stand-in: apartments and creating an object of a
+// registered class. This machine knows two classes: that of the Windows
+// media components, registered when the machine profile says they are
+// present ("System/MediaComponents"), and the transfer service's copy
+// manager (WinBits.h), a local server that needs an apartment on the
+// calling thread and runs unless the profile disables the service
+// ("Services/TransferService").
 
 #include "Platform/WinTypes.h"
 
@@ -23,6 +26,16 @@ constexpr HRESULT REGDB_E_CLASSNOTREG = static_cast<HRESULT>(0x80040154u);
 extern const GUID kMediaComponentsClass;
 extern const GUID kMediaComponentsInterface;
 
+constexpr DWORD COINIT_MULTITHREADED = 0x0;
+constexpr DWORD COINIT_APARTMENTTHREADED = 0x2;
+constexpr HRESULT RPC_E_CHANGED_MODE = static_cast<HRESULT>(0x80010106u);
+constexpr HRESULT CO_E_NOTINITIALIZED = static_cast<HRESULT>(0x800401F0u);
+
+// Joins the calling thread to an apartment: S_OK the first time, S_FALSE
+// when it is in that kind already, RPC_E_CHANGED_MODE when it joined the
+// other kind. The stand-in keeps no count; there is no CoUninitialize.
+HRESULT CoInitializeEx(void* reserved, DWORD coInit);
+
 // The base of every interface: the object goes with its last Release.
 class IUnknown
 {
@@ -34,7 +47,9 @@ protected:
     virtual ~IUnknown() = default;
 };
 
-// S_OK with *object holding one reference; REGDB_E_CLASSNOTREG for a class
+// S_OK with *object holding one reference; CO_E_NOTINITIALIZED for the copy
+// manager on a thread without apartment, HRESULT_FROM_WIN32(1058) while the
+// transfer service is disabled; REGDB_E_CLASSNOTREG for a class
 // the machine does not have (or a context that does not include the
 // in-process server), E_NOINTERFACE for an interface the class does not
 // offer, CLASS_E_NOAGGREGATION with an outer object, E_POINTER without

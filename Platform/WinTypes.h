@@ -10,6 +10,7 @@ using BYTE = std::uint8_t;
 using BOOL = int;
 using UINT = unsigned int;
 using LONG = std::int32_t;
+using ULONG = std::uint32_t;
 using HRESULT = std::int32_t;
 using LANGID = std::uint16_t;
 using LCID = std::uint32_t;
@@ -108,6 +109,7 @@ constexpr UINT MB_DEFBUTTON2 = 0x100;
 constexpr UINT MB_DEFBUTTON3 = 0x200;
 
 constexpr HRESULT S_OK = 0;
+constexpr HRESULT S_FALSE = 1;
 constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005u);
 constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057u);
 

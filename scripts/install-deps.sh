@@ -14,7 +14,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   clang-14 libclang-rt-14-dev
-  ccache hyperfine time
+  ccache hyperfine time curl
 )
 
 missing=()

@@ -1,16 +1,43 @@
 #include "Updater/Application/UpdateManager.h"
-#include "Updater/Application/UpdateManagerPrivate.h"
 
 #include "Application/Utilities/InstallerTrace.h"
+#include "Updater/Application/FileDownloader.h"
+#include "Updater/Application/UpdateManagerPrivate.h"
+
+#include <QThread>
+
+namespace {
+
+bool isNoConnection(ConnectionState state)
+{
+    return state == 0 || state == CONNECTION_NONE;
+}
+
+} // namespace
 
 CUpdateManager::CUpdateManager(QObject* parent)
     : QObject(parent)
-    , d(std::make_unique<CUpdateManagerPrivate>())
+    , d(createUpdateManagerPrivate(this))
 {
     registerMetaTypes();
 }
 
-CUpdateManager::~CUpdateManager() = default;
+CUpdateManager::~CUpdateManager()
+{
+    // Nobody listens any more: the cancel's report goes nowhere.
+    if (d && d->mpFileDownloader) {
+        d->mpFileDownloader->blockSignals(true);
+        d->mpFileDownloader->cancelDownload();
+    }
+    if (mpWorkerThread) {
+        mpWorkerThread->quit();
+        mpWorkerThread->wait();
+        delete mpWorkerThread;
+        mpWorkerThread = nullptr;
+    }
+    delete d;
+    d = nullptr;
+}
 
 void CUpdateManager::registerMetaTypes()
 {
@@ -19,49 +46,90 @@ void CUpdateManager::registerMetaTypes()
 
 iuReturnValue_t CUpdateManager::checkUpdates(const QString& installationId, uint languageId,
                                              const QString& configUrl, const QString& currentVersion,
-                                             const QStringList& usedRmCodes)
+                                             const QStringList& usedRmCodes, CJYTracer* tracer)
 {
-    const QString method = QStringLiteral("CUpdateManagerPrivate::init");
-    InstallerTrace::start(method);
-    iuReturnValue_t code = IU_SUCCESS;
-    if (configUrl.isEmpty() || currentVersion.isEmpty()) {
-        code = IU_EMPTY_ARGUMENT;
-    } else if (d->mIsInitialized) {
-        code = IU_ALREADY_INITIALIZED;
-    } else {
-        // Step for the web-update work: the connection check comes here.
-        d->mInstallationId = installationId;
-        d->mLanguageId = languageId;
-        d->mConfigUrl = configUrl;
-        d->mCurrentVersion = currentVersion;
-        d->mUsedRmCodes = usedRmCodes;
-        d->mIsInitialized = true;
-    }
-    InstallerTrace::end(method, code);
-    return code;
+    d->mpTracer = tracer;
+    return d->init(installationId, languageId, configUrl, currentVersion, usedRmCodes);
 }
 
 iuReturnValue_t CUpdateManager::init()
 {
     const iuReturnValue_t code = d->mIsInitialized ? IU_SUCCESS : IU_NOT_INITIALIZED;
-    // Step for the web-update work: the download of the update file starts
-    // here. Until then no download can be started.
-    emit checkUpdatesResult(IU_DOWNLOAD_NOT_STARTED, QString(), QString(), QString(), false, false);
+    d->clearQueue();
+    const ConnectionState state = d->checkInternetConnectionState();
+    if (isNoConnection(state)) {
+        InstallerTrace::detail(QStringLiteral("CUpdateManager::init() no internet connection (state = %1)!"),
+                               int(state));
+        return IU_NO_CONNECTION;
+    }
+    if (!mpWorkerThread) {
+        mpWorkerThread = new QThread();
+        d->mpFileDownloader->moveToThread(mpWorkerThread);
+        mpWorkerThread->start(QThread::InheritPriority);
+    }
+    d->startCheck();
     return code;
 }
 
 iuReturnValue_t CUpdateManager::downloadUpdates()
 {
     iuReturnValue_t code = d->mIsInitialized ? IU_SUCCESS : IU_NOT_INITIALIZED;
-    if (d->mQueuedDownloads == 0)
+    if (d->mDownloadQueue.isEmpty())
         code = IU_NOTHING_NEWER;
-    // Step for the web-update work: the queued downloads start here.
-    emit downloadUpdatesResult(IU_DOWNLOAD_NOT_STARTED, QString(), QString());
+    const ConnectionState state = d->checkInternetConnectionState();
+    if (isNoConnection(state)) {
+        InstallerTrace::detail(QStringLiteral("CUpdateManager::init() no internet connection (state = %1)!"),
+                               int(state));
+        return IU_NO_CONNECTION;
+    }
+    qint64 required = 0;
+    qint64 free = 0;
+    if (d->checkDiskSpace(&required, &free) == IU_NOT_ENOUGH_DISK_SPACE) {
+        InstallerTrace::detail(QStringLiteral("CUpdateManager::init() not enough diskspace (required: %1, free: %2)!"),
+                               required, free);
+        return IU_NOT_ENOUGH_DISK_SPACE;
+    }
+    if (!mpWorkerThread) {
+        mpWorkerThread = new QThread();
+        d->mpFileDownloader->moveToThread(mpWorkerThread);
+        mpWorkerThread->start(QThread::InheritPriority);
+    }
+    d->downloadNext();
     return code;
 }
 
 bool CUpdateManager::cancel()
 {
-    // Step for the web-update work: the running download is cancelled here.
+    d->mpFileDownloader->cancelDownload();
     return true;
+}
+
+void CUpdateManager::setProxy(const QNetworkProxy& proxy)
+{
+    const QString method = QStringLiteral("CUpdateManager::setProxy()");
+    InstallerTrace::start(method);
+    InstallerTrace::detail(QStringLiteral("Proxy settings: %1, %2, len:%3, %4"), proxy.hostName(), proxy.user(),
+                           proxy.password().length(), proxy.port());
+    d->setProxy(proxy);
+    InstallerTrace::write(method + QStringLiteral(" END"));
+}
+
+bool CUpdateManager::isFileTrusted(const QString& path)
+{
+    return d->isFileTrusted(path);
+}
+
+QUrl CUpdateManager::baseUrl() const
+{
+    return QUrl(d->mBaseUrl);
+}
+
+int CUpdateManager::registerToTracer()
+{
+    return d->registerToJYTracer();
+}
+
+CJYTracer* CUpdateManager::tracer()
+{
+    return d->mpTracer;
 }

@@ -1,20 +1,77 @@
 #pragma once
-// The state of an update manager.
+// The state of an update manager and the operations that depend on the
+// platform (overridden by CWinUpdateManagerPrivate, the only private part
+// ever made).
 
 #include "Updater/Application/UpdateManager.h"
 
+#include <QNetworkProxy>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
+#include <QVector>
 
-class CUpdateManagerPrivate
+class CFileDownloader;
+
+class CUpdateManagerPrivate : public QObject
 {
+    Q_OBJECT
+
 public:
+    explicit CUpdateManagerPrivate(CUpdateManager* owner);
+    // Frees the downloader and the items of both queues; the owner ends
+    // the worker thread first.
+    ~CUpdateManagerPrivate() override;
+
+    iuReturnValue_t init(const QString& installationId, uint languageId, const QString& configUrl,
+                         const QString& currentVersion, const QStringList& usedRmCodes);
+    void setProxy(const QNetworkProxy& proxy);
+    int registerToJYTracer();
+
+    // The settings file's address: the folder address followed by the id
+    // without braces and ".xml", or the address itself when it names a file.
+    static QString settingsFileUrl(const QString& address, const QString& installationId);
+
+    void startCheck();
+    bool downloadSettingsFile();
+    void downloadNext();
+    bool startNextDownload();
+    void clearQueue();
+
+    virtual iuReturnValue_t parseSettingsFile(const QString& path, bool* forced, QString* text, bool* warning);
+    virtual QString localPathFor(const QString& fileName);
+    virtual ConnectionState checkInternetConnectionState();
+    virtual iuReturnValue_t checkDiskSpace(qint64* requiredMB, qint64* freeMB);
+    virtual QString languageCode(uint languageId);
+    virtual bool isFileTrusted(const QString& path);
+
+    CUpdateManager* mpOwner = nullptr;
     bool mIsInitialized = false;
+    int mDownloadPhase = 0; // 0 idle, 1 settings file, 2 update file
     QString mInstallationId;
     QString mConfigUrl;
     QString mCurrentVersion;
-    uint mLanguageId = 0;
+    QString mLanguageCode;
     QStringList mUsedRmCodes;
-    // Nothing is queued until the update file is read.
-    int mQueuedDownloads = 0;
+    QString mSettingsFileUrl;
+    QString mBaseUrl;
+    CFileDownloader* mpFileDownloader = nullptr;
+    QNetworkProxy mProxy;
+    bool mHasProxy = false;
+    QVector<downloadItem_t*> mDownloadQueue;
+    QVector<downloadItem_t*> mDownloadedItems;
+    QString mLocalInstallerPath;
+    CJYTracer* mpTracer = nullptr;
+
+public slots:
+    void onDownloadProgress(const QUrl& url, unsigned int percentDone, unsigned int secondsLeft);
+    void onDownloadFinished(const QUrl& url, const QString& rTarget);
+    void onDownloadFailed(const QUrl& url, iuReturnValue_t errorCode);
+
+private:
+    void createFileDownloader();
 };
+
+// Makes the platform's private part for the manager.
+CUpdateManagerPrivate* createUpdateManagerPrivate(CUpdateManager* owner);

@@ -3,6 +3,7 @@
 #include "tests/support/ToolRun.h"
 
 #include "Platform/MachineRoot.h"
+#include "Platform/WinNetwork.h"
 #include "Platform/OpenSslOwned.h"
 
 #include <QDir>
@@ -135,6 +136,9 @@ TestIdentity TestSigning::make(const QString& name, const TestIdentity* issuer, 
              && addExtension(cert.get(), issuedBy, NID_key_usage, "critical,digitalSignature")
              && addExtension(cert.get(), issuedBy, NID_ext_key_usage,
                              options.codeSigning ? "codeSigning" : "serverAuth");
+        if (!options.subjectAltName.isEmpty())
+            ok = ok && addExtension(cert.get(), issuedBy, NID_subject_alt_name,
+                                    options.subjectAltName.toLatin1().constData());
     }
     if (!ok || X509_sign(cert.get(), issuer ? issuerKey.get() : key.get(), EVP_sha256()) <= 0)
         return TestIdentity();
@@ -150,6 +154,17 @@ TestIdentity TestSigning::make(const QString& name, const TestIdentity* issuer, 
                return PEM_write_bio_PrivateKey(bio, key.get(), nullptr, nullptr, 0, nullptr, nullptr) == 1;
            });
     return written ? identity : TestIdentity();
+}
+
+bool TestSigning::trustTlsRoot(const TestIdentity& root)
+{
+    const QString folder = Machine::filePath(QStringLiteral("trust/tls-roots"));
+    QDir().mkpath(folder);
+    const QString target = QDir(folder).filePath(QFileInfo(root.certificatePath).fileName());
+    QFile::remove(target);
+    const bool copied = QFile::copy(root.certificatePath, target);
+    WinNetwork::LoadMachineTlsRoots();
+    return copied;
 }
 
 bool TestSigning::trustRoot(const TestIdentity& root)

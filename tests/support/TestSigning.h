@@ -18,6 +18,7 @@ struct TestIdentity {
 struct TestSignerOptions {
     bool codeSigning = true; // extended key usage code signing; else server authentication only
     bool expired = false;    // validity ended yesterday
+    QString subjectAltName;  // e.g. "IP:127.0.0.1" for a test server
 };
 
 // A root, an intermediate below it and a code signer below that.
@@ -42,6 +43,9 @@ public:
     // Copies the root's certificate into "trust/roots" of the current
     // machine root.
     static bool trustRoot(const TestIdentity& root);
+    // Copies the root's certificate into "trust/tls-roots" of the current
+    // machine root and lets the process's TLS clients trust it.
+    static bool trustTlsRoot(const TestIdentity& root);
 
     // Signs the file in place with brelt-sign, carrying the chain's
     // certificates. False (with the tool's output in *errorText) on failure.

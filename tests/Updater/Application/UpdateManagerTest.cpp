@@ -1,34 +1,332 @@
 #include "Updater/Application/UpdateManager.h"
+#include "Updater/Application/UpdateManagerPrivate.h"
 
+#include "Application/Engine/CachePath.h"
+#include "Platform/testing/MsiTestControl.h"
+#include "Platform/testing/TransferTestControl.h"
+#include "tests/Updater/Application/DownloadTestSupport.h"
+#include "tests/support/InstalledProduct.h"
+#include "tests/support/QtMessageCapture.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/TestFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
-TEST(UpdateManagerTest, CheckArgumentsAreKeptOnce)
+#include <atomic>
+
+extern std::atomic<bool> installerLoggingEnabled;
+
+namespace {
+
+const QString kUpgrade = QStringLiteral("{0A000000-0000-0000-0000-0000000000C1}");
+const QString kProduct = QStringLiteral("{0B000000-0000-0000-0000-0000000000C1}");
+
+QByteArray updateFile(const QString& version, const QString& fileName, const QString& size,
+                      const QString& patch = QString())
+{
+    return QStringLiteral("<TRUXWebUpdate><Release><Version>%1</Version><Size>%2</Size><CustomData>ixo_vezur_update"
+                          "</CustomData><Languages><Default><FileName>%3</FileName></Default></Languages></Release>%4"
+                          "</TRUXWebUpdate>")
+        .arg(version, size, fileName, patch)
+        .toUtf8();
+}
+
+class UpdateManagerTest : public DownloadTest
+{
+protected:
+    void SetUp() override
+    {
+        DownloadTest::SetUp();
+        m_installationId = QStringLiteral("{TEST-%1}").arg(QDateTime::currentMSecsSinceEpoch());
+    }
+    void TearDown() override
+    {
+        QDir(QDir::tempPath() + "/" + m_installationId).removeRecursively();
+        DownloadTest::TearDown();
+    }
+    QString settingsName() const
+    {
+        QString id = m_installationId;
+        return id.remove('{').remove('}') + ".xml";
+    }
+    // Runs the check; answers the arguments of checkUpdatesResult.
+    QList<QVariant> check(CUpdateManager& manager, const QString& address, const QString& version = "1.0")
+    {
+        QSignalSpy result(&manager, &CUpdateManager::checkUpdatesResult);
+        EXPECT_EQ(manager.checkUpdates(m_installationId, 1033, address, version, {}), IU_SUCCESS);
+        EXPECT_EQ(manager.init(), IU_SUCCESS);
+        if (result.isEmpty() && !result.wait(20000))
+            return {};
+        QTest::qWait(200);
+        EXPECT_EQ(result.count(), 1);
+        return result.first();
+    }
+    QList<QVariant> download(CUpdateManager& manager, iuReturnValue_t expectedReturn = IU_SUCCESS,
+                             int* progressReports = nullptr)
+    {
+        QSignalSpy result(&manager, &CUpdateManager::downloadUpdatesResult);
+        QSignalSpy progress(&manager, &CUpdateManager::downloadProgress);
+        EXPECT_EQ(manager.downloadUpdates(), expectedReturn);
+        if (result.isEmpty() && !result.wait(20000))
+            return {};
+        QTest::qWait(200);
+        EXPECT_EQ(result.count(), 1);
+        if (progressReports)
+            *progressReports = progress.count();
+        return result.first();
+    }
+    QString folderUrl() const { return m_server->url("updates/").toString(); }
+
+    QString m_installationId;
+};
+
+} // namespace
+
+TEST(UpdateManagerAddress, SettingsFileAddressFromTheServerAddress)
+{
+    const struct {
+        const char* address;
+        const char* id;
+        const char* expected;
+    } cases[] = {
+        {"http://h/updates/", "{AB-12}", "http://h/updates/AB-12.xml"},
+        {"http://h/updates", "{AB-12}", "http://h/updates/AB-12.xml"},
+        {"http://h/updates/list.xml", "{AB-12}", "http://h/updates/list.xml"},
+        {"http://h/updates/", "", "http://h/updates/.xml"},
+        {"127.0.0.1", "{X}", "127.0.0.1/X.xml"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CUpdateManagerPrivate::settingsFileUrl(c.address, c.id), QString::fromLatin1(c.expected))
+            << c.address;
+}
+
+TEST_F(UpdateManagerTest, CheckArgumentsAreKeptOnce)
 {
     CUpdateManager manager;
     EXPECT_EQ(manager.checkUpdates("{ID}", 1033, QString(), "1.0", {}), IU_EMPTY_ARGUMENT);
-    EXPECT_EQ(manager.checkUpdates("{ID}", 1033, "http://server/updates/", QString(), {}), IU_EMPTY_ARGUMENT);
-    EXPECT_EQ(manager.checkUpdates("{ID}", 1033, "http://server/updates/", "1.0", {}), IU_SUCCESS);
-    EXPECT_EQ(manager.checkUpdates("{ID}", 1031, "http://server/updates/", "2.0", {}), IU_ALREADY_INITIALIZED);
+    EXPECT_EQ(manager.checkUpdates("{ID}", 1033, "http://127.0.0.1/u/", QString(), {}), IU_EMPTY_ARGUMENT);
+    EXPECT_EQ(manager.checkUpdates("{ID}", 1033, "http://127.0.0.1/u/", "1.0", {}), IU_SUCCESS);
+    EXPECT_EQ(manager.checkUpdates("{ID}", 1031, "http://127.0.0.1/v/", "2.0", {}), IU_ALREADY_INITIALIZED);
+    EXPECT_EQ(manager.baseUrl(), QUrl("http://127.0.0.1/u/"));
 }
 
-TEST(UpdateManagerTest, WithoutDownloaderEveryStartEndsAsNotStarted)
+TEST_F(UpdateManagerTest, WithoutConnectionNothingStarts)
+{
+    setProfile("System/NetworkAlive", false);
+    CUpdateManager manager;
+    QSignalSpy result(&manager, &CUpdateManager::checkUpdatesResult);
+    EXPECT_EQ(manager.checkUpdates("{ID}", 1033, folderUrl(), "1.0", {}), IU_NO_CONNECTION);
+    EXPECT_EQ(manager.init(), IU_NO_CONNECTION);
+    EXPECT_EQ(manager.downloadUpdates(), IU_NO_CONNECTION);
+    EXPECT_EQ(result.count(), 0);
+}
+
+TEST_F(UpdateManagerTest, InitBeforeCheckUpdatesAndDownloadWithEmptyQueueFailWithThirteen)
 {
     CUpdateManager manager;
     QSignalSpy checked(&manager, &CUpdateManager::checkUpdatesResult);
     QSignalSpy downloaded(&manager, &CUpdateManager::downloadUpdatesResult);
-
     EXPECT_EQ(manager.init(), IU_NOT_INITIALIZED);
     ASSERT_EQ(checked.count(), 1);
     EXPECT_EQ(checked.at(0).at(0).value<iuReturnValue_t>(), IU_DOWNLOAD_NOT_STARTED);
-
-    ASSERT_EQ(manager.checkUpdates("{ID}", 1033, "http://server/updates/", "1.0", {}), IU_SUCCESS);
-    EXPECT_EQ(manager.init(), IU_SUCCESS);
-    EXPECT_EQ(checked.count(), 2);
-
     EXPECT_EQ(manager.downloadUpdates(), IU_NOTHING_NEWER);
     ASSERT_EQ(downloaded.count(), 1);
     EXPECT_EQ(downloaded.at(0).at(0).value<iuReturnValue_t>(), IU_DOWNLOAD_NOT_STARTED);
+}
+
+TEST_F(UpdateManagerTest, FindsDownloadsAndReportsANewerRelease)
+{
+    QDir().mkpath(servedPath("updates"));
+    writeText(servedPath("updates"), settingsName(), updateFile("2.0", "Setup.exe", "300"));
+    const QByteArray bytes = patternBytes(300 * 1024);
+    writeText(servedPath("updates"), "Setup.exe", bytes);
+
+    CUpdateManager manager;
+    const QList<QVariant> found = check(manager, folderUrl());
+    ASSERT_EQ(found.size(), 6);
+    EXPECT_EQ(found.at(0).value<iuReturnValue_t>(), IU_FULL_RELEASE_FOUND);
+    EXPECT_EQ(found.at(1).toString(), "1.0");
+    EXPECT_EQ(found.at(2).toString(), "2.0");
+    EXPECT_EQ(found.at(3).toString(), "300");
+    EXPECT_FALSE(found.at(4).toBool());
+
+    int progressReports = 0;
+    const QList<QVariant> done = download(manager, IU_SUCCESS, &progressReports);
+    ASSERT_EQ(done.size(), 3);
+    EXPECT_EQ(done.at(0).value<iuReturnValue_t>(), IU_SUCCESS);
+    const QString path = QDir::cleanPath(QDir::tempPath()) + "/" + m_installationId + "/Setup.exe";
+    EXPECT_EQ(done.at(1).toString(), path);
+    EXPECT_EQ(readFile(path), bytes);
+    EXPECT_GE(progressReports, 1);
+}
+
+TEST_F(UpdateManagerTest, NothingNewerAndUnreachableSettingsFile)
+{
+    QDir().mkpath(servedPath("updates"));
+    writeText(servedPath("updates"), settingsName(), updateFile("1.0", "Setup.exe", "300"));
+    {
+        CUpdateManager manager;
+        const QList<QVariant> result = check(manager, folderUrl());
+        ASSERT_FALSE(result.isEmpty());
+        EXPECT_EQ(result.at(0).value<iuReturnValue_t>(), IU_NOTHING_NEWER);
+        EXPECT_TRUE(result.at(2).toString().isEmpty());
+    }
+    {
+        CUpdateManager manager;
+        const QList<QVariant> result = check(manager, m_server->url("elsewhere/").toString());
+        ASSERT_FALSE(result.isEmpty());
+        EXPECT_EQ(result.at(0).value<iuReturnValue_t>(), IU_DOWNLOAD_FAILED);
+    }
+}
+
+TEST_F(UpdateManagerTest, AFailedDownloadCanBeRetried)
+{
+    QDir().mkpath(servedPath("updates"));
+    writeText(servedPath("updates"), settingsName(), updateFile("2.0", "Setup.exe", "10"));
+    CUpdateManager manager;
+    ASSERT_EQ(check(manager, folderUrl()).value(0).value<iuReturnValue_t>(), IU_FULL_RELEASE_FOUND);
+    EXPECT_EQ(download(manager).value(0).value<iuReturnValue_t>(), IU_DOWNLOAD_FAILED);
+    writeText(servedPath("updates"), "Setup.exe", patternBytes(10 * 1024));
+    EXPECT_EQ(download(manager).value(0).value<iuReturnValue_t>(), IU_SUCCESS);
+}
+
+TEST_F(UpdateManagerTest, NotEnoughDiskSpace)
+{
+    QDir().mkpath(servedPath("updates"));
+    writeText(servedPath("updates"), settingsName(), updateFile("2.0", "Setup.exe", "4096"));
+    CUpdateManager manager;
+    ASSERT_EQ(check(manager, folderUrl()).value(0).value<iuReturnValue_t>(), IU_FULL_RELEASE_FOUND);
+    setProfile("Disk/FreeBytes", QString::number(3 * 1024 * 1024));
+    QSignalSpy result(&manager, &CUpdateManager::downloadUpdatesResult);
+    EXPECT_EQ(manager.downloadUpdates(), IU_NOT_ENOUGH_DISK_SPACE);
+    EXPECT_EQ(result.count(), 0);
+}
+
+TEST_F(UpdateManagerTest, CancelEndsEitherPhaseWithTwo)
+{
+    QDir().mkpath(servedPath("updates"));
+    writeText(servedPath("updates"), settingsName(), updateFile("2.0", "Setup.exe", "200"));
+    writeText(servedPath("updates"), "Setup.exe", patternBytes(200 * 1024));
+    m_server->setFault("updates/Setup.exe", LocalHttpServer::Fault::Slow);
+    m_server->setSlowPace(1024, 20);
+    CUpdateManager manager;
+    ASSERT_EQ(check(manager, folderUrl()).value(0).value<iuReturnValue_t>(), IU_FULL_RELEASE_FOUND);
+    QSignalSpy result(&manager, &CUpdateManager::downloadUpdatesResult);
+    EXPECT_EQ(manager.downloadUpdates(), IU_SUCCESS);
+    QTest::qWait(300);
     EXPECT_TRUE(manager.cancel());
+    if (result.isEmpty())
+        result.wait(5000);
+    QTest::qWait(200);
+    ASSERT_EQ(result.count(), 1);
+    EXPECT_EQ(result.first().at(0).value<iuReturnValue_t>(), IU_DOWNLOAD_CANCELLED);
+    EXPECT_TRUE(result.first().at(1).toString().isEmpty());
+
+    m_server->setFault(settingsName(), LocalHttpServer::Fault::Stall);
+    CUpdateManager stalled;
+    QSignalSpy checked(&stalled, &CUpdateManager::checkUpdatesResult);
+    ASSERT_EQ(stalled.checkUpdates(m_installationId, 1033, m_server->url("").toString(), "1.0", {}), IU_SUCCESS);
+    ASSERT_EQ(stalled.init(), IU_SUCCESS);
+    QTest::qWait(200);
+    stalled.cancel();
+    if (checked.isEmpty())
+        checked.wait(5000);
+    ASSERT_EQ(checked.count(), 1);
+    EXPECT_EQ(checked.first().at(0).value<iuReturnValue_t>(), IU_DOWNLOAD_CANCELLED);
+}
+
+TEST_F(UpdateManagerTest, AManagerDestroyedWhileDownloadingStopsCleanly)
+{
+    QDir().mkpath(servedPath("updates"));
+    writeText(servedPath("updates"), settingsName(), updateFile("2.0", "Setup.exe", "200"));
+    writeText(servedPath("updates"), "Setup.exe", patternBytes(200 * 1024));
+    m_server->setFault("updates/Setup.exe", LocalHttpServer::Fault::Slow);
+    m_server->setSlowPace(1024, 20);
+    auto manager = std::make_unique<CUpdateManager>();
+    ASSERT_EQ(check(*manager, folderUrl()).value(0).value<iuReturnValue_t>(), IU_FULL_RELEASE_FOUND);
+    EXPECT_EQ(manager->downloadUpdates(), IU_SUCCESS);
+    QTest::qWait(200);
+    manager.reset();
+    QTest::qWait(300);
+    EXPECT_TRUE(TransferTestControl::jobs().isEmpty());
+}
+
+TEST_F(UpdateManagerTest, TheProxyPasswordNeverReachesTheTrace)
+{
+    installerLoggingEnabled = true;
+    QtMessageCapture capture;
+    CUpdateManager manager;
+    manager.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "proxy.test", 8080, "user", "pa55word"));
+    manager.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    installerLoggingEnabled = false;
+    for (const QString& line : capture.lines())
+        EXPECT_FALSE(line.contains("pa55word")) << line.toStdString();
+    EXPECT_TRUE(capture.contains("Proxy settings: proxy.test, user, len:8, 8080"));
+    EXPECT_TRUE(capture.contains("CUpdateManagerPrivate::setProxy() ignoring proxy: host: , type: 2"));
+}
+
+// --- patches --------------------------------------------------------------
+
+class UpdateManagerPatchTest : public UpdateManagerTest
+{
+protected:
+    void SetUp() override
+    {
+        UpdateManagerTest::SetUp();
+        if (QByteArrayLiteral(BUILD_EXPECTED_SIGNER_MD5).compare(DEMO_SIGNER_MD5, Qt::CaseInsensitive) != 0)
+            GTEST_SKIP() << "the build trusts another signer than the demo's";
+        const QString pki = QStringLiteral(DEMO_PKI);
+        m_root = {QStringLiteral("root"), pki + "/root.crt.pem", pki + "/root.key.pem"};
+        m_intermediate = {QStringLiteral("intermediate"), pki + "/intermediate.crt.pem", pki + "/intermediate.key.pem"};
+        m_signer = {QStringLiteral("signer"), pki + "/signer.crt.pem", pki + "/signer.key.pem"};
+        ASSERT_TRUE(TestSigning::trustRoot(m_root));
+        ASSERT_TRUE(MsiTestControl::addInstalledProduct(installedProductRecord(kProduct, kUpgrade, "1.0", "Main")));
+        const QString cached = CachePath::root() + "ProductCache/" + m_installationId + "/" + kProduct;
+        QDir().mkpath(cached);
+        writeText(cached, "Installer.exe", "MZ");
+        QDir().mkpath(servedPath("updates"));
+        writeText(servedPath("updates"), settingsName(),
+                  updateFile("2.0", "Setup.exe", "300",
+                             QStringLiteral("<Patch><Version>1.1</Version><Size>5</Size><UpgradeCode>%1</UpgradeCode>"
+                                            "<ProductCode>%2</ProductCode><FileName>patch.exe</FileName></Patch>")
+                                 .arg(kUpgrade, kProduct)));
+    }
+    QString installerPath() const
+    {
+        return CachePath::root() + "ProductCache/" + m_installationId + "/" + kProduct + "/Installer.exe";
+    }
+
+    TestIdentity m_root;
+    TestIdentity m_intermediate;
+    TestIdentity m_signer;
+};
+
+TEST_F(UpdateManagerPatchTest, ATrustedPatchIsKeptAndTheInstallerPathReported)
+{
+    const QString patch = writeText(servedPath("updates"), "patch.exe", patternBytes(5000));
+    ASSERT_TRUE(TestSigning::sign(patch, m_signer, {m_intermediate}));
+    CUpdateManager manager;
+    const QList<QVariant> found = check(manager, folderUrl());
+    ASSERT_EQ(found.value(0).value<iuReturnValue_t>(), IU_PATCH_FOUND);
+    EXPECT_EQ(found.value(2).toString(), "1.1");
+    const QList<QVariant> done = download(manager);
+    EXPECT_EQ(done.value(0).value<iuReturnValue_t>(), IU_SUCCESS);
+    EXPECT_EQ(done.value(1).toString(), installerPath());
+    EXPECT_EQ(readFile(CachePath::root() + "vhk_patch.exe"), readFile(patch));
+}
+
+TEST_F(UpdateManagerPatchTest, AnUntrustedPatchIsDeletedAndReportedAsTwenty)
+{
+    writeText(servedPath("updates"), "patch.exe", patternBytes(5000));
+    CUpdateManager manager;
+    ASSERT_EQ(check(manager, folderUrl()).value(0).value<iuReturnValue_t>(), IU_PATCH_FOUND);
+    const QList<QVariant> done = download(manager);
+    EXPECT_EQ(done.value(0).value<iuReturnValue_t>(), IU_PATCH_NOT_TRUSTED);
+    EXPECT_EQ(done.value(1).toString(), installerPath());
+    EXPECT_FALSE(QFileInfo::exists(CachePath::root() + "vhk_patch.exe"));
 }

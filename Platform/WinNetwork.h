@@ -1,0 +1,25 @@
+#pragma once
+// Network state of the stand-in: whether the machine is online and over
+// which kind of connection (machine profile "System/NetworkAlive" and
+// "System/NetworkConnection": LAN, WAN or LAN+WAN), and the machine's trust
+// in server certificates: the roots in "trust/tls-roots" of the machine
+// root, beside the host's own, as Windows' certificate store would serve
+// them to every TLS client of the process.
+
+#include "Platform/WinTypes.h"
+
+namespace WinNetwork {
+
+constexpr DWORD NETWORK_ALIVE_LAN = 0x1;
+constexpr DWORD NETWORK_ALIVE_WAN = 0x2;
+
+// TRUE with the connection flags while the profile says the machine is
+// online; FALSE (flags 0) otherwise.
+BOOL IsNetworkAlive(DWORD* flags);
+
+// Makes Qt's default TLS configuration trust the host's roots and those of
+// the current machine root, as the folder holds them now. Done when the
+// application starts and by the stand-in's own network calls.
+void LoadMachineTlsRoots();
+
+} // namespace WinNetwork

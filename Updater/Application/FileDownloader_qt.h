@@ -1,0 +1,44 @@
+#pragma once
+// The downloader's back end over Qt's network access: one HTTP GET per
+// download, the body streamed into the target file, judged when the reply
+// finishes. Used when the transfer service cannot be had.
+
+#include "Updater/Application/FileDownloaderPrivate.h"
+
+#include <QFile>
+#include <QMutex>
+#include <QNetworkReply>
+#include <QPointer>
+
+class QNetworkAccessManager;
+
+class CQtFileDownloaderPrivate : public CFileDownloaderPrivate
+{
+    Q_OBJECT
+
+public:
+    explicit CQtFileDownloaderPrivate(CFileDownloader* owner);
+    ~CQtFileDownloaderPrivate() override;
+
+    void cancelDownload() override;
+    bool startDownload(const QUrl& url, const QString& target, bool sendProgressInfo) override;
+    void discardDownload() override;
+
+    bool downloadUsingQt(const QUrl& url, const QString& target, bool sendProgressInfo);
+    void setProxySettings(QNetworkAccessManager* manager);
+
+public slots:
+    void onError(QNetworkReply::NetworkError code);
+    void onFinished(QNetworkReply* reply);
+    void onReadyRead();
+
+private:
+    // Drops the current reply and its manager: no signal of theirs reaches
+    // us any more, a running reply is aborted.
+    void releaseReply();
+
+    QMutex mReplyMutex;
+    QFile mFile;
+    QPointer<QNetworkAccessManager> mpDownloadManager;
+    QPointer<QNetworkReply> mpReply;
+};

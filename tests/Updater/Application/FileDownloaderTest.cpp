@@ -1,0 +1,371 @@
+#include "Updater/Application/FileDownloader.h"
+#include "Updater/Application/FileDownloaderPrivate.h"
+#include "Updater/Application/platform/win/FileDownloader_win.h"
+
+#include "Platform/WinCom.h"
+#include "Platform/testing/TransferTestControl.h"
+#include "tests/Updater/Application/DownloadTestSupport.h"
+#include "tests/support/QtMessageCapture.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/TestFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+extern std::atomic<bool> installerLoggingEnabled;
+
+namespace {
+
+enum class Backend { TransferService, Network };
+
+std::string backendName(const ::testing::TestParamInfo<Backend>& info)
+{
+    return info.param == Backend::TransferService ? "TransferService" : "Network";
+}
+
+class FileDownloaderTest : public DownloadTest, public ::testing::WithParamInterface<Backend>
+{
+protected:
+    void SetUp() override
+    {
+        DownloadTest::SetUp();
+        if (!transferService())
+            setProfile("Services/TransferService", false);
+        // The service's waits in test time: a retry after 50 ms, a
+        // no-progress time-out of 60 "seconds" after 300 ms.
+        TransferTestControl::setRetryDelayMs(50);
+        TransferTestControl::setSecondMs(5);
+        TransferTestControl::setConnectionTimeoutMs(2000);
+        m_downloader = std::make_unique<CFileDownloader>();
+        ASSERT_EQ(m_downloader->usesTransferService(), transferService());
+    }
+    void TearDown() override
+    {
+        m_downloader.reset();
+        DownloadTest::TearDown();
+    }
+    bool transferService() const { return GetParam() == Backend::TransferService; }
+    QString target(const QString& name = QStringLiteral("out/file.bin")) const { return workPath(name); }
+
+    std::unique_ptr<CFileDownloader> m_downloader;
+};
+
+} // namespace
+
+TEST_P(FileDownloaderTest, DownloadsTheFileByteForByte)
+{
+    const QByteArray bytes = serve("file.bin", 300 * 1024 + 7);
+    for (const bool progress : {true, false}) {
+        QFile::remove(target());
+        const downloadOutcome_t outcome = runDownload(*m_downloader, m_server->url("file.bin"), target(), progress);
+        ASSERT_TRUE(outcome.started);
+        ASSERT_EQ(outcome.finishedTargets, QList<QString>{target()});
+        EXPECT_TRUE(outcome.failures.isEmpty());
+        EXPECT_EQ(readFile(target()), bytes);
+        if (progress) {
+            ASSERT_FALSE(outcome.percents.isEmpty());
+            EXPECT_EQ(outcome.percents.last(), 100u);
+        } else {
+            EXPECT_TRUE(outcome.percents.isEmpty());
+        }
+    }
+}
+
+TEST_P(FileDownloaderTest, DownloadsOverTlsFromATrustedServer)
+{
+    const QByteArray bytes = serve("file.bin", 64 * 1024);
+    LocalHttpServer& tls = startTlsServer(true);
+    const downloadOutcome_t outcome = runDownload(*m_downloader, tls.url("file.bin"), target(), true);
+    ASSERT_EQ(outcome.finishedTargets.size(), 1);
+    EXPECT_EQ(readFile(target()), bytes);
+}
+
+TEST_P(FileDownloaderTest, EachFaultEndsInOneFailureAndNoFile)
+{
+    serve("file.bin", 40 * 1024);
+    // The transfer service judges a job's error by the connection (11);
+    // the network back end names a network error (13).
+    const int jobFailure = transferService() ? IU_DOWNLOAD_FAILED : IU_DOWNLOAD_NOT_STARTED;
+    const struct {
+        LocalHttpServer::Fault fault;
+        const char* argument;
+        const char* name;
+    } cases[] = {
+        {LocalHttpServer::Fault::NotFound, "", "not found"},
+        {LocalHttpServer::Fault::NoLength, "", "no length"},
+        {LocalHttpServer::Fault::WrongLength, "", "wrong length"},
+        {LocalHttpServer::Fault::ServerError, "", "server error"},
+        {LocalHttpServer::Fault::Fail, "", "connection dropped"},
+        {LocalHttpServer::Fault::Redirect, "/missing.bin", "redirect to nothing"},
+    };
+    for (const auto& c : cases) {
+        m_server->setFault("file.bin", c.fault, QString::fromLatin1(c.argument));
+        QFile::remove(target());
+        const downloadOutcome_t outcome = runDownload(*m_downloader, m_server->url("file.bin"), target(), true);
+        ASSERT_TRUE(outcome.started) << c.name;
+        EXPECT_EQ(outcome.failures, QList<int>{jobFailure}) << c.name;
+        EXPECT_TRUE(outcome.finishedTargets.isEmpty()) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(target())) << c.name;
+    }
+}
+
+TEST_P(FileDownloaderTest, ARedirectIsFollowedOnlyByTheTransferService)
+{
+    const QByteArray bytes = serve("real.bin", 10 * 1024);
+    m_server->setFault("moved.bin", LocalHttpServer::Fault::Redirect, m_server->url("real.bin").toString());
+    const downloadOutcome_t outcome = runDownload(*m_downloader, m_server->url("moved.bin"), target(), true);
+    if (transferService()) {
+        ASSERT_EQ(outcome.finishedTargets.size(), 1);
+        EXPECT_EQ(readFile(target()), bytes);
+    } else {
+        // The redirect's own body is not the file.
+        EXPECT_EQ(outcome.failures, QList<int>{IU_DOWNLOAD_NOT_STARTED});
+        EXPECT_FALSE(QFileInfo::exists(target()));
+    }
+}
+
+TEST_P(FileDownloaderTest, AServerTheMachineDoesNotTrustIsRefused)
+{
+    serve("file.bin", 1024);
+    LocalHttpServer& tls = startTlsServer(false);
+    const downloadOutcome_t outcome = runDownload(*m_downloader, tls.url("file.bin"), target(), true);
+    EXPECT_EQ(outcome.failures, QList<int>{transferService() ? IU_DOWNLOAD_FAILED : IU_DOWNLOAD_NOT_STARTED});
+    EXPECT_FALSE(QFileInfo::exists(target()));
+}
+
+TEST_P(FileDownloaderTest, AServerThatIsDownFails)
+{
+    const QUrl url(QStringLiteral("http://127.0.0.1:%1/file.bin").arg(closedPort()));
+    const downloadOutcome_t outcome = runDownload(*m_downloader, url, target(), true);
+    EXPECT_EQ(outcome.failures, QList<int>{transferService() ? IU_DOWNLOAD_FAILED : IU_DOWNLOAD_NOT_STARTED});
+    EXPECT_FALSE(QFileInfo::exists(target()));
+}
+
+TEST_P(FileDownloaderTest, AStalledServerEndsByTheNoProgressTimerWithTheConnectionState)
+{
+    serve("file.bin", 1024);
+    m_server->setFault("file.bin", LocalHttpServer::Fault::Stall);
+    m_downloader->setNoProgressInterval(300);
+    downloadOutcome_t outcome = runDownload(*m_downloader, m_server->url("file.bin"), target(), true);
+    EXPECT_EQ(outcome.failures, QList<int>{IU_DOWNLOAD_FAILED});
+    EXPECT_FALSE(QFileInfo::exists(target()));
+
+    // Offline by the time the timer fires: no connection.
+    QSignalSpy finished(m_downloader.get(), &CFileDownloader::downloadFinished);
+    QSignalSpy failed(m_downloader.get(), &CFileDownloader::downloadFailed);
+    QSignalSpy progress(m_downloader.get(), &CFileDownloader::downloadProgress);
+    ASSERT_TRUE(m_downloader->downloadFile(m_server->url("file.bin"), target(), true));
+    setProfile("System/NetworkAlive", false);
+    outcome = downloadOutcome_t();
+    collectOutcome(finished, failed, progress, &outcome, 5000);
+    EXPECT_EQ(outcome.failures, QList<int>{IU_NO_CONNECTION});
+}
+
+TEST_P(FileDownloaderTest, ASlowDownloadReportsProgressAndArrives)
+{
+    const QByteArray bytes = serve("file.bin", 24 * 1024);
+    m_server->setFault("file.bin", LocalHttpServer::Fault::Slow);
+    m_server->setSlowPace(1024, 60);
+    m_downloader->setNoProgressInterval(1000);
+    const downloadOutcome_t outcome = runDownload(*m_downloader, m_server->url("file.bin"), target(), true);
+    ASSERT_EQ(outcome.finishedTargets.size(), 1);
+    EXPECT_EQ(readFile(target()), bytes);
+    EXPECT_GE(outcome.percents.size(), 2);
+    EXPECT_EQ(outcome.percents.last(), 100u);
+}
+
+TEST_P(FileDownloaderTest, CancelEndsTheDownloadOnceAndLeavesNothing)
+{
+    serve("file.bin", 200 * 1024);
+    m_server->setFault("file.bin", LocalHttpServer::Fault::Slow);
+    m_server->setSlowPace(1024, 20);
+    QSignalSpy finished(m_downloader.get(), &CFileDownloader::downloadFinished);
+    QSignalSpy failed(m_downloader.get(), &CFileDownloader::downloadFailed);
+    QSignalSpy progress(m_downloader.get(), &CFileDownloader::downloadProgress);
+    ASSERT_TRUE(m_downloader->downloadFile(m_server->url("file.bin"), target(), true));
+    QTest::qWait(400);
+    m_downloader->cancelDownload();
+    downloadOutcome_t outcome;
+    collectOutcome(finished, failed, progress, &outcome, 5000);
+    EXPECT_EQ(outcome.failures, QList<int>{IU_DOWNLOAD_CANCELLED});
+    EXPECT_TRUE(outcome.finishedTargets.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(target()));
+    EXPECT_EQ(QDir(QFileInfo(target()).absolutePath()).entryList(QDir::Files), QStringList());
+    if (transferService()) {
+        EXPECT_TRUE(TransferTestControl::jobs().isEmpty());
+    }
+}
+
+TEST_P(FileDownloaderTest, ACancelAfterCompletionReportsNothing)
+{
+    serve("file.bin", 2048);
+    downloadOutcome_t outcome = runDownload(*m_downloader, m_server->url("file.bin"), target(), false);
+    ASSERT_EQ(outcome.finishedTargets.size(), 1);
+    QSignalSpy failed(m_downloader.get(), &CFileDownloader::downloadFailed);
+    m_downloader->cancelDownload();
+    QTest::qWait(300);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_TRUE(QFileInfo::exists(target()));
+    if (transferService()) {
+        EXPECT_TRUE(TransferTestControl::jobs().isEmpty());
+    }
+}
+
+TEST_P(FileDownloaderTest, ACancelFromAnotherThreadIsCarriedOut)
+{
+    serve("file.bin", 200 * 1024);
+    m_server->setFault("file.bin", LocalHttpServer::Fault::Slow);
+    m_server->setSlowPace(1024, 20);
+    QSignalSpy finished(m_downloader.get(), &CFileDownloader::downloadFinished);
+    QSignalSpy failed(m_downloader.get(), &CFileDownloader::downloadFailed);
+    QSignalSpy progress(m_downloader.get(), &CFileDownloader::downloadProgress);
+    ASSERT_TRUE(m_downloader->downloadFile(m_server->url("file.bin"), target(), true));
+    QTest::qWait(200);
+    std::thread other([this] { m_downloader->cancelDownload(); });
+    other.join();
+    downloadOutcome_t outcome;
+    collectOutcome(finished, failed, progress, &outcome, 5000);
+    EXPECT_EQ(outcome.failures, QList<int>{IU_DOWNLOAD_CANCELLED});
+}
+
+TEST_P(FileDownloaderTest, AGivenProxyCarriesTheDownloadWithItsCredentials)
+{
+    const QByteArray bytes = serve("file.bin", 8 * 1024);
+    m_server->requireProxyCredentials("proxyuser", "s3cret-word");
+    installerLoggingEnabled = true;
+    QtMessageCapture capture;
+    m_downloader->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", m_server->port(), "proxyuser",
+                                         "s3cret-word"));
+    // Nothing listens at the address itself: only the proxy can answer.
+    const QUrl url(QStringLiteral("http://127.0.0.1:%1/file.bin").arg(closedPort()));
+    const downloadOutcome_t outcome = runDownload(*m_downloader, url, target(), true);
+    installerLoggingEnabled = false;
+    ASSERT_EQ(outcome.finishedTargets.size(), 1);
+    EXPECT_EQ(readFile(target()), bytes);
+    const QList<LocalHttpServer::request_t> requests = m_server->requests();
+    ASSERT_FALSE(requests.isEmpty());
+    EXPECT_EQ(requests.last().target, url.toString().toUtf8());
+    EXPECT_FALSE(requests.last().headers.value("proxy-authorization").isEmpty());
+    for (const QString& line : capture.lines())
+        EXPECT_FALSE(line.contains("s3cret-word")) << line.toStdString();
+    EXPECT_TRUE(capture.contains("Proxy settings: 127.0.0.1, proxyuser, len:11, " + QString::number(m_server->port())));
+}
+
+TEST_P(FileDownloaderTest, APlainFileWhereTheFolderMustBeIsRemoved)
+{
+    const QByteArray bytes = serve("file.bin", 1000);
+    writeText(workPath(), "blocked", "in the way");
+    const downloadOutcome_t outcome =
+        runDownload(*m_downloader, m_server->url("file.bin"), workPath("blocked/file.bin"), false);
+    ASSERT_EQ(outcome.finishedTargets.size(), 1);
+    EXPECT_EQ(readFile(workPath("blocked/file.bin")), bytes);
+}
+
+TEST_P(FileDownloaderTest, ADownloadThatCannotBePlacedIsNotStarted)
+{
+    serve("file.bin", 1000);
+    QSignalSpy failed(m_downloader.get(), &CFileDownloader::downloadFailed);
+    EXPECT_FALSE(m_downloader->downloadFile(QUrl(), target(), false));
+    EXPECT_FALSE(m_downloader->downloadFile(m_server->url("file.bin"), QString(), false));
+    EXPECT_FALSE(m_downloader->downloadFile(m_server->url("file.bin"), "/proc/no-such/place/file.bin", false));
+    QTest::qWait(300);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(m_server->requests().size(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, FileDownloaderTest,
+                         ::testing::Values(Backend::TransferService, Backend::Network), backendName);
+
+// --- back-end choice, transfer-service jobs, progress arithmetic ----------
+
+class TransferServiceJobsTest : public DownloadTest
+{
+};
+
+TEST_F(TransferServiceJobsTest, JobsLeftByAnEarlierRunAreRemovedAsTheirStateSays)
+{
+    serve("file.bin", 4096);
+    const QString name = CWinFileDownloaderPrivate::kJobName;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    TransferTestControl::addLeftoverJob(name, WinBits::BG_JOB_STATE_ERROR, now);
+    TransferTestControl::addLeftoverJob(name, WinBits::BG_JOB_STATE_TRANSFERRED, now);
+    TransferTestControl::addLeftoverJob(name, WinBits::BG_JOB_STATE_SUSPENDED, now.addDays(-10));
+    const QString young = TransferTestControl::addLeftoverJob(name, WinBits::BG_JOB_STATE_SUSPENDED, now.addDays(-1));
+    const QString other = TransferTestControl::addLeftoverJob("OtherProgram", WinBits::BG_JOB_STATE_ERROR, now.addDays(-30));
+    // An earlier process's jobs are found in the machine root.
+    TransferTestControl::reset();
+
+    CFileDownloader downloader;
+    ASSERT_TRUE(downloader.usesTransferService());
+    const downloadOutcome_t outcome = runDownload(downloader, m_server->url("file.bin"), workPath("f.bin"), false);
+    ASSERT_EQ(outcome.finishedTargets.size(), 1);
+    QStringList left;
+    for (const TransferTestControl::jobInfo_t& job : TransferTestControl::jobs())
+        left << job.id;
+    EXPECT_EQ(left, (QStringList{young, other}));
+}
+
+TEST_F(TransferServiceJobsTest, AJobThatWasTransferringWhenItsProcessEndedIsFoundSuspended)
+{
+    TransferTestControl::addLeftoverJob("Any", WinBits::BG_JOB_STATE_TRANSFERRING, QDateTime::currentDateTimeUtc());
+    TransferTestControl::reset();
+    const QList<TransferTestControl::jobInfo_t> jobs = TransferTestControl::jobs();
+    ASSERT_EQ(jobs.size(), 1);
+    EXPECT_EQ(jobs.first().state, WinBits::BG_JOB_STATE_SUSPENDED);
+}
+
+TEST_F(TransferServiceJobsTest, TheNetworkBackEndServesWhenTheTransferServiceCannotBeHad)
+{
+    setProfile("Services/TransferService", false);
+    EXPECT_FALSE(CFileDownloader().usesTransferService());
+    setProfile("Services/TransferService", true);
+    EXPECT_TRUE(CFileDownloader().usesTransferService());
+    // A thread of the other apartment kind cannot have the service.
+    bool usesService = true;
+    std::thread other([&usesService] {
+        WinCom::CoInitializeEx(nullptr, WinCom::COINIT_MULTITHREADED);
+        CFileDownloader downloader;
+        usesService = downloader.usesTransferService();
+    });
+    other.join();
+    EXPECT_FALSE(usesService);
+}
+
+TEST_F(TransferServiceJobsTest, ConnectionStateFollowsTheProfile)
+{
+    const struct {
+        bool alive;
+        const char* kind;
+        ConnectionState state;
+    } cases[] = {{true, "LAN", CONNECTION_LAN}, {true, "WAN", CONNECTION_WAN}, {true, "LAN+WAN", CONNECTION_LAN_AND_WAN},
+                 {true, "", CONNECTION_NONE}, {false, "LAN", CONNECTION_NONE}};
+    for (const auto& c : cases) {
+        setProfile("System/NetworkAlive", c.alive);
+        setProfile("System/NetworkConnection", QString::fromLatin1(c.kind));
+        EXPECT_EQ(CFileDownloader().checkInternetConnectionState(), c.state) << c.kind;
+    }
+}
+
+TEST(DownloadProgressTest, FiguresNeverDivideByZero)
+{
+    const struct {
+        qint64 received, total, elapsedMs;
+        unsigned int percent, seconds;
+    } cases[] = {
+        {0, 0, 0, 0, 0},     {0, 100, 1000, 0, 0},  {50, 100, 0, 50, 0},  {50, 100, 1000, 50, 1},
+        {100, 100, 500, 100, 0}, {10, 0, 100, 0, 0}, {10, -1, 100, 0, 0}, {25, 1000, 250, 2, 9},
+    };
+    for (const auto& c : cases) {
+        unsigned int percent = 99;
+        unsigned int seconds = 99;
+        CFileDownloaderPrivate::progressFigures(c.received, c.total, c.elapsedMs, &percent, &seconds);
+        EXPECT_EQ(percent, c.percent) << c.received << "/" << c.total << " in " << c.elapsedMs;
+        EXPECT_EQ(seconds, c.seconds) << c.received << "/" << c.total << " in " << c.elapsedMs;
+    }
+}
