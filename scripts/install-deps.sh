@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qtbase5-dev qtbase5-private-dev qttools5-dev-tools
-  libarchive-dev
+  liblzma-dev
   libmsi-dev wixl msitools
   7zip
   libssl-dev openssl

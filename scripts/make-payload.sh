@@ -8,8 +8,10 @@
 # The content folder is copied to a staging folder first; every "*.wxs" in it
 # becomes an MSI package of the same name beside it (wixl, run in the source's
 # folder so that relative File sources resolve), and the WiX source itself is
-# left out. The archive is made with `7zz a -t7z -m0=LZMA -ms=off`: LZMA, one
-# block per file, so extracting one entry decodes that entry only.
+# left out. The archive is made with `7zz a -t7z -m0=LZMA:d=8m -ms=off -mf=off`:
+# LZMA with an 8 MiB dictionary, one block per file and no filter in front of
+# programs, so extracting one entry decodes that entry only, through a small
+# dictionary, and the installer's own reader reads every block.
 # --archive keeps a copy of the bare archive (benchmarks compare against it);
 # --sevenzip-option adds a switch to 7zz (tests use -mhc=off to reach the
 # archive's header).
@@ -46,7 +48,7 @@ while IFS= read -r -d '' wxs; do
   rm -f "$wxs"
 done < <(find "$work/stage" -name '*.wxs' -print0)
 
-(cd "$work/stage" && 7zz a -t7z -m0=LZMA -ms=off ${extra[@]+"${extra[@]}"} -bd -bso0 -bsp0 "$work/payload.7z" .)
+(cd "$work/stage" && 7zz a -t7z -m0=LZMA:d=8m -ms=off -mf=off ${extra[@]+"${extra[@]}"} -bd -bso0 -bsp0 "$work/payload.7z" .)
 
 # The marker: 49 70 61 73 74 65 72 B6 7C 9E B0 15 3A C9 21 41.
 {

@@ -1,9 +1,11 @@
 #include "Application/Engine/CUnpacker.h"
+#include "Application/Engine/ArchiveSource.h"
 #include "Application/Engine/CExtractedEntry.h"
 #include "Application/Engine/CachePath.h"
 #include "Application/Engine/Packer.h"
+#include "Application/Engine/ParallelUnpack.h"
+#include "Application/Engine/PayloadArchive.h"
 #include "Application/Engine/PayloadEntryName.h"
-#include "Application/Engine/PayloadFiles.h"
 #include "Application/Engine/PayloadMarker.h"
 #include "Application/Engine/SafeWrite.h"
 #include "Application/Utilities/CInstallerUtils.h"
@@ -16,15 +18,21 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 namespace {
 
 // Living unpackers; the process-wide archive state goes with the last one.
 std::atomic<int> g_instances{0};
 
-const char16_t* wide(const QString& text)
+// A file whose bytes did not come out whole (damage, a CRC mismatch, a block
+// we do not decode) rather than one that could not be written.
+void traceDamage(const unpackOutcome_t& outcome)
 {
-    return reinterpret_cast<const char16_t*>(text.utf16());
+    if (outcome.opened && !outcome.decoded && outcome.error == 0)
+        InstallerTrace::detail(QStringLiteral("CUnpacker: payload entry damaged or not decodable: %1"), outcome.target);
 }
 
 } // namespace
@@ -96,6 +104,7 @@ int CUnpacker::Init(CInstallationController* controller)
             continue;
         payloadFile_t file;
         file.name = PayloadEntryName::withSlashes(QString::fromUtf8(items[i].name));
+        file.entry = i;
         m_files.append(file);
     }
     std::free(items);
@@ -209,13 +218,20 @@ bool CUnpacker::FileExists(const QString& path)
     return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
 }
 
-bool CUnpacker::holdsSameBytes(const QString& path, const unsigned char* data, quint64 size)
+bool CUnpacker::holdsSameEntry(const CSevenZipArchive& archive, size_t entry, const QString& path)
 {
+    const QFileInfo info(path);
     QFile file(path);
-    if (QFileInfo(path).isSymLink() || !QFileInfo(path).isFile() || quint64(QFileInfo(path).size()) != size ||
-        !file.open(QIODevice::ReadOnly))
+    if (info.isSymLink() || !info.isFile() || entry >= archive.entries().size() ||
+        quint64(info.size()) != archive.entries()[entry].size || !file.open(QIODevice::ReadOnly))
         return false;
-    return file.readAll() == QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<int>(size));
+    // Compared as the entry is decoded, so no whole copy is held.
+    QByteArray stored;
+    const bool same = archive.decode(entry, [&](const unsigned char* data, size_t size) {
+        stored = file.read(static_cast<qint64>(size));
+        return size_t(stored.size()) == size && std::memcmp(stored.constData(), data, size) == 0;
+    });
+    return same && file.atEnd();
 }
 
 bool CUnpacker::HasPayloadFile(const QString& name) const
@@ -237,6 +253,16 @@ int CUnpacker::findFile(const QString& name) const
     return -1;
 }
 
+std::vector<size_t> CUnpacker::pendingEntries(const QString& contains) const
+{
+    std::vector<size_t> entries;
+    for (const payloadFile_t& file : m_files) {
+        if (!file.done && file.name.contains(contains))
+            entries.push_back(file.entry);
+    }
+    return entries;
+}
+
 int CUnpacker::UnpackAll()
 {
     int result = ResultOk;
@@ -246,19 +272,32 @@ int CUnpacker::UnpackAll()
         return ResultNotPacked;
     }
     emit unpackAllStart(m_nEntries);
-    for (payloadFile_t& file : m_files) {
-        if (file.done)
-            continue;
-        const CExtractedEntry entry(file.name);
-        const QString path = m_strTargetRoot + file.name;
-        if (entry.ok() && !CheckDiskSpace(path, entry.size())) {
-            result = ResultDiskFull;
-            break;
+    const std::shared_ptr<const CSevenZipArchive> archive = PayloadArchive::current();
+    if (archive && !m_strTargetRoot.isEmpty()) {
+        CParallelUnpack batch(archive, CParallelUnpack::budgetFor(*archive, pendingEntries(QString())));
+        for (const payloadFile_t& file : qAsConst(m_files)) {
+            if (file.done)
+                continue;
+            const QString path = m_strTargetRoot + file.name;
+            // A damaged or refused entry is a file not written, never skipped.
+            if (!PayloadArchive::isExtractable(file.entry) || !PayloadEntryName::liesInside(m_strTargetRoot, path)) {
+                result = ResultFileNotWritten;
+                continue;
+            }
+            // Files still in flight hold their space too.
+            if (!CheckDiskSpace(path, archive->entries()[file.entry].size + batch.bytesInFlight())) {
+                result = ResultDiskFull;
+                break;
+            }
+            batch.admit(file.entry, m_strTargetRoot, path, SafeWrite::Plain);
         }
-        // A damaged or refused entry is a file not written, never skipped.
-        if (!entry.ok() || m_strTargetRoot.isEmpty() ||
-            !SafeWrite::writeWhole(m_strTargetRoot, path, entry.bytes(), entry.size(), SafeWrite::Plain).ok)
-            result = ResultFileNotWritten;
+        for (const unpackOutcome_t& outcome : batch.finish()) {
+            if (!outcome.written && result != ResultDiskFull)
+                result = ResultFileNotWritten;
+            traceDamage(outcome);
+        }
+    } else if (!m_files.isEmpty()) {
+        result = ResultFileNotWritten;
     }
     if (!m_strTargetRoot.isEmpty() && result != ResultDiskFull)
         CopyInstaller(m_strTargetRoot, true);
@@ -283,28 +322,36 @@ int CUnpacker::UnpackFiles(QString id, QString pkgId)
         InstallerTrace::end(QStringLiteral("CUnpacker::UnpackFiles"), ResultFileNotWritten);
         return ResultFileNotWritten;
     }
+    const std::shared_ptr<const CSevenZipArchive> archive = PayloadArchive::current();
 
-    if (m_bPacked && !cache.isEmpty()) {
+    if (m_bPacked && !cache.isEmpty() && archive) {
+        CParallelUnpack batch(archive, CParallelUnpack::budgetFor(*archive, pendingEntries(wanted)));
         for (const payloadFile_t& file : qAsConst(m_files)) {
             if (file.done || !file.name.contains(wanted))
                 continue;
-            const CExtractedEntry entry(file.name);
+            const quint64 size = archive->entries()[file.entry].size;
             QString relative = file.name;
             if (!pkgId.isEmpty())
                 relative.remove(packageFolder);
             const QString path = root + relative;
-            if (!entry.ok() || !PayloadEntryName::liesInside(root, path)) {
+            if (!PayloadArchive::isExtractable(file.entry) || !PayloadEntryName::liesInside(root, path)) {
                 result = ResultFileNotWritten;
                 continue;
             }
-            if (!CheckDiskSpace(path, entry.size())) {
+            // What the files still being written will take counts as used.
+            if (!CheckDiskSpace(path, size + batch.bytesInFlight())) {
                 InstallerTrace::detail(QStringLiteral("CUnpacker::UnpackFiles() CheckDiskSpace(%1, %2) failed!"), path,
-                                       entry.size());
+                                       size);
                 result = ResultDiskFull;
                 break;
             }
-            if (!writeToCache(path, entry.bytes(), entry.size()))
+            batch.admit(file.entry, m_strCacheRoot, path, SafeWrite::Secured);
+        }
+        // Every file handed to the batch came before a stop for disk space.
+        for (const unpackOutcome_t& outcome : batch.finish()) {
+            if (!outcome.written && result != ResultDiskFull)
                 result = ResultFileNotWritten;
+            traceDamage(outcome);
         }
     }
     InstallerTrace::end(QStringLiteral("CUnpacker::UnpackFiles"), result);
@@ -325,40 +372,65 @@ int CUnpacker::UnpackResources(QStringList files)
     const QString method = QStringLiteral("CUnpacker::UnpackResources(QStringList files)");
     InstallerTrace::start(method);
     int result = ResultOk;
-    if (!m_bPacked) {
+    const std::shared_ptr<const CSevenZipArchive> archive = PayloadArchive::current();
+    if (!m_bPacked || !archive) {
         result = ResultNotPacked;
     } else if (m_strProductCache.isEmpty()) {
         result = ResultNoProductCache;
     } else {
         emit unpackResourcesStarted();
+        std::vector<size_t> entries;
+        for (const QString& requested : qAsConst(files)) {
+            const int index = findFile(PayloadEntryName::withSlashes(requested));
+            if (index >= 0)
+                entries.push_back(m_files.at(index).entry);
+        }
+        CParallelUnpack batch(archive, CParallelUnpack::budgetFor(*archive, entries));
+        struct admitted_t
+        {
+            int index;
+            QString path;
+        };
+        std::vector<admitted_t> admitted;
         for (const QString& requested : qAsConst(files)) {
             const QString name = PayloadEntryName::withSlashes(requested);
             const int index = findFile(name);
             if (index < 0 || m_files.at(index).done)
                 continue;
-            const CExtractedEntry entry(name);
+            const payloadFile_t& file = m_files.at(index);
             const QString path = m_strProductCache + name;
-            if (!entry.ok() || !PayloadEntryName::liesInside(m_strProductCache, path)) {
+            if (!PayloadArchive::isExtractable(file.entry) || !PayloadEntryName::liesInside(m_strProductCache, path)) {
                 result = ResultFileNotWritten;
                 continue;
             }
-            if (!CheckDiskSpace(m_strProductCache, entry.size())) {
+            if (!CheckDiskSpace(m_strProductCache, archive->entries()[file.entry].size + batch.bytesInFlight())) {
                 result = ResultDiskFull;
                 break;
             }
-            // A file that cannot be written is a failure of the copy, unless
-            // the same bytes already stand there (from an earlier run).
-            const SafeWrite::writeResult_t written =
-                SafeWrite::writeWhole(m_strCacheRoot, path, entry.bytes(), entry.size(), SafeWrite::Secured);
-            if (!written.opened)
+            batch.admit(file.entry, m_strCacheRoot, path, SafeWrite::Secured);
+            admitted.push_back({index, path});
+        }
+        const std::vector<unpackOutcome_t> outcomes = batch.finish();
+        for (size_t i = 0; i < outcomes.size(); ++i) {
+            const unpackOutcome_t& outcome = outcomes[i];
+            // A damaged entry is a failure, and so is a file that cannot be
+            // written, unless the same bytes already stand there (earlier run).
+            if (outcome.opened && !outcome.decoded && outcome.error == 0) {
+                traceDamage(outcome);
+                if (result != ResultDiskFull)
+                    result = ResultFileNotWritten;
+                continue;
+            }
+            if (!outcome.opened)
                 InstallerTrace::detail(QStringLiteral("CUnpacker::UnpackResources() failed to open file: %1 -> error: %2"),
-                                       path, written.error);
-            else if (!written.ok)
+                                       admitted[i].path, outcome.error);
+            else if (!outcome.written)
                 InstallerTrace::detail(QStringLiteral("CUnpacker::UnpackResources() failed to write to file: %1 -> error: %2"),
-                                       path, written.error);
-            if (!written.ok && !holdsSameBytes(path, entry.bytes(), entry.size()))
+                                       admitted[i].path, outcome.error);
+            if (!outcome.written && result != ResultDiskFull &&
+                !holdsSameEntry(*archive, m_files.at(admitted[i].index).entry, admitted[i].path))
                 result = ResultFileNotWritten;
-            m_files[index].done = true;
+            m_files[admitted[i].index].done = true;
         }
     }
     emit unpackResourcesFinished(result == ResultOk, result != ResultDiskFull);
@@ -386,24 +458,34 @@ void CUnpacker::CopyInstaller(QString folder, bool cutPayload)
     const SafeWrite::policy_t policy = intoCache ? SafeWrite::Secured : SafeWrite::Plain;
     if (!intoCache)
         MakePath(root + QLatin1Char('/'));
-    // The same open file the trust check read.
+    // The same open file the trust check read, read where needed, never mapped.
     QFile* opened = ProgramFile();
-    if (!opened)
+    CArchiveSource program;
+    if (!opened || !program.attach(opened->handle()))
         return;
-    const PayloadFiles::MappedFile program(*opened);
+    uint64_t length = program.size();
+    bool cut = false;
     if (m_bPacked && cutPayload) {
-        const qint64 at = PayloadMarker::find(program.data(), program.size());
-        if (at > 0) {
-            SafeWrite::writeWhole(root, target, reinterpret_cast<const unsigned char*>(program.data()),
-                                  static_cast<quint64>(at), policy);
-            return;
-        }
+        const int64_t at = program.findMarker();
         if (at == 0)
             return;
+        cut = at > 0;
+        if (cut)
+            length = static_cast<uint64_t>(at);
     }
-    if (!m_bRunningCopiedVersion && program.data())
-        SafeWrite::writeWhole(root, target, reinterpret_cast<const unsigned char*>(program.data()),
-                              static_cast<quint64>(program.size()), policy);
+    if ((!cut && m_bRunningCopiedVersion) || length == 0)
+        return;
+    SafeWrite::CSafeFile copy(root, target, policy);
+    if (!copy.open())
+        return;
+    std::vector<char> piece(size_t(1) << 20);
+    for (uint64_t done = 0; done < length;) {
+        const size_t n = static_cast<size_t>(qMin<uint64_t>(piece.size(), length - done));
+        if (!program.readAt(done, piece.data(), n) || !copy.write(piece.data(), static_cast<qint64>(n)))
+            return;
+        done += n;
+    }
+    copy.commit();
 }
 
 bool CUnpacker::extractArchive(QString archive, QString targetFolder)
@@ -412,28 +494,14 @@ bool CUnpacker::extractArchive(QString archive, QString targetFolder)
     InstallerTrace::detail(QStringLiteral("CUnpacker::extractArchive(archive: %1, targetFolder: %2) START"), archive,
                            targetFolder);
     const QString target = CachePath::withClosingSlash(PayloadEntryName::withSlashes(targetFolder));
-    QString temporaryArchive;
-    if (archive.contains(QStringLiteral(".exe"))) {
-        const PayloadFiles::MappedFile patch(archive);
-        const qint64 at = PayloadMarker::find(patch.data(), patch.size());
-        if (at >= 0) {
-            // Only the file's own name changes: a folder named "x.exe" stays.
-            const QFileInfo info(archive);
-            temporaryArchive =
-                info.path() + QLatin1Char('/') + info.fileName().replace(QStringLiteral(".exe"), QStringLiteral(".7z"));
-            const qint64 start = at + PayloadMarker::kSize;
-            // Beside the patch file, never through a link planted there.
-            if (!SafeWrite::writeWhole(QFileInfo(archive).path(), temporaryArchive,
-                                       reinterpret_cast<const unsigned char*>(patch.data() + start),
-                                       static_cast<quint64>(patch.size() - start), SafeWrite::Plain)
-                     .ok)
-                temporaryArchive.clear();
-            archive = temporaryArchive;
-        }
+    // The archive behind a patch program's marker is read where it lies.
+    auto source = std::make_unique<CArchiveSource>();
+    bool result = false;
+    if (!target.isEmpty() && source->open(archive)) {
+        const int64_t at = archive.contains(QStringLiteral(".exe")) ? source->findMarker() : -1;
+        if (at < 0 || source->setStart(at + PayloadMarker::kSize))
+            result = PayloadArchive::extractAll(std::move(source), target) == 1;
     }
-    const bool result = !target.isEmpty() && PackerExtractArchive(wide(archive), wide(target)) == 1;
-    if (!temporaryArchive.isEmpty())
-        QFile::remove(temporaryArchive);
     InstallerTrace::end(method, result ? 1 : 0);
     return result;
 }

@@ -20,7 +20,9 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
+class CSevenZipArchive;
 class CInstallationController;
 class CUtf16LineBuffer;
 
@@ -104,13 +106,16 @@ private:
     {
         QString name;  // "/" between its parts
         bool done = false;
+        size_t entry = 0;  // index in the payload archive
     };
 
     QString programFile() const;
     int findFile(const QString& name) const;
+    // Archive indexes of the files not unpacked yet whose names contain text.
+    std::vector<size_t> pendingEntries(const QString& contains) const;
 
     bool writeToCache(const QString& path, const unsigned char* data, quint64 size, int* error = nullptr);
-    static bool holdsSameBytes(const QString& path, const unsigned char* data, quint64 size);
+    static bool holdsSameEntry(const CSevenZipArchive& archive, size_t entry, const QString& path);
     int writeConfigurationFile(const QString& method, const QString& fileName, const QString& relativePath,
                                const QString& content, bool append);
 

@@ -3,7 +3,9 @@
 // archive (and whatever signing appends, never read). A thin C-style layer
 // over one process-wide archive state: find the payload, list its entries,
 // extract one entry into memory; and, apart from that state, extract every
-// entry of an archive file into a folder.
+// entry of an archive file into a folder. The program file is read with
+// pread where needed, never mapped or read whole; extracting an entry
+// decodes that entry's block only.
 //
 // Paths are UTF-16. Entry names are compared with "/" and "\" alike and
 // without regard to the case of A-Z; a requested name matches every stored

@@ -148,6 +148,13 @@ int walkDown(const QString& root, const QStringList& parts, int count, policy_t 
 
 } // namespace
 
+bool syncFileSystem(const QString& folder)
+{
+    const Descriptor opened(::open(QFile::encodeName(cleanSlashed(folder)).constData(),
+                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return opened.get() >= 0 && ::syncfs(opened.get()) == 0;
+}
+
 bool isSecuredHandle(int fd)
 {
     struct stat st {};
@@ -174,6 +181,7 @@ bool CSafeFile::open()
         m_error = EINVAL;
         return false;
     }
+    m_folderParts = parts.mid(0, parts.size() - 1);
     m_folder = walkDown(m_root, parts, parts.size() - 1, m_policy, Repair);
     if (m_folder < 0) {
         m_error = errno;
@@ -218,7 +226,7 @@ bool CSafeFile::write(const char* data, qint64 size)
     return true;
 }
 
-bool CSafeFile::commit()
+bool CSafeFile::close()
 {
     if (m_file < 0)
         return false;
@@ -226,8 +234,34 @@ bool CSafeFile::commit()
         ::fchmod(m_file, 0444);
     const int closed = ::close(m_file);
     m_file = -1;
+    if (closed != 0) {
+        m_error = errno;
+        cancel();
+        return false;
+    }
+    ::close(m_folder);
+    m_folder = -1;
+    return true;
+}
+
+bool CSafeFile::reopenFolder()
+{
+    if (m_folder < 0)
+        m_folder = walkDown(m_root, m_folderParts, m_folderParts.size(), m_policy, Repair);
+    return m_folder >= 0;
+}
+
+bool CSafeFile::commit()
+{
+    if (m_temporaryName.isEmpty() || (m_file >= 0 && !close()))
+        return false;
+    if (!reopenFolder()) {
+        m_error = errno;
+        m_temporaryName.clear();
+        return false;
+    }
     // A link at the final name is replaced, never followed.
-    if (closed != 0 || ::renameat(m_folder, m_temporaryName.constData(), m_folder, m_name.constData()) != 0) {
+    if (::renameat(m_folder, m_temporaryName.constData(), m_folder, m_name.constData()) != 0) {
         m_error = errno;
         ::unlinkat(m_folder, m_temporaryName.constData(), 0);
         m_temporaryName.clear();
@@ -243,7 +277,7 @@ void CSafeFile::cancel()
         ::close(m_file);
         m_file = -1;
     }
-    if (!m_temporaryName.isEmpty() && m_folder >= 0)
+    if (!m_temporaryName.isEmpty() && reopenFolder())
         ::unlinkat(m_folder, m_temporaryName.constData(), 0);
     m_temporaryName.clear();
 }

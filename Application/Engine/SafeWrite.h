@@ -15,6 +15,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace SafeWrite {
 
@@ -44,13 +45,20 @@ public:
     bool write(const char* data, qint64 size);
     // The file is committed read-only (no write permission for anyone).
     void setReadOnly() { m_readOnly = true; }
+    // Closes the temporary file, and its folder, before it is committed:
+    // many files can wait for their commit without holding descriptors.
+    // commit() then opens the folder again, the same way as open().
+    bool close();
     bool commit();
     void cancel();
     int error() const { return m_error; }
 
 private:
+    bool reopenFolder();
+
     QString m_root;
     QString m_path;
+    QStringList m_folderParts;
     policy_t m_policy;
     int m_folder = -1;  // the target's folder, opened below the root
     int m_file = -1;
@@ -82,5 +90,9 @@ bool readSecured(const QString& root, const QString& path, QByteArray* bytes);
 
 // Whether only administrators can write the open file or folder.
 bool isSecuredHandle(int fd);
+
+// Flushes everything written to the file system that holds folder to the
+// disk: one sync for many files, before they are renamed into place.
+bool syncFileSystem(const QString& folder);
 
 } // namespace SafeWrite

@@ -12,6 +12,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSignalSpy>
 
 #include <csignal>
@@ -621,4 +622,63 @@ TEST_F(CUnpackerTest, CheckDiskSpaceComparesWithTheFreeBytesOfTheVolume)
     EXPECT_FALSE(CUnpacker::CheckDiskSpace(deep, 6000000001ull));
     MachineTestControl::clearProfileValue(QStringLiteral("Disk/FreeBytes"));
     EXPECT_TRUE(CUnpacker::CheckDiskSpace(deep, 1));
+}
+
+TEST_F(CUnpackerTest, ManyFilesAtOnceLandWholeAndInPlace)
+{
+    PayloadBuilder builder(workPath(QStringLiteral("many")));
+    QMap<QString, QByteArray> expected;
+    for (int i = 0; i < 60; ++i) {
+        const QString name = QStringLiteral("Installer/Teasers/t%1.txt").arg(i, 2, 10, QLatin1Char('0'));
+        // Sizes from a few bytes to a few hundred kilobytes, compressible and not.
+        const QByteArray bytes = i % 3 == 0 ? PayloadBuilder::randomBytes(1000 * i * i, quint32(i))
+                                            : QByteArray("teaser %1 ").replace("%1", QByteArray::number(i)).repeated(i * 50 + 1);
+        builder.addFile(name, bytes);
+        expected.insert(name, bytes);
+    }
+    builder.addRandomFile(QStringLiteral("Packages/App/Setup/app.msi"), 3 * 1024 * 1024, 21);
+    expected.insert(QStringLiteral("Packages/App/Setup/app.msi"), PayloadBuilder::randomBytes(3 * 1024 * 1024, 21));
+    const QString program = buildProgram(QStringLiteral("many.exe"), &builder);
+
+    CUnpacker unpacker;
+    initPacked(unpacker, program);
+    EXPECT_EQ(0, unpacker.UnpackFiles(QStringLiteral("Teasers"), QString()));
+    const QString target = workPath(QStringLiteral("many-out"));
+    unpacker.SetTargetRoot(target, QString(), QString());
+    EXPECT_EQ(0, unpacker.UnpackAll());
+
+    QStringList wanted = expected.keys();
+    const QStringList teasers = wanted.filter(QStringLiteral("Teasers"));
+    EXPECT_EQ(teasers, filesBelow(m_productCache));  // no temporary file left beside them
+    wanted << QStringLiteral("Installer.exe");
+    wanted.sort();
+    EXPECT_EQ(wanted, filesBelow(target));
+    for (const QString& name : qAsConst(teasers)) {
+        EXPECT_EQ(expected.value(name), readFile(m_productCache + name)) << qPrintable(name);
+        EXPECT_EQ(expected.value(name), readFile(target + QLatin1Char('/') + name)) << qPrintable(name);
+    }
+    EXPECT_EQ(expected.value(QStringLiteral("Packages/App/Setup/app.msi")),
+              readFile(target + QStringLiteral("/Packages/App/Setup/app.msi")));
+}
+
+TEST_F(CUnpackerTest, EntriesOfACoderWeDoNotReadAreFilesNotWritten)
+{
+    PayloadBuilder builder(workPath(QStringLiteral("lzma2")));
+    builder.addSevenZipOption(QStringLiteral("-m0=LZMA2"));
+    builder.addFile(QStringLiteral("Installer/Configuration.icf"), "config");
+    builder.addFile(QStringLiteral("Installer/Teasers/t.txt"), "teaser");
+    const QString program = buildProgram(QStringLiteral("lzma2.exe"), &builder);
+
+    installerLoggingEnabled = true;
+    QtMessageCapture capture;
+    CUnpacker unpacker;
+    initPacked(unpacker, program);
+    EXPECT_EQ(CUnpacker::ResultFileNotWritten, unpacker.UnpackFiles(QStringLiteral("Teasers"), QString()));
+    EXPECT_EQ(CUnpacker::ResultFileNotWritten, unpacker.UnpackResources({QStringLiteral("Installer/Configuration.icf")}));
+    EXPECT_TRUE(capture.contains(QStringLiteral("CSevenZipArchive: a block uses coders we do not decode: 21")));
+    const QString target = workPath(QStringLiteral("lzma2-out"));
+    unpacker.SetTargetRoot(target, QString(), QString());
+    EXPECT_EQ(CUnpacker::ResultFileNotWritten, unpacker.UnpackAll());
+    EXPECT_EQ(QStringList{QStringLiteral("Installer.exe")}, filesBelow(target));
+    EXPECT_TRUE(filesBelow(m_productCache).isEmpty());
 }

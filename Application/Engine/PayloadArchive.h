@@ -1,0 +1,28 @@
+#pragma once
+// The C++ side of the payload layer (Packer.h): the archive PackerOpen
+// opened, for those that extract many of its entries at once, and the
+// whole-archive extraction from any range of a file.
+
+#include "Application/Engine/ArchiveSource.h"
+#include "Application/Engine/SevenZipArchive.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+namespace PayloadArchive {
+
+// The open payload archive, shared with whoever extracts from it; null while
+// none is open.
+std::shared_ptr<const CSevenZipArchive> current();
+
+// Whether entry index of the open payload may be written to disk: a file
+// whose name is a safe relative path and that the reader does not refuse.
+bool isExtractable(size_t index);
+
+// Writes every entry of the archive in source's range into targetFolder +
+// entry name, as PackerExtractArchive does.
+int extractAll(std::unique_ptr<CArchiveSource> source, const QString& targetFolder);
+
+} // namespace PayloadArchive
