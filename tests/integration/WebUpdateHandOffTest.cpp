@@ -62,6 +62,11 @@ protected:
     {
         SampleInstallerTest::SetUp();
         useDemoMachine();
+        // Downloads land in the temporary folder: one of this test's own, so
+        // that parallel tests and earlier runs never share them.
+        m_previousTemp = qgetenv("TMPDIR");
+        QDir().mkpath(workPath("tmp"));
+        qputenv("TMPDIR", QFile::encodeName(workPath("tmp")));
         QDir().mkpath(workPath("served/updates"));
         m_server = std::make_unique<LocalHttpServer>(workPath("served"));
         ASSERT_TRUE(m_server->start());
@@ -69,6 +74,10 @@ protected:
     void TearDown() override
     {
         m_server.reset();
+        if (m_previousTemp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", m_previousTemp);
         SampleInstallerTest::TearDown();
     }
 
@@ -153,6 +162,7 @@ protected:
     }
 
     std::unique_ptr<LocalHttpServer> m_server;
+    QByteArray m_previousTemp;
 };
 
 TEST_F(WebUpdateHandOffTest, NothingNewerGivesTheNoUpdateAnswer)
