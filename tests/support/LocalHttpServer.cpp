@@ -166,7 +166,7 @@ void LocalHttpServer::Core::answer(QTcpSocket* socket, const request_t& request)
         socket->abort();
         return;
     case Fault::NotFound:
-        reply(socket, "404 Not Found", "not here");
+        reply(socket, "404 Not Found", fault.argument.isEmpty() ? QByteArray("not here") : fault.argument.toUtf8());
         return;
     case Fault::ServerError:
         reply(socket, "500 Internal Server Error", "broken");

@@ -22,7 +22,7 @@ public:
         Slow,        // sends the body in small pieces with pauses
         WrongLength, // announces more bytes than it sends, then closes
         NoLength,    // sends the body without Content-Length, then closes
-        NotFound,    // 404
+        NotFound,    // 404, with the argument as its page when given
         ServerError, // 500
         Redirect,    // 302 to the argument, with a small body
         Fail,        // closes the connection without an answer

@@ -1,6 +1,7 @@
 #include "tests/Updater/Application/DownloadTestSupport.h"
 
 #include "Platform/testing/TransferTestControl.h"
+#include "tests/support/LocalTlsServer.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -38,16 +39,7 @@ QByteArray DownloadTest::serve(const QString& name, int size)
 
 LocalHttpServer& DownloadTest::startTlsServer(bool trusted)
 {
-    TestSigning signing(workPath());
-    const TestIdentity root = signing.makeRoot(QStringLiteral("Test Server Root"));
-    TestSignerOptions options;
-    options.codeSigning = false;
-    options.subjectAltName = QStringLiteral("IP:127.0.0.1");
-    const TestIdentity server = signing.makeSigner(root, QStringLiteral("127.0.0.1"), options);
-    if (trusted)
-        TestSigning::trustTlsRoot(root);
-    m_tlsServer = std::make_unique<LocalHttpServer>(servedPath());
-    m_tlsServer->startTls(server.certificatePath, server.keyPath);
+    m_tlsServer = startLocalTlsServer(workPath(), servedPath(), trusted);
     return *m_tlsServer;
 }
 

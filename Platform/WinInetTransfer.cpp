@@ -1,0 +1,271 @@
+#include "Platform/WinInetTransfer.h"
+
+#include "Platform/WinInet.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QThread>
+
+#include <functional>
+
+namespace WinInetTransfer {
+
+namespace {
+
+// Bytes held for the caller per transfer; the rest waits in the socket.
+constexpr qint64 kPendingLimit = 1024 * 1024;
+
+// The thread all transfers run on, with its access manager.
+class NetworkThread : public QThread
+{
+public:
+    void run() override
+    {
+        QNetworkAccessManager manager;
+        QObject context;
+        {
+            QMutexLocker lock(&m_mutex);
+            m_manager = &manager;
+            m_context = &context;
+            m_ready.wakeAll();
+        }
+        exec();
+        QMutexLocker lock(&m_mutex);
+        m_manager = nullptr;
+        m_context = nullptr;
+    }
+
+    void startAndWait()
+    {
+        QMutexLocker lock(&m_mutex);
+        start();
+        while (!m_context)
+            m_ready.wait(&m_mutex);
+    }
+
+    bool post(const std::function<void(QNetworkAccessManager*)>& work)
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_context)
+            return false;
+        QNetworkAccessManager* manager = m_manager;
+        return QMetaObject::invokeMethod(m_context, [manager, work] { work(manager); }, Qt::QueuedConnection);
+    }
+
+private:
+    QMutex m_mutex;
+    QWaitCondition m_ready;
+    QNetworkAccessManager* m_manager = nullptr;
+    QObject* m_context = nullptr;
+};
+
+QMutex g_threadMutex;
+NetworkThread* g_thread = nullptr;
+
+// Ends the thread with the application, so that no transfer outlives it.
+void stopNetworkThread()
+{
+    NetworkThread* thread = nullptr;
+    {
+        QMutexLocker lock(&g_threadMutex);
+        thread = g_thread;
+        g_thread = nullptr;
+    }
+    if (thread) {
+        thread->quit();
+        thread->wait();
+        delete thread;
+    }
+}
+
+bool post(const std::function<void(QNetworkAccessManager*)>& work)
+{
+    QMutexLocker lock(&g_threadMutex);
+    if (!g_thread) {
+        g_thread = new NetworkThread;
+        g_thread->startAndWait();
+        if (QCoreApplication::instance())
+            qAddPostRoutine(stopNetworkThread);
+    }
+    return g_thread->post(work);
+}
+
+bool isHttpStatusError(QNetworkReply::NetworkError code)
+{
+    return (code >= QNetworkReply::ContentAccessDenied && code <= QNetworkReply::UnknownContentError)
+           || (code >= QNetworkReply::InternalServerError && code <= QNetworkReply::UnknownServerError);
+}
+
+DWORD errorCode(QNetworkReply::NetworkError code)
+{
+    switch (code) {
+    case QNetworkReply::ConnectionRefusedError:
+        return WinInet::ERROR_INTERNET_CANNOT_CONNECT;
+    case QNetworkReply::HostNotFoundError:
+        return WinInet::ERROR_INTERNET_NAME_NOT_RESOLVED;
+    case QNetworkReply::TimeoutError:
+        return WinInet::ERROR_INTERNET_TIMEOUT;
+    case QNetworkReply::RemoteHostClosedError:
+        return WinInet::ERROR_INTERNET_CONNECTION_ABORTED;
+    case QNetworkReply::SslHandshakeFailedError:
+        return WinInet::ERROR_INTERNET_SECURE_FAILURE;
+    case QNetworkReply::TooManyRedirectsError:
+    case QNetworkReply::InsecureRedirectError:
+        return WinInet::ERROR_HTTP_REDIRECT_FAILED;
+    case QNetworkReply::ProtocolUnknownError:
+        return WinInet::ERROR_INTERNET_UNRECOGNIZED_SCHEME;
+    default:
+        return WinInet::ERROR_INTERNET_CONNECTION_RESET;
+    }
+}
+
+// Network thread, transfer locked.
+void noteHeaders(transfer_t& transfer, QNetworkReply* reply)
+{
+    if (transfer.headers)
+        return;
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid())
+        return;
+    // A redirect that is being followed is not the answer.
+    if (status.toInt() / 100 == 3 && reply->hasRawHeader("Location") && !reply->isFinished())
+        return;
+    transfer.headers = true;
+    transfer.status = status.toInt();
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    transfer.contentLength = length.isValid() ? length.toLongLong() : -1;
+    transfer.changed.wakeAll();
+}
+
+// Network thread, transfer locked.
+void pump(transfer_t& transfer, QNetworkReply* reply)
+{
+    const qint64 space = kPendingLimit - transfer.pending.size();
+    if (space > 0 && reply->bytesAvailable() > 0)
+        transfer.pending += reply->read(space);
+    transfer.moreInReply = reply->bytesAvailable() > 0;
+    transfer.changed.wakeAll();
+}
+
+void startOnNetworkThread(QNetworkAccessManager* manager, const std::shared_ptr<transfer_t>& transfer, const QUrl& url,
+                          const QString& agent)
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setHeader(QNetworkRequest::UserAgentHeader, agent);
+    {
+        QMutexLocker lock(&transfer->mutex);
+        if (transfer->closed)
+            return;
+    }
+    QNetworkReply* reply = manager->get(request);
+    reply->setReadBufferSize(kPendingLimit);
+    {
+        QMutexLocker lock(&transfer->mutex);
+        transfer->reply = reply;
+    }
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [transfer, reply] {
+        QMutexLocker lock(&transfer->mutex);
+        noteHeaders(*transfer, reply);
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [transfer, reply] {
+        QMutexLocker lock(&transfer->mutex);
+        noteHeaders(*transfer, reply);
+        pump(*transfer, reply);
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [transfer, reply] {
+        QMutexLocker lock(&transfer->mutex);
+        noteHeaders(*transfer, reply);
+        const QNetworkReply::NetworkError code = reply->error();
+        // An error status still has its page; only a broken transfer fails.
+        if (code != QNetworkReply::NoError && !(transfer->headers && isHttpStatusError(code)) && !transfer->error) {
+            transfer->error = errorCode(code);
+            transfer->errorText = reply->errorString();
+        }
+        pump(*transfer, reply);
+        transfer->finished = true;
+        transfer->changed.wakeAll();
+    });
+}
+
+} // namespace
+
+bool start(const std::shared_ptr<transfer_t>& transfer, const QUrl& url, const QString& agent)
+{
+    return post([transfer, url, agent](QNetworkAccessManager* manager) {
+        startOnNetworkThread(manager, transfer, url, agent);
+    });
+}
+
+bool waitForHeaders(const std::shared_ptr<transfer_t>& transfer, DWORD timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    QMutexLocker lock(&transfer->mutex);
+    while (!transfer->headers && !transfer->finished) {
+        if (!transfer->changed.wait(&transfer->mutex, deadline))
+            return false;
+    }
+    return true;
+}
+
+waited_t waitForData(const std::shared_ptr<transfer_t>& transfer, DWORD timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    QMutexLocker lock(&transfer->mutex);
+    while (transfer->pending.isEmpty() && !(transfer->finished && !transfer->moreInReply)) {
+        if (!transfer->changed.wait(&transfer->mutex, deadline))
+            return waited_t::TimedOut;
+    }
+    if (!transfer->pending.isEmpty())
+        return waited_t::Data;
+    return transfer->error ? waited_t::Failed : waited_t::End;
+}
+
+QByteArray take(const std::shared_ptr<transfer_t>& transfer, qint64 n)
+{
+    QByteArray bytes;
+    bool more = false;
+    {
+        QMutexLocker lock(&transfer->mutex);
+        bytes = transfer->pending.left(int(qMin<qint64>(n, transfer->pending.size())));
+        transfer->pending.remove(0, bytes.size());
+        more = transfer->moreInReply || !transfer->finished;
+    }
+    if (more) {
+        post([transfer](QNetworkAccessManager*) {
+            QMutexLocker lock(&transfer->mutex);
+            if (transfer->reply && !transfer->closed)
+                pump(*transfer, transfer->reply);
+        });
+    }
+    return bytes;
+}
+
+void close(const std::shared_ptr<transfer_t>& transfer)
+{
+    {
+        QMutexLocker lock(&transfer->mutex);
+        transfer->closed = true;
+        transfer->changed.wakeAll();
+    }
+    post([transfer](QNetworkAccessManager*) {
+        QNetworkReply* reply = nullptr;
+        {
+            QMutexLocker lock(&transfer->mutex);
+            reply = transfer->reply;
+            transfer->reply = nullptr;
+        }
+        if (reply) {
+            QObject::disconnect(reply, nullptr, nullptr, nullptr);
+            reply->abort();
+            reply->deleteLater();
+        }
+    });
+}
+
+} // namespace WinInetTransfer

@@ -1,0 +1,11 @@
+#pragma once
+// A local HTTPS server with a certificate for 127.0.0.1 issued by a test
+// root, which the current machine root trusts when asked.
+
+#include "tests/support/LocalHttpServer.h"
+
+#include <memory>
+
+// The certificates go to workFolder; the server serves servedFolder.
+std::unique_ptr<LocalHttpServer> startLocalTlsServer(const QString& workFolder, const QString& servedFolder,
+                                                     bool trusted);
