@@ -4,7 +4,9 @@
 #include "Application/Settings/CUtf16LineBuffer.h"
 #include "Application/Settings/PackageRecord.h"
 #include "Application/WebUpdate/ConfigurationRewrite.h"
+#include "Application/WebUpdate/CoreFiles.h"
 #include "Application/Utilities/InstallerTrace.h"
+#include "Platform/WinInet.h"
 #include "Platform/WinSync.h"
 
 #include <QDebug>
@@ -13,6 +15,9 @@
 
 #include <cstdio>
 
+using CoreFiles::localPath;
+using CoreFiles::withBackslash;
+
 namespace {
 
 enum eventIndex_t { EVENT_CHECK = 0, EVENT_DOWNLOAD_UPDATE = 1, EVENT_TERMINATE = 2, EVENT_DOWNLOAD_TEASERS = 3,
@@ -20,20 +25,9 @@ enum eventIndex_t { EVENT_CHECK = 0, EVENT_DOWNLOAD_UPDATE = 1, EVENT_TERMINATE 
 
 constexpr DWORD kWaitObject0 = 0;
 constexpr DWORD kWaitTimeout = 258;
-constexpr DWORD ERROR_FILE_EXISTS_CODE = 80;
-
-QString withBackslash(const QString& path)
-{
-    return path.endsWith(QLatin1Char('\\')) || path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('\\');
-}
-
-// Windows paths of the core ("\") as the file system here takes them.
-QString localPath(QString path)
-{
-    return path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-}
-
 } // namespace
+
+std::atomic<CWebUpdateCore*> CWebUpdateCore::s_instance{nullptr};
 
 CWebUpdateCore::CWebUpdateCore()
     : m_context(std::make_shared<webUpdateContext_t>())
@@ -43,10 +37,16 @@ CWebUpdateCore::CWebUpdateCore()
         WinSync::ResetEvent(event);
     }
     m_context->owner = this;
+    s_instance = this;
+    m_downloadTimer.setInterval(3000);
+    connect(&m_downloadTimer, &QTimer::timeout, this, [] { DownloadTimer(); });
 }
 
 CWebUpdateCore::~CWebUpdateCore()
 {
+    m_downloadTimer.stop();
+    CWebUpdateCore* self = this;
+    s_instance.compare_exchange_strong(self, nullptr);
     {
         // From now on the worker reports nothing.
         QMutexLocker lock(&m_context->ownerMutex);
@@ -94,9 +94,19 @@ bool CWebUpdateCore::Init(const QString& languageCode, unsigned languageId, CIns
         bool numeric = false;
         const int seconds = timeout.toInt(&numeric);
         context.connectTimeoutMs = numeric ? seconds * 1000 : 0;
-        std::shared_ptr<webUpdateContext_t> shared = m_context;
-        m_hWorker = WinSync::CreateThread([shared] { return WebUpdateThread(shared); });
-        result = m_hWorker != nullptr;
+        if (!context.internet) {
+            context.internet = WinInet::InternetOpenW(QStringLiteral("Installer"),
+                                                      WinInet::INTERNET_OPEN_TYPE_PRECONFIG, QString(), QString(), 0);
+        }
+        if (context.internet) {
+            const DWORD timeoutMs = DWORD(context.connectTimeoutMs);
+            if (WinInet::InternetSetOptionW(context.internet, WinInet::INTERNET_OPTION_CONNECT_TIMEOUT, &timeoutMs,
+                                            sizeof(timeoutMs))) {
+                std::shared_ptr<webUpdateContext_t> shared = m_context;
+                m_hWorker = WinSync::CreateThread([shared] { return WebUpdateThread(shared); });
+            }
+        }
+        result = context.internet && m_hWorker;
     }
     InstallerTrace::end(method, result ? 1 : 0);
     return result;
@@ -120,6 +130,19 @@ QString CWebUpdateCore::configurationPath() const
 QVector<webUpdateItem_t>& CWebUpdateCore::updateItems()
 {
     return m_context->items;
+}
+
+int CWebUpdateCore::connectTimeoutMs() const
+{
+    return m_context->connectTimeoutMs;
+}
+
+void CWebUpdateCore::withOwner(const std::shared_ptr<webUpdateContext_t>& context,
+                               const std::function<void(CWebUpdateCore*)>& work)
+{
+    QMutexLocker lock(&context->ownerMutex);
+    if (context->owner)
+        work(context->owner);
 }
 
 bool CWebUpdateCore::request(const QString& traceName, int eventIndex, bool needsWorker)
@@ -167,17 +190,13 @@ DWORD CWebUpdateCore::WebUpdateThread(std::shared_ptr<webUpdateContext_t> contex
         qDebug().noquote() << QStringLiteral("CWebUpdateCore::WebUpdateThread() signaled.");
         switch (waited - kWaitObject0) {
         case EVENT_CHECK:
+            _CheckForUpdate(context);
+            break;
         case EVENT_DOWNLOAD_UPDATE:
+            _DownloadUpdate(context);
+            break;
         case EVENT_DOWNLOAD_TEASERS:
-            // The remote checks and downloads have no client here yet: a
-            // check ends as failed, the teasers come from the local file.
-            if (waited - kWaitObject0 == EVENT_CHECK) {
-                QMutexLocker lock(&context->ownerMutex);
-                if (context->owner)
-                    emit context->owner->checkUpdateFinished(0, false);
-            } else if (waited - kWaitObject0 == EVENT_DOWNLOAD_TEASERS) {
-                _UpdateTeaserInfo(context);
-            }
+            _DownloadTeasers(context);
             break;
         case EVENT_TEASER_INFO:
             _UpdateTeaserInfo(context);
@@ -195,11 +214,7 @@ void CWebUpdateCore::_UpdateTeaserInfo(const std::shared_ptr<webUpdateContext_t>
 {
     const QString method = QStringLiteral("CWebUpdateCore::_UpdateTeaserInfo()");
     InstallerTrace::start(method);
-    QString path = withBackslash(context->root) + QStringLiteral("Installer\\Teasers\\");
-    const QString folder = localPath(path);
-    if (!QDir(folder).exists())
-        QDir().mkpath(folder);
-    path = withBackslash(path) + QStringLiteral("Teasers.icf");
+    const QString path = withBackslash(CoreFiles::teaserFolder(context->root)) + QStringLiteral("Teasers.icf");
     QByteArray bytes;
     if (readFileBytes(localPath(path), &bytes)) {
         handOverTeasers(context, bytes);
@@ -240,9 +255,7 @@ void CWebUpdateCore::handOverTeasers(const std::shared_ptr<webUpdateContext_t>& 
 
 void CWebUpdateCore::reportTeasers(const std::shared_ptr<webUpdateContext_t>& context, bool ok)
 {
-    QMutexLocker lock(&context->ownerMutex);
-    if (context->owner)
-        emit context->owner->downloadTeasers(ok);
+    withOwner(context, [ok](CWebUpdateCore* core) { emit core->downloadTeasers(ok); });
 }
 
 bool CWebUpdateCore::readLocalTeasers(CInstallationSettings* settings, const QString& filePath)
@@ -258,7 +271,11 @@ bool CWebUpdateCore::readLocalTeasers(CInstallationSettings* settings, const QSt
 
 bool CWebUpdateCore::UpdateConfigurationFile()
 {
-    webUpdateContext_t& context = *m_context;
+    return updateConfigurationFile(*m_context);
+}
+
+bool CWebUpdateCore::updateConfigurationFile(webUpdateContext_t& context)
+{
     const QString path = localPath(context.configurationPath);
     QByteArray bytes;
     if (!context.settings || !readFileBytes(path, &bytes)) {
@@ -292,22 +309,11 @@ bool CWebUpdateCore::UpdateConfigurationFile()
     }
 
     // Written whole beside the file, then put in its place in one step.
-    const QString temp = path + QStringLiteral(".temp");
-    QFile out(temp);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        qDebug().noquote() << QStringLiteral("CreateFile() failed, error code: %1").arg(ERROR_FILE_EXISTS_CODE);
-        return false;
-    }
-    const QByteArray& text = buffer.data();
-    const bool written = out.write(text) == text.size() && out.flush();
-    out.close();
-    if (!written) {
-        qDebug().noquote() << QStringLiteral("WriteFile() failed, error code: %1").arg(ERROR_WRITE_FAULT);
-        QFile::remove(temp);
-        return false;
-    }
-    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(temp);
+    QString stage;
+    DWORD error = 0;
+    if (!CoreFiles::replaceWhole(context.configurationPath, buffer.data(), CoreFiles::temp_t::FreshOnly, &stage,
+                                 &error)) {
+        qDebug().noquote() << QStringLiteral("%1() failed, error code: %2").arg(stage).arg(error);
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 // The web-update core's download record and its worker's context.
 
+#include "Platform/WinInet.h"
 #include "Platform/WinSync.h"
 #include "Platform/WinTypes.h"
 
@@ -40,11 +41,16 @@ struct webUpdateContext_t {
             if (event)
                 WinSync::CloseHandle(event);
         }
+        if (internet)
+            WinInet::InternetCloseHandle(internet);
     }
 
     // In wait order: check, download update, terminate, download teasers,
     // teaser information.
     HANDLE events[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+    // Closed with the last holder, so that a worker left to finish never
+    // works on a closed handle.
+    WinInet::HINTERNET internet = nullptr;
     CInstallationSettings* settings = nullptr;
     CInstallationPackageHandler* packageHandler = nullptr;
     QString root;
@@ -59,4 +65,21 @@ struct webUpdateContext_t {
     // while it is set.
     QMutex ownerMutex;
     CWebUpdateCore* owner = nullptr;
+};
+
+// The download counters, once per process: written by the worker, read by
+// the download timer on the core's thread.
+struct downloadCounters_t {
+    std::atomic<quint64> totalBytes{0};
+    std::atomic<quint64> bytesWritten{0};
+    std::atomic<quint64> bytesSinceTick{0};
+    std::atomic<quint64> secondsLeft{0};
+};
+
+// What InternetOpenURLThread opens; it writes the URL handle.
+struct openUrlRequest_t {
+    WinInet::HINTERNET internet = nullptr;
+    QString url;
+    WinInet::HINTERNET urlHandle = nullptr;
+    DWORD delayMs = 10000;
 };

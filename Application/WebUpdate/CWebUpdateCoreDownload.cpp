@@ -1,0 +1,249 @@
+// The download of what a check found, with its progress and time estimate.
+
+#include "Application/WebUpdate/CWebUpdateCore.h"
+
+#include "Application/Utilities/InstallerTrace.h"
+#include "Application/Utilities/PlainName.h"
+#include "Application/WebUpdate/CoreFiles.h"
+#include "Application/WebUpdate/RemoteFile.h"
+#include "Platform/WinSystem.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+
+#include <vector>
+
+using namespace WinInet;
+
+namespace {
+
+const char kDownload[] = "CWebUpdateCore::_DownloadUpdate()";
+
+enum downloadStatus_t { STATUS_OK = 0, STATUS_CANCELLED = 1, STATUS_READ_FAILED = 3, STATUS_ACCESS_DENIED = 5,
+                        STATUS_WRITE_FAILED = 6 };
+
+void debugLine(const QString& text)
+{
+    qDebug().noquote() << text;
+}
+
+struct openedItem_t {
+    HINTERNET handle = nullptr;
+    qint64 length = -1; // -1: none announced
+};
+
+// Where an item goes; false for names that are not plain.
+bool itemPath(const webUpdateContext_t& context, const webUpdateItem_t& item, QString* path)
+{
+    if (!item.targetPath.isEmpty()) {
+        *path = item.targetPath;
+        return true;
+    }
+    if (!PlainName::isPlain(item.packageDirectory) || !PlainName::isPlain(item.fileName)) {
+        debugLine(QStringLiteral("%1 Refused item: %2\\%3").arg(kDownload, item.packageDirectory, item.fileName));
+        return false;
+    }
+    const QString folder = CoreFiles::withBackslash(CoreFiles::withBackslash(context.root) + QStringLiteral("Packages\\")
+                                                    + item.packageDirectory)
+                           + QStringLiteral("Setup\\");
+    QDir().mkpath(CoreFiles::localPath(folder));
+    *path = folder + item.fileName;
+    return true;
+}
+
+// Opens an item's URL; an error answer counts as not opened.
+openedItem_t openItem(const webUpdateContext_t& context, const webUpdateItem_t& item)
+{
+    openedItem_t opened;
+    opened.handle = RemoteFile::open(context.internet, item.url);
+    if (!opened.handle)
+        return opened;
+    DWORD status = 0;
+    DWORD size = sizeof(status);
+    if (HttpQueryInfoW(opened.handle, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr)
+        && status >= 400) {
+        debugLine(QStringLiteral("%1 Server answered %2 for %3").arg(kDownload).arg(status).arg(item.url));
+        InternetCloseHandle(opened.handle);
+        opened.handle = nullptr;
+        return opened;
+    }
+    DWORD length = 0;
+    if (RemoteFile::contentLength(opened.handle, &length)) {
+        opened.length = length;
+        CWebUpdateCore::downloadCounters().totalBytes += length;
+    }
+    return opened;
+}
+
+int percentWritten()
+{
+    const downloadCounters_t& counters = CWebUpdateCore::downloadCounters();
+    const quint64 total = counters.totalBytes;
+    // Without an announced length there is no share to tell yet.
+    if (total == 0)
+        return 0;
+    return int(qMin(100.0, double(counters.bytesWritten) / double(total) * 100.0));
+}
+
+} // namespace
+
+downloadCounters_t& CWebUpdateCore::downloadCounters()
+{
+    static downloadCounters_t counters;
+    return counters;
+}
+
+void CWebUpdateCore::setDownloadTimer(const std::shared_ptr<webUpdateContext_t>& context, bool running)
+{
+    withOwner(context, [running](CWebUpdateCore* core) {
+        QMetaObject::invokeMethod(
+            core,
+            [core, running] {
+                if (running)
+                    core->m_downloadTimer.start();
+                else
+                    core->m_downloadTimer.stop();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void CWebUpdateCore::_DownloadUpdate(const std::shared_ptr<webUpdateContext_t>& context)
+{
+    const QString method = QString::fromLatin1(kDownload);
+    InstallerTrace::start(method);
+    downloadCounters_t& counters = downloadCounters();
+    counters.totalBytes = 0;
+    counters.bytesWritten = 0;
+    counters.bytesSinceTick = 0;
+    counters.secondsLeft = 0;
+    int status = STATUS_OK;
+    bool installer = false;
+    bool missed = false;
+    QString path;
+    setDownloadTimer(context, true);
+
+    std::vector<openedItem_t> opened;
+    for (int i = 0; i < context->items.size() && !context->cancel; ++i) {
+        opened.push_back(openItem(*context, context->items.at(i)));
+        missed = missed || !opened.back().handle;
+    }
+
+    for (size_t i = 0; i < opened.size() && !context->cancel && status == STATUS_OK; ++i) {
+        const webUpdateItem_t& item = context->items.at(int(i));
+        if (!opened[i].handle || !itemPath(*context, item, &path)) {
+            missed = true;
+            continue;
+        }
+        installer = installer || !item.targetPath.isEmpty();
+        QFile file(CoreFiles::localPath(path));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            const DWORD error =
+                file.error() == QFileDevice::PermissionsError ? DWORD(ERROR_ACCESS_DENIED) : DWORD(ERROR_PATH_NOT_FOUND);
+            status = error == ERROR_ACCESS_DENIED ? STATUS_ACCESS_DENIED : STATUS_WRITE_FAILED;
+            debugLine(QStringLiteral("%1 CreateFile() failed, ec: %2").arg(kDownload).arg(error));
+            break;
+        }
+        const qint64 announced = opened[i].length;
+        qint64 count = 0;
+        while (announced < 0 || count < announced) {
+            DWORD available = 0;
+            if (!InternetQueryDataAvailable(opened[i].handle, &available, 0, 0)) {
+                debugLine(QStringLiteral("%1 InternetQueryDataAvailable() failed, ec: %2")
+                              .arg(kDownload)
+                              .arg(WinSystem::GetLastError()));
+                status = STATUS_READ_FAILED;
+                break;
+            }
+            // The end of the data: complete unless a length was announced
+            // and not reached.
+            if (available == 0 && announced < 0)
+                break;
+            QByteArray block(int(qMax<DWORD>(available, 1)), '\0');
+            DWORD read = 0;
+            if (!InternetReadFile(opened[i].handle, block.data(), DWORD(block.size()), &read) || read == 0) {
+                debugLine(QStringLiteral("%1 InternetReadFile() failed, ec: %2").arg(kDownload).arg(WinSystem::GetLastError()));
+                status = STATUS_READ_FAILED;
+                break;
+            }
+            if (context->cancel) {
+                status = STATUS_CANCELLED;
+                break;
+            }
+            if (file.write(block.constData(), read) != qint64(read)) {
+                debugLine(QStringLiteral("%1 WriteFile() failed.").arg(kDownload));
+                status = STATUS_WRITE_FAILED;
+                break;
+            }
+            counters.bytesWritten += read;
+            counters.bytesSinceTick += read;
+            count += read;
+            const int percent = percentWritten();
+            withOwner(context, [percent](CWebUpdateCore* core) { emit core->downloadProgress(percent); });
+        }
+        if (status == STATUS_OK && !file.flush()) {
+            debugLine(QStringLiteral("%1 WriteFile() failed.").arg(kDownload));
+            status = STATUS_WRITE_FAILED;
+        }
+        file.close();
+        if (status != STATUS_OK && file.remove())
+            debugLine(QStringLiteral("%1 Local file deleted successfully.").arg(kDownload));
+    }
+
+    for (const openedItem_t& item : opened) {
+        if (item.handle)
+            InternetCloseHandle(item.handle);
+    }
+    // A cancel before or between the items, and an item that could not be
+    // fetched, are not a finished download.
+    if (status == STATUS_OK && context->cancel)
+        status = STATUS_CANCELLED;
+    else if (status == STATUS_OK && missed)
+        status = STATUS_READ_FAILED;
+    if (status == STATUS_OK && counters.totalBytes == 0 && counters.bytesWritten > 0)
+        withOwner(context, [](CWebUpdateCore* core) { emit core->downloadProgress(100); });
+    const QString reported = installer ? path : QString();
+    withOwner(context, [status, reported](CWebUpdateCore* core) { emit core->downloadStatus(status, reported); });
+    setDownloadTimer(context, false);
+    InstallerTrace::write(method + QStringLiteral(" END"));
+}
+
+void CWebUpdateCore::DownloadTimer()
+{
+    const QString method = QStringLiteral("CWebUpdateCore::DownloadTimer()");
+    InstallerTrace::start(method);
+    downloadCounters_t& counters = downloadCounters();
+    const quint64 total = counters.totalBytes;
+    const quint64 written = counters.bytesWritten;
+    const quint64 sinceTick = counters.bytesSinceTick;
+    // The estimate assumes 3 seconds between runs.
+    if (counters.secondsLeft == 0 && total != 0) {
+        if (written != 0)
+            counters.secondsLeft = total * 3 / written;
+    } else if (sinceTick != 0) {
+        const quint64 period = total * 3 / sinceTick;
+        if (period != 0 && total != 0)
+            counters.secondsLeft = quint64((1.0 - double(written) / double(total)) * double(period));
+    }
+    counters.bytesSinceTick = 0;
+    const quint64 seconds = counters.secondsLeft;
+    CWebUpdateCore* core = s_instance;
+    if (seconds != 0 && core)
+        emit core->downloadTimer(int(seconds / 3600), int(seconds % 3600 / 60), int(seconds % 60));
+    InstallerTrace::write(method + QStringLiteral(" END"));
+}
+
+DWORD CWebUpdateCore::InternetOpenURLThread(openUrlRequest_t* request)
+{
+    QThread::msleep(request ? request->delayMs : 0);
+    const QString method = QStringLiteral("CWebUpdateCore::InternetOpenURLThread()");
+    InstallerTrace::start(method);
+    if (request && request->internet && !request->url.isEmpty()) {
+        debugLine(QStringLiteral("Opening URL: %1").arg(request->url));
+        request->urlHandle = RemoteFile::open(request->internet, request->url);
+    }
+    InstallerTrace::write(method + QStringLiteral(" END"));
+    return 0;
+}

@@ -1,0 +1,51 @@
+#include "Application/WebUpdate/RemoteFile.h"
+
+#include "Platform/WinSystem.h"
+
+namespace RemoteFile {
+
+using namespace WinInet;
+
+HINTERNET open(HINTERNET internet, const QString& url)
+{
+    return InternetOpenUrlW(internet, url, QString(), 0, INTERNET_FLAG_RELOAD, 0);
+}
+
+bool contentLength(HINTERNET file, DWORD* length)
+{
+    DWORD size = sizeof(DWORD);
+    return HttpQueryInfoW(file, HTTP_QUERY_CONTENT_LENGTH | HTTP_QUERY_FLAG_NUMBER, length, &size, nullptr) != FALSE;
+}
+
+bool readAnnounced(HINTERNET file, DWORD length, QByteArray* bytes)
+{
+    if (length > kMaxTextBytes) {
+        WinSystem::SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return false;
+    }
+    *bytes = QByteArray(int(length), '\0');
+    DWORD offset = 0;
+    BOOL lastRead = TRUE;
+    while (offset < length) {
+        DWORD read = 0;
+        lastRead = InternetReadFile(file, bytes->data() + offset, length - offset, &read);
+        if (!lastRead || read == 0)
+            break;
+        offset += read;
+    }
+    return lastRead != FALSE;
+}
+
+bool isErrorAnswer(HINTERNET file, const QByteArray& bytes)
+{
+    DWORD status = 0;
+    DWORD size = sizeof(status);
+    if (HttpQueryInfoW(file, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr) && status >= 400)
+        return true;
+    const QString text = QString::fromLatin1(bytes.constData()).toLower();
+    return text.contains(QLatin1String("<title>not found</title>"))
+           || text.contains(QLatin1String("<title>404 not found</title>"))
+           || text.contains(QLatin1String("<title>the page cannot be found</title>"));
+}
+
+} // namespace RemoteFile
