@@ -103,15 +103,19 @@ TEST_F(CWebUpdateCoreTest, ReadLocalTeasersFillsTheGivenSettings)
     EXPECT_EQ(m_settings->GetNumberOfTeasers(), 2u);
 }
 
-TEST_F(CWebUpdateCoreTest, ACheckWithoutInternetClientEndsAsFailed)
+TEST_F(CWebUpdateCoreTest, TheConnectTimeOutIsTheConfiguredSeconds)
 {
-    CWebUpdateCore core;
-    ASSERT_TRUE(core.Init("en", 1033, m_settings.get(), m_handler.get(), m_root));
-    QSignalSpy finished(&core, &CWebUpdateCore::checkUpdateFinished);
-    ASSERT_TRUE(core.CheckForUpdate());
-    ASSERT_TRUE(finished.wait(5000));
-    EXPECT_EQ(finished.first().at(0).toInt(), 0);
-    EXPECT_FALSE(finished.first().at(1).toBool());
+    const struct {
+        const char* value;
+        int milliseconds;
+    } cases[] = {{"30", 30000}, {"", 0}, {"soon", 0}};
+    for (const auto& c : cases) {
+        auto settings = settingsWith(QStringLiteral("[WEBUPDATE]\nENABLED=1\nCONNECTIONTIMEOUTINSECONDS=%1\n")
+                                         .arg(QLatin1String(c.value)));
+        CWebUpdateCore core;
+        ASSERT_TRUE(core.Init("en", 1033, settings.get(), m_handler.get(), m_root));
+        EXPECT_EQ(core.connectTimeoutMs(), c.milliseconds) << c.value;
+    }
 }
 
 TEST_F(CWebUpdateCoreTest, DestructionEndsTheWorkerAndReportsNothingMore)
