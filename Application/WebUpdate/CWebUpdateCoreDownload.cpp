@@ -138,10 +138,9 @@ void CWebUpdateCore::_DownloadUpdate(const std::shared_ptr<webUpdateContext_t>& 
             continue;
         }
         installer = installer || !item.targetPath.isEmpty();
-        QFile file(CoreFiles::localPath(path));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            const DWORD error =
-                file.error() == QFileDevice::PermissionsError ? DWORD(ERROR_ACCESS_DENIED) : DWORD(ERROR_PATH_NOT_FOUND);
+        QFile file;
+        DWORD error = 0;
+        if (!CoreFiles::createForWriting(&file, path, &error)) {
             status = error == ERROR_ACCESS_DENIED ? STATUS_ACCESS_DENIED : STATUS_WRITE_FAILED;
             debugLine(QStringLiteral("%1 CreateFile() failed, ec: %2").arg(kDownload).arg(error));
             break;
@@ -188,7 +187,7 @@ void CWebUpdateCore::_DownloadUpdate(const std::shared_ptr<webUpdateContext_t>& 
             status = STATUS_WRITE_FAILED;
         }
         file.close();
-        if (status != STATUS_OK && file.remove())
+        if (status != STATUS_OK && QFile::remove(CoreFiles::localPath(path)))
             debugLine(QStringLiteral("%1 Local file deleted successfully.").arg(kDownload));
     }
 

@@ -6,6 +6,9 @@
 #include <cerrno>
 #include <cstdio>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace CoreFiles {
 
 namespace {
@@ -37,6 +40,27 @@ QString teaserFolder(const QString& root)
     if (!QDir(localPath(folder)).exists())
         QDir().mkpath(localPath(folder));
     return folder;
+}
+
+bool createForWriting(QFile* file, const QString& path, DWORD* error)
+{
+    const int fd = ::open(QFile::encodeName(localPath(path)).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        const int code = errno;
+        if (code == EACCES || code == EPERM || code == EROFS)
+            *error = ERROR_ACCESS_DENIED;
+        else if (code == ENOENT || code == ENOTDIR)
+            *error = ERROR_PATH_NOT_FOUND;
+        else
+            *error = ERROR_WRITE_FAULT;
+        return false;
+    }
+    if (!file->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        *error = ERROR_WRITE_FAULT;
+        return false;
+    }
+    return true;
 }
 
 bool replaceWhole(const QString& path, const QByteArray& bytes, temp_t temp, QString* stage, DWORD* error)
