@@ -64,9 +64,15 @@ void CWebUpdateCore::_DownloadTeasers(const std::shared_ptr<webUpdateContext_t>&
     if (context->settings)
         context->settings->GetWebUpdateSettings(enabled, timeout, address);
 
+    const auto readLocal = [&file, &text] {
+        if (readFileBytes(CoreFiles::localPath(file), &text))
+            return true;
+        debugLine(QStringLiteral("CWebUpdateCore::readLocalTeasers() Error reading local teaser file!"));
+        return false;
+    };
     if (enabled != QLatin1String("1")) {
         debugLine(QStringLiteral("%1 Web Update disabled in settings -> read local file teasers").arg(kTeasers));
-        ok = readFileBytes(CoreFiles::localPath(file), &text);
+        ok = readLocal();
     } else {
         debugLine(QStringLiteral("%1 Web Update enabled in settings -> read teasers from web.").arg(kTeasers));
         try {
@@ -93,13 +99,11 @@ void CWebUpdateCore::_DownloadTeasers(const std::shared_ptr<webUpdateContext_t>&
         }
     }
     if (!ok)
-        ok = readFileBytes(CoreFiles::localPath(file), &text);
-    if (ok) {
+        ok = readLocal();
+    if (ok)
         handOverTeasers(context, text);
-    } else {
-        debugLine(QStringLiteral("CWebUpdateCore::readLocalTeasers() Error reading local teaser file!"));
+    else
         reportTeasers(context, false);
-    }
     InstallerTrace::write(method + QStringLiteral(" END"));
 }
 

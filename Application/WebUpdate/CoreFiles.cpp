@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -17,6 +18,9 @@ constexpr DWORD ERROR_FILE_EXISTS_CODE = 80;
 
 DWORD openError(const QFile& file)
 {
+    // Windows refuses to open a folder for writing.
+    if (QFileInfo(file.fileName()).isDir())
+        return ERROR_ACCESS_DENIED;
     if (file.exists())
         return ERROR_FILE_EXISTS_CODE;
     return file.error() == QFileDevice::PermissionsError ? ERROR_ACCESS_DENIED : ERROR_PATH_NOT_FOUND;
