@@ -79,7 +79,7 @@ protected:
     {
         QSignalSpy finished(&core, &CWebUpdateCore::checkUpdateFinished);
         EXPECT_TRUE(core.CheckForUpdate());
-        if (!finished.wait(30000))
+        if (finished.isEmpty() && !finished.wait(30000))
             return qMakePair(-1, false);
         return qMakePair(finished.first().at(0).toInt(), finished.first().at(1).toBool());
     }

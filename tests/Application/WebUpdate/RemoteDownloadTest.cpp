@@ -82,10 +82,13 @@ protected:
     {
         QSignalSpy status(m_core.get(), &CWebUpdateCore::downloadStatus);
         QSignalSpy progress(m_core.get(), &CWebUpdateCore::downloadProgress);
+        QMetaObject::Connection watcher;
         if (onProgress)
-            QObject::connect(m_core.get(), &CWebUpdateCore::downloadProgress, m_core.get(), onProgress);
+            watcher = QObject::connect(m_core.get(), &CWebUpdateCore::downloadProgress, m_core.get(), onProgress);
         WinSync::SetEvent(m_core->workerContext()->events[1]);
-        if (!status.wait(30000))
+        const bool reported = !status.isEmpty() || status.wait(30000);
+        QObject::disconnect(watcher);
+        if (!reported)
             return qMakePair(-1, QString());
         m_percents.clear();
         for (const QList<QVariant>& args : progress)

@@ -39,7 +39,7 @@ protected:
     {
         QSignalSpy answered(&core, &CWebUpdateCore::downloadTeasers);
         EXPECT_TRUE(core.DownloadTeasers());
-        if (!answered.wait(30000))
+        if (answered.isEmpty() && !answered.wait(30000))
             return -1;
         return answered.first().at(0).toBool() ? 1 : 0;
     }
