@@ -247,7 +247,8 @@ bool CWebUpdateCore::AddPackageUpdate(webUpdateContext_t* context, const pkgInfo
     if (!context || !localPackage || !downloadedPackage)
         return false;
     // Both become parts of a path in the package cache.
-    if (!PlainName::isPlain(downloadedPackage->packageDirectory) || !PlainName::isPlain(downloadedPackage->packageName)) {
+    if (!PlainName::isPlain(downloadedPackage->packageDirectory)
+        || !PlainName::isPlain(downloadedPackage->packageName)) {
         debugLine(QStringLiteral("CWebUpdateCore::AddPackageUpdate() Refused package: %1\\%2")
                       .arg(downloadedPackage->packageDirectory, downloadedPackage->packageName));
         return false;

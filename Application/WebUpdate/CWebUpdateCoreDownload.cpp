@@ -45,9 +45,8 @@ bool itemPath(const webUpdateContext_t& context, const webUpdateItem_t& item, QS
         debugLine(QStringLiteral("%1 Refused item: %2\\%3").arg(kDownload, item.packageDirectory, item.fileName));
         return false;
     }
-    const QString folder = CoreFiles::withBackslash(CoreFiles::withBackslash(context.root) + QStringLiteral("Packages\\")
-                                                    + item.packageDirectory)
-                           + QStringLiteral("Setup\\");
+    const QString packages = CoreFiles::withBackslash(context.root) + QStringLiteral("Packages\\");
+    const QString folder = CoreFiles::withBackslash(packages + item.packageDirectory) + QStringLiteral("Setup\\");
     QDir().mkpath(CoreFiles::localPath(folder));
     *path = folder + item.fileName;
     return true;
@@ -163,7 +162,9 @@ void CWebUpdateCore::_DownloadUpdate(const std::shared_ptr<webUpdateContext_t>& 
             QByteArray block(int(qMax<DWORD>(available, 1)), '\0');
             DWORD read = 0;
             if (!InternetReadFile(opened[i].handle, block.data(), DWORD(block.size()), &read) || read == 0) {
-                debugLine(QStringLiteral("%1 InternetReadFile() failed, ec: %2").arg(kDownload).arg(WinSystem::GetLastError()));
+                debugLine(QStringLiteral("%1 InternetReadFile() failed, ec: %2")
+                              .arg(kDownload)
+                              .arg(WinSystem::GetLastError()));
                 status = STATUS_READ_FAILED;
                 break;
             }

@@ -48,7 +48,8 @@ QString teaserFolder(const QString& root)
 
 bool createForWriting(QFile* file, const QString& path, DWORD* error)
 {
-    const int fd = ::open(QFile::encodeName(localPath(path)).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const QByteArray name = QFile::encodeName(localPath(path));
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         const int code = errno;
         if (code == EACCES || code == EPERM || code == EROFS)

@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -62,13 +61,6 @@ protected:
             bytes->append(block, int(read));
         } while (read > 0);
         return true;
-    }
-
-    static quint16 closedPort()
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        return probe.serverPort();
     }
 
     std::unique_ptr<LocalHttpServer> m_server;
@@ -180,7 +172,7 @@ TEST_F(WinInetTest, AnAnswerCutShortFailsTheRead)
 
 TEST_F(WinInetTest, NoServerMeansCannotConnectWithItsResponseInfo)
 {
-    EXPECT_EQ(nullptr, open(QStringLiteral("http://127.0.0.1:%1/x").arg(closedPort())));
+    EXPECT_EQ(nullptr, open(QStringLiteral("http://127.0.0.1:%1/x").arg(LocalHttpServer::closedPort())));
     EXPECT_EQ(ERROR_INTERNET_CANNOT_CONNECT, WinSystem::GetLastError());
     DWORD code = 0;
     QString text;

@@ -329,6 +329,13 @@ void LocalHttpServer::setFault(const QString& path, Fault fault, const QString& 
     m_core->faults.insert(path, faultEntry_t{fault, argument});
 }
 
+quint16 LocalHttpServer::closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
 void LocalHttpServer::setSlowPace(int chunkBytes, int pauseMs)
 {
     QMutexLocker lock(&m_core->mutex);

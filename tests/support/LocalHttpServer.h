@@ -45,6 +45,8 @@ public:
     void stop();
 
     quint16 port() const;
+    // A loopback port on which nothing listens.
+    static quint16 closedPort();
     // "http(s)://127.0.0.1:<port>/" + path
     QUrl url(const QString& path) const;
 

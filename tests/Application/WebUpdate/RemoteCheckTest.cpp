@@ -3,8 +3,6 @@
 #include "tests/support/InstalledProduct.h"
 #include "tests/support/QtPrinters.h"
 
-#include <QTcpServer>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,13 +45,6 @@ QString packageDescription(const QString& directory, const QString& version, con
     return QStringLiteral("[PKG]\nPACKAGENAME=%1.msi\nPACKAGEDIRECTORY=%1\nPACKAGEURL=http://host/pkgs/%1.msi\n"
                           "VERSION=%2\nPRODUCTCODE=%3\nUPGRADECODE=%4\n%5")
         .arg(directory, version, productCode, kTwoFamily, extra);
-}
-
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
 }
 
 class RemoteCheckTest : public RemoteCoreTest
@@ -214,7 +205,7 @@ TEST_F(RemoteCheckTest, AFailedPackageConfigurationEndsThePhaseAnErrorPageSkipsO
     {
         installed_t installed;
         installed.twoUrl = url("two.icf");
-        installed.threeUrl = QStringLiteral("http://127.0.0.1:%1/three.icf").arg(closedPort());
+        installed.threeUrl = QStringLiteral("http://127.0.0.1:%1/three.icf").arg(LocalHttpServer::closedPort());
         CWebUpdateCore& core = start(installed);
         EXPECT_EQ(qMakePair(1, false), check(core));
         EXPECT_EQ("Two", core.updateItems().first().packageDirectory);

@@ -2,8 +2,6 @@
 #include "tests/Application/WebUpdate/RemoteCoreTest.h"
 #include "tests/support/QtPrinters.h"
 
-#include <QTcpServer>
-
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -19,13 +17,6 @@ QByteArray pattern(int size)
     for (int i = 0; i < size; ++i)
         bytes[i] = char(i * 7 % 251);
     return bytes;
-}
-
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
 }
 
 // Makes a folder refuse new files, also for root (immutable); false when
@@ -182,7 +173,8 @@ TEST_F(RemoteDownloadTest, AnItemThatCannotBeFetchedIsSkippedButNotASuccess)
     serveBytes("Two.msi", two);
     serveBytes("Three.msi", two);
     m_server->setFault("Three.msi", LocalHttpServer::Fault::ServerError);
-    m_core->updateItems() = {packageItem("One", "One.msi", QStringLiteral("http://127.0.0.1:%1/One.msi").arg(closedPort())),
+    const QString nobody = QStringLiteral("http://127.0.0.1:%1/One.msi").arg(LocalHttpServer::closedPort());
+    m_core->updateItems() = {packageItem("One", "One.msi", nobody),
                              packageItem("Three", "Three.msi", url("Three.msi")),
                              packageItem("Two", "Two.msi", url("Two.msi"))};
     EXPECT_EQ(3, download().first);

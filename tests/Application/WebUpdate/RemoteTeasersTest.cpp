@@ -5,7 +5,8 @@
 
 namespace {
 
-const QString kRemoteTeasers = QStringLiteral("[TEASER1]\nPICTUREFILE=a.png\nTEXTFILE=a.txt\n[TEASER2]\nPICTUREFILE=b.png\n");
+const QString kRemoteTeasers =
+    QStringLiteral("[TEASER1]\nPICTUREFILE=a.png\nTEXTFILE=a.txt\n[TEASER2]\nPICTUREFILE=b.png\n");
 const QString kLocalTeasers = QStringLiteral("[TEASER1]\nPICTUREFILE=old.png\n");
 
 class RemoteTeasersTest : public RemoteCoreTest

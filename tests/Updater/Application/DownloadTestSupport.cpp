@@ -45,11 +45,7 @@ LocalHttpServer& DownloadTest::startTlsServer(bool trusted)
 
 quint16 DownloadTest::closedPort()
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
+    return LocalHttpServer::closedPort();
 }
 
 void collectOutcome(QSignalSpy& finished, QSignalSpy& failed, QSignalSpy& progress, downloadOutcome_t* outcome,
