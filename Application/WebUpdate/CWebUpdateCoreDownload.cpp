@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QThread>
 
+#include <functional>
 #include <vector>
 
 using namespace WinInet;
@@ -86,6 +87,86 @@ int percentWritten()
     return int(qMin(100.0, double(counters.bytesWritten) / double(total) * 100.0));
 }
 
+
+struct passState_t {
+    QString path;    // of the last item
+    QString writing; // the file being written, deleted when the pass breaks off
+    bool installer = false;
+    bool missed = false; // an item could not be fetched
+};
+
+// Reads one answer into file, block by block; its status.
+int downloadOne(const webUpdateContext_t& context, const openedItem_t& opened, QFile* file,
+                const std::function<void(int)>& progress)
+{
+    downloadCounters_t& counters = CWebUpdateCore::downloadCounters();
+    qint64 count = 0;
+    while (opened.length < 0 || count < opened.length) {
+        DWORD available = 0;
+        if (!InternetQueryDataAvailable(opened.handle, &available, 0, 0)) {
+            debugLine(QStringLiteral("%1 InternetQueryDataAvailable() failed, ec: %2")
+                          .arg(kDownload)
+                          .arg(WinSystem::GetLastError()));
+            return STATUS_READ_FAILED;
+        }
+        // The end of the data: complete unless a length was announced and
+        // not reached (the read below then fails).
+        if (available == 0 && opened.length < 0)
+            break;
+        QByteArray block(int(qMax<DWORD>(available, 1)), '\0');
+        DWORD read = 0;
+        if (!InternetReadFile(opened.handle, block.data(), DWORD(block.size()), &read) || read == 0) {
+            debugLine(QStringLiteral("%1 InternetReadFile() failed, ec: %2")
+                          .arg(kDownload)
+                          .arg(WinSystem::GetLastError()));
+            return STATUS_READ_FAILED;
+        }
+        if (context.cancel)
+            return STATUS_CANCELLED;
+        if (file->write(block.constData(), read) != qint64(read)) {
+            debugLine(QStringLiteral("%1 WriteFile() failed.").arg(kDownload));
+            return STATUS_WRITE_FAILED;
+        }
+        counters.bytesWritten += read;
+        counters.bytesSinceTick += read;
+        count += read;
+        progress(percentWritten());
+    }
+    if (!file->flush()) {
+        debugLine(QStringLiteral("%1 WriteFile() failed.").arg(kDownload));
+        return STATUS_WRITE_FAILED;
+    }
+    return STATUS_OK;
+}
+
+// The download pass over the opened items; ends at the first failure.
+int downloadItems(const webUpdateContext_t& context, const std::vector<openedItem_t>& opened, passState_t* pass,
+                  const std::function<void(int)>& progress)
+{
+    int status = STATUS_OK;
+    for (size_t i = 0; i < opened.size() && !context.cancel && status == STATUS_OK; ++i) {
+        const webUpdateItem_t& item = context.items.at(int(i));
+        if (!opened[i].handle || !itemPath(context, item, &pass->path)) {
+            pass->missed = true;
+            continue;
+        }
+        pass->installer = pass->installer || !item.targetPath.isEmpty();
+        QFile file;
+        DWORD error = 0;
+        if (!CoreFiles::createForWriting(&file, pass->path, &error)) {
+            debugLine(QStringLiteral("%1 CreateFile() failed, ec: %2").arg(kDownload).arg(error));
+            return error == ERROR_ACCESS_DENIED ? STATUS_ACCESS_DENIED : STATUS_WRITE_FAILED;
+        }
+        pass->writing = pass->path;
+        status = downloadOne(context, opened[i], &file, progress);
+        file.close();
+        if (status != STATUS_OK && QFile::remove(CoreFiles::localPath(pass->path)))
+            debugLine(QStringLiteral("%1 Local file deleted successfully.").arg(kDownload));
+        pass->writing.clear();
+    }
+    return status;
+}
+
 } // namespace
 
 downloadCounters_t& CWebUpdateCore::downloadCounters()
@@ -119,77 +200,24 @@ void CWebUpdateCore::_DownloadUpdate(const std::shared_ptr<webUpdateContext_t>& 
     counters.bytesSinceTick = 0;
     counters.secondsLeft = 0;
     int status = STATUS_OK;
-    bool installer = false;
-    bool missed = false;
-    QString path;
     setDownloadTimer(context, true);
 
     std::vector<openedItem_t> opened;
-    for (int i = 0; i < context->items.size() && !context->cancel; ++i) {
-        opened.push_back(openItem(*context, context->items.at(i)));
-        missed = missed || !opened.back().handle;
-    }
-
-    for (size_t i = 0; i < opened.size() && !context->cancel && status == STATUS_OK; ++i) {
-        const webUpdateItem_t& item = context->items.at(int(i));
-        if (!opened[i].handle || !itemPath(*context, item, &path)) {
-            missed = true;
-            continue;
+    passState_t pass;
+    try {
+        for (int i = 0; i < context->items.size() && !context->cancel; ++i) {
+            opened.push_back(openItem(*context, context->items.at(i)));
+            pass.missed = pass.missed || !opened.back().handle;
         }
-        installer = installer || !item.targetPath.isEmpty();
-        QFile file;
-        DWORD error = 0;
-        if (!CoreFiles::createForWriting(&file, path, &error)) {
-            status = error == ERROR_ACCESS_DENIED ? STATUS_ACCESS_DENIED : STATUS_WRITE_FAILED;
-            debugLine(QStringLiteral("%1 CreateFile() failed, ec: %2").arg(kDownload).arg(error));
-            break;
-        }
-        const qint64 announced = opened[i].length;
-        qint64 count = 0;
-        while (announced < 0 || count < announced) {
-            DWORD available = 0;
-            if (!InternetQueryDataAvailable(opened[i].handle, &available, 0, 0)) {
-                debugLine(QStringLiteral("%1 InternetQueryDataAvailable() failed, ec: %2")
-                              .arg(kDownload)
-                              .arg(WinSystem::GetLastError()));
-                status = STATUS_READ_FAILED;
-                break;
-            }
-            // The end of the data: complete unless a length was announced
-            // and not reached.
-            if (available == 0 && announced < 0)
-                break;
-            QByteArray block(int(qMax<DWORD>(available, 1)), '\0');
-            DWORD read = 0;
-            if (!InternetReadFile(opened[i].handle, block.data(), DWORD(block.size()), &read) || read == 0) {
-                debugLine(QStringLiteral("%1 InternetReadFile() failed, ec: %2")
-                              .arg(kDownload)
-                              .arg(WinSystem::GetLastError()));
-                status = STATUS_READ_FAILED;
-                break;
-            }
-            if (context->cancel) {
-                status = STATUS_CANCELLED;
-                break;
-            }
-            if (file.write(block.constData(), read) != qint64(read)) {
-                debugLine(QStringLiteral("%1 WriteFile() failed.").arg(kDownload));
-                status = STATUS_WRITE_FAILED;
-                break;
-            }
-            counters.bytesWritten += read;
-            counters.bytesSinceTick += read;
-            count += read;
-            const int percent = percentWritten();
+        const auto progress = [&context](int percent) {
             withOwner(context, [percent](CWebUpdateCore* core) { emit core->downloadProgress(percent); });
-        }
-        if (status == STATUS_OK && !file.flush()) {
-            debugLine(QStringLiteral("%1 WriteFile() failed.").arg(kDownload));
-            status = STATUS_WRITE_FAILED;
-        }
-        file.close();
-        if (status != STATUS_OK && QFile::remove(CoreFiles::localPath(path)))
-            debugLine(QStringLiteral("%1 Local file deleted successfully.").arg(kDownload));
+        };
+        status = downloadItems(*context, opened, &pass, progress);
+    } catch (...) {
+        debugLine(QStringLiteral("%1 Exception catched during internet access!").arg(kDownload));
+        status = STATUS_READ_FAILED;
+        if (!pass.writing.isEmpty())
+            QFile::remove(CoreFiles::localPath(pass.writing));
     }
 
     for (const openedItem_t& item : opened) {
@@ -200,11 +228,11 @@ void CWebUpdateCore::_DownloadUpdate(const std::shared_ptr<webUpdateContext_t>& 
     // fetched, are not a finished download.
     if (status == STATUS_OK && context->cancel)
         status = STATUS_CANCELLED;
-    else if (status == STATUS_OK && missed)
+    else if (status == STATUS_OK && pass.missed)
         status = STATUS_READ_FAILED;
     if (status == STATUS_OK && counters.totalBytes == 0 && counters.bytesWritten > 0)
         withOwner(context, [](CWebUpdateCore* core) { emit core->downloadProgress(100); });
-    const QString reported = installer ? path : QString();
+    const QString reported = pass.installer ? pass.path : QString();
     withOwner(context, [status, reported](CWebUpdateCore* core) { emit core->downloadStatus(status, reported); });
     setDownloadTimer(context, false);
     InstallerTrace::write(method + QStringLiteral(" END"));
