@@ -1,0 +1,173 @@
+// The overall progress of whole operations as the engine driver hears it:
+// one reset per operation, values that never go back while the run is
+// clean, each item's share filled at its end, and the driver's options
+// that thin the progress lines out.
+
+#include "tests/integration/EngineOperationsTest.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+// Every value the controller sent, from its trace lines (installer option
+// /TEST), whatever the driver printed of them.
+QList<uint> tracedProgress(const QByteArray& trace)
+{
+    static const QRegularExpression sent(QStringLiteral("sending progress: (\\d+)"));
+    QList<uint> values;
+    QRegularExpressionMatchIterator it = sent.globalMatch(QString::fromUtf8(trace));
+    while (it.hasNext())
+        values << it.next().captured(1).toUInt();
+    return values;
+}
+
+// The position of the first line of that kind and name; -1 when none.
+int firstIndexOf(const operationRun_t& run, const QString& kind, const QString& name)
+{
+    for (int i = 0; i < run.lines.size(); ++i) {
+        if (kindOf(run.lines.at(i)) == kind && run.lines.at(i).value(QStringLiteral("name")).toString() == name)
+            return i;
+    }
+    return -1;
+}
+
+int lastIndexOf(const operationRun_t& run, const QString& kind, const QString& name)
+{
+    for (int i = run.lines.size() - 1; i >= 0; --i) {
+        if (kindOf(run.lines.at(i)) == kind && run.lines.at(i).value(QStringLiteral("name")).toString() == name)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+class EngineProgressTest : public EngineOperationsTest
+{
+protected:
+    operationRun_t runTraced(const QStringList& driverOptions)
+    {
+        return run(driverOptions, QString(), {QStringLiteral("/TEST")});
+    }
+
+    // One reset (0 to 10000) after the start and before the first value,
+    // no value after the end, none backwards, none above the scale.
+    static void expectOneClimb(const operationRun_t& run)
+    {
+        EXPECT_EQ(run.count(QStringLiteral("installProgressReset")), 1);
+        EXPECT_EQ(run.argumentsOf(QStringLiteral("installProgressReset")), json("[0,10000]"));
+        const int started = firstIndexOf(run, QStringLiteral("call"), QStringLiteral("StartOperation"));
+        const int reset = firstIndexOf(run, QStringLiteral("signal"), QStringLiteral("installProgressReset"));
+        const int first = firstIndexOf(run, QStringLiteral("signal"), QStringLiteral("installProgress"));
+        const int last = lastIndexOf(run, QStringLiteral("signal"), QStringLiteral("installProgress"));
+        const int ended = firstIndexOf(run, QStringLiteral("signal"), QStringLiteral("installEnd"));
+        ASSERT_GE(started, 0);
+        ASSERT_GE(first, 0) << "no progress";
+        EXPECT_LT(started, reset);
+        EXPECT_LT(reset, first);
+        EXPECT_LT(last, ended);
+        const QList<uint> values = run.progressValues();
+        for (int i = 1; i < values.size(); ++i)
+            EXPECT_GT(values.at(i), values.at(i - 1)) << "value " << i << " of " << values.size();
+        EXPECT_LE(values.last(), 10000u);
+    }
+
+    // Every item moves the bar inside its own share, in list order, and
+    // the last one ends in the last share (10000 / items each, so the bar
+    // may end a little below 10000).
+    static void expectEveryShareCrossed(const operationRun_t& run, uint items)
+    {
+        const uint share = 10000 / items;
+        const QList<uint> values = run.progressValues();
+        for (uint item = 1; item <= items; ++item) {
+            const bool inShare = std::any_of(values.cbegin(), values.cend(), [&](uint value) {
+                return value > (item - 1) * share && value <= item * share;
+            });
+            EXPECT_TRUE(inShare) << "no progress in the share of item " << item;
+        }
+        ASSERT_FALSE(values.isEmpty());
+        EXPECT_GT(values.last(), (items - 1) * share);
+        EXPECT_LE(values.last(), items * share);
+    }
+};
+
+// The sample's installation on the default machine has nine items that
+// bear progress (six packages, three custom actions with an estimated
+// duration): 1111 each. The last is a custom action, whose end fills its
+// share: the bar ends at 9999. The driver prints every value sent.
+TEST_F(EngineProgressTest, AnInstallationClimbsFromTheResetToItsEnd)
+{
+    const operationRun_t install = runTraced({QStringLiteral("--start")});
+    ASSERT_EQ(install.endReason, QStringLiteral("installEnd"));
+    expectOneClimb(install);
+    expectEveryShareCrossed(install, 9);
+    EXPECT_EQ(install.progressValues().last(), 9999u);
+    EXPECT_EQ(install.progressValues(), tracedProgress(m_lastErr));
+}
+
+// Every maintenance operation of a later run is an operation of its own:
+// one reset each, and its values climb through the share of each item
+// (repair: five packages and two timed custom actions; removal: three
+// packages and two).
+TEST_F(EngineProgressTest, RepairAndRemovalEachResetOnceAndClimb)
+{
+    ASSERT_EQ(run({QStringLiteral("--start")}).endReason, QStringLiteral("installEnd"));
+    const struct {
+        const char* option;
+        int started;
+        uint items;
+    } operations[] = {{"--start=7", 7, 7}, {"--start", 6, 5}};
+    for (const auto& operation : operations) {
+        SCOPED_TRACE(operation.option);
+        const operationRun_t maintenance = run({QString::fromLatin1(operation.option)});
+        EXPECT_EQ(maintenance.call(QStringLiteral("StartOperation")).value(QStringLiteral("args")),
+                  QJsonValue(QJsonArray{operation.started}));
+        ASSERT_EQ(maintenance.endReason, QStringLiteral("installEnd"));
+        expectOneClimb(maintenance);
+        expectEveryShareCrossed(maintenance, operation.items);
+    }
+}
+
+// --progress-every=N prints the N-th, 2N-th, ... of the values sent;
+// 0 prints none, while the run goes on and the reset is still printed.
+TEST_F(EngineProgressTest, TheDriverPrintsEveryNthProgressValueOrNone)
+{
+    for (const int every : {7, 0}) {
+        SCOPED_TRACE(every);
+        if (every == 0) {
+            for (const QString& code : installed())
+                MsiTestControl::removeInstalledProduct(code);
+            QDir(m_cache).removeRecursively();
+        }
+        const operationRun_t install = runTraced({QStringLiteral("--start"), QStringLiteral("--progress-every=%1").arg(every)});
+        EXPECT_EQ(install.endReason, QStringLiteral("installEnd"));
+        EXPECT_EQ(install.count(QStringLiteral("installProgressReset")), 1);
+        const QList<uint> sent = tracedProgress(m_lastErr);
+        ASSERT_GT(sent.size(), 20);
+        QList<uint> expected;
+        for (int i = every - 1; every > 0 && i < sent.size(); i += every)
+            expected << sent.at(i);
+        EXPECT_EQ(install.progressValues(), expected);
+    }
+}
+
+// The cancel point still sees every value when none is printed: the run
+// is cancelled while the packages after the runtime are still to come.
+TEST_F(EngineProgressTest, CancellingAtAProgressValueWorksWithoutProgressLines)
+{
+    const operationRun_t cancelled = runTraced({QStringLiteral("--start"), QStringLiteral("--progress-every=0"),
+                                                QStringLiteral("--cancel-at-progress=6000")});
+    EXPECT_EQ(cancelled.endReason, QStringLiteral("installCanceled"));
+    EXPECT_TRUE(cancelled.progressValues().isEmpty());
+    EXPECT_EQ(cancelled.count(QStringLiteral("installProgressReset")), 1);
+    EXPECT_TRUE(cancelled.call(QStringLiteral("CancelOperation")).contains(QStringLiteral("name")));
+    const QList<uint> sent = tracedProgress(m_lastErr);
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_GE(*std::max_element(sent.cbegin(), sent.cend()), 6000u);
+    const QStringList products = installed();
+    EXPECT_TRUE(products.contains(kRuntimeX64));
+    EXPECT_FALSE(products.contains(kDorod));
+    EXPECT_FALSE(products.contains(kPlayer));
+}
