@@ -104,6 +104,23 @@ TEST_F(EngineOperationsTest, RemovalLeavesNoneOfTheSuitesProducts)
     EXPECT_TRUE(left.contains(kRuntimeX64));
     EXPECT_TRUE(left.contains(kPlayer));
     EXPECT_EQ(removal.succeeded(), QStringList{QStringLiteral("Brelt Dorod")});
+    // Three packages, the main one past its point of no return. (The
+    // installed language follows the maintenance offer, which the driver
+    // starts at once.)
+    QStringList ops = operationSignals(removal);
+    ops.removeAll(QStringLiteral("languageDetected"));
+    EXPECT_EQ(ops,
+              (QStringList{QStringLiteral("operationCannotCancel"), QStringLiteral("operationCanCancel"),
+                           QStringLiteral("operationCanCancel"), QStringLiteral("operationCanCancel"),
+                           QStringLiteral("installEnd")}));
+    // The sample cleans old caches after a removal: the removed products'
+    // packages leave the cache, those of installed products stay, and so
+    // does the configuration's own copy of the installer.
+    for (const QString& code : {kDorod, kCableX64, kConnectivity})
+        EXPECT_FALSE(QFileInfo::exists(m_cache + QStringLiteral("PackageCache/") + code)) << code.toStdString();
+    EXPECT_TRUE(QFileInfo(cachedPackage(kRuntimeX64, QStringLiteral("BreltRuntime_x64.msi"))).isFile());
+    EXPECT_TRUE(QFileInfo(cachedPackage(kPlayer, QStringLiteral("BreltIxoPlayer.msi"))).isFile());
+    EXPECT_TRUE(QFileInfo(productCache() + QStringLiteral("Installer.exe")).isFile());
 }
 
 TEST_F(EngineOperationsTest, RepairOfTheInstalledSuite)
