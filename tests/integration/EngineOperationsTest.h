@@ -138,13 +138,14 @@ protected:
     }
 
     operationRun_t run(const QStringList& driverOptions, const QString& installer = QString(),
-                       const QStringList& installerArguments = QStringList())
+                       const QStringList& installerArguments = QStringList(),
+                       const std::function<void()>& whileRunning = nullptr)
     {
         const driverProcess_t process = runEngineDriver(
             QStringList{QStringLiteral("--timeout=120000")} + driverOptions +
                 QStringList{QStringLiteral("--"), installer.isEmpty() ? sampleInstaller() : installer} +
                 installerArguments,
-            180000);
+            180000, whileRunning);
         operationRun_t result;
         result.exitCode = process.exitCode;
         result.lines = parseLines(process.out);

@@ -5,7 +5,9 @@
 
 #include "tests/integration/EngineOperationsTest.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <algorithm>
 
@@ -170,4 +172,39 @@ TEST_F(EngineProgressTest, CancellingAtAProgressValueWorksWithoutProgressLines)
     EXPECT_TRUE(products.contains(kRuntimeX64));
     EXPECT_FALSE(products.contains(kDorod));
     EXPECT_FALSE(products.contains(kPlayer));
+}
+
+// The flows start the tickers where items are silent. The first custom
+// action (estimate 5 s) runs 8 s: ticks 1 to 4 send its positions, tick 5
+// fills its share and stops the ticker, its end sends nothing more. The
+// first package then waits before its first action: one dummy step a
+// second (1 % of its share) until the Windows Installer reports progress.
+TEST_F(EngineProgressTest, TheTickersMoveTheBarWhileItemsAreSilent)
+{
+    QMap<QString, QByteArray> replaced;
+    replaced.insert(QStringLiteral("Installer/CommonCustomActions/CloseDorod.exe"), "#!/bin/sh\nsleep 8\n");
+    replaced.insert(QStringLiteral("Packages/Runtime_x86/Setup/BreltRuntime_x86.msi"),
+                    packageWith(QStringLiteral("Runtime_x86"), QStringLiteral("BreltRuntime_x86"),
+                                {{QStringLiteral("STANDIN_PAUSE"), QStringLiteral("InstallValidate")}}));
+    const QString installer = variant(QStringLiteral("silent-items"), nullptr, true, true, replaced);
+    const QString pause = machinePath(QStringLiteral("msi/pause/installvalidate"));
+    const operationRun_t install = run({QStringLiteral("--start")}, installer, {}, [&] {
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFileInfo::exists(pause) && waited.elapsed() < 60000)
+            QThread::msleep(20);
+        EXPECT_TRUE(QFileInfo::exists(pause)) << "the package never paused";
+        QThread::msleep(3500);
+        QFile::remove(pause);
+    });
+    ASSERT_EQ(install.endReason, QStringLiteral("installEnd"));
+    expectOneClimb(install);
+    const QList<uint> values = install.progressValues();
+    ASSERT_GE(values.size(), 8);
+    EXPECT_EQ(values.mid(0, 5), (QList<uint>{222, 444, 666, 888, 1111}));
+    int steps = 0;
+    while (5 + steps < values.size() && values.at(5 + steps) == 1111 + 1111 * uint(steps + 1) / 100)
+        ++steps;
+    EXPECT_GE(steps, 3) << "dummy steps of the paused package";
+    EXPECT_LE(steps, 40);
 }
