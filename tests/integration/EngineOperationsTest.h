@@ -97,6 +97,23 @@ struct operationRun_t {
         return names;
     }
     bool rebootRequired() const { return call(QStringLiteral("isRebootRequired")).value(QStringLiteral("result")).toBool(); }
+    // The position of the first (last) line of that kind and name; -1 when none.
+    int firstIndexOf(const QString& kind, const QString& name) const
+    {
+        for (int i = 0; i < lines.size(); ++i) {
+            if (kindOf(lines.at(i)) == kind && lines.at(i).value(QStringLiteral("name")).toString() == name)
+                return i;
+        }
+        return -1;
+    }
+    int lastIndexOf(const QString& kind, const QString& name) const
+    {
+        for (int i = lines.size() - 1; i >= 0; --i) {
+            if (kindOf(lines.at(i)) == kind && lines.at(i).value(QStringLiteral("name")).toString() == name)
+                return i;
+        }
+        return -1;
+    }
     // How often the signal came.
     int count(const QString& signal) const { return signalNames().count(signal); }
     // The values of the installProgress lines, in order.
@@ -156,6 +173,28 @@ protected:
         EXPECT_EQ(result.exitCode, DRIVER_EXIT_END) << process.out.toStdString() << process.err.toStdString();
         m_lastErr = process.err;
         return result;
+    }
+
+    // One reset (0 to 10000) after the start and before the first value,
+    // no value after the end, none backwards, none above the scale.
+    static void expectOneClimb(const operationRun_t& run)
+    {
+        EXPECT_EQ(run.count(QStringLiteral("installProgressReset")), 1);
+        EXPECT_EQ(run.argumentsOf(QStringLiteral("installProgressReset")), json("[0,10000]"));
+        const int started = run.firstIndexOf(QStringLiteral("call"), QStringLiteral("StartOperation"));
+        const int reset = run.firstIndexOf(QStringLiteral("signal"), QStringLiteral("installProgressReset"));
+        const int first = run.firstIndexOf(QStringLiteral("signal"), QStringLiteral("installProgress"));
+        const int last = run.lastIndexOf(QStringLiteral("signal"), QStringLiteral("installProgress"));
+        const int ended = run.firstIndexOf(QStringLiteral("signal"), QStringLiteral("installEnd"));
+        ASSERT_GE(started, 0);
+        ASSERT_GE(first, 0) << "no progress";
+        EXPECT_LT(started, reset);
+        EXPECT_LT(reset, first);
+        EXPECT_LT(last, ended);
+        const QList<uint> values = run.progressValues();
+        for (int i = 1; i < values.size(); ++i)
+            EXPECT_GT(values.at(i), values.at(i - 1)) << "value " << i << " of " << values.size();
+        EXPECT_LE(values.last(), 10000u);
     }
 
     static QStringList installed()

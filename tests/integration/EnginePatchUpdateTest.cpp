@@ -79,12 +79,9 @@ TEST_F(EnginePatchUpdateTest, ThePatchOfTheMainPackageIsApplied)
               (QStringList{QStringLiteral("operationCanCancel"), QStringLiteral("installEnd")}))
         << update.sequence().join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(update.argumentsOf(QStringLiteral("installEnd")), json("[true]"));
-    EXPECT_EQ(update.count(QStringLiteral("installProgressReset")), 1);
-    const QList<uint> values = update.progressValues();
-    ASSERT_FALSE(values.isEmpty());
-    for (int i = 1; i < values.size(); ++i)
-        EXPECT_GT(values.at(i), values.at(i - 1)) << "at " << i;
-    EXPECT_EQ(values.last(), 10000u);
+    // The custom action before the package and the package: the bar ends full.
+    expectOneClimb(update);
+    EXPECT_EQ(update.progressValues().last(), 10000u);
 
     EXPECT_EQ(update.succeeded(), QStringList{QStringLiteral("Brelt Dorod")});
     EXPECT_TRUE(update.results().value(QStringLiteral("pending")).toArray().isEmpty());

@@ -1,7 +1,7 @@
 // The overall progress of whole operations as the engine driver hears it:
 // one reset per operation, values that never go back while the run is
-// clean, each item's share filled at its end, and the driver's options
-// that thin the progress lines out.
+// clean, every item's share crossed in turn, the tickers of silent items,
+// and the driver's options that thin the progress lines out.
 
 #include "tests/integration/EngineOperationsTest.h"
 
@@ -25,25 +25,6 @@ QList<uint> tracedProgress(const QByteArray& trace)
     return values;
 }
 
-// The position of the first line of that kind and name; -1 when none.
-int firstIndexOf(const operationRun_t& run, const QString& kind, const QString& name)
-{
-    for (int i = 0; i < run.lines.size(); ++i) {
-        if (kindOf(run.lines.at(i)) == kind && run.lines.at(i).value(QStringLiteral("name")).toString() == name)
-            return i;
-    }
-    return -1;
-}
-
-int lastIndexOf(const operationRun_t& run, const QString& kind, const QString& name)
-{
-    for (int i = run.lines.size() - 1; i >= 0; --i) {
-        if (kindOf(run.lines.at(i)) == kind && run.lines.at(i).value(QStringLiteral("name")).toString() == name)
-            return i;
-    }
-    return -1;
-}
-
 } // namespace
 
 class EngineProgressTest : public EngineOperationsTest
@@ -52,28 +33,6 @@ protected:
     operationRun_t runTraced(const QStringList& driverOptions)
     {
         return run(driverOptions, QString(), {QStringLiteral("/TEST")});
-    }
-
-    // One reset (0 to 10000) after the start and before the first value,
-    // no value after the end, none backwards, none above the scale.
-    static void expectOneClimb(const operationRun_t& run)
-    {
-        EXPECT_EQ(run.count(QStringLiteral("installProgressReset")), 1);
-        EXPECT_EQ(run.argumentsOf(QStringLiteral("installProgressReset")), json("[0,10000]"));
-        const int started = firstIndexOf(run, QStringLiteral("call"), QStringLiteral("StartOperation"));
-        const int reset = firstIndexOf(run, QStringLiteral("signal"), QStringLiteral("installProgressReset"));
-        const int first = firstIndexOf(run, QStringLiteral("signal"), QStringLiteral("installProgress"));
-        const int last = lastIndexOf(run, QStringLiteral("signal"), QStringLiteral("installProgress"));
-        const int ended = firstIndexOf(run, QStringLiteral("signal"), QStringLiteral("installEnd"));
-        ASSERT_GE(started, 0);
-        ASSERT_GE(first, 0) << "no progress";
-        EXPECT_LT(started, reset);
-        EXPECT_LT(reset, first);
-        EXPECT_LT(last, ended);
-        const QList<uint> values = run.progressValues();
-        for (int i = 1; i < values.size(); ++i)
-            EXPECT_GT(values.at(i), values.at(i - 1)) << "value " << i << " of " << values.size();
-        EXPECT_LE(values.last(), 10000u);
     }
 
     // Every item moves the bar inside its own share, in list order, and
