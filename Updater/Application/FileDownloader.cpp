@@ -114,6 +114,13 @@ bool CFileDownloaderPrivate::downloadFile(const QUrl& downloadUrl, const QString
                                           int timeoutInSeconds)
 {
     InstallerTrace::write(QStringLiteral("DownloadURL: ") + downloadUrl.toString());
+    return beginDownload(downloadUrl, targetFile, sendProgressInfo, timeoutInSeconds,
+                         QStringLiteral("Downloading file failed: "));
+}
+
+bool CFileDownloaderPrivate::beginDownload(const QUrl& downloadUrl, const QString& targetFile, bool sendProgressInfo,
+                                           int timeoutInSeconds, const QString& startFailedTrace)
+{
     mDownloadUrl = downloadUrl;
     mTargetFile = targetFile;
     mTimeoutInSeconds = timeoutInSeconds;
@@ -127,7 +134,7 @@ bool CFileDownloaderPrivate::downloadFile(const QUrl& downloadUrl, const QString
     if (!result)
         return false;
     if (!startDownload(mDownloadUrl, mTargetFile, sendProgressInfo)) {
-        InstallerTrace::write(QStringLiteral("Downloading file failed: ") + downloadUrl.toString());
+        InstallerTrace::write(startFailedTrace + downloadUrl.toString());
         return false;
     }
     mTransferActive = true;

@@ -88,22 +88,8 @@ bool CWinFileDownloaderPrivate::downloadFile(const QUrl& downloadUrl, const QStr
 {
     InstallerTrace::detail(QStringLiteral("CWinFileDownloaderPrivate::downloadFile(DownloadURL: %1)"),
                            downloadUrl.toString());
-    mDownloadUrl = downloadUrl;
-    mTargetFile = targetFile;
-    mTimeoutInSeconds = timeoutInSeconds;
-    bool result = !targetFile.isEmpty() && prepareTarget(QStringLiteral("Path creation failed: "));
-    if (!downloadUrl.isValid()) {
-        InstallerTrace::write(QStringLiteral("URL did not pass validity check: ") + downloadUrl.toString());
-        result = false;
-    }
-    if (!result)
-        return false;
-    if (!startDownload(mDownloadUrl, mTargetFile, sendProgressInfo)) {
-        InstallerTrace::write(QStringLiteral("Downloading file with BITS failed: ") + downloadUrl.toString());
-        return false;
-    }
-    mTransferActive = true;
-    return true;
+    return beginDownload(downloadUrl, targetFile, sendProgressInfo, timeoutInSeconds,
+                         QStringLiteral("Downloading file with BITS failed: "));
 }
 
 bool CWinFileDownloaderPrivate::startDownload(const QUrl& url, const QString& target, bool sendProgressInfo)
