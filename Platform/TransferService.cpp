@@ -1,5 +1,6 @@
 #include "Platform/TransferService.h"
 
+#include "Platform/ComRefCounted.h"
 #include "Platform/TransferJobStore.h"
 #include "Platform/TransferWorker.h"
 #include "Platform/testing/TransferTestControl.h"
@@ -54,23 +55,6 @@ QString localPath(const QString& name)
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return QDir::cleanPath(path);
 }
-
-template <typename Interface>
-class CRefCounted : public Interface
-{
-public:
-    DWORD AddRef() override { return ++m_references; }
-    DWORD Release() override
-    {
-        const DWORD left = --m_references;
-        if (left == 0)
-            delete this;
-        return left;
-    }
-
-private:
-    std::atomic<DWORD> m_references{1};
-};
 
 void stopTransfer(const QString& id)
 {
