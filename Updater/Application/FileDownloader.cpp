@@ -23,6 +23,12 @@ CFileDownloaderPrivate* createFileDownloaderPrivate(CFileDownloader* owner)
     return new CQtFileDownloaderPrivate(owner);
 }
 
+void traceProxySettings(const QNetworkProxy& proxy)
+{
+    InstallerTrace::detail(QStringLiteral("Proxy settings: %1, %2, len:%3, %4"), proxy.hostName(), proxy.user(),
+                           proxy.password().length(), proxy.port());
+}
+
 // --- CFileDownloader ------------------------------------------------------
 
 CFileDownloader::CFileDownloader(QObject* parent)
@@ -75,9 +81,7 @@ void CFileDownloader::setProxy(const QNetworkProxy& proxy)
 {
     const QString method = QStringLiteral("CFileDownloader::setProxy()");
     InstallerTrace::start(method);
-    // The password itself never reaches the trace.
-    InstallerTrace::detail(QStringLiteral("Proxy settings: %1, %2, len:%3, %4"), proxy.hostName(), proxy.user(),
-                           proxy.password().length(), proxy.port());
+    traceProxySettings(proxy);
     d->setProxy(proxy);
     InstallerTrace::write(method + QStringLiteral(" END"));
 }

@@ -112,8 +112,7 @@ void CUpdateManager::setProxy(const QNetworkProxy& proxy)
 {
     const QString method = QStringLiteral("CUpdateManager::setProxy()");
     InstallerTrace::start(method);
-    InstallerTrace::detail(QStringLiteral("Proxy settings: %1, %2, len:%3, %4"), proxy.hostName(), proxy.user(),
-                           proxy.password().length(), proxy.port());
+    traceProxySettings(proxy);
     d->setProxy(proxy);
     InstallerTrace::write(method + QStringLiteral(" END"));
 }

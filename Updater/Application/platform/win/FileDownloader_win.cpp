@@ -237,9 +237,7 @@ HRESULT CWinFileDownloaderPrivate::setProxySettings(IBackgroundCopyJob* job)
 {
     if (!mIsProxyInitialized)
         return job->SetProxySettings(BG_JOB_PROXY_USAGE_PRECONFIG, QString(), QString());
-    // The password itself never reaches the trace.
-    InstallerTrace::detail(QStringLiteral("Proxy settings: %1, %2, len:%3, %4"), mProxy.hostName(), mProxy.user(),
-                           mProxy.password().length(), mProxy.port());
+    traceProxySettings(mProxy);
     IBackgroundCopyJob2* job2 = nullptr;
     HRESULT hr = job->QueryInterface(IID_IBackgroundCopyJob2, reinterpret_cast<void**>(&job2));
     if (!mProxy.user().isEmpty() && hr >= 0 && job2) {
