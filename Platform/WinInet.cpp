@@ -303,6 +303,15 @@ BOOL InternetCloseHandle(HINTERNET handle)
     }
     if (found->transfer)
         WinInetTransfer::close(found->transfer);
+    bool last = false;
+    {
+        QMutexLocker lock(&g_handlesMutex);
+        last = g_handles.empty();
+    }
+    // Nothing left to serve: the network threads end now rather than in the
+    // middle of the program's own end.
+    if (last)
+        WinInetTransfer::stopNetworkThread();
     return TRUE;
 }
 

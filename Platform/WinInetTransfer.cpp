@@ -65,22 +65,7 @@ private:
 
 QMutex g_threadMutex;
 NetworkThread* g_thread = nullptr;
-
-// Ends the thread with the application, so that no transfer outlives it.
-void stopNetworkThread()
-{
-    NetworkThread* thread = nullptr;
-    {
-        QMutexLocker lock(&g_threadMutex);
-        thread = g_thread;
-        g_thread = nullptr;
-    }
-    if (thread) {
-        thread->quit();
-        thread->wait();
-        delete thread;
-    }
-}
+bool g_stopRegistered = false;
 
 bool post(const std::function<void(QNetworkAccessManager*)>& work)
 {
@@ -88,8 +73,11 @@ bool post(const std::function<void(QNetworkAccessManager*)>& work)
     if (!g_thread) {
         g_thread = new NetworkThread;
         g_thread->startAndWait();
-        if (QCoreApplication::instance())
+        // At the latest the thread ends with the application.
+        if (QCoreApplication::instance() && !g_stopRegistered) {
             qAddPostRoutine(stopNetworkThread);
+            g_stopRegistered = true;
+        }
     }
     return g_thread->post(work);
 }
@@ -195,6 +183,21 @@ void startOnNetworkThread(QNetworkAccessManager* manager, const std::shared_ptr<
 
 } // namespace
 
+void stopNetworkThread()
+{
+    NetworkThread* thread = nullptr;
+    {
+        QMutexLocker lock(&g_threadMutex);
+        thread = g_thread;
+        g_thread = nullptr;
+    }
+    if (thread) {
+        thread->quit();
+        thread->wait();
+        delete thread;
+    }
+}
+
 bool start(const std::shared_ptr<transfer_t>& transfer, const QUrl& url, const QString& agent)
 {
     return post([transfer, url, agent](QNetworkAccessManager* manager) {
@@ -262,7 +265,8 @@ void close(const std::shared_ptr<transfer_t>& transfer)
         }
         if (reply) {
             QObject::disconnect(reply, nullptr, nullptr, nullptr);
-            reply->abort();
+            if (!reply->isFinished())
+                reply->abort();
             reply->deleteLater();
         }
     });

@@ -44,5 +44,8 @@ waited_t waitForData(const std::shared_ptr<transfer_t>& transfer, DWORD timeoutM
 QByteArray take(const std::shared_ptr<transfer_t>& transfer, qint64 n);
 // Drops the transfer; its connection is aborted on the network thread.
 void close(const std::shared_ptr<transfer_t>& transfer);
+// Ends the network thread (and the access manager's own thread) when no
+// handle needs it any more; the next transfer starts it again.
+void stopNetworkThread();
 
 } // namespace WinInetTransfer

@@ -187,17 +187,19 @@ TEST_F(WinInetTest, NoServerMeansCannotConnectWithItsResponseInfo)
     EXPECT_EQ(DWORD(ERROR_INVALID_HANDLE), WinSystem::GetLastError());
 }
 
-TEST_F(WinInetTest, TlsServersNeedTheMachinesTrust)
+TEST_F(WinInetTest, ATlsServerTheMachineDoesNotTrustIsRefused)
+{
+    serve("secure.bin", 3000);
+    auto untrusted = startLocalTlsServer(workPath("untrusted"), workPath("served"), false);
+    HINTERNET internet = InternetOpenW("Installer", INTERNET_OPEN_TYPE_PRECONFIG, QString(), QString(), 0);
+    EXPECT_EQ(nullptr, InternetOpenUrlW(internet, untrusted->url("secure.bin").toString(), QString(), 0, 0, 0));
+    EXPECT_EQ(ERROR_INTERNET_SECURE_FAILURE, WinSystem::GetLastError());
+    InternetCloseHandle(internet);
+}
+
+TEST_F(WinInetTest, ATlsServerTheMachineTrustsIsRead)
 {
     const QByteArray expected = serve("secure.bin", 3000);
-    // Both servers live to the end: one stopped while it still handles the
-    // refused handshake keeps TLS state that is never freed.
-    auto untrusted = startLocalTlsServer(workPath("untrusted"), workPath("served"), false);
-    HINTERNET refusing = InternetOpenW("Installer", INTERNET_OPEN_TYPE_PRECONFIG, QString(), QString(), 0);
-    EXPECT_EQ(nullptr, InternetOpenUrlW(refusing, untrusted->url("secure.bin").toString(), QString(), 0, 0, 0));
-    EXPECT_EQ(ERROR_INTERNET_SECURE_FAILURE, WinSystem::GetLastError());
-    InternetCloseHandle(refusing);
-
     auto trusted = startLocalTlsServer(workPath("trusted"), workPath("served"), true);
     HINTERNET internet = InternetOpenW("Installer", INTERNET_OPEN_TYPE_PRECONFIG, QString(), QString(), 0);
     HINTERNET file = InternetOpenUrlW(internet, trusted->url("secure.bin").toString(), QString(), 0, 0, 0);
