@@ -3,8 +3,7 @@
 // request, and when the web-update core has read the teaser information.
 
 #include "Application/Engine/CInstallationController.h"
-#include "tests/Application/Engine/ControllerTestAccess.h"
-#include "tests/Application/Engine/InstalledStateTestSupport.h"
+#include "tests/Application/Engine/ControllerRunTest.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/Utf16Text.h"
 
@@ -65,27 +64,13 @@ QByteArray teaserConfiguration(QString text)
 
 } // namespace
 
-class ControllerTeasersTest : public InstalledStateTest
+class ControllerTeasersTest : public ControllerRunTest
 {
 protected:
-    void SetUp() override
-    {
-        InstalledStateTest::SetUp();
-        m_controller = std::make_unique<Controller>(shortControllerWaits(2000));
-    }
-    void TearDown() override
-    {
-        Access::setRunObjects(*m_controller, nullptr, nullptr, nullptr);
-        m_controller.reset();
-        m_settings.reset();
-        InstalledStateTest::TearDown();
-    }
-
     // The run's settings: the main package and these teaser segments.
     void useSettings(const QString& teasers, const QString& general = kGeneral.arg(guid("P1"), guid("U1")))
     {
-        m_settings = settingsFromText(general + teasers);
-        Access::setRunObjects(*m_controller, m_settings.get(), &m_handler, nullptr);
+        useRunSettings(settingsFromText(general + teasers));
     }
 
     QString teaserFolder() { return Access::productCachePath(*m_controller) + QStringLiteral("Installer/Teasers/"); }
@@ -126,8 +111,16 @@ protected:
                                      m_controller.get(), &Controller::downloadTeasers));
     }
 
-    std::unique_ptr<Controller> m_controller;
-    std::unique_ptr<CInstallationSettings> m_settings;
+    // Neither a picture nor the SVG file.
+    void expectNoTeaserFiles()
+    {
+        QList<QPixmap> pixmaps;
+        m_controller->loadTeaserPixmaps(pixmaps);
+        EXPECT_TRUE(pixmaps.isEmpty());
+        QString svg = QStringLiteral("unchanged");
+        EXPECT_FALSE(m_controller->getTeaserSvgFile(svg));
+        EXPECT_EQ(QStringLiteral("unchanged"), svg);
+    }
 };
 
 TEST_F(ControllerTeasersTest, FramesComeFromTheConfigurationAndTheTeaserFileOfTheProductCache)
@@ -241,35 +234,27 @@ TEST_F(ControllerTeasersTest, WithoutProductCacheNothingIsReadFromTheWorkingFold
     EXPECT_TRUE(frames.isEmpty());
     EXPECT_FALSE(m_controller->updateTeasers());
     EXPECT_FALSE(Access::webUpdateCore(*m_controller).IsInitialized());
-    QList<QPixmap> pixmaps;
-    m_controller->loadTeaserPixmaps(pixmaps);
-    EXPECT_TRUE(pixmaps.isEmpty());
-    QString svg = QStringLiteral("unchanged");
-    EXPECT_FALSE(m_controller->getTeaserSvgFile(svg));
-    EXPECT_EQ(QStringLiteral("unchanged"), svg);
+    expectNoTeaserFiles();
     QDir::setCurrent(previous);
 }
 
 TEST_F(ControllerTeasersTest, EveryPictureOfTheTeaserFolderAndItsSvgFile)
 {
     useSettings(QString());
-    QList<QPixmap> pixmaps;
-    m_controller->loadTeaserPixmaps(pixmaps);
-    EXPECT_TRUE(pixmaps.isEmpty());
-    QString svg = QStringLiteral("unchanged");
-    EXPECT_FALSE(m_controller->getTeaserSvgFile(svg));
-    EXPECT_EQ(QStringLiteral("unchanged"), svg);
+    expectNoTeaserFiles();
 
     writeTeaserFolder();
     ASSERT_TRUE(writeBytes(teaserFolder() + "teaser.svg", "<svg/>"));
     // Not a picture, whatever its name says.
     ASSERT_TRUE(writeBytes(teaserFolder() + "broken.png", "not a picture"));
+    QList<QPixmap> pixmaps;
     m_controller->loadTeaserPixmaps(pixmaps);
     QStringList sizes;
     for (const QPixmap& pixmap : qAsConst(pixmaps))
         sizes << QStringLiteral("%1x%2").arg(pixmap.width()).arg(pixmap.height());
     sizes.sort();
     EXPECT_EQ((QStringList{"4x3", "5x3", "6x2", "7x1"}), sizes);
+    QString svg;
     EXPECT_TRUE(m_controller->getTeaserSvgFile(svg));
     EXPECT_EQ(teaserFolder() + QStringLiteral("teaser.svg"), svg);
 }
