@@ -1,0 +1,208 @@
+// The installer service, the pins and the firewall rules in whole runs of the
+// engine driver on the signed sample installer: an installation and the
+// removal after it, on 32- and 64-bit machines and on a system that gets
+// neither pins nor firewall rules. After every run the machine holds no
+// service and no service process.
+
+#include "tests/integration/SampleInstallerTest.h"
+
+#include "Platform/testing/ServicesTestControl.h"
+#include "tests/driver/DriverTestSupport.h"
+#include "tests/driver/program/DriverOptions.h"
+#include "tests/support/SystemPrograms.h"
+
+#include <QSettings>
+
+namespace {
+
+using rule_t = QMap<QString, QString>;
+
+struct driverRun_t {
+    QString endReason;
+    QJsonValue startArguments;
+    QStringList traces;
+
+    // The line of the first trace that holds text, -1 without one.
+    int firstTrace(const QString& text) const
+    {
+        for (int i = 0; i < traces.size(); ++i)
+            if (traces.at(i).contains(text))
+                return i;
+        return -1;
+    }
+    int lastTrace(const QString& text) const
+    {
+        for (int i = traces.size() - 1; i >= 0; --i)
+            if (traces.at(i).contains(text))
+                return i;
+        return -1;
+    }
+};
+
+// A request as the installer writes it: UTF-16LE with its terminating null.
+QByteArray requestBytes(const QString& text)
+{
+    return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2) + QByteArray(2, '\0');
+}
+
+rule_t rule(const QString& name, const QString& program)
+{
+    return rule_t{{QStringLiteral("name"), name},
+                  {QStringLiteral("dir"), QStringLiteral("in")},
+                  {QStringLiteral("action"), QStringLiteral("allow")},
+                  {QStringLiteral("program"), program},
+                  {QStringLiteral("description"), name},
+                  {QStringLiteral("enable"), QStringLiteral("yes")},
+                  {QStringLiteral("profile"), QStringLiteral("any")}};
+}
+
+} // namespace
+
+class ServiceAndFirewallRunTest : public SampleInstallerTest
+{
+protected:
+    void SetUp() override
+    {
+        SampleInstallerTest::SetUp();
+        useDemoMachine();
+    }
+
+    // One run of the driver that starts what the sample offers, with the
+    // installer's traces.
+    driverRun_t run()
+    {
+        const driverProcess_t process =
+            runEngineDriver({QStringLiteral("--timeout=120000"), QStringLiteral("--start"), QStringLiteral("--"),
+                             sampleInstaller(), QStringLiteral("/TEST")},
+                            180000);
+        EXPECT_EQ(process.exitCode, DRIVER_EXIT_END) << process.out.toStdString();
+        driverRun_t result;
+        for (const QJsonObject& line : parseLines(process.out)) {
+            if (kindOf(line) == QLatin1String("end"))
+                result.endReason = line.value(QStringLiteral("reason")).toString();
+            if (kindOf(line) == QLatin1String("call") &&
+                line.value(QStringLiteral("name")).toString() == QLatin1String("StartOperation"))
+                result.startArguments = line.value(QStringLiteral("args"));
+        }
+        result.traces = QString::fromUtf8(process.err).split(QLatin1Char('\n'));
+        return result;
+    }
+
+    // The requests the service received, in order, as their bytes.
+    QList<QByteArray> serviceRequests() const
+    {
+        QList<QByteArray> requests;
+        for (const QByteArray& line : readFile(machinePath(QStringLiteral("InstallerService/requests.log"))).split('\n'))
+            if (!line.isEmpty())
+                requests.append(QByteArray::fromHex(line));
+        return requests;
+    }
+
+    // The service is deleted and neither it nor anything it started runs.
+    static void expectNoServiceLeft()
+    {
+        EXPECT_TRUE(ServicesTestControl::services().isEmpty());
+        EXPECT_TRUE(ServicesTestControl::serviceProcesses().isEmpty());
+    }
+};
+
+// The service is created before the operation, the product's pins are taken
+// away before the first package and given back after the last one, and the
+// service goes at the end of the run.
+TEST_F(ServiceAndFirewallRunTest, AnInstallationUnpinsPinsAgainAndRemovesTheService)
+{
+    {
+        QSettings pins(machinePath(QStringLiteral("InstallerService/pins.ini")), QSettings::IniFormat);
+        pins.setValue(QStringLiteral("Pins/Taskbar"), true);
+        pins.setValue(QStringLiteral("Pins/StartMenu"), false);
+    }
+    const driverRun_t install = run();
+    ASSERT_EQ(install.endReason, QStringLiteral("installEnd"));
+    EXPECT_EQ(serviceRequests(),
+              (QList<QByteArray>{requestBytes(QStringLiteral("unpin: ")),
+                                 requestBytes(QStringLiteral("pin: taskbarpinned "))}));
+
+    const int opened = install.firstTrace(QStringLiteral("createInstallerService() Service pipe opened successfully"));
+    const int unpinned = install.firstTrace(QStringLiteral("CInstallationController::unpin() END, retCode = 1"));
+    const int firstPackage = install.firstTrace(QStringLiteral("execCurrentOperation() PKG"));
+    const int lastPackage = install.lastTrace(QStringLiteral("execCurrentOperation() PKG"));
+    const int pinned = install.firstTrace(QStringLiteral("CInstallationController::pin() END, retCode = 1"));
+    const int removed = install.firstTrace(QStringLiteral("removeInstallerService() Service stopped successfully"));
+    ASSERT_GE(opened, 0) << install.traces.join(QLatin1Char('\n')).toStdString();
+    EXPECT_LT(opened, unpinned);
+    EXPECT_LT(unpinned, firstPackage);
+    EXPECT_LT(lastPackage, pinned);
+    EXPECT_LT(pinned, removed);
+
+    // The service put the pin back where it was.
+    QSettings pins(machinePath(QStringLiteral("InstallerService/pins.ini")), QSettings::IniFormat);
+    EXPECT_TRUE(pins.value(QStringLiteral("Pins/Taskbar")).toBool());
+    EXPECT_FALSE(pins.value(QStringLiteral("Pins/StartMenu")).toBool());
+    expectNoServiceLeft();
+}
+
+struct firewallMachine_t {
+    const char* name;
+    bool is64Bit;
+    int minorVersion; // of Windows 6: 0 Vista, 1 Windows 7, 2 Windows 8
+    int servicePack;
+    // Folders under the machine root; null where no rules are made.
+    const char* programs;
+    const char* commonFiles;
+};
+
+void PrintTo(const firewallMachine_t& machine, std::ostream* out)
+{
+    *out << machine.name;
+}
+
+class FirewallRunTest : public ServiceAndFirewallRunTest, public ::testing::WithParamInterface<firewallMachine_t>
+{
+protected:
+    void SetUp() override
+    {
+        ServiceAndFirewallRunTest::SetUp();
+        const firewallMachine_t& machine = GetParam();
+        setProfile(QStringLiteral("System/Is64Bit"), machine.is64Bit);
+        setProfile(QStringLiteral("Version/Minor"), machine.minorVersion);
+        setProfile(QStringLiteral("Version/ServicePackMajor"), machine.servicePack);
+    }
+};
+
+// The rules netsh keeps after the installation are exactly the suite's two,
+// with the program folders of the machine's kind; the removal deletes them.
+// Without pins to restore the installation and the removal only unpin.
+TEST_P(FirewallRunTest, RulesAfterAnInstallationAndARemoval)
+{
+    const firewallMachine_t& machine = GetParam();
+    const bool makesRules = machine.programs != nullptr;
+    ASSERT_EQ(run().endReason, QStringLiteral("installEnd"));
+    QList<rule_t> expected;
+    if (makesRules)
+        expected = {rule(QStringLiteral("Brelt Dorod"), machinePath(QLatin1String(machine.programs)) +
+                                                            QStringLiteral("\\brelt\\brelt vezur\\breltsuite.exe")),
+                    rule(QStringLiteral("Brelt Service Layer Host Process"),
+                         machinePath(QLatin1String(machine.commonFiles)) +
+                             QStringLiteral("\\brelt\\service layer\\a\\kvd_host_process.exe"))};
+    EXPECT_EQ(SystemPrograms::firewallRules(), expected);
+    expectNoServiceLeft();
+
+    const driverRun_t removal = run();
+    EXPECT_EQ(removal.startArguments, json("[6]"));
+    ASSERT_EQ(removal.endReason, QStringLiteral("installEnd"));
+    EXPECT_TRUE(SystemPrograms::firewallRules().isEmpty());
+    const QList<QByteArray> unpins = makesRules ? QList<QByteArray>{requestBytes(QStringLiteral("unpin: ")),
+                                                                    requestBytes(QStringLiteral("unpin: "))}
+                                                : QList<QByteArray>{};
+    EXPECT_EQ(serviceRequests(), unpins);
+    expectNoServiceLeft();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Machines, FirewallRunTest,
+    ::testing::Values(
+        firewallMachine_t{"Windows7_64bit", true, 1, 1, "Program Files (x86)", "Program Files (x86)/Common Files"},
+        firewallMachine_t{"Windows7_32bit", false, 1, 1, "Program Files", "Program Files/Common Files"},
+        firewallMachine_t{"Windows8_64bit", true, 2, 0, "Program Files (x86)", "Program Files (x86)/Common Files"},
+        firewallMachine_t{"Vista_32bit", false, 0, 2, nullptr, nullptr}),
+    [](const ::testing::TestParamInfo<firewallMachine_t>& info) { return std::string(info.param.name); });
