@@ -8,6 +8,7 @@
 #undef FALSE
 
 #include "Platform/MsiPackageReader.h"
+#include "Platform/MsiProperties.h"
 #include "Platform/WinMsi.h"
 
 #include <QFile>
@@ -181,17 +182,7 @@ UINT MsiRecordGetString(MSIHANDLE record, UINT field, QString* value, DWORD* val
         return ERROR_INVALID_PARAMETER;
     // Field 0 and fields past the last read as empty, as a null field does.
     const bool present = field >= 1 && int(field) <= object->fields.size();
-    const QString text = present ? object->fields.at(int(field) - 1) : QString();
-    if (!valueSize)
-        return ERROR_SUCCESS;
-    const DWORD capacity = *valueSize;
-    *valueSize = DWORD(text.size());
-    if (!value)
-        return ERROR_SUCCESS;
-    if (DWORD(text.size()) >= capacity)
-        return ERROR_MORE_DATA;
-    *value = text;
-    return ERROR_SUCCESS;
+    return MsiProperties::answerText(present ? object->fields.at(int(field) - 1) : QString(), value, valueSize);
 }
 
 UINT MsiCloseHandle(MSIHANDLE handle)

@@ -157,14 +157,31 @@ bool MsiSession::findPackage(const msiProduct_t& product, bool fromSource, msiPa
     return false;
 }
 
+UINT MsiSession::beginOnPackage(const QString& call, const QString& packagePath, const QString& commandLine,
+                               QMap<QString, QString>* properties, msiPackage_t* package, UINT openFailed)
+{
+    if (const UINT ended = begin(call, packagePath, commandLine, properties))
+        return ended;
+    if (MsiPackageReader::read(packagePath, package) != MsiPackageReader::ReadOk)
+        return end(openFailed);
+    return 0;
+}
+
+UINT MsiSession::findProduct(const QString& productCode, msiProduct_t* product)
+{
+    if (!MsiProductDatabase::find(productCode, product))
+        return end(ERROR_UNKNOWN_PRODUCT);
+    setProduct(*product);
+    return 0;
+}
+
 UINT MsiSession::install(const QString& packagePath, const QString& commandLine)
 {
     QMap<QString, QString> properties;
-    if (const UINT ended = begin(QStringLiteral("MsiInstallProduct"), packagePath, commandLine, &properties))
-        return ended;
     msiPackage_t package;
-    if (MsiPackageReader::read(packagePath, &package) != MsiPackageReader::ReadOk)
-        return end(ERROR_INSTALL_PACKAGE_OPEN_FAILED);
+    if (const UINT ended = beginOnPackage(QStringLiteral("MsiInstallProduct"), packagePath, commandLine, &properties,
+                                          &package, ERROR_INSTALL_PACKAGE_OPEN_FAILED))
+        return ended;
     const QString productCode = package.property(QStringLiteral("ProductCode"));
     if (productCode.isEmpty() || package.property(QStringLiteral("ProductVersion")).isEmpty())
         return end(ERROR_INSTALL_PACKAGE_INVALID);
@@ -369,9 +386,8 @@ UINT MsiSession::configure(const QString& productCode, WinMsi::INSTALLSTATE stat
         && state != WinMsi::INSTALLSTATE_LOCAL)
         return end(ERROR_INVALID_PARAMETER);
     msiProduct_t product;
-    if (!MsiProductDatabase::find(productCode, &product))
-        return end(ERROR_UNKNOWN_PRODUCT);
-    setProduct(product);
+    if (const UINT ended = findProduct(productCode, &product))
+        return ended;
     msiPackage_t package;
     QString source;
     if (!findPackage(product, false, &package, &source))
@@ -391,9 +407,8 @@ UINT MsiSession::reinstall(const QString& productCode, DWORD reinstallMode)
     if (const UINT ended = begin(QStringLiteral("MsiReinstallProduct"), productCode, QString(), &properties))
         return ended;
     msiProduct_t product;
-    if (!MsiProductDatabase::find(productCode, &product))
-        return end(ERROR_UNKNOWN_PRODUCT);
-    setProduct(product);
+    if (const UINT ended = findProduct(productCode, &product))
+        return ended;
     msiPackage_t package;
     QString source;
     const bool recache = reinstallMode & WinMsi::REINSTALLMODE_PACKAGE;
@@ -428,11 +443,10 @@ UINT MsiSession::reinstall(const QString& productCode, DWORD reinstallMode)
 UINT MsiSession::applyPatch(const QString& patchPath, const QString& commandLine)
 {
     QMap<QString, QString> properties;
-    if (const UINT ended = begin(QStringLiteral("MsiApplyPatch"), patchPath, commandLine, &properties))
-        return ended;
     msiPackage_t patch;
-    if (MsiPackageReader::read(patchPath, &patch) != MsiPackageReader::ReadOk)
-        return end(ERROR_PATCH_PACKAGE_OPEN_FAILED);
+    if (const UINT ended = beginOnPackage(QStringLiteral("MsiApplyPatch"), patchPath, commandLine, &properties, &patch,
+                                          ERROR_PATCH_PACKAGE_OPEN_FAILED))
+        return ended;
     const QString patchCode = MsiPackageReader::patchCode(patch);
     const QStringList targets = MsiPackageReader::patchTargets(patch);
     if (patchCode.isEmpty() || targets.isEmpty())

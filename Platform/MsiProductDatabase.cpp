@@ -21,7 +21,9 @@ QString databasePath()
     return Machine::filePath(QStringLiteral("msi/products.json"));
 }
 
-QJsonObject mapToJson(const QMap<QString, QString>& map)
+// Texts and component states alike.
+template <typename Value>
+QJsonObject mapToJson(const QMap<QString, Value>& map)
 {
     QJsonObject object;
     for (auto it = map.cbegin(); it != map.cend(); ++it)
@@ -35,14 +37,6 @@ QMap<QString, QString> mapFromJson(const QJsonObject& object)
     for (auto it = object.begin(); it != object.end(); ++it)
         map.insert(it.key(), it.value().toString());
     return map;
-}
-
-QJsonObject statesToJson(const QMap<QString, int>& map)
-{
-    QJsonObject object;
-    for (auto it = map.cbegin(); it != map.cend(); ++it)
-        object.insert(it.key(), it.value());
-    return object;
 }
 
 QMap<QString, int> statesFromJson(const QJsonObject& object)
@@ -71,7 +65,7 @@ QJsonObject toJson(const msiProduct_t& product)
                        {QStringLiteral("Patches"), patches}};
     // Written only when a component is not local, as older databases lack it.
     if (!product.componentStates.isEmpty())
-        object.insert(QStringLiteral("ComponentStates"), statesToJson(product.componentStates));
+        object.insert(QStringLiteral("ComponentStates"), mapToJson(product.componentStates));
     return object;
 }
 

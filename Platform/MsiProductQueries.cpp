@@ -3,6 +3,7 @@
 
 #include "Platform/MsiPackageReader.h"
 #include "Platform/MsiProductDatabase.h"
+#include "Platform/MsiProperties.h"
 #include "Platform/WinMsi.h"
 #include "Platform/testing/MsiTestControl.h"
 
@@ -26,22 +27,6 @@ QString sourceKey(const QString& folder)
     if (!key.endsWith(QLatin1Char('/')))
         key += QLatin1Char('/');
     return key.toLower();
-}
-
-// Copies text into the caller's buffer as the Msi*Get* calls do.
-UINT answerText(const QString& text, QString* value, DWORD* valueSize)
-{
-    const DWORD length = static_cast<DWORD>(text.size());
-    if (!valueSize)
-        return ERROR_SUCCESS;
-    const DWORD capacity = *valueSize;
-    *valueSize = length;
-    if (!value)
-        return ERROR_SUCCESS;
-    if (length >= capacity)
-        return ERROR_MORE_DATA;
-    *value = text;
-    return ERROR_SUCCESS;
 }
 
 } // namespace
@@ -75,7 +60,7 @@ UINT MsiGetProductInfo(const QString& productCode, const QString& property, QStr
     const auto it = product.info.constFind(property);
     if (it == product.info.constEnd())
         return ERROR_UNKNOWN_PROPERTY;
-    return answerText(it.value(), value, valueSize);
+    return MsiProperties::answerText(it.value(), value, valueSize);
 }
 
 UINT MsiSourceListAddSource(const QString& productCode, const QString& userName, DWORD reserved,
@@ -113,7 +98,7 @@ UINT MsiSourceListGetInfo(const QString& productCode, const QString& userSid, DW
         return ERROR_UNKNOWN_PRODUCT;
     if (property != QLatin1String(INSTALLPROPERTY_LASTUSEDSOURCE) || product.lastUsedSource.isEmpty())
         return ERROR_UNKNOWN_PROPERTY;
-    return answerText(product.lastUsedSource, value, valueSize);
+    return MsiProperties::answerText(product.lastUsedSource, value, valueSize);
 }
 
 INSTALLSTATE MsiQueryProductState(const QString& productCode)
@@ -181,15 +166,8 @@ INSTALLSTATE MsiGetComponentPath(const QString& productCode, const QString& comp
     if (state != INSTALLSTATE_LOCAL && state != INSTALLSTATE_SOURCE)
         return state;
     const QString keyPath = product.components.value(*component);
-    if (!pathSize)
-        return state;
-    const DWORD capacity = *pathSize;
-    *pathSize = DWORD(keyPath.size());
-    if (!path)
-        return state;
-    if (DWORD(keyPath.size()) >= capacity)
+    if (MsiProperties::answerText(keyPath, path, pathSize) == ERROR_MORE_DATA)
         return INSTALLSTATE_MOREDATA;
-    *path = keyPath;
     return state;
 }
 

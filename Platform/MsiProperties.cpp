@@ -63,4 +63,19 @@ int compareVersions(const QString& left, const QString& right)
     return 0;
 }
 
+UINT answerText(const QString& text, QString* value, DWORD* valueSize)
+{
+    const DWORD length = static_cast<DWORD>(text.size());
+    if (!valueSize)
+        return ERROR_SUCCESS;
+    const DWORD capacity = *valueSize;
+    *valueSize = length;
+    if (!value)
+        return ERROR_SUCCESS;
+    if (length >= capacity)
+        return ERROR_MORE_DATA;
+    *value = text;
+    return ERROR_SUCCESS;
+}
+
 } // namespace MsiProperties

@@ -95,6 +95,12 @@ private:
     void useScript(const QMap<QString, QString>& properties, kind_t kind);
     void setProduct(const QMap<QString, QString>& packageProperties);
     void setProduct(const msiProduct_t& product);
+    // begin() on a package file that must be readable: 0, or the result
+    // with which the call has already ended.
+    UINT beginOnPackage(const QString& call, const QString& packagePath, const QString& commandLine,
+                        QMap<QString, QString>* properties, msiPackage_t* package, UINT openFailed);
+    // The installed product the call works on: 0, or the call has ended.
+    UINT findProduct(const QString& productCode, msiProduct_t* product);
     UINT removeProduct(const msiProduct_t& product, const msiPackage_t& package);
     // Repair, reconfiguration and patching: the product stays; record
     // changes its entry once the run has completed.

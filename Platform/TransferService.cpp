@@ -1,5 +1,6 @@
 #include "Platform/TransferService.h"
 
+#include "Platform/ComRefCounted.h"
 #include "Platform/TransferJobStore.h"
 #include "Platform/TransferWorker.h"
 #include "Platform/testing/TransferTestControl.h"
@@ -54,23 +55,6 @@ QString localPath(const QString& name)
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return QDir::cleanPath(path);
 }
-
-template <typename Interface>
-class CRefCounted : public Interface
-{
-public:
-    DWORD AddRef() override { return ++m_references; }
-    DWORD Release() override
-    {
-        const DWORD left = --m_references;
-        if (left == 0)
-            delete this;
-        return left;
-    }
-
-private:
-    std::atomic<DWORD> m_references{1};
-};
 
 void stopTransfer(const QString& id)
 {
@@ -230,44 +214,32 @@ public:
 
     HRESULT GetState(BG_JOB_STATE* state) override
     {
-        if (!state)
-            return WinCom::E_POINTER;
-        QMutexLocker lock(&store().mutex);
-        *state = m_job->state;
-        return S_OK;
+        return readLocked(state, [this](BG_JOB_STATE& out) { out = m_job->state; });
     }
 
     HRESULT GetProgress(BG_JOB_PROGRESS* progress) override
     {
-        if (!progress)
-            return WinCom::E_POINTER;
-        QMutexLocker lock(&store().mutex);
-        progress->BytesTotal = m_job->bytesTotal;
-        progress->BytesTransferred = m_job->bytesTransferred;
-        progress->FilesTotal = m_job->localName.isEmpty() ? 0 : 1;
-        progress->FilesTransferred =
-            (m_job->state == BG_JOB_STATE_TRANSFERRED || m_job->state == BG_JOB_STATE_ACKNOWLEDGED) ? 1 : 0;
-        return S_OK;
+        return readLocked(progress, [this](BG_JOB_PROGRESS& out) {
+            out.BytesTotal = m_job->bytesTotal;
+            out.BytesTransferred = m_job->bytesTransferred;
+            out.FilesTotal = m_job->localName.isEmpty() ? 0 : 1;
+            out.FilesTransferred =
+                (m_job->state == BG_JOB_STATE_TRANSFERRED || m_job->state == BG_JOB_STATE_ACKNOWLEDGED) ? 1 : 0;
+        });
     }
 
     HRESULT GetTimes(BG_JOB_TIMES* times) override
     {
-        if (!times)
-            return WinCom::E_POINTER;
-        QMutexLocker lock(&store().mutex);
-        times->CreationTime = m_job->created;
-        times->ModificationTime = m_job->modified;
-        times->TransferCompletionTime = m_job->completed;
-        return S_OK;
+        return readLocked(times, [this](BG_JOB_TIMES& out) {
+            out.CreationTime = m_job->created;
+            out.ModificationTime = m_job->modified;
+            out.TransferCompletionTime = m_job->completed;
+        });
     }
 
     HRESULT GetDisplayName(QString* name) override
     {
-        if (!name)
-            return WinCom::E_POINTER;
-        QMutexLocker lock(&store().mutex);
-        *name = m_job->displayName;
-        return S_OK;
+        return readLocked(name, [this](QString& out) { out = m_job->displayName; });
     }
 
     HRESULT GetId(GUID* id) override
@@ -280,11 +252,7 @@ public:
 
     HRESULT GetErrorCode(HRESULT* code) override
     {
-        if (!code)
-            return WinCom::E_POINTER;
-        QMutexLocker lock(&store().mutex);
-        *code = m_job->error;
-        return S_OK;
+        return readLocked(code, [this](HRESULT& out) { out = m_job->error; });
     }
 
     HRESULT SetNoProgressTimeout(ULONG seconds) override
@@ -340,6 +308,16 @@ public:
 
 private:
     static CJobStore& store() { return CJobStore::instance(); }
+    // The getters: the caller's place is filled under the store's lock.
+    template <typename Out, typename Fill>
+    HRESULT readLocked(Out* out, const Fill& fill)
+    {
+        if (!out)
+            return WinCom::E_POINTER;
+        QMutexLocker lock(&store().mutex);
+        fill(*out);
+        return S_OK;
+    }
     bool editable() const
     {
         return m_job->state != BG_JOB_STATE_TRANSFERRED && m_job->state != BG_JOB_STATE_ACKNOWLEDGED

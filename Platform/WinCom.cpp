@@ -1,5 +1,6 @@
 #include "Platform/WinCom.h"
 
+#include "Platform/ComRefCounted.h"
 #include "Platform/MachineRoot.h"
 #include "Platform/TransferService.h"
 #include "Platform/WinBits.h"
@@ -19,24 +20,13 @@ std::atomic<int> g_liveObjects{0};
 // -1: no apartment yet, else the COINIT value the thread joined with.
 thread_local int t_apartment = -1;
 
-class CStandInObject : public IUnknown
+class CStandInObject : public CRefCounted<IUnknown>
 {
 public:
     CStandInObject() { ++g_liveObjects; }
-    DWORD AddRef() override { return ++m_references; }
-    DWORD Release() override
-    {
-        const DWORD left = --m_references;
-        if (left == 0)
-            delete this;
-        return left;
-    }
 
 protected:
     ~CStandInObject() override { --g_liveObjects; }
-
-private:
-    std::atomic<DWORD> m_references{1};
 };
 
 } // namespace

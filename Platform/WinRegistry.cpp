@@ -208,6 +208,26 @@ LONG changeValues(HKEY key, const std::function<LONG(QMap<QString, ValueData>&)>
     });
 }
 
+// Creating and opening a key: checks the handles, runs the step on the
+// key's path in its view and, when the step succeeds, hands out a handle on
+// the path as the hive stores it.
+LONG openKey(HKEY key, const QString& subKey, REGSAM access, HKEY* result,
+             const std::function<LONG(HiveData&, bool&, const QString& path, QString* storedPath)>& step)
+{
+    QMutexLocker lock(&g_mutex);
+    RegistryKey* parent = checkedKey(key);
+    if (!parent || !result)
+        return code(parent ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE);
+    const QString path = viewPath(parent->hive, joinPath(parent->path, subKey), access | parent->access);
+    QString storedPath;
+    const LONG status = withHive(parent->hive, [&](HiveData& data, bool& changed) -> LONG {
+        return step(data, changed, path, &storedPath);
+    });
+    if (status == code(ERROR_SUCCESS))
+        *result = newHandle(parent->hive, storedPath, access);
+    return status;
+}
+
 } // namespace
 
 const HKEY HKEY_CLASSES_ROOT = &g_roots[ClassesRoot];
@@ -217,13 +237,7 @@ const HKEY HKEY_USERS = &g_roots[Users];
 
 LONG RegCreateKeyEx(HKEY key, const QString& subKey, REGSAM access, HKEY* result, DWORD* disposition)
 {
-    QMutexLocker lock(&g_mutex);
-    RegistryKey* parent = checkedKey(key);
-    if (!parent || !result)
-        return code(parent ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE);
-    const QString path = viewPath(parent->hive, joinPath(parent->path, subKey), access | parent->access);
-    QString storedPath;
-    const LONG status = withHive(parent->hive, [&](HiveData& data, bool& changed) -> LONG {
+    const auto createPath = [&](HiveData& data, bool& changed, const QString& path, QString* storedPath) -> LONG {
         const QStringList parts = splitPath(path);
         QString current;
         bool created = false;
@@ -244,36 +258,26 @@ LONG RegCreateKeyEx(HKEY key, const QString& subKey, REGSAM access, HKEY* result
         }
         if (!created && (access & kWriteRights) && data.value(current.toLower()).readOnly)
             return code(ERROR_ACCESS_DENIED);
-        storedPath = current;
+        *storedPath = current;
         if (disposition)
             *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
         return code(ERROR_SUCCESS);
-    });
-    if (status == code(ERROR_SUCCESS))
-        *result = newHandle(parent->hive, storedPath, access);
-    return status;
+    };
+    return openKey(key, subKey, access, result, createPath);
 }
 
 LONG RegOpenKeyEx(HKEY key, const QString& subKey, REGSAM access, HKEY* result)
 {
-    QMutexLocker lock(&g_mutex);
-    RegistryKey* parent = checkedKey(key);
-    if (!parent || !result)
-        return code(parent ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE);
-    const QString path = viewPath(parent->hive, joinPath(parent->path, subKey), access | parent->access);
-    QString storedPath;
-    const LONG status = withHive(parent->hive, [&](HiveData& data, bool&) -> LONG {
+    const auto findKey = [&](HiveData& data, bool&, const QString& path, QString* storedPath) -> LONG {
         auto existing = data.constFind(path.toLower());
         if (existing == data.constEnd())
             return code(ERROR_FILE_NOT_FOUND);
         if ((access & kWriteRights) && existing->readOnly)
             return code(ERROR_ACCESS_DENIED);
-        storedPath = existing->name;
+        *storedPath = existing->name;
         return code(ERROR_SUCCESS);
-    });
-    if (status == code(ERROR_SUCCESS))
-        *result = newHandle(parent->hive, storedPath, access);
-    return status;
+    };
+    return openKey(key, subKey, access, result, findKey);
 }
 
 LONG RegCloseKey(HKEY key)

@@ -403,9 +403,7 @@ BOOL ControlService(SC_HANDLE service, DWORD control, SERVICE_STATUS* status)
         if (status) {
             SERVICE_STATUS_PROCESS full;
             fillStatus(&entry, &full);
-            *status = SERVICE_STATUS{full.dwServiceType, full.dwCurrentState, full.dwControlsAccepted,
-                                     full.dwWin32ExitCode, full.dwServiceSpecificExitCode, full.dwCheckPoint,
-                                     full.dwWaitHint};
+            *status = static_cast<const SERVICE_STATUS&>(full);
         }
         return TRUE;
     });

@@ -51,14 +51,8 @@ struct SERVICE_STATUS {
     DWORD dwWaitHint = 0;
 };
 
-struct SERVICE_STATUS_PROCESS {
-    DWORD dwServiceType = 0;
-    DWORD dwCurrentState = 0;
-    DWORD dwControlsAccepted = 0;
-    DWORD dwWin32ExitCode = 0;
-    DWORD dwServiceSpecificExitCode = 0;
-    DWORD dwCheckPoint = 0;
-    DWORD dwWaitHint = 0;
+// The plain status and then the process's own fields.
+struct SERVICE_STATUS_PROCESS : SERVICE_STATUS {
     DWORD dwProcessId = 0;
     DWORD dwServiceFlags = 0;
 };

@@ -29,6 +29,13 @@ private:
     QString m_method;
 };
 
+// Every request on a product package tells it, last, where the installer runs from.
+void AppendInstallerExe(QString& commandLine, const QString& installerExeDir, const QString& installerExe)
+{
+    CInstallationPackageHandler::AppendProperty(commandLine, QStringLiteral("INSTALLEREXEDIR"), installerExeDir);
+    CInstallationPackageHandler::AppendProperty(commandLine, QStringLiteral("INSTALLEREXE"), installerExe);
+}
+
 } // namespace
 
 CInstallationPackageHandler::CInstallationPackageHandler(HWND parent, bool withWorker,
@@ -138,8 +145,7 @@ bool CInstallationPackageHandler::InstallPackage(const QString& packagePath, con
     request.commandLine = properties;
     AppendProperty(request.commandLine, QStringLiteral("INSTALLDIR"), installDir);
     AppendProperty(request.commandLine, QStringLiteral("Transforms"), transforms);
-    AppendProperty(request.commandLine, QStringLiteral("INSTALLEREXEDIR"), installerExeDir);
-    AppendProperty(request.commandLine, QStringLiteral("INSTALLEREXE"), installerExe);
+    AppendInstallerExe(request.commandLine, installerExeDir, installerExe);
     return SubmitRequest("CInstallationPackageHandler::InstallPackage()", PKG_EVENT_INSTALL, packagePath, request);
 }
 
@@ -152,8 +158,7 @@ bool CInstallationPackageHandler::UninstallPackage(const QString& productCode, c
     request.productCode = productCode;
     request.logFile = logFile;
     request.commandLine = properties;
-    AppendProperty(request.commandLine, QStringLiteral("INSTALLEREXEDIR"), installerExeDir);
-    AppendProperty(request.commandLine, QStringLiteral("INSTALLEREXE"), installerExe);
+    AppendInstallerExe(request.commandLine, installerExeDir, installerExe);
     return SubmitRequest("CInstallationPackageHandler::UninstallPackage()", PKG_EVENT_UNINSTALL, productCode, request);
 }
 
@@ -166,8 +171,7 @@ bool CInstallationPackageHandler::RepairPackage(const QString& productCode, cons
     request.logFile = logFile;
     request.commandLine = properties;
     AppendProperty(request.commandLine, QStringLiteral("REINSTALLMODE"), reinstallMode);
-    AppendProperty(request.commandLine, QStringLiteral("INSTALLEREXEDIR"), installerExeDir);
-    AppendProperty(request.commandLine, QStringLiteral("INSTALLEREXE"), installerExe);
+    AppendInstallerExe(request.commandLine, installerExeDir, installerExe);
     return SubmitRequest("CInstallationPackageHandler::RepairPackage()", PKG_EVENT_REPAIR, productCode, request);
 }
 

@@ -6,6 +6,7 @@
 #include "Application/Engine/CachePath.h"
 #include "Application/Settings/CInstallationSettings.h"
 #include "Application/Settings/PackageRecord.h"
+#include "Application/Utilities/CHandleGuard.h"
 #include "Application/Utilities/CInstallerUtils.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Platform/WinMsi.h"
@@ -16,24 +17,7 @@
 
 namespace {
 
-// Closes a database handle when it goes.
-class CMsiHandle
-{
-public:
-    CMsiHandle() = default;
-    ~CMsiHandle()
-    {
-        if (m_handle)
-            WinMsi::MsiCloseHandle(m_handle);
-    }
-    CMsiHandle(const CMsiHandle&) = delete;
-    CMsiHandle& operator=(const CMsiHandle&) = delete;
-    WinMsi::MSIHANDLE* receive() { return &m_handle; }
-    WinMsi::MSIHANDLE get() const { return m_handle; }
-
-private:
-    WinMsi::MSIHANDLE m_handle = 0;
-};
+using CMsiHandle = CHandleGuard<WinMsi::MSIHANDLE, WinMsi::MsiCloseHandle>;
 
 QString firstFile(const QString& folder, const QString& pattern)
 {

@@ -12,6 +12,7 @@
 #include "Application/Settings/CInstallationSettings.h"
 #include "Application/Settings/CUtf16LineBuffer.h"
 #include "Application/Settings/PackageRecord.h"
+#include "Application/Utilities/CHandleGuard.h"
 #include "Application/Utilities/CInstallerUtils.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Platform/WinFolders.h"
@@ -66,23 +67,7 @@ UINT lastUsedSource(const QString& productCode, QString* value)
                                         WinMsi::MSICODE_PRODUCT, property, value, &size);
 }
 
-class CRegistryKey
-{
-public:
-    CRegistryKey() = default;
-    ~CRegistryKey()
-    {
-        if (m_key)
-            WinRegistry::RegCloseKey(m_key);
-    }
-    CRegistryKey(const CRegistryKey&) = delete;
-    CRegistryKey& operator=(const CRegistryKey&) = delete;
-    WinRegistry::HKEY* receive() { return &m_key; }
-    WinRegistry::HKEY get() const { return m_key; }
-
-private:
-    WinRegistry::HKEY m_key = nullptr;
-};
+using CRegistryKey = CHandleGuard<WinRegistry::HKEY, WinRegistry::RegCloseKey>;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 
 #include "Application/Settings/CInstallationSettings.h"
 
+#include "Application/Utilities/CHandleGuard.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Platform/WinEnvironment.h"
 #include "Platform/WinRegistry.h"
@@ -21,25 +22,7 @@ const QLatin1String kRunOnceKey("Software\\Microsoft\\Windows\\CurrentVersion\\R
 const QLatin1String kEnvironmentKey("System\\CurrentControlSet\\Control\\Session Manager\\Environment");
 const QLatin1String kPathValue("Path");
 
-// Closes the key it was given on every way out.
-class CRegistryKeyGuard
-{
-public:
-    CRegistryKeyGuard() = default;
-    ~CRegistryKeyGuard()
-    {
-        if (m_key)
-            RegCloseKey(m_key);
-    }
-    CRegistryKeyGuard(const CRegistryKeyGuard&) = delete;
-    CRegistryKeyGuard& operator=(const CRegistryKeyGuard&) = delete;
-
-    HKEY* receive() { return &m_key; }
-    HKEY get() const { return m_key; }
-
-private:
-    HKEY m_key = nullptr;
-};
+using CRegistryKeyGuard = CHandleGuard<HKEY, RegCloseKey>;
 
 void traceCreateFailure(const QString& keyPath, LONG errorCode)
 {

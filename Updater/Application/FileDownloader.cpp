@@ -23,6 +23,12 @@ CFileDownloaderPrivate* createFileDownloaderPrivate(CFileDownloader* owner)
     return new CQtFileDownloaderPrivate(owner);
 }
 
+void traceProxySettings(const QNetworkProxy& proxy)
+{
+    InstallerTrace::detail(QStringLiteral("Proxy settings: %1, %2, len:%3, %4"), proxy.hostName(), proxy.user(),
+                           proxy.password().length(), proxy.port());
+}
+
 // --- CFileDownloader ------------------------------------------------------
 
 CFileDownloader::CFileDownloader(QObject* parent)
@@ -75,9 +81,7 @@ void CFileDownloader::setProxy(const QNetworkProxy& proxy)
 {
     const QString method = QStringLiteral("CFileDownloader::setProxy()");
     InstallerTrace::start(method);
-    // The password itself never reaches the trace.
-    InstallerTrace::detail(QStringLiteral("Proxy settings: %1, %2, len:%3, %4"), proxy.hostName(), proxy.user(),
-                           proxy.password().length(), proxy.port());
+    traceProxySettings(proxy);
     d->setProxy(proxy);
     InstallerTrace::write(method + QStringLiteral(" END"));
 }
@@ -114,6 +118,13 @@ bool CFileDownloaderPrivate::downloadFile(const QUrl& downloadUrl, const QString
                                           int timeoutInSeconds)
 {
     InstallerTrace::write(QStringLiteral("DownloadURL: ") + downloadUrl.toString());
+    return beginDownload(downloadUrl, targetFile, sendProgressInfo, timeoutInSeconds,
+                         QStringLiteral("Downloading file failed: "));
+}
+
+bool CFileDownloaderPrivate::beginDownload(const QUrl& downloadUrl, const QString& targetFile, bool sendProgressInfo,
+                                           int timeoutInSeconds, const QString& startFailedTrace)
+{
     mDownloadUrl = downloadUrl;
     mTargetFile = targetFile;
     mTimeoutInSeconds = timeoutInSeconds;
@@ -127,7 +138,7 @@ bool CFileDownloaderPrivate::downloadFile(const QUrl& downloadUrl, const QString
     if (!result)
         return false;
     if (!startDownload(mDownloadUrl, mTargetFile, sendProgressInfo)) {
-        InstallerTrace::write(QStringLiteral("Downloading file failed: ") + downloadUrl.toString());
+        InstallerTrace::write(startFailedTrace + downloadUrl.toString());
         return false;
     }
     mTransferActive = true;

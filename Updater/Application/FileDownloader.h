@@ -47,3 +47,6 @@ private:
 // The back-end factory: the transfer service's when it initialises, else
 // Qt's.
 CFileDownloaderPrivate* createFileDownloaderPrivate(CFileDownloader* owner);
+
+// Traces the proxy's host, user and port; of the password only its length.
+void traceProxySettings(const QNetworkProxy& proxy);

@@ -64,4 +64,8 @@ protected:
     // objects belong there.
     bool runOnOwnThread(void (CFileDownloaderPrivate::*call)());
     bool prepareTarget(const QString& pathFailedTrace);
+    // The steps of every back end's downloadFile after its first trace:
+    // keep the request, place the target, check the URL and start.
+    bool beginDownload(const QUrl& downloadUrl, const QString& targetFile, bool sendProgressInfo,
+                       int timeoutInSeconds, const QString& startFailedTrace);
 };

@@ -56,12 +56,7 @@ bool UpdateFileReader::read(const QString& fileName)
 
 void UpdateFileReader::readRootElement()
 {
-    while (!mReader.atEnd()) {
-        mReader.readNext();
-        if (mReader.hasError() || mReader.isEndElement())
-            return;
-        if (!mReader.isStartElement())
-            continue;
+    while (nextChildElement()) {
         const auto name = mReader.name();
         if (name == QLatin1String("Release")) {
             auto* release = new ReleaseInfo(this);
@@ -92,14 +87,9 @@ void UpdateFileReader::readReleaseElement(ReleaseInfo* release)
         InstallerTrace::write(QStringLiteral("null ptr"));
         return;
     }
-    while (!mReader.atEnd()) {
-        mReader.readNext();
-        if (mReader.hasError())
-            return;
-        if (mReader.isEndElement() && mReader.name() == QLatin1String("Release"))
-            return;
-        if (!mReader.isStartElement())
-            continue;
+    // Only the release's own end tag ends it: the end tags of the grouping
+    // elements passed over below do not.
+    while (nextChildElement(QStringLiteral("Release"))) {
         const auto name = mReader.name();
         if (name == QLatin1String("Name"))
             release->setName(mReader.readElementText());
@@ -133,12 +123,7 @@ void UpdateFileReader::readLanguagesElement(ReleaseInfo* release)
         InstallerTrace::write(QStringLiteral("null ptr"));
         return;
     }
-    while (!mReader.atEnd()) {
-        mReader.readNext();
-        if (mReader.hasError() || mReader.isEndElement())
-            return;
-        if (!mReader.isStartElement())
-            continue;
+    while (nextChildElement()) {
         auto* language = new LanguageInfo(release);
         language->setCode(mReader.name().toString());
         readLanguageElement(language);
@@ -152,12 +137,7 @@ void UpdateFileReader::readLanguageElement(LanguageInfo* language)
         InstallerTrace::write(QStringLiteral("null ptr"));
         return;
     }
-    while (!mReader.atEnd()) {
-        mReader.readNext();
-        if (mReader.hasError() || mReader.isEndElement())
-            return;
-        if (!mReader.isStartElement())
-            continue;
+    while (nextChildElement()) {
         if (mReader.name() == QLatin1String("Description"))
             language->setDescription(mReader.readElementText());
         else if (mReader.name() == QLatin1String("FileName"))
@@ -173,12 +153,7 @@ void UpdateFileReader::readRequiredInstallationsElement(ReleaseInfo* release)
         InstallerTrace::write(QStringLiteral("null ptr"));
         return;
     }
-    while (!mReader.atEnd()) {
-        mReader.readNext();
-        if (mReader.hasError() || mReader.isEndElement())
-            return;
-        if (!mReader.isStartElement())
-            continue;
+    while (nextChildElement()) {
         auto* installation = new InstallationInfo(release);
         installation->setValue(mReader.attributes().value(QLatin1String("value")).toString());
         readInstallationElement(installation);
@@ -192,12 +167,7 @@ void UpdateFileReader::readInstallationElement(InstallationInfo* installation)
         InstallerTrace::write(QStringLiteral("null ptr"));
         return;
     }
-    while (!mReader.atEnd()) {
-        mReader.readNext();
-        if (mReader.hasError() || mReader.isEndElement())
-            return;
-        if (!mReader.isStartElement())
-            continue;
+    while (nextChildElement()) {
         if (mReader.name() == QLatin1String("versionMin"))
             installation->setVersionMin(mReader.readElementText());
         else if (mReader.name() == QLatin1String("TargetOSs"))
@@ -213,12 +183,7 @@ void UpdateFileReader::readPatchElement(PatchInfo* patch)
         InstallerTrace::write(QStringLiteral("UpdateFileReader::readPatchElement() null ptr"));
         return;
     }
-    while (!mReader.atEnd()) {
-        mReader.readNext();
-        if (mReader.hasError() || mReader.isEndElement())
-            return;
-        if (!mReader.isStartElement())
-            continue;
+    while (nextChildElement()) {
         const auto name = mReader.name();
         if (name == QLatin1String("Version")) {
             patch->setVersion(mReader.readElementText());
@@ -238,6 +203,20 @@ void UpdateFileReader::readPatchElement(PatchInfo* patch)
                 QStringLiteral("UpdateFileReader::readPatchElement() skipping unknown patch element: %1"), text);
         }
     }
+}
+
+bool UpdateFileReader::nextChildElement(const QString& endName)
+{
+    while (!mReader.atEnd()) {
+        mReader.readNext();
+        if (mReader.hasError())
+            return false;
+        if (mReader.isEndElement() && (endName.isEmpty() || mReader.name() == endName))
+            return false;
+        if (mReader.isStartElement())
+            return true;
+    }
+    return false;
 }
 
 void UpdateFileReader::readUnknownElement()

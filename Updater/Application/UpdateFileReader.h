@@ -41,6 +41,9 @@ private:
     void readRequiredInstallationsElement(ReleaseInfo* release);
     void readInstallationElement(InstallationInfo* installation);
     void readPatchElement(PatchInfo* patch);
+    // Moves to the next child start tag; false on the element's end tag
+    // (any end tag when endName is empty), an error or the end of input.
+    bool nextChildElement(const QString& endName = QString());
     // The reader stands on a start element; leaves it on that element's end.
     void readUnknownElement();
 

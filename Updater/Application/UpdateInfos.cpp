@@ -2,6 +2,22 @@
 
 #include "Application/Utilities/InstallerTrace.h"
 
+namespace {
+
+// The release owns what it lists, so the item follows it when it goes.
+template <typename Item>
+void adoptInto(QObject* owner, Item* item, QList<Item*>& list)
+{
+    if (!item) {
+        InstallerTrace::write(QStringLiteral("not added, null ptr"));
+        return;
+    }
+    item->setParent(owner);
+    list.append(item);
+}
+
+} // namespace
+
 void InstallationInfo::setTargetOSs(const QString& text)
 {
     static const char* const names[] = {"WIN2000", "WINXP", "WINVISTA", "WIN7", "WIN8"};
@@ -32,22 +48,12 @@ ReleaseInfo& ReleaseInfo::operator=(const ReleaseInfo& other)
 
 void ReleaseInfo::addLanguage(LanguageInfo* language)
 {
-    if (!language) {
-        InstallerTrace::write(QStringLiteral("not added, null ptr"));
-        return;
-    }
-    language->setParent(this);
-    mLanguages.append(language);
+    adoptInto(this, language, mLanguages);
 }
 
 void ReleaseInfo::addRequiredInstallation(InstallationInfo* installation)
 {
-    if (!installation) {
-        InstallerTrace::write(QStringLiteral("not added, null ptr"));
-        return;
-    }
-    installation->setParent(this);
-    mRequiredInstallations.append(installation);
+    adoptInto(this, installation, mRequiredInstallations);
 }
 
 PatchInfo& PatchInfo::operator=(const PatchInfo& other)

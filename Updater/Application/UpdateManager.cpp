@@ -13,6 +13,26 @@ bool isNoConnection(ConnectionState state)
     return state == 0 || state == CONNECTION_NONE;
 }
 
+// Both the check and the download trace it under init's name.
+bool isOffline(CUpdateManagerPrivate* d)
+{
+    const ConnectionState state = d->checkInternetConnectionState();
+    if (!isNoConnection(state))
+        return false;
+    InstallerTrace::detail(QStringLiteral("CUpdateManager::init() no internet connection (state = %1)!"), int(state));
+    return true;
+}
+
+// The downloader works on a thread of its own, made by the first request.
+void startWorkerThread(QThread*& thread, QObject* downloader)
+{
+    if (thread)
+        return;
+    thread = new QThread();
+    downloader->moveToThread(thread);
+    thread->start(QThread::InheritPriority);
+}
+
 } // namespace
 
 CUpdateManager::CUpdateManager(QObject* parent)
@@ -56,17 +76,9 @@ iuReturnValue_t CUpdateManager::init()
 {
     const iuReturnValue_t code = d->mIsInitialized ? IU_SUCCESS : IU_NOT_INITIALIZED;
     d->clearQueue();
-    const ConnectionState state = d->checkInternetConnectionState();
-    if (isNoConnection(state)) {
-        InstallerTrace::detail(QStringLiteral("CUpdateManager::init() no internet connection (state = %1)!"),
-                               int(state));
+    if (isOffline(d))
         return IU_NO_CONNECTION;
-    }
-    if (!mpWorkerThread) {
-        mpWorkerThread = new QThread();
-        d->mpFileDownloader->moveToThread(mpWorkerThread);
-        mpWorkerThread->start(QThread::InheritPriority);
-    }
+    startWorkerThread(mpWorkerThread, d->mpFileDownloader);
     d->startCheck();
     return code;
 }
@@ -76,12 +88,8 @@ iuReturnValue_t CUpdateManager::downloadUpdates()
     iuReturnValue_t code = d->mIsInitialized ? IU_SUCCESS : IU_NOT_INITIALIZED;
     if (d->mDownloadQueue.isEmpty())
         code = IU_NOTHING_NEWER;
-    const ConnectionState state = d->checkInternetConnectionState();
-    if (isNoConnection(state)) {
-        InstallerTrace::detail(QStringLiteral("CUpdateManager::init() no internet connection (state = %1)!"),
-                               int(state));
+    if (isOffline(d))
         return IU_NO_CONNECTION;
-    }
     qint64 required = 0;
     qint64 free = 0;
     if (d->checkDiskSpace(&required, &free) == IU_NOT_ENOUGH_DISK_SPACE) {
@@ -89,11 +97,7 @@ iuReturnValue_t CUpdateManager::downloadUpdates()
                                required, free);
         return IU_NOT_ENOUGH_DISK_SPACE;
     }
-    if (!mpWorkerThread) {
-        mpWorkerThread = new QThread();
-        d->mpFileDownloader->moveToThread(mpWorkerThread);
-        mpWorkerThread->start(QThread::InheritPriority);
-    }
+    startWorkerThread(mpWorkerThread, d->mpFileDownloader);
     d->downloadNext();
     return code;
 }
@@ -108,8 +112,7 @@ void CUpdateManager::setProxy(const QNetworkProxy& proxy)
 {
     const QString method = QStringLiteral("CUpdateManager::setProxy()");
     InstallerTrace::start(method);
-    InstallerTrace::detail(QStringLiteral("Proxy settings: %1, %2, len:%3, %4"), proxy.hostName(), proxy.user(),
-                           proxy.password().length(), proxy.port());
+    traceProxySettings(proxy);
     d->setProxy(proxy);
     InstallerTrace::write(method + QStringLiteral(" END"));
 }

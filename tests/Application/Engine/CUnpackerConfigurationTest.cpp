@@ -72,6 +72,14 @@ protected:
                                                 targetFolder, replaceCached);
     }
 
+    // A fresh unpacker of the program reads the configuration once.
+    int readOnce(const QString& program, CUtf16LineBuffer& buffer, bool replaceCached = false)
+    {
+        CUnpacker unpacker;
+        prepare(unpacker, program);
+        return read(unpacker, buffer, replaceCached);
+    }
+
     QString m_root;
     QString m_productCache;
     QString m_cached;
@@ -85,10 +93,8 @@ TEST_F(CUnpackerConfigurationTest, WithoutPayloadTheFileBesideTheProgramIsReadAn
     const QString program = plainProgram(QStringLiteral("plain"));
     installerLoggingEnabled = true;
     QtMessageCapture capture;
-    CUnpacker unpacker;
-    prepare(unpacker, program);
     CUtf16LineBuffer buffer;
-    EXPECT_EQ(0, read(unpacker, buffer));
+    EXPECT_EQ(0, readOnce(program, buffer));
     EXPECT_EQ(m_plain, buffer.data());
     EXPECT_EQ(m_plain, readFile(m_cached));
 
@@ -150,10 +156,8 @@ TEST_F(CUnpackerConfigurationTest, ReplacingAHeldCachedCopyWaitsOnceAndOverwrite
     const QString program = packedProgram(QStringLiteral("packed"));
     writeFile(m_cached, "held by another program");
     FilesTestControl::holdFile(m_cached, true);
-    CUnpacker unpacker;
-    prepare(unpacker, program);
     CUtf16LineBuffer buffer;
-    EXPECT_EQ(0, read(unpacker, buffer, true));
+    EXPECT_EQ(0, readOnce(program, buffer, true));
     EXPECT_EQ(m_packed, readFile(m_cached));
 }
 
@@ -279,10 +283,8 @@ TEST_F(CUnpackerConfigurationTest, CacheCopyFailures)
         // The copy is written beside a held one and renamed over it.
         writeFile(m_cached, "held");
         FilesTestControl::holdFile(m_cached, true);
-        CUnpacker unpacker;
-        prepare(unpacker, program);
         CUtf16LineBuffer buffer;
-        EXPECT_EQ(0, read(unpacker, buffer));
+        EXPECT_EQ(0, readOnce(program, buffer));
         EXPECT_EQ(m_plain, buffer.data());
         EXPECT_EQ(m_plain, readFile(m_cached));
         FilesTestControl::releaseAllFiles();
@@ -293,10 +295,8 @@ TEST_F(CUnpackerConfigurationTest, CacheCopyFailures)
         writeFile(m_productCache + QStringLiteral("Installer"), "not a folder");
         installerLoggingEnabled = true;
         QtMessageCapture capture;
-        CUnpacker unpacker;
-        prepare(unpacker, program);
         CUtf16LineBuffer buffer;
-        EXPECT_EQ(CUnpacker::ResultCacheCopyFailed, read(unpacker, buffer));
+        EXPECT_EQ(CUnpacker::ResultCacheCopyFailed, readOnce(program, buffer));
         EXPECT_EQ(m_plain, buffer.data());
         EXPECT_TRUE(capture.contains(QStringLiteral("CUnpacker::UnpackConfigurationFile() CopyFileEx failed, ec = 3")));
         EXPECT_TRUE(capture.contains(QStringLiteral("CUnpacker::UnpackConfigurationFile() CopyFileEx failed for source: ") +
@@ -308,10 +308,8 @@ TEST_F(CUnpackerConfigurationTest, CacheCopyFailures)
         const QString packed = packedProgram(QStringLiteral("packed"));
         installerLoggingEnabled = true;
         QtMessageCapture capture;
-        CUnpacker unpacker;
-        prepare(unpacker, packed);
         CUtf16LineBuffer buffer;
-        EXPECT_EQ(0, read(unpacker, buffer));
+        EXPECT_EQ(0, readOnce(packed, buffer));
         EXPECT_EQ(m_packed, buffer.data());
         EXPECT_TRUE(capture.contains(QStringLiteral("Installer can't write to config file in cache!")));
     }

@@ -22,15 +22,6 @@ using Controller = CInstallationController;
 
 namespace {
 
-operationItem_t packageItem(const QString& productCode, const QString& installationId = QString())
-{
-    operationItem_t item;
-    item.type = OPERATION_PKG;
-    item.productCode = productCode;
-    item.installationId = installationId;
-    return item;
-}
-
 operationItem_t unpackItem(const QString& productCode, const QString& installationId = QString())
 {
     operationItem_t item = packageItem(productCode, installationId);

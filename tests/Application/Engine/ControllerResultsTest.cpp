@@ -20,15 +20,6 @@ const QString kPlayerId = QStringLiteral("{B4F3FA12-2FCE-4018-AF59-02DB1AB6DB68}
 const QString kDorod = QStringLiteral("Brelt Dorod");
 const QString kPlayer = QStringLiteral("Brelt Ixo Player");
 
-operationItem_t packageItem(const QString& productCode, const QString& installationId = QString())
-{
-    operationItem_t item;
-    item.type = OPERATION_PKG;
-    item.productCode = productCode;
-    item.installationId = installationId;
-    return item;
-}
-
 operationItem_t actionItem(int estimatedDuration)
 {
     operationItem_t item;
@@ -37,6 +28,22 @@ operationItem_t actionItem(int estimatedDuration)
     item.customAction.estimatedDuration = estimatedDuration;
     return item;
 }
+
+// What the result page asks for, read into these fields.
+struct operationResults_t
+{
+    QStringList succeeded;
+    QStringList pending;
+    QString autostart;
+    bool removeDefault = false;
+    bool folderExists = false;
+    QString version;
+
+    void readFrom(Controller& controller)
+    {
+        controller.getOperationResults(succeeded, pending, autostart, removeDefault, folderExists, version);
+    }
+};
 
 } // namespace
 
@@ -187,25 +194,21 @@ TEST_F(ControllerResultsTest, ResultPageValues)
     QDir().mkpath(mmc);
     Access::setMmcPath(*m_controller, mmc);
 
-    QStringList succeeded;
-    QStringList pending;
-    QString autostart = QStringLiteral("stale");
-    bool removeDefault = false;
-    bool folderExists = false;
-    QString version;
-    m_controller->getOperationResults(succeeded, pending, autostart, removeDefault, folderExists, version);
-    EXPECT_EQ(succeeded, QStringList{kDorod});
-    EXPECT_EQ(pending, QStringList{kPlayer});
+    operationResults_t results;
+    results.autostart = QStringLiteral("stale");
+    results.readFrom(*m_controller);
+    EXPECT_EQ(results.succeeded, QStringList{kDorod});
+    EXPECT_EQ(results.pending, QStringList{kPlayer});
     // Nothing of it is installed locally: no program to start.
-    EXPECT_TRUE(autostart.isEmpty());
+    EXPECT_TRUE(results.autostart.isEmpty());
     EXPECT_EQ(Access::autostartSettings(*m_controller), nullptr);
-    EXPECT_TRUE(removeDefault);
-    EXPECT_TRUE(folderExists);
-    EXPECT_EQ(version, QStringLiteral("2.5.14"));
+    EXPECT_TRUE(results.removeDefault);
+    EXPECT_TRUE(results.folderExists);
+    EXPECT_EQ(results.version, QStringLiteral("2.5.14"));
 
     Access::setMmcPath(*m_controller, workPath(QStringLiteral("no-card")));
-    m_controller->getOperationResults(succeeded, pending, autostart, removeDefault, folderExists, version);
-    EXPECT_FALSE(folderExists);
+    results.readFrom(*m_controller);
+    EXPECT_FALSE(results.folderExists);
 }
 
 // A patch update reports the version Windows Installer knows now.
@@ -214,14 +217,9 @@ TEST_F(ControllerResultsTest, PatchUpdateReportsTheInstalledVersion)
     useSettings();
     Access::setOperationType(*m_controller, Controller::OPERATION_TYPE_PATCH_UPDATE);
     const auto versionNow = [&] {
-        QStringList succeeded;
-        QStringList pending;
-        QString autostart;
-        bool removeDefault = false;
-        bool folderExists = false;
-        QString version;
-        m_controller->getOperationResults(succeeded, pending, autostart, removeDefault, folderExists, version);
-        return version;
+        operationResults_t results;
+        results.readFrom(*m_controller);
+        return results.version;
     };
     EXPECT_EQ(versionNow(), QStringLiteral("2.5.14"));
     install(guid("Dorod"), guid("DorodU"), QStringLiteral("2.5.15"));
@@ -257,22 +255,17 @@ TEST_F(ControllerResultsTest, AutostartProductIsFoundAmongTheSucceeded)
     m_controller->finish(false);
     m_controller->finish(false);
 
-    QStringList succeeded;
-    QStringList pending;
-    QString autostart;
-    bool removeDefault = false;
-    bool folderExists = false;
-    QString version;
-    m_controller->getOperationResults(succeeded, pending, autostart, removeDefault, folderExists, version);
-    EXPECT_EQ(succeeded, (QStringList{kDorod, kPlayer}));
-    EXPECT_EQ(autostart, kPlayer);
+    operationResults_t results;
+    results.readFrom(*m_controller);
+    EXPECT_EQ(results.succeeded, (QStringList{kDorod, kPlayer}));
+    EXPECT_EQ(results.autostart, kPlayer);
     EXPECT_EQ(Access::autostartSettings(*m_controller), playerSettings);
 
     // The main product's program in place: the default product wins.
     QFile dorodProgram(workPath(QStringLiteral("Dorod.exe")));
     ASSERT_TRUE(dorodProgram.open(QIODevice::WriteOnly));
     dorodProgram.close();
-    m_controller->getOperationResults(succeeded, pending, autostart, removeDefault, folderExists, version);
-    EXPECT_EQ(autostart, kDorod);
+    results.readFrom(*m_controller);
+    EXPECT_EQ(results.autostart, kDorod);
     EXPECT_EQ(Access::autostartSettings(*m_controller), m_settings.get());
 }

@@ -23,6 +23,16 @@ inline controllerWaits_t shortControllerWaits(DWORD threadQuitMs)
     return waits;
 }
 
+// An operation list entry that installs one package.
+inline operationItem_t packageItem(const QString& productCode, const QString& installationId = QString())
+{
+    operationItem_t item;
+    item.type = OPERATION_PKG;
+    item.productCode = productCode;
+    item.installationId = installationId;
+    return item;
+}
+
 class CInstallationControllerTestAccess
 {
 public:

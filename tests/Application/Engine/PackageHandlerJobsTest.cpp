@@ -94,6 +94,16 @@ protected:
         return journal.isEmpty() ? MsiTestControl::journalEntry_t() : journal.last();
     }
 
+    // Whether the last call had an error message answered so.
+    bool lastCallAnsweredAnError(int answer)
+    {
+        for (const auto& m : lastCall().messages) {
+            if ((m.type & INSTALLMESSAGE_TYPEMASK) == INSTALLMESSAGE_ERROR && m.answer == answer)
+                return true;
+        }
+        return false;
+    }
+
     QString packageCacheFile(const QString& relative)
     {
         QString appData;
@@ -335,10 +345,7 @@ TEST_F(PackageHandlerJobsTest, ErrorHandOffAnsweredByAnotherThread)
     EXPECT_EQ(QStringLiteral(" The file is locked."), seen.msgText);
     EXPECT_EQ(0x12u, seen.style);
     EXPECT_TRUE(m_recorder->named(QStringLiteral("userErrorTimeout")).isEmpty());
-    bool answered = false;
-    for (const auto& m : lastCall().messages)
-        answered = answered || ((m.type & INSTALLMESSAGE_TYPEMASK) == INSTALLMESSAGE_ERROR && m.answer == IDIGNORE);
-    EXPECT_TRUE(answered);
+    EXPECT_TRUE(lastCallAnsweredAnError(IDIGNORE));
 }
 
 TEST_F(PackageHandlerJobsTest, UnansweredErrorGoesOnAndALateAnswerIsSafe)
@@ -399,10 +406,7 @@ TEST_F(PackageHandlerJobsTest, OutOfDiskSpaceCancelledAndTheSilentError)
     ASSERT_TRUE(install(build(spec, QStringLiteral("silent/product.msi"))));
     EXPECT_EQ(QStringLiteral("finish"), outcome().name);
     EXPECT_TRUE(m_recorder->named(QStringLiteral("userError")).isEmpty());
-    bool answeredOk = false;
-    for (const auto& m : lastCall().messages)
-        answeredOk = answeredOk || ((m.type & INSTALLMESSAGE_TYPEMASK) == INSTALLMESSAGE_ERROR && m.answer == IDOK);
-    EXPECT_TRUE(answeredOk);
+    EXPECT_TRUE(lastCallAnsweredAnError(IDOK));
 }
 
 TEST_F(PackageHandlerJobsTest, CancelDuringProgressRollsBackTo1602)

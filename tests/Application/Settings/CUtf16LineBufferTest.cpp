@@ -165,26 +165,37 @@ TEST(CUtf16LineBufferTest, SeekCountsTheLineEndsItPasses)
     EXPECT_EQ(QStringList({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}), readAll(reader));
 }
 
+// The second line is replaced; reading goes on behind it.
 TEST(CUtf16LineBufferTest, ReplaceLineRewritesTheLineReadLast)
 {
-    CUtf16LineBuffer reader = readerFor(QStringLiteral("[A]\r\nK=1\r\n[B]\r\n"));
-    QString line;
-    ASSERT_TRUE(reader.readLine(line));
-    ASSERT_TRUE(reader.readLine(line));
-    reader.replaceLine(QStringLiteral("K=22"));
-    EXPECT_EQ(utf16WithByteOrderMark(QStringLiteral("[A]\r\nK=22\r\n[B]\r\n")), reader.data());
-    ASSERT_TRUE(reader.readLine(line));
-    EXPECT_EQ(QStringLiteral("[B]"), line);
-}
-
-TEST(CUtf16LineBufferTest, ReplaceLineKeepsALineHoldingAnLFsLowByteWhole)
-{
-    CUtf16LineBuffer reader = readerFor(QStringLiteral("[A]\r\nK=a") + unit(0x010A) + QStringLiteral("b\r\n[B]\r\n"));
-    QString line;
-    ASSERT_TRUE(reader.readLine(line));
-    ASSERT_TRUE(reader.readLine(line));
-    reader.replaceLine(QStringLiteral("K=2"));
-    EXPECT_EQ(utf16WithByteOrderMark(QStringLiteral("[A]\r\nK=2\r\n[B]\r\n")), reader.data());
+    const struct {
+        const char* what;
+        QString text;
+        QString replacement;
+        QString expected;
+        QString next; // as the reader delivers it: low bytes only
+    } rows[] = {
+        {"a longer line", QStringLiteral("[A]\r\nK=1\r\n[B]\r\n"), QStringLiteral("K=22"),
+         QStringLiteral("[A]\r\nK=22\r\n[B]\r\n"), QStringLiteral("[B]")},
+        // A unit whose low byte is an LF does not end the line.
+        {"a line holding an LF's low byte", QStringLiteral("[A]\r\nK=a") + unit(0x010A) + QStringLiteral("b\r\n[B]\r\n"),
+         QStringLiteral("K=2"), QStringLiteral("[A]\r\nK=2\r\n[B]\r\n"), QStringLiteral("[B]")},
+        {"characters beyond Latin-1", QStringLiteral("[A]\r\nK=1\r\nName=\u0416\u4E2D\r\n"),
+         QStringLiteral("K=\u0141\u00F3d\u017A \u6771\u4EAC"),
+         QStringLiteral("[A]\r\nK=\u0141\u00F3d\u017A \u6771\u4EAC\r\nName=\u0416\u4E2D\r\n"),
+         QStringLiteral("Name=\u0016-")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        CUtf16LineBuffer reader = readerFor(row.text);
+        QString line;
+        ASSERT_TRUE(reader.readLine(line));
+        ASSERT_TRUE(reader.readLine(line));
+        reader.replaceLine(row.replacement);
+        EXPECT_EQ(utf16WithByteOrderMark(row.expected), reader.data());
+        ASSERT_TRUE(reader.readLine(line));
+        EXPECT_EQ(row.next, line);
+    }
 }
 
 TEST(CUtf16LineBufferTest, InsertTextWritesUnitsAtThePosition)
@@ -198,13 +209,3 @@ TEST(CUtf16LineBufferTest, InsertTextWritesUnitsAtThePosition)
     EXPECT_EQ(QStringLiteral("[A]"), line);
 }
 
-TEST(CUtf16LineBufferTest, ReplaceLineKeepsCharactersBeyondLatin1)
-{
-    CUtf16LineBuffer reader = readerFor(QStringLiteral("[A]\r\nK=1\r\nName=\u0416\u4E2D\r\n"));
-    QString line;
-    ASSERT_TRUE(reader.readLine(line));
-    ASSERT_TRUE(reader.readLine(line));
-    reader.replaceLine(QStringLiteral("K=\u0141\u00F3d\u017A \u6771\u4EAC"));
-    EXPECT_EQ(utf16WithByteOrderMark(QStringLiteral("[A]\r\nK=\u0141\u00F3d\u017A \u6771\u4EAC\r\nName=\u0416\u4E2D\r\n")),
-              reader.data());
-}

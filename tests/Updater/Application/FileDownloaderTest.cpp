@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 extern std::atomic<bool> installerLoggingEnabled;
@@ -52,6 +53,27 @@ protected:
     }
     bool transferService() const { return GetParam() == Backend::TransferService; }
     QString target(const QString& name = QStringLiteral("out/file.bin")) const { return workPath(name); }
+
+    // Starts a slow download, cancels it by the given call after waitMs and
+    // collects what the downloader reports.
+    downloadOutcome_t cancelledDownload(int waitMs, const std::function<void()>& cancel)
+    {
+        serve("file.bin", 200 * 1024);
+        m_server->setFault("file.bin", LocalHttpServer::Fault::Slow);
+        m_server->setSlowPace(1024, 20);
+        QSignalSpy finished(m_downloader.get(), &CFileDownloader::downloadFinished);
+        QSignalSpy failed(m_downloader.get(), &CFileDownloader::downloadFailed);
+        QSignalSpy progress(m_downloader.get(), &CFileDownloader::downloadProgress);
+        downloadOutcome_t outcome;
+        if (!m_downloader->downloadFile(m_server->url("file.bin"), target(), true)) {
+            ADD_FAILURE() << "the download did not start";
+            return outcome;
+        }
+        QTest::qWait(waitMs);
+        cancel();
+        collectOutcome(finished, failed, progress, &outcome, 5000);
+        return outcome;
+    }
 
     std::unique_ptr<CFileDownloader> m_downloader;
 };
@@ -182,17 +204,7 @@ TEST_P(FileDownloaderTest, ASlowDownloadReportsProgressAndArrives)
 
 TEST_P(FileDownloaderTest, CancelEndsTheDownloadOnceAndLeavesNothing)
 {
-    serve("file.bin", 200 * 1024);
-    m_server->setFault("file.bin", LocalHttpServer::Fault::Slow);
-    m_server->setSlowPace(1024, 20);
-    QSignalSpy finished(m_downloader.get(), &CFileDownloader::downloadFinished);
-    QSignalSpy failed(m_downloader.get(), &CFileDownloader::downloadFailed);
-    QSignalSpy progress(m_downloader.get(), &CFileDownloader::downloadProgress);
-    ASSERT_TRUE(m_downloader->downloadFile(m_server->url("file.bin"), target(), true));
-    QTest::qWait(400);
-    m_downloader->cancelDownload();
-    downloadOutcome_t outcome;
-    collectOutcome(finished, failed, progress, &outcome, 5000);
+    const downloadOutcome_t outcome = cancelledDownload(400, [this] { m_downloader->cancelDownload(); });
     EXPECT_EQ(outcome.failures, QList<int>{IU_DOWNLOAD_CANCELLED});
     EXPECT_TRUE(outcome.finishedTargets.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(target()));
@@ -219,18 +231,10 @@ TEST_P(FileDownloaderTest, ACancelAfterCompletionReportsNothing)
 
 TEST_P(FileDownloaderTest, ACancelFromAnotherThreadIsCarriedOut)
 {
-    serve("file.bin", 200 * 1024);
-    m_server->setFault("file.bin", LocalHttpServer::Fault::Slow);
-    m_server->setSlowPace(1024, 20);
-    QSignalSpy finished(m_downloader.get(), &CFileDownloader::downloadFinished);
-    QSignalSpy failed(m_downloader.get(), &CFileDownloader::downloadFailed);
-    QSignalSpy progress(m_downloader.get(), &CFileDownloader::downloadProgress);
-    ASSERT_TRUE(m_downloader->downloadFile(m_server->url("file.bin"), target(), true));
-    QTest::qWait(200);
-    std::thread other([this] { m_downloader->cancelDownload(); });
-    other.join();
-    downloadOutcome_t outcome;
-    collectOutcome(finished, failed, progress, &outcome, 5000);
+    const downloadOutcome_t outcome = cancelledDownload(200, [this] {
+        std::thread other([this] { m_downloader->cancelDownload(); });
+        other.join();
+    });
     EXPECT_EQ(outcome.failures, QList<int>{IU_DOWNLOAD_CANCELLED});
 }
 

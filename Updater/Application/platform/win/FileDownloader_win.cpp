@@ -88,22 +88,8 @@ bool CWinFileDownloaderPrivate::downloadFile(const QUrl& downloadUrl, const QStr
 {
     InstallerTrace::detail(QStringLiteral("CWinFileDownloaderPrivate::downloadFile(DownloadURL: %1)"),
                            downloadUrl.toString());
-    mDownloadUrl = downloadUrl;
-    mTargetFile = targetFile;
-    mTimeoutInSeconds = timeoutInSeconds;
-    bool result = !targetFile.isEmpty() && prepareTarget(QStringLiteral("Path creation failed: "));
-    if (!downloadUrl.isValid()) {
-        InstallerTrace::write(QStringLiteral("URL did not pass validity check: ") + downloadUrl.toString());
-        result = false;
-    }
-    if (!result)
-        return false;
-    if (!startDownload(mDownloadUrl, mTargetFile, sendProgressInfo)) {
-        InstallerTrace::write(QStringLiteral("Downloading file with BITS failed: ") + downloadUrl.toString());
-        return false;
-    }
-    mTransferActive = true;
-    return true;
+    return beginDownload(downloadUrl, targetFile, sendProgressInfo, timeoutInSeconds,
+                         QStringLiteral("Downloading file with BITS failed: "));
 }
 
 bool CWinFileDownloaderPrivate::startDownload(const QUrl& url, const QString& target, bool sendProgressInfo)
@@ -251,9 +237,7 @@ HRESULT CWinFileDownloaderPrivate::setProxySettings(IBackgroundCopyJob* job)
 {
     if (!mIsProxyInitialized)
         return job->SetProxySettings(BG_JOB_PROXY_USAGE_PRECONFIG, QString(), QString());
-    // The password itself never reaches the trace.
-    InstallerTrace::detail(QStringLiteral("Proxy settings: %1, %2, len:%3, %4"), mProxy.hostName(), mProxy.user(),
-                           mProxy.password().length(), mProxy.port());
+    traceProxySettings(mProxy);
     IBackgroundCopyJob2* job2 = nullptr;
     HRESULT hr = job->QueryInterface(IID_IBackgroundCopyJob2, reinterpret_cast<void**>(&job2));
     if (!mProxy.user().isEmpty() && hr >= 0 && job2) {
