@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 struct driverProcess_t {
     int exitCode = -1;
     QByteArray out;
@@ -19,11 +21,15 @@ struct driverProcess_t {
 };
 
 // Runs the driver with these arguments to its end; one that does not end
-// within waitMs, or crashes, fails the test.
-inline driverProcess_t runEngineDriver(const QStringList& arguments, int waitMs)
+// within waitMs, or crashes, fails the test. whileRunning, when given, is
+// called once the driver started, for what a test does beside the run.
+inline driverProcess_t runEngineDriver(const QStringList& arguments, int waitMs,
+                                       const std::function<void()>& whileRunning = nullptr)
 {
     QProcess process;
     process.start(QStringLiteral(ENGINE_DRIVER), arguments);
+    if (whileRunning && process.waitForStarted())
+        whileRunning();
     const bool ended = process.waitForFinished(waitMs);
     EXPECT_TRUE(ended) << "the driver did not end";
     if (!ended) {
