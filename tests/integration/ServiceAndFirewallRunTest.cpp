@@ -4,11 +4,9 @@
 // neither pins nor firewall rules. After every run the machine holds no
 // service and no service process.
 
-#include "tests/integration/SampleInstallerTest.h"
+#include "tests/integration/EngineOperationsTest.h"
 
 #include "Platform/testing/ServicesTestControl.h"
-#include "tests/driver/DriverTestSupport.h"
-#include "tests/driver/program/DriverOptions.h"
 #include "tests/support/SystemPrograms.h"
 
 #include <QSettings>
@@ -17,27 +15,22 @@ namespace {
 
 using rule_t = QMap<QString, QString>;
 
-struct driverRun_t {
-    QString endReason;
-    QJsonValue startArguments;
-    QStringList traces;
+// The line of the first (last) trace that holds text, -1 without one.
+int firstTrace(const QStringList& traces, const QString& text)
+{
+    for (int i = 0; i < traces.size(); ++i)
+        if (traces.at(i).contains(text))
+            return i;
+    return -1;
+}
 
-    // The line of the first trace that holds text, -1 without one.
-    int firstTrace(const QString& text) const
-    {
-        for (int i = 0; i < traces.size(); ++i)
-            if (traces.at(i).contains(text))
-                return i;
-        return -1;
-    }
-    int lastTrace(const QString& text) const
-    {
-        for (int i = traces.size() - 1; i >= 0; --i)
-            if (traces.at(i).contains(text))
-                return i;
-        return -1;
-    }
-};
+int lastTrace(const QStringList& traces, const QString& text)
+{
+    for (int i = traces.size() - 1; i >= 0; --i)
+        if (traces.at(i).contains(text))
+            return i;
+    return -1;
+}
 
 // A request as the installer writes it: UTF-16LE with its terminating null.
 QByteArray requestBytes(const QString& text)
@@ -58,33 +51,14 @@ rule_t rule(const QString& name, const QString& program)
 
 } // namespace
 
-class ServiceAndFirewallRunTest : public SampleInstallerTest
+class ServiceAndFirewallRunTest : public EngineOperationsTest
 {
 protected:
-    void SetUp() override
+    // A run that starts what the sample offers, with the installer's traces.
+    operationRun_t runWithTraces()
     {
-        SampleInstallerTest::SetUp();
-        useDemoMachine();
-    }
-
-    // One run of the driver that starts what the sample offers, with the
-    // installer's traces.
-    driverRun_t run()
-    {
-        const driverProcess_t process =
-            runEngineDriver({QStringLiteral("--timeout=120000"), QStringLiteral("--start"), QStringLiteral("--"),
-                             sampleInstaller(), QStringLiteral("/TEST")},
-                            180000);
-        EXPECT_EQ(process.exitCode, DRIVER_EXIT_END) << process.out.toStdString();
-        driverRun_t result;
-        for (const QJsonObject& line : parseLines(process.out)) {
-            if (kindOf(line) == QLatin1String("end"))
-                result.endReason = line.value(QStringLiteral("reason")).toString();
-            if (kindOf(line) == QLatin1String("call") &&
-                line.value(QStringLiteral("name")).toString() == QLatin1String("StartOperation"))
-                result.startArguments = line.value(QStringLiteral("args"));
-        }
-        result.traces = QString::fromUtf8(process.err).split(QLatin1Char('\n'));
+        const operationRun_t result = run({QStringLiteral("--start")}, QString(), {QStringLiteral("/TEST")});
+        m_traces = QString::fromUtf8(m_lastErr).split(QLatin1Char('\n'));
         return result;
     }
 
@@ -104,6 +78,8 @@ protected:
         EXPECT_TRUE(ServicesTestControl::services().isEmpty());
         EXPECT_TRUE(ServicesTestControl::serviceProcesses().isEmpty());
     }
+
+    QStringList m_traces;
 };
 
 // The service is created before the operation, the product's pins are taken
@@ -116,19 +92,18 @@ TEST_F(ServiceAndFirewallRunTest, AnInstallationUnpinsPinsAgainAndRemovesTheServ
         pins.setValue(QStringLiteral("Pins/Taskbar"), true);
         pins.setValue(QStringLiteral("Pins/StartMenu"), false);
     }
-    const driverRun_t install = run();
-    ASSERT_EQ(install.endReason, QStringLiteral("installEnd"));
+    ASSERT_EQ(runWithTraces().endReason, QStringLiteral("installEnd"));
     EXPECT_EQ(serviceRequests(),
               (QList<QByteArray>{requestBytes(QStringLiteral("unpin: ")),
                                  requestBytes(QStringLiteral("pin: taskbarpinned "))}));
 
-    const int opened = install.firstTrace(QStringLiteral("createInstallerService() Service pipe opened successfully"));
-    const int unpinned = install.firstTrace(QStringLiteral("CInstallationController::unpin() END, retCode = 1"));
-    const int firstPackage = install.firstTrace(QStringLiteral("execCurrentOperation() PKG"));
-    const int lastPackage = install.lastTrace(QStringLiteral("execCurrentOperation() PKG"));
-    const int pinned = install.firstTrace(QStringLiteral("CInstallationController::pin() END, retCode = 1"));
-    const int removed = install.firstTrace(QStringLiteral("removeInstallerService() Service stopped successfully"));
-    ASSERT_GE(opened, 0) << install.traces.join(QLatin1Char('\n')).toStdString();
+    const int opened = firstTrace(m_traces, QStringLiteral("createInstallerService() Service pipe opened successfully"));
+    const int unpinned = firstTrace(m_traces, QStringLiteral("CInstallationController::unpin() END, retCode = 1"));
+    const int firstPackage = firstTrace(m_traces, QStringLiteral("execCurrentOperation() PKG"));
+    const int lastPackage = lastTrace(m_traces, QStringLiteral("execCurrentOperation() PKG"));
+    const int pinned = firstTrace(m_traces, QStringLiteral("CInstallationController::pin() END, retCode = 1"));
+    const int removed = firstTrace(m_traces, QStringLiteral("removeInstallerService() Service stopped successfully"));
+    ASSERT_GE(opened, 0) << m_lastErr.toStdString();
     EXPECT_LT(opened, unpinned);
     EXPECT_LT(unpinned, firstPackage);
     EXPECT_LT(lastPackage, pinned);
@@ -176,7 +151,7 @@ TEST_P(FirewallRunTest, RulesAfterAnInstallationAndARemoval)
 {
     const firewallMachine_t& machine = GetParam();
     const bool makesRules = machine.programs != nullptr;
-    ASSERT_EQ(run().endReason, QStringLiteral("installEnd"));
+    ASSERT_EQ(runWithTraces().endReason, QStringLiteral("installEnd"));
     QList<rule_t> expected;
     if (makesRules)
         expected = {rule(QStringLiteral("Brelt Dorod"), machinePath(QLatin1String(machine.programs)) +
@@ -187,8 +162,8 @@ TEST_P(FirewallRunTest, RulesAfterAnInstallationAndARemoval)
     EXPECT_EQ(SystemPrograms::firewallRules(), expected);
     expectNoServiceLeft();
 
-    const driverRun_t removal = run();
-    EXPECT_EQ(removal.startArguments, json("[6]"));
+    const operationRun_t removal = runWithTraces();
+    EXPECT_EQ(removal.call(QStringLiteral("StartOperation")).value(QStringLiteral("args")), json("[6]"));
     ASSERT_EQ(removal.endReason, QStringLiteral("installEnd"));
     EXPECT_TRUE(SystemPrograms::firewallRules().isEmpty());
     const QList<QByteArray> unpins = makesRules ? QList<QByteArray>{requestBytes(QStringLiteral("unpin: ")),
