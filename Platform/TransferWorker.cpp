@@ -19,6 +19,9 @@ namespace TransferService {
 
 namespace {
 
+// What a reply may hold before it stops reading from the connection.
+const qint64 kReadBufferBytes = 1024 * 1024;
+
 QMutex g_instanceMutex;
 QThread* g_thread = nullptr;
 CTransferWorker* g_worker = nullptr;
@@ -160,6 +163,9 @@ void CTransferWorker::startJob(const QString& id)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(connectionTimeout);
     transfer.reply = transfer.manager->get(request);
+    // Without a bound Qt reads ahead of the writes into memory, up to the
+    // whole file.
+    transfer.reply->setReadBufferSize(kReadBufferBytes);
     connect(transfer.reply, &QNetworkReply::readyRead, this, [this, id] { onData(id); });
     connect(transfer.reply, &QNetworkReply::finished, this, [this, id] { onFinished(id); });
     m_transfers.insert(id, transfer);

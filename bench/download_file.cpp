@@ -29,7 +29,8 @@ int main(int argc, char* argv[])
             QTextStream(stderr) << "download failed: " << int(code) << '\n';
             app.quit();
         });
-        if (!downloader.downloadFile(QUrl(args.at(2)), args.at(3), false, 60))
+        // With progress, as the update manager downloads a package.
+        if (!downloader.downloadFile(QUrl(args.at(2)), args.at(3), true, 60))
             return 1;
         app.exec();
     }

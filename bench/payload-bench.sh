@@ -20,17 +20,8 @@
 set -euo pipefail
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-5}"
-build="${BRELT_BENCH_BUILD:-${TMPDIR:-/tmp}/brelt-bench-$(id -u)}"
-mkdir -p "$build"
-build="$(cd "$build" && pwd)"
-case "$build/" in
-  "$source_dir"/*) echo "payload-bench.sh: the build folder must lie outside the source tree" >&2; exit 2 ;;
-esac
-
-"$source_dir/scripts/install-deps.sh"
-cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRELT_BUILD_TESTS=ON \
-  -DBRELT_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j3 --target payload_unpack_all engine_driver sample_installer brelt-sign >/dev/null
+source "$source_dir/bench/release-build.sh"
+release_build "${TMPDIR:-/tmp}/brelt-bench-$(id -u)" payload_unpack_all engine_driver sample_installer brelt-sign
 tool="$build/bench/payload_unpack_all"
 driver="$build/tests/driver/engine_driver"
 work="$build/payload-bench"

@@ -22,6 +22,7 @@
 #include "Platform/WinTypes.h"
 #include "Updater/Application/UpdateManager.h"
 
+#include <QList>
 #include <QMap>
 #include <QMutex>
 #include <QPair>
@@ -150,6 +151,11 @@ public:
     bool loadTeasers(QVector<teaserUiInfo_t>& teasers);
     // The frames built so far; false when there are none.
     bool getTeasers(QVector<teaserUiInfo_t>& teasers);
+    // Not called: every picture of the teaser folder, appended to pixmaps.
+    void loadTeaserPixmaps(QList<QPixmap>& pixmaps);
+    // Not called: the first SVG file of the teaser folder; false (file
+    // unchanged) when there is none.
+    bool getTeaserSvgFile(QString& file);
     void getOperationResults(QStringList& succeeded, QStringList& pending, QString& autostartProduct,
                              bool& removeMemCardFilesDefault, bool& removableMediaFolderExists, QString& version);
     bool isRebootRequired() const;
@@ -441,7 +447,8 @@ private:
     void removeInstalledAddons();
     bool isMediaFrameworkInstalled();
     void emitStoredWebUpdateResult();
-    // The teaser folder of the product cache, with a closing "/".
+    // The teaser folder of the product cache, with a closing "/"; empty
+    // while the run has no product cache.
     QString teaserFolder();
     // Rebuilds m_teasers from the settings' teaser list; takes m_mutex.
     void buildTeaserFrames();

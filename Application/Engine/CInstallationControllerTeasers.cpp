@@ -2,6 +2,7 @@
 // that the settings list, from the teaser folder of the product cache.
 
 #include "Application/Engine/CInstallationController.h"
+#include "Application/Engine/CResourceHandler.h"
 #include "Application/Engine/TeaserText.h"
 #include "Application/Settings/CInstallationSettings.h"
 #include "Application/Utilities/PlainName.h"
@@ -17,7 +18,10 @@ const char kTeaserFolder[] = "Installer/Teasers/";
 
 QString CInstallationController::teaserFolder()
 {
-    return getProductCachePath() + QLatin1String(kTeaserFolder);
+    // Without a product cache the names would be taken relative to
+    // wherever the program was started.
+    const QString productCache = getProductCachePath();
+    return productCache.isEmpty() ? QString() : productCache + QLatin1String(kTeaserFolder);
 }
 
 void CInstallationController::buildTeaserFrames()
@@ -25,7 +29,7 @@ void CInstallationController::buildTeaserFrames()
     m_teasers.clear();
     const QString folder = teaserFolder();
     QMutexLocker lock(&m_mutex);
-    if (!m_pSettings)
+    if (!m_pSettings || folder.isEmpty())
         return;
     teaserInfo_t teaser;
     for (unsigned index = 0; m_pSettings->GetTeaser(index, teaser); ++index) {
@@ -44,10 +48,11 @@ void CInstallationController::buildTeaserFrames()
 
 bool CInstallationController::loadTeasers(QVector<teaserUiInfo_t>& teasers)
 {
+    const QString folder = teaserFolder();
     {
         QMutexLocker lock(&m_mutex);
-        if (m_pSettings)
-            m_webUpdateCore.readLocalTeasers(m_pSettings, teaserFolder() + QStringLiteral("Teasers.icf"));
+        if (m_pSettings && !folder.isEmpty())
+            m_webUpdateCore.readLocalTeasers(m_pSettings, folder + QStringLiteral("Teasers.icf"));
     }
     buildTeaserFrames();
     teasers = m_teasers;
@@ -57,10 +62,14 @@ bool CInstallationController::loadTeasers(QVector<teaserUiInfo_t>& teasers)
 bool CInstallationController::updateTeasers()
 {
     if (!m_webUpdateCore.IsInitialized()) {
+        // The core would read its teaser file relative to the working folder.
+        const QString productCache = getProductCachePath();
+        if (productCache.isEmpty())
+            return false;
         QMutexLocker lock(&m_mutex);
         const uint languageId = m_languageId > 0 ? uint(m_languageId) : 0u;
         m_webUpdateCore.Init(m_installerUtils.GetLanguageCode(languageId), languageId, m_pSettings, m_pPkgHandler,
-                             getProductCachePath());
+                             productCache);
     }
     return m_webUpdateCore.UpdateTeaserInfo();
 }
@@ -77,4 +86,17 @@ bool CInstallationController::getTeasers(QVector<teaserUiInfo_t>& teasers)
 {
     teasers = m_teasers;
     return !teasers.isEmpty();
+}
+
+void CInstallationController::loadTeaserPixmaps(QList<QPixmap>& pixmaps)
+{
+    const QString productCache = getProductCachePath();
+    if (!productCache.isEmpty())
+        CResourceHandler::LoadTeaserPixmaps(productCache, pixmaps);
+}
+
+bool CInstallationController::getTeaserSvgFile(QString& file)
+{
+    const QString productCache = getProductCachePath();
+    return !productCache.isEmpty() && CResourceHandler::GetTeaserSvgFile(productCache, file);
 }

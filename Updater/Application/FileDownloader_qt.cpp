@@ -10,6 +10,9 @@
 
 namespace {
 
+// What the reply may hold before it stops reading from the connection.
+const qint64 kReadBufferBytes = 1024 * 1024;
+
 iuReturnValue_t codeForError(QNetworkReply::NetworkError code)
 {
     switch (code) {
@@ -77,6 +80,9 @@ bool CQtFileDownloaderPrivate::downloadUsingQt(const QUrl& url, const QString& t
 
     QMutexLocker lock(&mReplyMutex);
     mpReply = mpDownloadManager->get(request);
+    // Qt reads ahead without bound when the file is written slower than the
+    // network delivers: the whole installer would sit in memory.
+    mpReply->setReadBufferSize(kReadBufferBytes);
     if (mSendProgressInfo && mpProgressTimer)
         mpProgressTimer->start();
     mDownloadTime.start();

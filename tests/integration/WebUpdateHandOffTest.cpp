@@ -4,7 +4,9 @@
 #include "tests/integration/SampleInstallerTest.h"
 
 #include "Application/Engine/CUnpacker.h"
+#include "Platform/testing/MsiTestControl.h"
 #include "Platform/testing/ProcessTestControl.h"
+#include "tests/support/InstalledProduct.h"
 #include "tests/driver/DriverTestSupport.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/PayloadBuilder.h"
@@ -23,6 +25,8 @@
 namespace {
 
 const QString kMainId = QStringLiteral("{44B351A1-2043-4F57-A017-AF32D4856A85}");
+// The sample's main package.
+const QString kMainUpgradeCode = QStringLiteral("{88D23FA4-5C2F-41A3-B02D-B959D9DCA7A8}");
 
 // Records its arguments, one a line, in the machine root.
 const QByteArray kRecordingInstaller = "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$BRELT_MACHINE_ROOT/started.txt\"\nexit 0\n";
@@ -81,8 +85,9 @@ protected:
         SampleInstallerTest::TearDown();
     }
 
-    // The sample with its web update on the local server.
-    QString installerFor(const QString& address)
+    // The sample with its web update on the local server; a web installer
+    // when asked.
+    QString installerFor(const QString& address, bool webInstallation = false)
     {
         const QString program = workPath("web-update-sample.exe");
         if (QFileInfo::exists(program))
@@ -106,6 +111,8 @@ protected:
             if (relative == QLatin1String("Installer/Configuration.icf")) {
                 QString text = decodeConfiguration(bytes);
                 text.replace(QRegularExpression("INSTALLERCONFIGURL=[^\r\n]*"), "INSTALLERCONFIGURL=" + address);
+                if (webInstallation)
+                    text.replace(QRegularExpression("WEBINSTALLATION=0"), "WEBINSTALLATION=1");
                 bytes = utf16WithByteOrderMark(text);
             }
             builder.addFile(relative, bytes);
@@ -232,4 +239,41 @@ TEST_F(WebUpdateHandOffTest, AServerThatIsDownGivesTheNoUpdateAnswer)
     ASSERT_EQ(found.size(), 5);
     EXPECT_FALSE(found.at(0).toBool());
     EXPECT_EQ(found.at(2).toString(), "2.5.14");
+}
+
+TEST_F(WebUpdateHandOffTest, AWebInstallationComparesTheReleaseWithTheInstalledProduct)
+{
+    // The web installer (WEBINSTALLATION=1) offers the release that the
+    // update file names; what the machine has of the main product decides.
+    const struct {
+        const char* installed;
+        const char* end;
+    } cases[] = {{"99.0", "alreadyInstalledForWebInstaller"},
+                 {"99.0.0.1", "alreadyInstalledForWebInstaller"},
+                 {"98.7", "webUpdateChecked"}};
+    serveUpdate("99.0", true);
+    const QString installer = installerFor(m_server->url("updates/").toString(), true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.installed);
+        const QString code = QStringLiteral("{5EB1D7A0-0000-4000-8000-000000009900}");
+        ASSERT_TRUE(MsiTestControl::addInstalledProduct(
+            installedProductRecord(code, kMainUpgradeCode, QString::fromLatin1(c.installed), "Brelt Dorod")));
+        const webUpdateRun_t result = run(installer, {"--check-update"});
+        EXPECT_EQ(result.endReason, c.end) << result.output.toStdString();
+        const int offered = result.heard.lastIndexOf("operationTypeDetected");
+        ASSERT_GE(offered, 0);
+        EXPECT_EQ(result.arguments.at(offered).at(0).toInt(), 11);
+        if (result.endReason == "alreadyInstalledForWebInstaller") {
+            EXPECT_EQ(argumentsOf(result, "alreadyInstalledForWebInstaller"),
+                      QJsonArray{QString::fromLatin1(c.installed)});
+            EXPECT_FALSE(result.heard.contains("wuFound"));
+        } else {
+            const QJsonArray found = argumentsOf(result, "wuFound");
+            ASSERT_EQ(found.size(), 5);
+            EXPECT_TRUE(found.at(0).toBool());
+            EXPECT_EQ(found.at(3).toString(), "99.0");
+            EXPECT_FALSE(result.heard.contains("alreadyInstalledForWebInstaller"));
+        }
+        ASSERT_TRUE(MsiTestControl::removeInstalledProduct(code));
+    }
 }

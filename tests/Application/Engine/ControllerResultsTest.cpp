@@ -3,8 +3,7 @@
 // asks for.
 
 #include "Application/Engine/CInstallationController.h"
-#include "tests/Application/Engine/ControllerTestAccess.h"
-#include "tests/Application/Engine/InstalledStateTestSupport.h"
+#include "tests/Application/Engine/ControllerRunTest.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QDir>
@@ -47,26 +46,14 @@ struct operationResults_t
 
 } // namespace
 
-class ControllerResultsTest : public InstalledStateTest
+class ControllerResultsTest : public ControllerRunTest
 {
 protected:
-    void SetUp() override
-    {
-        InstalledStateTest::SetUp();
-        m_controller = std::make_unique<Controller>(shortControllerWaits(2000));
-    }
-    void TearDown() override
-    {
-        Access::setRunObjects(*m_controller, nullptr, nullptr, nullptr);
-        m_controller.reset();
-        InstalledStateTest::TearDown();
-    }
-
     // Main package Dorod; the player add-on, a program with an estimated
     // duration in its own configuration.
     CInstallationSettings& useSettings(const QString& general = QString(), const QString& addonMore = QString())
     {
-        m_settings = settingsFromText(
+        auto settings = settingsFromText(
             QStringLiteral("[GENERAL]\nINSTALLATIONID=%1\nMANUFACTURER=Brelt\nMAINPACKAGE=PKG1\nADDONPACKAGES=PKG2\n")
                 .arg(kMainId) +
             general +
@@ -74,19 +61,15 @@ protected:
                            "VERSION=2.5.14\n[PKG2]\nPACKAGENAME=Player.exe\nPACKAGEDIRECTORY=Player\nPRODUCTCODE=%3\n"
                            "UPGRADECODE=%4\nVERSION=1.3\nINSTALLATIONID=%5\n")
                 .arg(guid("Dorod"), guid("DorodU"), guid("Player"), guid("PlayerU"), kPlayerId));
-        m_settings->AddAddonSettings(
+        settings->AddAddonSettings(
             1, settingsFromText(QStringLiteral("[GENERAL]\nINSTALLATIONID=%1\nMAINPACKAGE=PKG1\n[PKG1]\n"
                                                "PACKAGENAME=Player.exe\nPACKAGEDIRECTORY=Player\nPRODUCTCODE=%2\n"
                                                "UPGRADECODE=%3\nVERSION=1.3\nESTIMATEDDURATION=30\n")
                                         .arg(kPlayerId, guid("Player"), guid("PlayerU")) +
                                     addonMore)
                    .release());
-        Access::setRunObjects(*m_controller, m_settings.get(), &m_handler, nullptr);
-        return *m_settings;
+        return useRunSettings(std::move(settings));
     }
-
-    std::unique_ptr<Controller> m_controller;
-    std::unique_ptr<CInstallationSettings> m_settings;
 };
 
 // A custom action never fails the operation; only a timed item counts as a
