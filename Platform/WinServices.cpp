@@ -516,6 +516,32 @@ bool processAlive(DWORD processId)
     return WinServices::processStart(processId) >= 0;
 }
 
+QList<DWORD> serviceProcesses()
+{
+    const QByteArray root = QFile::encodeName(Machine::rootPath());
+    const DWORD self = DWORD(::getpid());
+    QList<DWORD> pids;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        bool isNumber = false;
+        const DWORD pid = entry.toUInt(&isNumber);
+        if (!isNumber || pid == self)
+            continue;
+        QFile environment(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (!environment.open(QIODevice::ReadOnly))
+            continue;
+        bool service = false;
+        bool ofThisMachine = false;
+        for (const QByteArray& variable : environment.readAll().split('\0')) {
+            service = service || variable.startsWith("BRELT_SERVICE_NAME=");
+            ofThisMachine = ofThisMachine || variable == "BRELT_MACHINE_ROOT=" + root;
+        }
+        if (service && ofThisMachine && processAlive(pid))
+            pids.append(pid);
+    }
+    return pids;
+}
+
 void killAll()
 {
     using namespace WinServices;
@@ -528,6 +554,14 @@ void killAll()
             }
         return TRUE;
     });
+    // Also a service process whose entry is gone, for example with a table
+    // that a test replaced.
+    for (DWORD pid : serviceProcesses()) {
+        if (!pids.contains(pid)) {
+            ::kill(pid_t(pid), SIGKILL);
+            pids.append(pid);
+        }
+    }
     for (DWORD pid : pids) {
         for (int i = 0; i < 500 && processAlive(pid); ++i)
             QThread::msleep(10);

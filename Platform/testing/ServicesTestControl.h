@@ -23,8 +23,14 @@ QList<serviceRecord_t> services();
 // Whether the process runs (a zombie counts as ended).
 bool processAlive(DWORD processId);
 
-// Ends every service process of the machine (SIGKILL) and waits until they
-// are gone; what a test leaves behind.
+// The running processes that were started as services of this machine root,
+// or by such a service, found by their environment: also those the table no
+// longer names.
+QList<DWORD> serviceProcesses();
+
+// Ends every service process of the machine (SIGKILL), those of the table
+// and those of serviceProcesses(), and waits until they are gone; what a
+// test leaves behind.
 void killAll();
 
 } // namespace ServicesTestControl

@@ -1,5 +1,6 @@
 // The Service Control Manager: the table in the machine root, starting the
-// real service program, stopping it, and deletion while it runs.
+// real service program, stopping it, deletion while it runs, and no service
+// left behind by a test.
 
 #include "Platform/WinServices.h"
 #include "Platform/WinSystem.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QThread>
 
 using namespace WinServices;
@@ -160,4 +162,53 @@ TEST_F(WinServicesTest, OnlyAnAdministratorReachesTheManager)
     EXPECT_EQ(WinSystem::GetLastError(), DWORD(ERROR_ACCESS_DENIED));
     EXPECT_EQ(OpenService(nullptr, kService, SERVICE_ALL_ACCESS), nullptr);
     EXPECT_EQ(WinSystem::GetLastError(), DWORD(ERROR_INVALID_HANDLE));
+}
+
+// No service process of a test's machine outlives the test: the clean-up
+// also finds those the table no longer names, and a service ends by itself
+// with the process that owns its machine root.
+
+TEST_F(WinServicesTest, TheCleanUpEndsAServiceTheTableNoLongerNames)
+{
+    SC_HANDLE service = create(QLatin1Char('"') + program() + QLatin1Char('"'));
+    ASSERT_TRUE(StartService(service));
+    DWORD pid = 0;
+    stateOf(service, &pid);
+    CloseServiceHandle(service);
+    EXPECT_EQ(ServicesTestControl::serviceProcesses(), QList<DWORD>{pid});
+    // A test that replaced the machine's service table.
+    ASSERT_TRUE(QFile::remove(machinePath(QStringLiteral("services/services.json"))));
+    ASSERT_TRUE(ServicesTestControl::services().isEmpty());
+    ServicesTestControl::killAll();
+    EXPECT_FALSE(ServicesTestControl::processAlive(pid));
+    EXPECT_TRUE(ServicesTestControl::serviceProcesses().isEmpty());
+}
+
+TEST_F(WinServicesTest, AServiceEndsWithTheOwnerOfItsMachine)
+{
+    for (const bool ownerGoneBeforeTheStart : {false, true}) {
+        SCOPED_TRACE(ownerGoneBeforeTheStart ? "owner gone before the start" : "owner ends later");
+        QProcess owner;
+        owner.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+        ASSERT_TRUE(owner.waitForStarted());
+        qputenv("BRELT_MACHINE_OWNER_PID", QByteArray::number(owner.processId()));
+        if (ownerGoneBeforeTheStart) {
+            owner.kill();
+            owner.waitForFinished();
+        }
+        SC_HANDLE service = create(QLatin1Char('"') + program() + QLatin1Char('"'));
+        ASSERT_NE(service, nullptr);
+        // The start may see the service run or already end.
+        StartService(service);
+        if (!ownerGoneBeforeTheStart) {
+            QThread::msleep(300);
+            EXPECT_EQ(stateOf(service), SERVICE_RUNNING);
+            owner.kill();
+            owner.waitForFinished();
+        }
+        EXPECT_TRUE(waitStopped(service));
+        EXPECT_TRUE(ServicesTestControl::serviceProcesses().isEmpty());
+        EXPECT_TRUE(DeleteService(service));
+        CloseServiceHandle(service);
+    }
 }

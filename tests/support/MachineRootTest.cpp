@@ -4,6 +4,7 @@
 #include "Platform/testing/ProcessTestControl.h"
 #include "Platform/testing/ServicesTestControl.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 void MachineRootTest::SetUp()
@@ -15,6 +16,9 @@ void MachineRootTest::SetUp()
     m_previousRootVariable = qgetenv("BRELT_MACHINE_ROOT");
     const QString root = QDir(m_temp->path()).filePath(QStringLiteral("machine"));
     qputenv("BRELT_MACHINE_ROOT", QFile::encodeName(root));
+    // Service programs of this machine end with this process, also when it
+    // dies before TearDown.
+    qputenv("BRELT_MACHINE_OWNER_PID", QByteArray::number(QCoreApplication::applicationPid()));
     MachineTestControl::setRootOverride(root);
 }
 
@@ -24,6 +28,7 @@ void MachineRootTest::TearDown()
     ServicesTestControl::killAll();
     ProcessTestControl::reset();
     MachineTestControl::setRootOverride(QString());
+    qunsetenv("BRELT_MACHINE_OWNER_PID");
     if (m_previousRootVariable.isEmpty())
         qunsetenv("BRELT_MACHINE_ROOT");
     else

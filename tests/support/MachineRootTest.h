@@ -1,7 +1,8 @@
 #pragma once
 // Gives each test a fresh machine root in a temporary folder, with a machine
 // profile the test can write. Child processes see it through
-// BRELT_MACHINE_ROOT.
+// BRELT_MACHINE_ROOT; BRELT_MACHINE_OWNER_PID names this process, with which
+// the machine's service programs end.
 
 #include <QString>
 #include <QStringList>

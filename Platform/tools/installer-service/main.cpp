@@ -1,7 +1,9 @@
 // The installer service of the stand-in: runs as the service that the
 // installer creates, serves the pipe "\\.\pipe\installerservicepipe" with
 // one instance, and ends on the stop control (SIGTERM). Without its pipe
-// (another process holds the name) it stays running until stopped.
+// (another process holds the name) it stays running until stopped. On a
+// machine root that a process owns (BRELT_MACHINE_OWNER_PID, set by the
+// tests) it also ends when that process ends.
 
 #include "Platform/WinPipes.h"
 #include "Platform/WinServices.h"
@@ -11,11 +13,14 @@
 #include <QCoreApplication>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <thread>
 
+#include <poll.h>
 #include <pthread.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -40,6 +45,26 @@ void serve(HANDLE pipe)
         }
         WinPipes::DisconnectNamedPipe(pipe);
     }
+}
+
+// Stops this service like the stop control once the owner has ended, so
+// that a test that dies before its clean-up leaves no service behind.
+void watchOwner(pid_t owner)
+{
+    const int owned = int(::syscall(SYS_pidfd_open, owner, 0));
+    if (owned < 0) {
+        if (errno == ESRCH)
+            ::kill(::getpid(), SIGTERM);
+        return;
+    }
+    pollfd ended{owned, POLLIN, 0};
+    while (!g_stopping.load()) {
+        if (::poll(&ended, 1, 200) > 0) {
+            ::kill(::getpid(), SIGTERM);
+            break;
+        }
+    }
+    ::close(owned);
 }
 
 } // namespace
@@ -73,6 +98,12 @@ int main(int argc, char* argv[])
             WinPipes::CancelIoEx(pipe);
     });
 
+    bool isOwned = false;
+    const pid_t owner = pid_t(qEnvironmentVariableIntValue("BRELT_MACHINE_OWNER_PID", &isOwned));
+    std::thread ownerWatch;
+    if (isOwned && owner > 0)
+        ownerWatch = std::thread(watchOwner, owner);
+
     WinServices::SERVICE_STATUS running;
     running.dwServiceType = WinServices::SERVICE_WIN32_OWN_PROCESS;
     running.dwCurrentState = WinServices::SERVICE_RUNNING;
@@ -86,6 +117,8 @@ int main(int argc, char* argv[])
             ::kill(::getpid(), SIGTERM);
     }
     stopper.join();
+    if (ownerWatch.joinable())
+        ownerWatch.join();
     if (pipe != INVALID_HANDLE_VALUE)
         WinPipes::CloseHandle(pipe);
     WinServices::CloseServiceHandle(status);
