@@ -74,7 +74,7 @@ bool CWebUpdateCore::Init(const QString& languageCode, unsigned languageId, CIns
     const QString method = QStringLiteral("CWebUpdateCore::Init()");
     InstallerTrace::start(method);
     bool result = false;
-    if (settings && packageHandler && !m_hWorker) {
+    if (settings && packageHandler && !root.isEmpty() && !m_hWorker) {
         webUpdateContext_t& context = *m_context;
         context.cancel = false;
         context.root = root;

@@ -36,11 +36,13 @@ protected:
 
 } // namespace
 
-TEST_F(CWebUpdateCoreTest, InitNeedsSettingsAndPackageHandler)
+TEST_F(CWebUpdateCoreTest, InitNeedsSettingsPackageHandlerAndRoot)
 {
     CWebUpdateCore core;
     EXPECT_FALSE(core.Init("en", 1033, nullptr, m_handler.get(), m_root));
     EXPECT_FALSE(core.Init("en", 1033, m_settings.get(), nullptr, m_root));
+    // Without a root every file of the core would be read from the current folder.
+    EXPECT_FALSE(core.Init("en", 1033, m_settings.get(), m_handler.get(), QString()));
     EXPECT_FALSE(core.IsInitialized());
     EXPECT_FALSE(core.UpdateTeaserInfo());
     EXPECT_FALSE(core.CheckForUpdate());
