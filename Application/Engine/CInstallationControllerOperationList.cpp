@@ -142,7 +142,9 @@ void CInstallationController::insertCAToList(customActionInfo_t action, bool bef
     };
 
     if (!isPackageBound(action)) {
-        action.programFolder = getProductCachePath() + kCommonCustomActionsFolder;
+        // No cache, no folder: the action is refused when it comes to run.
+        const QString cache = getProductCachePath();
+        action.programFolder = cache.isEmpty() ? QString() : cache + kCommonCustomActionsFolder;
         // Before-actions keep their order at the head; after-actions go
         // right behind the last package-related item, each in front of the
         // ones placed before it. Without such an item both go to the end.
@@ -210,8 +212,10 @@ void CInstallationController::insertCAToList(customActionInfo_t action, bool bef
         productCode = action.affectedProductCode;
         unpack = newItem(OPERATION_UNPACK_PKG, productCode, QString());
     }
-    action.programFolder =
-        GetUnpackRoot() + QLatin1String(CachePath::kPackageCacheFolder) + productCode + kPackageCustomActionsFolder;
+    const QString root = GetUnpackRoot();
+    action.programFolder = root.isEmpty() ? QString()
+                                          : root + QLatin1String(CachePath::kPackageCacheFolder) + productCode +
+                                                kPackageCustomActionsFolder;
 
     if (!before) {
         insertAt(match + 1, actionItem());

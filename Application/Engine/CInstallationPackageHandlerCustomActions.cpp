@@ -29,6 +29,13 @@ QString systemMessage(DWORD code)
 
 bool CInstallationPackageHandler::ExecCA(customActionInfo_t info)
 {
+    // Without its folder the program would be looked for in the current
+    // folder and on the search path: run nothing rather than something else.
+    if (info.programFolder.isEmpty()) {
+        InstallerTrace::detail(QStringLiteral("CInstallationPackageHandler::ExecCA() no program folder for: %1"),
+                               info.fileName);
+        return false;
+    }
     pkgHandlerRequest_t request;
     request.commandLine =
         TextFill::fill(QStringLiteral("\"%1%2\" %3"), info.programFolder, info.fileName, info.commandLine);

@@ -178,6 +178,24 @@ TEST_F(CustomActionJobTest, AHandlerWithoutWorkerRunsNothing)
     EXPECT_TRUE(stubRuns(program).isEmpty());
 }
 
+TEST_F(CustomActionJobTest, AnActionWithoutItsFolderRunsNothing)
+{
+    // The same name in the current folder must not be what runs.
+    const QString here = QDir::currentPath();
+    const QString folder = workPath(QStringLiteral("current"));
+    const QString program = folder + QStringLiteral("/stray-ca.exe");
+    placeStub(program);
+    ASSERT_TRUE(QDir::setCurrent(folder));
+    customActionInfo_t ca = action(QStringLiteral("stray-ca.exe"), QString());
+    ca.programFolder.clear();
+    const bool submitted = m_handler->ExecCA(ca);
+    QThread::msleep(100);
+    QDir::setCurrent(here);
+    EXPECT_FALSE(submitted);
+    EXPECT_TRUE(stubRuns(program).isEmpty());
+    EXPECT_TRUE(m_recorder->named(QStringLiteral("caComplete")).isEmpty());
+}
+
 TEST_F(CustomActionJobTest, ComponentPathOnlyForALocalComponent)
 {
     const QString product = QStringLiteral("{B0000000-0000-0000-0000-000000000001}");
