@@ -219,9 +219,12 @@ void CInstallationController::updatePkg(const QString& productCode)
 void CInstallationController::requestSkipped()
 {
     // No request was made: the item ends without a result, and the
-    // operation goes on with the next one.
+    // operation goes on with the next one. Its share of the bar counts as
+    // done, as for an item that ran.
     m_bOperationOngoing.store(false);
+    stopDummyProgress();
     ++m_currentOperation;
+    countFinishedProgressItem();
     postContinue();
 }
 

@@ -295,6 +295,8 @@ TEST_F(ControllerPackageRequestsTest, ItemsWithoutARequestArePassedOver)
     Access::setOperationType(m_controller, Controller::OPERATION_TYPE_UNINSTALL);
     Access::uninstallPkg(m_controller, guid("Gone"));
     EXPECT_EQ(Access::currentOperation(m_controller), 2);
+    // Their shares of the bar count as done, or the bar would end short.
+    EXPECT_EQ(Access::progressItemsFinished(m_controller), 2);
     EXPECT_FALSE(Access::operationOngoingFlag(m_controller));
     EXPECT_TRUE(MsiTestControl::journal().isEmpty());
 }

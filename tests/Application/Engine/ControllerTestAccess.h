@@ -143,6 +143,7 @@ public:
     static uint numOfOperations(CInstallationController& c) { return c.m_numOfOperations; }
     static uint caElapsedSeconds(CInstallationController& c) { return c.m_caElapsedSeconds; }
     static uint dummyProgressCount(CInstallationController& c) { return c.m_dummyProgressCount; }
+    static int progressItemsFinished(CInstallationController& c) { return c.m_progressOperation; }
     // The end of a custom action holds this mutex.
     static QMutex& progressMutex(CInstallationController& c) { return c.m_progressMutex; }
 
