@@ -28,6 +28,12 @@ QString licenceFormat(const QString& configured)
     return configured.startsWith(QLatin1Char('.')) ? configured : QLatin1Char('.') + configured;
 }
 
+// A language's licence as the payload names it.
+QString licenceEntry(const QString& prefix, const QString& code, const QString& format)
+{
+    return QStringLiteral("Installer\\Eula\\") + prefix + code + format;
+}
+
 } // namespace
 
 void CInstallationController::getLanguageFileInfo(QString* folder, QString* fileName)
@@ -64,7 +70,7 @@ void CInstallationController::getLanguageAndLicenceFiles(QStringList& list)
     while (m_pSettings->GetNextLanguage(index, language)) {
         const QString code = m_installerUtils.GetLanguageCode(quint32(language));
         list << translationPath(code);
-        list << QDir::toNativeSeparators(QStringLiteral("Installer\\Eula\\") + prefix + code + format);
+        list << QDir::toNativeSeparators(licenceEntry(prefix, code, format));
     }
 }
 
@@ -81,7 +87,7 @@ void CInstallationController::findUnavailableLanguages()
     int language = 0;
     while (m_pSettings->GetNextLanguage(index, language)) {
         const QString code = m_installerUtils.GetLanguageCode(quint32(language));
-        const QString licence = QStringLiteral("Installer\\Eula\\") + prefix + code + format;
+        const QString licence = licenceEntry(prefix, code, format);
         if (m_pUnpacker->HasPayloadFile(translationPath(code)) && m_pUnpacker->HasPayloadFile(licence))
             continue;
         InstallerTrace::detail(
