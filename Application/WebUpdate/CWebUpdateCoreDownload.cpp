@@ -2,6 +2,7 @@
 
 #include "Application/WebUpdate/CWebUpdateCore.h"
 
+#include "Application/Engine/SafeWrite.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Application/Utilities/PlainName.h"
 #include "Application/WebUpdate/CoreFiles.h"
@@ -10,8 +11,10 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QThread>
+
+#include <cerrno>
 
 #include <functional>
 #include <vector>
@@ -35,11 +38,13 @@ struct openedItem_t {
     qint64 length = -1; // -1: none announced
 };
 
-// Where an item goes; false for names that are not plain.
-bool itemPath(const webUpdateContext_t& context, const webUpdateItem_t& item, QString* path)
+// Where an item goes, and the folder its write may not leave; false for
+// names that are not plain.
+bool itemPath(const webUpdateContext_t& context, const webUpdateItem_t& item, QString* path, QString* root)
 {
     if (!item.targetPath.isEmpty()) {
         *path = item.targetPath;
+        *root = QFileInfo(CoreFiles::localPath(item.targetPath)).path();
         return true;
     }
     if (!PlainName::isPlain(item.packageDirectory) || !PlainName::isPlain(item.fileName)) {
@@ -48,8 +53,9 @@ bool itemPath(const webUpdateContext_t& context, const webUpdateItem_t& item, QS
     }
     const QString packages = CoreFiles::withBackslash(context.root) + QStringLiteral("Packages\\");
     const QString folder = CoreFiles::withBackslash(packages + item.packageDirectory) + QStringLiteral("Setup\\");
-    QDir().mkpath(CoreFiles::localPath(folder));
+    // The folders are made by the write, below the root.
     *path = folder + item.fileName;
+    *root = CoreFiles::localPath(context.root);
     return true;
 }
 
@@ -90,13 +96,12 @@ int percentWritten()
 
 struct passState_t {
     QString path;    // of the last item
-    QString writing; // the file being written, deleted when the pass breaks off
     bool installer = false;
     bool missed = false; // an item could not be fetched
 };
 
 // Reads one answer into file, block by block; its status.
-int downloadOne(const webUpdateContext_t& context, const openedItem_t& opened, QFile* file,
+int downloadOne(const webUpdateContext_t& context, const openedItem_t& opened, SafeWrite::CSafeFile* file,
                 const std::function<void(int)>& progress)
 {
     downloadCounters_t& counters = CWebUpdateCore::downloadCounters();
@@ -123,7 +128,7 @@ int downloadOne(const webUpdateContext_t& context, const openedItem_t& opened, Q
         }
         if (context.cancel)
             return STATUS_CANCELLED;
-        if (file->write(block.constData(), read) != qint64(read)) {
+        if (!file->write(block.constData(), qint64(read))) {
             debugLine(QStringLiteral("%1 WriteFile() failed.").arg(kDownload));
             return STATUS_WRITE_FAILED;
         }
@@ -131,10 +136,6 @@ int downloadOne(const webUpdateContext_t& context, const openedItem_t& opened, Q
         counters.bytesSinceTick += read;
         count += read;
         progress(percentWritten());
-    }
-    if (!file->flush()) {
-        debugLine(QStringLiteral("%1 WriteFile() failed.").arg(kDownload));
-        return STATUS_WRITE_FAILED;
     }
     return STATUS_OK;
 }
@@ -146,23 +147,34 @@ int downloadItems(const webUpdateContext_t& context, const std::vector<openedIte
     int status = STATUS_OK;
     for (size_t i = 0; i < opened.size() && !context.cancel && status == STATUS_OK; ++i) {
         const webUpdateItem_t& item = context.items.at(int(i));
-        if (!opened[i].handle || !itemPath(context, item, &pass->path)) {
+        QString root;
+        if (!opened[i].handle || !itemPath(context, item, &pass->path, &root)) {
             pass->missed = true;
             continue;
         }
         pass->installer = pass->installer || !item.targetPath.isEmpty();
-        QFile file;
-        DWORD error = 0;
-        if (!CoreFiles::createForWriting(&file, pass->path, &error)) {
-            debugLine(QStringLiteral("%1 CreateFile() failed, ec: %2").arg(kDownload).arg(error));
-            return error == ERROR_ACCESS_DENIED ? STATUS_ACCESS_DENIED : STATUS_WRITE_FAILED;
+        // Written beside its place and renamed over it once whole: a broken
+        // off download leaves nothing behind, and no link below the root is
+        // followed. Whatever is not committed goes with the object.
+        QDir().mkpath(root);
+        SafeWrite::CSafeFile file(root, CoreFiles::localPath(pass->path), SafeWrite::Plain);
+        if (!file.open()) {
+            const int error = file.error();
+            const bool denied = error == EACCES || error == EPERM || error == EROFS;
+            debugLine(QStringLiteral("%1 CreateFile() failed, ec: %2")
+                          .arg(kDownload)
+                          .arg(denied ? ERROR_ACCESS_DENIED : ERROR_WRITE_FAULT));
+            return denied ? STATUS_ACCESS_DENIED : STATUS_WRITE_FAILED;
         }
-        pass->writing = pass->path;
         status = downloadOne(context, opened[i], &file, progress);
-        file.close();
-        if (status != STATUS_OK && QFile::remove(CoreFiles::localPath(pass->path)))
+        if (status == STATUS_OK && !(file.close() && SafeWrite::syncFileSystem(root) && file.commit())) {
+            debugLine(QStringLiteral("%1 WriteFile() failed.").arg(kDownload));
+            status = STATUS_WRITE_FAILED;
+        }
+        if (status != STATUS_OK) {
+            file.cancel();
             debugLine(QStringLiteral("%1 Local file deleted successfully.").arg(kDownload));
-        pass->writing.clear();
+        }
     }
     return status;
 }
@@ -216,8 +228,6 @@ void CWebUpdateCore::_DownloadUpdate(const std::shared_ptr<webUpdateContext_t>& 
     } catch (...) {
         debugLine(QStringLiteral("%1 Exception catched during internet access!").arg(kDownload));
         status = STATUS_READ_FAILED;
-        if (!pass.writing.isEmpty())
-            QFile::remove(CoreFiles::localPath(pass.writing));
     }
 
     for (const openedItem_t& item : opened) {

@@ -16,14 +16,16 @@ namespace {
 
 constexpr DWORD ERROR_FILE_EXISTS_CODE = 80;
 
-DWORD openError(const QFile& file)
+DWORD openError(int code, const QString& path)
 {
     // Windows refuses to open a folder for writing.
-    if (QFileInfo(file.fileName()).isDir())
+    if (QFileInfo(path).isDir())
         return ERROR_ACCESS_DENIED;
-    if (file.exists())
+    if (code == EEXIST)
         return ERROR_FILE_EXISTS_CODE;
-    return file.error() == QFileDevice::PermissionsError ? ERROR_ACCESS_DENIED : ERROR_PATH_NOT_FOUND;
+    if (code == EACCES || code == EPERM || code == EROFS || code == ELOOP)
+        return ERROR_ACCESS_DENIED;
+    return ERROR_PATH_NOT_FOUND;
 }
 
 } // namespace
@@ -46,51 +48,38 @@ QString teaserFolder(const QString& root)
     return folder;
 }
 
-bool createForWriting(QFile* file, const QString& path, DWORD* error)
-{
-    const QByteArray name = QFile::encodeName(localPath(path));
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        const int code = errno;
-        if (code == EACCES || code == EPERM || code == EROFS)
-            *error = ERROR_ACCESS_DENIED;
-        else if (code == ENOENT || code == ENOTDIR)
-            *error = ERROR_PATH_NOT_FOUND;
-        else
-            *error = ERROR_WRITE_FAULT;
-        return false;
-    }
-    if (!file->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        *error = ERROR_WRITE_FAULT;
-        return false;
-    }
-    return true;
-}
-
 bool replaceWhole(const QString& path, const QByteArray& bytes, temp_t temp, QString* stage, DWORD* error)
 {
     const QString target = localPath(path);
-    QFile out(target + QStringLiteral(".temp"));
-    const QIODevice::OpenMode mode =
-        QIODevice::WriteOnly | (temp == temp_t::FreshOnly ? QIODevice::NewOnly : QIODevice::Truncate);
-    if (!out.open(mode)) {
+    const QString tempPath = target + QStringLiteral(".temp");
+    const QByteArray tempName = QFile::encodeName(tempPath);
+    // A file left from before goes (a link itself, never its target); the
+    // temporary file is always a new one, never written through a link.
+    if (temp == temp_t::Overwrite && !QFileInfo(tempPath).isDir())
+        ::unlink(tempName.constData());
+    const int fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
         *stage = QStringLiteral("CreateFile");
-        *error = temp == temp_t::FreshOnly && out.exists() ? ERROR_FILE_EXISTS_CODE : openError(out);
+        *error = openError(errno, tempPath);
         return false;
     }
-    const bool written = out.write(bytes) == bytes.size() && out.flush();
-    out.close();
+    QFile out;
+    const bool written = out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle) &&
+                         out.write(bytes) == bytes.size() && out.flush();
+    if (out.isOpen())
+        out.close();
+    else
+        ::close(fd);
     if (!written) {
         *stage = QStringLiteral("WriteFile");
         *error = ERROR_WRITE_FAULT;
-        out.remove();
+        ::unlink(tempName.constData());
         return false;
     }
-    if (std::rename(QFile::encodeName(out.fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
+    if (std::rename(tempName.constData(), QFile::encodeName(target).constData()) != 0) {
         *stage = QStringLiteral("MoveFile");
         *error = errno == EACCES ? ERROR_ACCESS_DENIED : ERROR_WRITE_FAULT;
-        out.remove();
+        ::unlink(tempName.constData());
         return false;
     }
     return true;

@@ -5,7 +5,6 @@
 #include "Platform/WinTypes.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 
 namespace CoreFiles {
@@ -14,10 +13,6 @@ QString withBackslash(const QString& path);
 QString localPath(QString path);
 // root + "Installer\Teasers\", created with its parents when missing.
 QString teaserFolder(const QString& root);
-
-// Creates or empties path for writing into file; false with the Windows
-// error (ERROR_ACCESS_DENIED when the system refuses the right to write).
-bool createForWriting(QFile* file, const QString& path, DWORD* error);
 
 enum class temp_t {
     FreshOnly, // a temporary file left from before makes the replace fail

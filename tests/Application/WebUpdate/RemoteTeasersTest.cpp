@@ -109,6 +109,19 @@ TEST_F(RemoteTeasersTest, TheFilesStopAtTheFirstThatFails)
     EXPECT_FALSE(QFile::exists(local("a.txt")));
 }
 
+TEST_F(RemoteTeasersTest, ALinkAtTheTemporaryNameIsReplacedNotFollowed)
+{
+    serveTeasers();
+    const QString outside = workPath("outside.png");
+    ASSERT_TRUE(writeBytes(outside, "mine"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(local("a.png.temp")).path()));
+    ASSERT_TRUE(QFile::link(outside, local("a.png.temp")));
+    CWebUpdateCore& core = start("1", url("teasers/Teasers.icf"));
+    EXPECT_EQ(1, downloadTeasers(core));
+    EXPECT_EQ(QByteArray("remote a.png"), contents(local("a.png")));
+    EXPECT_EQ(QByteArray("mine"), contents(outside));
+}
+
 TEST_F(RemoteTeasersTest, AFailedReplaceKeepsTheOriginal)
 {
     serveTeasers();
