@@ -2,6 +2,7 @@
 # One static library per folder: every .cpp and .h of the calling folder
 # (not its sub-folders). The project root is the include root, so headers are
 # included as "Platform/WinSystem.h", "Application/Utilities/CInstallerUtils.h".
+# The library's link order is checked by a test (cmake/BreltLinkOrder.cmake).
 function(brelt_add_library target)
   cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS
@@ -9,6 +10,7 @@ function(brelt_add_library target)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+  set_property(GLOBAL APPEND PROPERTY BRELT_LIBRARY_TARGETS ${target})
 endfunction()
 
 # brelt_add_test(<target> [LINKS <targets>...] [GUI])

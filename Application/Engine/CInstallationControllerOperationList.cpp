@@ -4,7 +4,7 @@
 // into the package cache before its before-actions need them.
 
 #include "Application/Engine/CInstallationController.h"
-#include "Application/Engine/CachePath.h"
+#include "Application/Shared/CachePath.h"
 #include "Application/Settings/CInstallationSettings.h"
 #include "Application/Utilities/InstallerTrace.h"
 

@@ -6,8 +6,8 @@
 
 #include "Application/Engine/CInstallationController.h"
 #include "Application/Engine/CInstallationPackageHandler.h"
-#include "Application/Engine/CachePath.h"
-#include "Application/Engine/PayloadEntryName.h"
+#include "Application/Shared/CachePath.h"
+#include "Application/Shared/PayloadEntryName.h"
 #include "Application/Settings/CInstallationSettings.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Platform/WinFolders.h"

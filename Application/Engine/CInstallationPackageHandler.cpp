@@ -1,7 +1,8 @@
 #include "Application/Engine/CInstallationPackageHandler.h"
 #include "Application/Engine/CInstallationPackageHandlerPrivate.h"
-#include "Application/Engine/CachePath.h"
+#include "Application/Shared/CachePath.h"
 #include "Application/Engine/InstallerMessageHandler.h"
+#include "Application/Shared/TargetOs.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Platform/WinMsi.h"
 
@@ -78,16 +79,7 @@ BOOL CInstallationPackageHandler::GetVersionExW(WinSystem::OSVERSIONINFOEX* info
 
 void CInstallationPackageHandler::GetNativeSystemInfo(WinSystem::SYSTEM_INFO* info)
 {
-    WinSystem::HMODULE kernel32 = WinSystem::LoadLibrary(QStringLiteral("kernel32.dll"));
-    const auto native = kernel32 ? reinterpret_cast<WinSystem::PFN_GetNativeSystemInfo>(
-                                       WinSystem::GetProcAddress(kernel32, "GetNativeSystemInfo"))
-                                 : nullptr;
-    if (native)
-        native(info);
-    else
-        WinSystem::GetSystemInfo(info);
-    if (kernel32)
-        WinSystem::FreeLibrary(kernel32);
+    TargetOs::nativeSystemInfo(info);
 }
 
 void CInstallationPackageHandler::AppendProperty(QString& commandLine, const QString& key, const QString& value)

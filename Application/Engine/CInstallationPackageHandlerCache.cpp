@@ -3,7 +3,7 @@
 // the product code of a package, and the removal of cache folders.
 
 #include "Application/Engine/CInstallationPackageHandler.h"
-#include "Application/Engine/CachePath.h"
+#include "Application/Shared/CachePath.h"
 #include "Application/Settings/CInstallationSettings.h"
 #include "Application/Settings/PackageRecord.h"
 #include "Application/Utilities/CHandleGuard.h"

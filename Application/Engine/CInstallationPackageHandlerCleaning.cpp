@@ -8,7 +8,7 @@
 #include "Application/Engine/CInstallationPackageHandler.h"
 #include "Application/Engine/CInstallationPackageHandlerPrivate.h"
 #include "Application/Engine/CUnpacker.h"
-#include "Application/Engine/CachePath.h"
+#include "Application/Shared/CachePath.h"
 #include "Application/Settings/CInstallationSettings.h"
 #include "Application/Settings/CUtf16LineBuffer.h"
 #include "Application/Settings/PackageRecord.h"

@@ -4,8 +4,8 @@
 
 #include "Application/Engine/CResourceHandler.h"
 #include "Application/Engine/CUnpacker.h"
-#include "Application/Engine/CachePath.h"
-#include "Application/Engine/SafeWrite.h"
+#include "Application/Shared/CachePath.h"
+#include "Application/Shared/SafeWrite.h"
 #include "Application/Utilities/CInstallerUtils.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Platform/WinShell.h"

@@ -4,9 +4,9 @@
 
 #include "Application/Engine/CUnpacker.h"
 #include "Application/Engine/CExtractedEntry.h"
-#include "Application/Engine/PayloadEntryName.h"
-#include "Application/Engine/CachePath.h"
-#include "Application/Engine/SafeWrite.h"
+#include "Application/Shared/PayloadEntryName.h"
+#include "Application/Shared/CachePath.h"
+#include "Application/Shared/SafeWrite.h"
 #include "Application/Settings/CUtf16LineBuffer.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Platform/WinFiles.h"

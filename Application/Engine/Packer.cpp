@@ -1,9 +1,9 @@
 #include "Application/Engine/Packer.h"
 #include "Application/Engine/PayloadArchive.h"
-#include "Application/Engine/PayloadEntryName.h"
+#include "Application/Shared/PayloadEntryName.h"
 #include "Application/Engine/PayloadMarker.h"
 #include "Application/Engine/SevenZipArchive.h"
-#include "Application/Engine/SafeWrite.h"
+#include "Application/Shared/SafeWrite.h"
 #include "Application/Utilities/InstallerTrace.h"
 
 #include <QDir>

@@ -2,20 +2,12 @@
 // Records of the autostart, teaser, product, font and system segments, and
 // the values that several segments share.
 
+#include "Application/Shared/TargetOs.h"
+
 #include <QList>
 #include <QString>
 
 #include <set>
-
-// Windows versions a configuration names (TARGETOS, TARGETOSS).
-enum targetOs_t : int {
-    TARGET_OS_UNKNOWN = 0,
-    TARGET_OS_WIN2000 = 1,
-    TARGET_OS_WINXP = 2,
-    TARGET_OS_WINVISTA = 3,
-    TARGET_OS_WIN7 = 4,
-    TARGET_OS_WIN8 = 5,
-};
 
 // The Windows versions a record is meant for; empty means every one.
 using targetOsSet_t = std::set<int>;

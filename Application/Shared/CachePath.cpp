@@ -1,5 +1,5 @@
-#include "Application/Engine/CachePath.h"
-#include "Application/Engine/PayloadEntryName.h"
+#include "Application/Shared/CachePath.h"
+#include "Application/Shared/PayloadEntryName.h"
 #include "Platform/WinFolders.h"
 
 #include <QDir>

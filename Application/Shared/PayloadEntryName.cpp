@@ -1,4 +1,4 @@
-#include "Application/Engine/PayloadEntryName.h"
+#include "Application/Shared/PayloadEntryName.h"
 
 #include <QDir>
 #include <QStringList>

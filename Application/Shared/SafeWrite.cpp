@@ -1,5 +1,5 @@
-#include "Application/Engine/SafeWrite.h"
-#include "Application/Engine/PayloadEntryName.h"
+#include "Application/Shared/SafeWrite.h"
+#include "Application/Shared/PayloadEntryName.h"
 #include "Application/Utilities/InstallerTrace.h"
 
 #include <QDir>

@@ -2,9 +2,9 @@
 
 #include "Application/WebUpdate/CWebUpdateCore.h"
 
-#include "Application/Engine/CInstallationPackageHandler.h"
 #include "Application/Settings/CInstallationSettings.h"
 #include "Application/Settings/PackageRecord.h"
+#include "Application/Shared/Version.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Application/Utilities/PlainName.h"
 #include "Application/WebUpdate/CoreFiles.h"
@@ -76,7 +76,7 @@ fetch_t fetchConfiguration(const webUpdateContext_t& context, const QString& url
 // candidate newer than base: a number above base, never ALWAYS or NEVER.
 bool isNewer(const QString& base, const QString& candidate)
 {
-    return CInstallationPackageHandler::CompareVersionsSpecial(base, candidate, QString(), QString()) > 0;
+    return Version::compareSpecial(base, candidate, QString(), QString()) > 0;
 }
 
 QString withAll(const QString& text)

@@ -2,7 +2,7 @@
 
 #include "Application/WebUpdate/CWebUpdateCore.h"
 
-#include "Application/Engine/SafeWrite.h"
+#include "Application/Shared/SafeWrite.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Application/Utilities/PlainName.h"
 #include "Application/WebUpdate/CoreFiles.h"

@@ -4,7 +4,7 @@
 // planted link or configuration in the cache must not reach.
 
 #include "Application/Engine/CInstallationPackageHandler.h"
-#include "Application/Engine/CachePath.h"
+#include "Application/Shared/CachePath.h"
 #include "Application/Settings/PackageRecord.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Platform/WinEnvironment.h"

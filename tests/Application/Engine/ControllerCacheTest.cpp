@@ -4,7 +4,7 @@
 
 #include "Application/Engine/CInstallationController.h"
 #include "Application/Engine/CResourceHandler.h"
-#include "Application/Engine/CachePath.h"
+#include "Application/Shared/CachePath.h"
 #include "Application/Engine/CUnpacker.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Platform/testing/ProcessTestControl.h"

@@ -3,7 +3,7 @@
 
 #include "Application/Engine/CResourceHandler.h"
 #include "Application/Engine/CUnpacker.h"
-#include "Application/Engine/CachePath.h"
+#include "Application/Shared/CachePath.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Platform/testing/ProcessTestControl.h"
 #include "tests/Application/Engine/PayloadTestSupport.h"

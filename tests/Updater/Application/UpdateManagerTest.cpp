@@ -1,7 +1,7 @@
 #include "Updater/Application/UpdateManager.h"
 #include "Updater/Application/UpdateManagerPrivate.h"
 
-#include "Application/Engine/CachePath.h"
+#include "Application/Shared/CachePath.h"
 #include "Platform/testing/MsiTestControl.h"
 #include "Platform/testing/TransferTestControl.h"
 #include "tests/Updater/Application/DownloadTestSupport.h"

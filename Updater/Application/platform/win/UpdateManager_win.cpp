@@ -1,7 +1,9 @@
 #include "Updater/Application/platform/win/UpdateManager_win.h"
 
-#include "Application/Engine/CInstallationPackageHandler.h"
-#include "Application/Engine/CachePath.h"
+#include "Application/Shared/CachePath.h"
+#include "Application/Shared/InstalledProducts.h"
+#include "Application/Shared/TargetOs.h"
+#include "Application/Shared/Version.h"
 #include "Application/Utilities/CInstallerUtils.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Application/Utilities/PlainName.h"
@@ -48,9 +50,7 @@ bool lightReleaseApplies(ReleaseInfo* light)
 {
     if (!light)
         return false;
-    CInstallationPackageHandler handler(nullptr, false);
-    osSupportInfo_t os;
-    const int currentOs = handler.GetCurrentOS(os).targetOs;
+    const int currentOs = TargetOs::running().targetOs;
     bool applies = true;
     for (InstallationInfo* installation : light->requiredInstallations()) {
         if (!installation) {
@@ -64,11 +64,11 @@ bool lightReleaseApplies(ReleaseInfo* light)
             continue;
         }
         QVector<installedProductInfo_t> products;
-        bool satisfied = handler.GetInstalledProduct(installation->value(), products) && !products.isEmpty();
+        bool satisfied = InstalledProducts::query(installation->value(), products) && !products.isEmpty();
         if (satisfied && !installation->versionMin().isEmpty()) {
             satisfied = false;
             for (const installedProductInfo_t& product : products) {
-                if (CInstallationPackageHandler::CompareVersions(installation->versionMin(), product.version) >= 0)
+                if (Version::compare(installation->versionMin(), product.version) >= 0)
                     satisfied = true;
             }
         }
@@ -163,7 +163,7 @@ iuReturnValue_t CWinUpdateManagerPrivate::parseSettingsFile(const QString& path,
         release.version(), patch.version(), latestForceVersion);
     InstallerTrace::detail(QStringLiteral("CWinUpdateManagerPrivate::parseSettingsFile() current version: %1"),
                            mCurrentVersion);
-    if (CInstallationPackageHandler::CompareVersions(mCurrentVersion, release.version()) <= 0) {
+    if (Version::compare(mCurrentVersion, release.version()) <= 0) {
         InstallerTrace::end(method, code);
         return code;
     }
@@ -200,7 +200,7 @@ iuReturnValue_t CWinUpdateManagerPrivate::parseSettingsFile(const QString& path,
 
     if ((!isPatch && release.customData().contains(QLatin1String("forced"), Qt::CaseInsensitive))
         || (!latestForceVersion.isEmpty()
-            && CInstallationPackageHandler::CompareVersions(mCurrentVersion, latestForceVersion) > 0)) {
+            && Version::compare(mCurrentVersion, latestForceVersion) > 0)) {
         InstallerTrace::write(QStringLiteral("CUpdateManager::parseSettingsFile() found forced version (latest force version)."));
         item->forced = true;
     }
@@ -215,7 +215,7 @@ iuReturnValue_t CWinUpdateManagerPrivate::parseSettingsFile(const QString& path,
         }
     }
     auto firmwareRule = [&] {
-        if (CInstallationPackageHandler::CompareVersions(mCurrentVersion, fwForceVersion) > 0) {
+        if (Version::compare(mCurrentVersion, fwForceVersion) > 0) {
             InstallerTrace::detail(QStringLiteral("CUpdateManager::parseSettingsFile() found forced for FW update "
                                                   "version (current: %1, FW force: %2)."),
                                    mCurrentVersion, fwForceVersion);
@@ -274,9 +274,8 @@ bool CWinUpdateManagerPrivate::patchApplies(PatchInfo* patch)
     }
     InstallerTrace::detail(QStringLiteral("CWinUpdateManagerPrivate::patchApplies() patch ug: %1, pg: %2. version: %3"),
                            patch->upgradeCode(), patch->productCode(), patch->version());
-    CInstallationPackageHandler handler(nullptr, false);
     QVector<installedProductInfo_t> products;
-    if (handler.GetInstalledProduct(patch->upgradeCode(), products) && !products.isEmpty()) {
+    if (InstalledProducts::query(patch->upgradeCode(), products) && !products.isEmpty()) {
         InstallerTrace::write(QStringLiteral("CWinUpdateManagerPrivate::patchApplies() matching upgradeCode found."));
         const installedProductInfo_t& installed = products.first();
         if (installed.productCode.compare(patch->productCode(), Qt::CaseInsensitive) != 0) {
@@ -285,7 +284,7 @@ bool CWinUpdateManagerPrivate::patchApplies(PatchInfo* patch)
                 installed.productCode, installed.version);
         } else {
             InstallerTrace::write(QStringLiteral("CWinUpdateManagerPrivate::patchApplies() matching productCode found."));
-            if (CInstallationPackageHandler::CompareVersions(installed.version, patch->version()) <= 0) {
+            if (Version::compare(installed.version, patch->version()) <= 0) {
                 InstallerTrace::detail(QStringLiteral("CWinUpdateManagerPrivate::patchApplies installed version: %1, "
                                                       "patch version: %2 -> patchApplies: false"),
                                        installed.version, patch->version());

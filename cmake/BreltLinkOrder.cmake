@@ -1,0 +1,43 @@
+# brelt_write_library_links(<file>)
+# Writes the link lines of every library made by brelt_add_library, one
+# line per library in the order of BRELT_LIBRARY_FOLDERS (lowest first):
+#   <target>: <linked target> <linked target>...
+# A library whose folder is not in that list is written as
+#   unplaced: <target>
+# cmake/CheckLibraryOrder.cmake reads the file.
+function(brelt_write_library_links file)
+  get_property(libraries GLOBAL PROPERTY BRELT_LIBRARY_TARGETS)
+  set(placed "")
+  foreach(folder IN LISTS BRELT_LIBRARY_FOLDERS)
+    foreach(library IN LISTS libraries)
+      get_target_property(dir ${library} SOURCE_DIR)
+      file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${dir}")
+      if(relative STREQUAL folder)
+        list(APPEND placed ${library})
+      endif()
+    endforeach()
+  endforeach()
+  set(text "")
+  foreach(library IN LISTS placed)
+    set(links "")
+    foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+      get_target_property(linked ${library} ${property})
+      if(linked)
+        foreach(item IN LISTS linked)
+          # Private links of a static library reach its users as $<LINK_ONLY:...>.
+          string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
+          list(APPEND links "${item}")
+        endforeach()
+      endif()
+    endforeach()
+    list(REMOVE_DUPLICATES links)
+    list(JOIN links " " links)
+    string(APPEND text "${library}: ${links}\n")
+  endforeach()
+  foreach(library IN LISTS libraries)
+    if(NOT library IN_LIST placed)
+      string(APPEND text "unplaced: ${library}\n")
+    endif()
+  endforeach()
+  file(WRITE "${file}" "${text}")
+endfunction()
