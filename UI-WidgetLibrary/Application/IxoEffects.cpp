@@ -38,11 +38,13 @@ CWindowFadeEffect::CWindowFadeEffect(QWidget* window, QTimeLine* timeLine)
 {
     m_pTimeLine->setFrameRange(0, 255);
     connect(m_pTimeLine, &QTimeLine::frameChanged, this, &CWindowFadeEffect::onFadeUpdated);
+    connect(m_pTimeLine, &QTimeLine::finished, this, &CWindowFadeEffect::onFadeFinished);
 }
 
 CWindowFadeEffect::~CWindowFadeEffect()
 {
     disconnect(m_pTimeLine, &QTimeLine::frameChanged, this, &CWindowFadeEffect::onFadeUpdated);
+    disconnect(m_pTimeLine, &QTimeLine::finished, this, &CWindowFadeEffect::onFadeFinished);
     if (m_pTimeLine->parent() == this)
         m_pTimeLine->stop();
 }
@@ -88,6 +90,14 @@ void CWindowFadeEffect::onFadeUpdated(int iProgress)
         m_pWindow->setWindowOpacity(1.0);
     } else {
         m_pWindow->repaint();
+    }
+}
+
+void CWindowFadeEffect::onFadeFinished()
+{
+    if (m_pWindow && isFadingOut() && m_pWindow->isVisible()) {
+        m_pWindow->hide();
+        m_pWindow->setWindowOpacity(1.0);
     }
 }
 

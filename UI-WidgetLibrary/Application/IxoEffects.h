@@ -32,6 +32,9 @@ public:
 
 private slots:
     void onFadeUpdated(int iProgress);
+    // A fade turned round before its first frame never reports its start
+    // frame again: it still ends hidden.
+    void onFadeFinished();
 
 private:
     QWidget* m_pWindow;

@@ -82,6 +82,21 @@ TEST(IxoWindowFade, AFadeStartedWhileRunningOnlyChangesTheDuration)
     EXPECT_EQ(fade.timeLine()->duration(), 1000);
 }
 
+// Turned round before its first frame the time line never reports frame 0
+// again; the window still ends hidden and fully opaque.
+TEST(IxoWindowFade, AFadeInTurnedRoundAtOnceStillEndsHidden)
+{
+    QWidget window;
+    CWindowFadeEffect fade(&window);
+    fade.startFade(300);
+    ASSERT_TRUE(window.isVisible());
+    fade.setDirection(1);
+    QSignalSpy finished(fade.timeLine(), &QTimeLine::finished);
+    ASSERT_TRUE(finished.wait(2000));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_DOUBLE_EQ(window.windowOpacity(), 1.0);
+}
+
 TEST(IxoFadeEffect, WritesTheFadedValueAndHidesItsWidgetAtTheEndOfAFadeOut)
 {
     QWidget widget;
