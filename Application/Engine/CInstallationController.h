@@ -342,6 +342,11 @@ private:
 
     void stopTicker(CCAWatch* ticker, const char* name);
 
+    // Every end of an operation: no ticker sends progress any more, and
+    // the next operation may start.
+    void endOperation();
+    void reportCancelled();
+
     // The overall progress as the operation flows drive it.
     // Counts the progress-bearing items of m_operations; both arguments
     // are unused.
@@ -359,6 +364,8 @@ private:
     void startTimedProgress(uint estimatedDuration);
     // The timed item ended: stops its ticker and fills its share.
     void completeTimedProgress();
+    // An untimed item ended: its share is full.
+    void completeItemProgress();
     // Stops both tickers and waits for a tick in flight.
     void stopProgressTickers();
     // One more progress-bearing item is finished.
@@ -462,6 +469,10 @@ private:
 
     std::atomic<int> m_startupMode{0};
     std::atomic<bool> m_bWebUpdateOngoing{false};
+    // From StartOperation to the operation's end (installEnd,
+    // installCanceled, fatalError, an init error): also while its start
+    // command waits, while a custom action or an unpack step runs, and
+    // between two items. A cancel in this time is answered at the next step.
     std::atomic<bool> m_bOperationOngoing{false};
     QWaitCondition m_commandCondition;
     QQueue<int> m_commandQueue;
