@@ -459,6 +459,9 @@ private:
     QString teaserFolder();
     // Rebuilds m_teasers from the settings' teaser list; takes m_mutex.
     void buildTeaserFrames();
+    // A check result waits for start-up checks that have yet to run; in
+    // modes without them (the silent check, maintenance) it is sent at once.
+    bool startupChecksAwaited() const;
     // wuFound with nothing found and the main package's version.
     void emitNoWebUpdate();
     // Checks a private copy of a downloaded installer; the copy becomes
