@@ -144,8 +144,7 @@ void CInstallationController::ReleaseController()
 void CInstallationController::postContinue()
 {
     if (m_bCancelled.load()) {
-        emit installCanceled();
-        m_bOperationOngoing.store(false);
+        reportCancelled();
         return;
     }
     QMutexLocker lock(&m_mutex);
@@ -183,6 +182,12 @@ void CInstallationController::StartOperation(operationType type)
 {
     InstallerTrace::write(QStringLiteral("CInstallationController::StartOperation() type = ") +
                           QString::number(int(type)));
+    // The queued or running operation reads the list that a start replaces.
+    if (m_bOperationOngoing.load()) {
+        InstallerTrace::write(
+            QStringLiteral("CInstallationController::StartOperation() refused: an operation is queued or running"));
+        return;
+    }
     // A ticker left running by an operation that failed reads the list
     // that is replaced here: it stops first.
     stopProgressTickers();
@@ -190,7 +195,6 @@ void CInstallationController::StartOperation(operationType type)
     m_bCancelled.store(false);
     m_operationType = type;
     m_bUserErrorShown.store(false);
-    m_bOperationOngoing.store(false);
     {
         QMutexLocker progressLock(&m_overallProgressMutex);
         m_currentOperation = 0;
@@ -200,36 +204,45 @@ void CInstallationController::StartOperation(operationType type)
     m_succeededProducts.clear();
     m_pendingProducts.clear();
     clearOperations();
+    int command = COMMAND_NONE;
     switch (type) {
     case OPERATION_TYPE_INSTALL:
     case OPERATION_TYPE_MINOR_UPGRADE:
-        postCommandLocked(COMMAND_INSTALL_INIT);
+        command = COMMAND_INSTALL_INIT;
         break;
     case OPERATION_TYPE_UNINSTALL:
-        postCommandLocked(COMMAND_UNINSTALL_INIT);
+        command = COMMAND_UNINSTALL_INIT;
         break;
     case OPERATION_TYPE_REPAIR:
-        postCommandLocked(COMMAND_REPAIR_INIT);
+        command = COMMAND_REPAIR_INIT;
         break;
     case OPERATION_TYPE_PATCH_UPDATE:
-        postCommandLocked(COMMAND_PATCH_UPDATE_INIT);
+        command = COMMAND_PATCH_UPDATE_INIT;
         break;
     default:
         InstallerTrace::write(QStringLiteral("CInstallationController::StartOperation() unknown type!\n"));
-        break;
+        m_bOperationOngoing.store(false);
+        return;
     }
+    m_bOperationOngoing.store(true);
+    postCommandLocked(command);
 }
 
 void CInstallationController::CancelOperation()
 {
     const QString method = QStringLiteral("CInstallationController::CancelOperation()");
     InstallerTrace::write(method);
-    if (m_bWebUpdateOngoing.load()) {
+    // Read before the cancel is set: an operation that sees the cancel ends
+    // with installCanceled itself, and must not be answered here again.
+    const bool webUpdateOngoing = m_bWebUpdateOngoing.load();
+    const bool operationOngoing = m_bOperationOngoing.load();
+    m_bCancelled.store(true);
+    if (webUpdateOngoing) {
         InstallerTrace::write(method + QStringLiteral(" wu ongoing"));
         m_webUpdateCore.Cancel();
         if (m_pUpdateManager)
             m_pUpdateManager->cancel();
-    } else if (m_bOperationOngoing.load()) {
+    } else if (operationOngoing) {
         InstallerTrace::write(method + QStringLiteral(" pkgHandler in progress"));
         QMutexLocker lock(&m_mutex);
         if (m_pPkgHandler)
@@ -238,7 +251,6 @@ void CInstallationController::CancelOperation()
         InstallerTrace::write(method + QStringLiteral(" in idle"));
         emit installCanceled();
     }
-    m_bCancelled.store(true);
 }
 
 // --- The run loop ------------------------------------------------------------

@@ -342,6 +342,11 @@ private:
 
     void stopTicker(CCAWatch* ticker, const char* name);
 
+    // Every end of an operation: no ticker sends progress any more, and
+    // the next operation may start.
+    void endOperation();
+    void reportCancelled();
+
     // The overall progress as the operation flows drive it.
     // Counts the progress-bearing items of m_operations; both arguments
     // are unused.
@@ -359,6 +364,8 @@ private:
     void startTimedProgress(uint estimatedDuration);
     // The timed item ended: stops its ticker and fills its share.
     void completeTimedProgress();
+    // An untimed item ended: its share is full.
+    void completeItemProgress();
     // Stops both tickers and waits for a tick in flight.
     void stopProgressTickers();
     // One more progress-bearing item is finished.
@@ -452,6 +459,9 @@ private:
     QString teaserFolder();
     // Rebuilds m_teasers from the settings' teaser list; takes m_mutex.
     void buildTeaserFrames();
+    // A check result waits for start-up checks that have yet to run; in
+    // modes without them (the silent check, maintenance) it is sent at once.
+    bool startupChecksAwaited() const;
     // wuFound with nothing found and the main package's version.
     void emitNoWebUpdate();
     // Checks a private copy of a downloaded installer; the copy becomes
@@ -462,6 +472,10 @@ private:
 
     std::atomic<int> m_startupMode{0};
     std::atomic<bool> m_bWebUpdateOngoing{false};
+    // From StartOperation to the operation's end (installEnd,
+    // installCanceled, fatalError, an init error): also while its start
+    // command waits, while a custom action or an unpack step runs, and
+    // between two items. A cancel in this time is answered at the next step.
     std::atomic<bool> m_bOperationOngoing{false};
     QWaitCondition m_commandCondition;
     QQueue<int> m_commandQueue;

@@ -24,7 +24,8 @@ void CInstallationController::updateAddonInstallations(CInstallationSettings* ma
         if (!mainSettings->GetPackage(i, package) || !package || package->installationId.isEmpty())
             continue;
         // Both become folder names, one of them in the cache.
-        if (!CachePath::IsValidGUID(package->installationId) || !CachePath::IsPlainName(package->packageDirectory)) {
+        if (!CachePath::IsValidInstallationId(package->installationId) ||
+            !CachePath::IsPlainName(package->packageDirectory)) {
             InstallerTrace::detail(method + QStringLiteral(" invalid add-on id %1 or folder %2, skipped"),
                                    package->installationId, package->packageDirectory);
             continue;

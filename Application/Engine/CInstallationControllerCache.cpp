@@ -64,7 +64,8 @@ QString CInstallationController::getProductCachePath()
         path += main->productCode + QLatin1Char('/');
     // Both name folders of the cache; a folder that cannot be made leaves
     // the run without a product cache, which it reports.
-    if (!CachePath::IsValidGUID(installationId) || (hasMain && !CachePath::IsValidGUID(main->productCode))) {
+    if (!CachePath::IsValidInstallationId(installationId) ||
+        (hasMain && !CachePath::IsValidGUID(main->productCode))) {
         InstallerTrace::detail(QStringLiteral("CInstallationController::getProductCachePath() invalid folder names in %1"),
                                path);
         return QString();

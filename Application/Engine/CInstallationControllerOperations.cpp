@@ -30,28 +30,38 @@ void CInstallationController::beginOperationCommand(const char* name)
     checkPackageCache();
 }
 
+void CInstallationController::endOperation()
+{
+    stopProgressTickers();
+    m_bOperationOngoing.store(false);
+}
+
+void CInstallationController::reportCancelled()
+{
+    endOperation();
+    emit installCanceled();
+}
+
 bool CInstallationController::unpackSharedCustomActions()
 {
     if (!m_pUnpacker->IsPacked())
         return true;
-    m_bOperationOngoing.store(true);
     const int result = m_pUnpacker->UnpackFiles(QStringLiteral("CommonCustomActions"), QString());
     if (result != 0) {
         InstallerTrace::detail(QStringLiteral("CInstallationController::run() - unpacking failed, breaking execution! "
                                               "Packer retCode: %1"),
                                result);
-        m_bOperationOngoing.store(false);
+        endOperation();
         emit initError(result == CUnpacker::ResultDiskFull ? 20128u : 20129u);
         return false;
     }
-    m_bOperationOngoing.store(false);
     return true;
 }
 
 void CInstallationController::runFirstItem(int progressKind)
 {
     if (m_bCancelled.load()) {
-        emit installCanceled();
+        reportCancelled();
         return;
     }
     resetOverallProgress();
@@ -141,7 +151,7 @@ void CInstallationController::installInit()
     if (m_pSettings->CleanCacheBeforeInstallation())
         cleanOldCaches();
     if (m_bCancelled.load()) {
-        emit installCanceled();
+        reportCancelled();
         return;
     }
     if (!unpackSharedCustomActions())
@@ -164,6 +174,7 @@ bool CInstallationController::prepareMaintenanceList(bool uninstall)
     InstallerTrace::write(uninstall
                               ? QStringLiteral("CInstallationController::run() - Error: no packages found to uninstall!")
                               : QStringLiteral("CInstallationController::run() - Error: no packages found to repair!"));
+    endOperation();
     emit initError(uint(ERROR_UNKNOWN_PRODUCT));
     return false;
 }
@@ -190,7 +201,7 @@ void CInstallationController::repairInit()
     addPackageItems(OPERATION_TYPE_REPAIR);
     updateCAsToOperationList(m_pSettings, OPERATION_TYPE_REPAIR);
     if (m_bCancelled.load()) {
-        emit installCanceled();
+        reportCancelled();
         return;
     }
     if (!unpackSharedCustomActions())
@@ -203,6 +214,7 @@ void CInstallationController::patchUpdateInit()
     beginOperationCommand("patchUpdateInit");
     unpin();
     if (selectPatchablePackages() == 0) {
+        endOperation();
         emit initError(20129u);
         return;
     }
@@ -222,13 +234,13 @@ void CInstallationController::execCurrentOperation()
     InstallerTrace::write(method + QStringLiteral(" START"));
     if (m_bCancelled.load()) {
         InstallerTrace::write(method + QStringLiteral(" Cancelling..."));
-        m_bOperationOngoing.store(false);
-        emit installCanceled();
+        reportCancelled();
         InstallerTrace::write(method + QStringLiteral(" END"));
         return;
     }
     if (m_currentOperation < 0 || size_t(m_currentOperation) >= m_operations.size()) {
         InstallerTrace::write(method + QStringLiteral(" invalid operation item pointer!"));
+        endOperation();
         emit installEnd(true);
         InstallerTrace::write(method + QStringLiteral(" END"));
         return;
@@ -239,7 +251,6 @@ void CInstallationController::execCurrentOperation()
     switch (item.type) {
     case OPERATION_PKG:
         InstallerTrace::write(method + QStringLiteral(" PKG"));
-        m_bOperationOngoing.store(true);
         execPackageItem(item);
         break;
     case OPERATION_UNPACK_PKG: {
@@ -265,7 +276,7 @@ void CInstallationController::execCurrentOperation()
 
 void CInstallationController::failUnpack(int result)
 {
-    m_bOperationOngoing.store(false);
+    endOperation();
     emit fatalError(result == 2 ? 20128u : 20129u);
 }
 
@@ -282,8 +293,7 @@ void CInstallationController::execPackageItem(const operationItem_t& item)
             return;
         }
         if (m_bCancelled.load()) {
-            m_bOperationOngoing.store(false);
-            emit installCanceled();
+            reportCancelled();
             return;
         }
         if (!item.productCode.isEmpty()) {
@@ -316,8 +326,7 @@ void CInstallationController::execPackageItem(const operationItem_t& item)
         // Windows Installer keeps.
         unpackPkgFiles(m_pSettings, item.productCode, item.installationId, GetUnpackRoot(), m_pResourceHandler);
         if (m_bCancelled.load()) {
-            m_bOperationOngoing.store(false);
-            emit installCanceled();
+            reportCancelled();
             return;
         }
         repairPkg(item.productCode);
@@ -372,9 +381,10 @@ void CInstallationController::finish(bool rebootNeeded)
     stopDummyProgress();
     ++m_currentOperation;
     countFinishedProgressItem();
-    m_bOperationOngoing.store(false);
-    if (rebootNeeded &&
-        (m_operationType == OPERATION_TYPE_INSTALL || m_operationType == OPERATION_TYPE_REPAIR))
+    // Every operation that ends a package successfully with a restart
+    // request needs the restart: removal, minor upgrade and patch update
+    // too.
+    if (rebootNeeded)
         m_fReboot.store(true);
     postContinue();
 }
@@ -401,6 +411,11 @@ bool CInstallationController::lastOperation()
     case OPERATION_TYPE_REPAIR:
         cleanPackageCache();
         break;
+    case OPERATION_TYPE_MINOR_UPGRADE:
+        // Unpinned by its start as an install is: the user's pins come back.
+        if (m_bTaskbarPinned || m_bStartMenuPinned)
+            pin();
+        break;
     case OPERATION_TYPE_PATCH_UPDATE:
         if (!m_patchFile.isEmpty() && !QFile::remove(m_patchFile))
             InstallerTrace::detail(QStringLiteral("CInstallationController::run() failed to remove patch package: %1"),
@@ -416,6 +431,7 @@ bool CInstallationController::lastOperation()
         InstallerTrace::write(QStringLiteral("CInstallationController::lastOperation() Starting to clean..."));
         cleanOldCaches();
     }
+    endOperation();
     emit installEnd(true);
     return true;
 }

@@ -134,8 +134,12 @@ bool CInstallationController::installProgramPackage(const pkgInfo_t& pkg, CInsta
     }
     InstallerTrace::detail(QStringLiteral("ca.strCommandLine %1"), ca.commandLine);
 
-    if (pkg.estimatedDuration != 0)
+    // A timed program is driven by the custom-action ticker alone: dummy
+    // steps on its range would leave the item's share.
+    if (pkg.estimatedDuration != 0) {
+        stopDummyProgress();
         startTimedProgress(uint(pkg.estimatedDuration));
+    }
     return m_pPkgHandler->ExecCA(ca);
 }
 
@@ -179,7 +183,7 @@ void CInstallationController::repairPkg(const QString& productCode)
 {
     pkgInfo_t* pkg = nullptr;
     if (!m_pSettings || !m_pPkgHandler || !m_pSettings->FindPackage(productCode, pkg) || !pkg) {
-        m_bOperationOngoing.store(false);
+        endOperation();
         emit installEnd(true);
         return;
     }
@@ -197,7 +201,7 @@ void CInstallationController::repairPkg(const QString& productCode)
         installPkg(pkg, nullptr);
         break;
     default:
-        m_bOperationOngoing.store(false);
+        endOperation();
         emit installEnd(true);
         break;
     }
@@ -221,7 +225,6 @@ void CInstallationController::requestSkipped()
     // No request was made: the item ends without a result, and the
     // operation goes on with the next one. Its share of the bar counts as
     // done, as for an item that ran.
-    m_bOperationOngoing.store(false);
     stopDummyProgress();
     ++m_currentOperation;
     countFinishedProgressItem();

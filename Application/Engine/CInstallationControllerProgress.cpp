@@ -196,6 +196,12 @@ void CInstallationController::completeTimedProgress()
     sendProgressLocked(m_caEstimatedDuration, true);
 }
 
+void CInstallationController::completeItemProgress()
+{
+    QMutexLocker lock(&m_overallProgressMutex);
+    sendProgressLocked(m_currentPkgTotalProgress, true);
+}
+
 void CInstallationController::stopProgressTickers()
 {
     m_pCaWatch->requestStop();

@@ -59,15 +59,23 @@ void CInstallationController::caComplete(uint exitCode)
 {
     InstallerTrace::detail(QStringLiteral("CInstallationController::caComplete(ec: %1)"), exitCode);
     QMutexLocker progressLock(&m_progressMutex);
-    m_bOperationOngoing.store(false);
     const bool inList = m_currentOperation >= 0 && size_t(m_currentOperation) < m_operations.size();
-    if (inList && isTimedItem(*m_operations[size_t(m_currentOperation)])) {
-        completeTimedProgress();
+    const operationItem_t* item = inList ? m_operations[size_t(m_currentOperation)].get() : nullptr;
+    // A package item that ends here is an add-on program: timed or not, it
+    // is a product of the run and has its share of the bar.
+    const bool timed = item && isTimedItem(*item);
+    if (timed || (item && item->type == OPERATION_PKG)) {
+        if (timed) {
+            completeTimedProgress();
+        } else {
+            stopDummyProgress();
+            completeItemProgress();
+        }
         countFinishedProgressItem();
         if (isRestartCode(exitCode))
             m_fReboot.store(true);
         if (exitCode == ERROR_SUCCESS || isRestartCode(exitCode))
-            recordSucceededItem(*m_operations[size_t(m_currentOperation)]);
+            recordSucceededItem(*item);
     }
     if (exitCode == ERROR_SUCCESS_REBOOT_REQUIRED)
         m_fReboot.store(true);

@@ -8,7 +8,7 @@
 
 void CInstallationController::operationFailed(uint code)
 {
-    m_bOperationOngoing.store(false);
+    endOperation();
     emit operationCanCancel();
     if (code == ERROR_INSTALL_USEREXIT) {
         emit installCanceled();

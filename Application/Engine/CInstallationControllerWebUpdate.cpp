@@ -45,6 +45,16 @@ bool CInstallationController::isWebUpdateEnabled()
     return enabled == QLatin1String("1");
 }
 
+bool CInstallationController::startupChecksAwaited() const
+{
+    if (m_bStartupChecksDone.load())
+        return false;
+    // Only the install path runs the checks, once its resources are copied.
+    const int mode = m_startupMode.load();
+    return mode == STARTUP_MODE_INSTALL || mode == STARTUP_MODE_MINOR_UPGRADE ||
+           mode == (STARTUP_MODE_NEWER_INSTALLED | STARTUP_MODE_ADDONS_AVAILABLE);
+}
+
 void CInstallationController::emitNoWebUpdate()
 {
     emit wuFound(false, false, getMainPackageVersion(), QString(), QString());
@@ -161,7 +171,7 @@ void CInstallationController::updaterCheckResult(iuReturnValue_t result, QString
         versionFound.clear();
         flag = false;
     }
-    if (!m_bStartupChecksDone.load()) {
+    if (startupChecksAwaited()) {
         // Shown once the start-up checks have passed.
         m_wuCheckResult.valid = true;
         m_wuCheckResult.result = result;

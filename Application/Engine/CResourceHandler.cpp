@@ -148,12 +148,14 @@ int CResourceHandler::CopyResourceFiles(QString targetRoot, QString package)
 DWORD CResourceHandler::FileCopierThread(CResourceHandler* handler, QString targetRoot)
 {
     InstallerTrace::write(QStringLiteral("CResourceHandler::FileCopierThread()") + QStringLiteral(" START"));
-    bool success = false;
+    bool success = true;
     QString applicationFolder;
     handler->GetApplicationFolder(applicationFolder);
     for (const char* folder : kResourceFolders) {
-        // Only the teasers, copied last, decide.
-        success = CopyFolder(handler, applicationFolder + QLatin1String(folder), targetRoot + QLatin1String(folder));
+        // Each folder is needed: one that fails fails the copy, and the
+        // others are still copied.
+        if (!CopyFolder(handler, applicationFolder + QLatin1String(folder), targetRoot + QLatin1String(folder)))
+            success = false;
     }
     InstallerTrace::detail(
         QStringLiteral("CResourceHandler::FileCopierThread() emitting pResHandler->resourceFilesCopied(success: %1) signal"),

@@ -137,7 +137,8 @@ void CUnpacker::SetTargetRoot(QString target, QString installationId, QString pr
     m_strProductCache.clear();
     m_strPackageCache.clear();
     // Both name folders of the cache: nothing else may stand there.
-    if (!CachePath::IsValidGUID(installationId) || (!productCode.isEmpty() && !CachePath::IsValidGUID(productCode))) {
+    if (!CachePath::IsValidInstallationId(installationId) ||
+        (!productCode.isEmpty() && !CachePath::IsValidGUID(productCode))) {
         InstallerTrace::detail(QStringLiteral("CUnpacker::SetTargetRoot() invalid id %1 or product code %2, no cache"),
                                installationId, productCode);
         return;

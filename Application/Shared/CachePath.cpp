@@ -92,6 +92,17 @@ bool IsPlainName(const QString& text)
     return true;
 }
 
+bool IsValidInstallationId(const QString& text)
+{
+    if (!IsPlainName(text) || text.contains(QLatin1String("..")))
+        return false;
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
 bool resolvesInside(const QString& path, const QString& root)
 {
     const QString text = withoutClosingSlash(path);

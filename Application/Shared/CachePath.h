@@ -32,6 +32,9 @@ bool IsValidGUID(const QString& text);
 // A package folder or a file name: one name, without separators, drive
 // colons or a "." / ".." of its own.
 bool IsPlainName(const QString& text);
+// An installation id names a folder of the cache: a GUID, or any plain name
+// without ".." and control characters.
+bool IsValidInstallationId(const QString& text);
 
 // True when path (absolute, without ".." parts), with every link on its way
 // resolved but its last name taken as it stands, lies strictly inside root

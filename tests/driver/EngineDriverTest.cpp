@@ -626,12 +626,14 @@ TEST_F(EngineDriverTest, StartedOperationIsCancelledWhereAsked)
         options.cancelAtProgress = c.progress;
         makeDriver(options);
         offer(Controller::OPERATION_TYPE_UNINSTALL);
+        // As once the started operation ended: a cancel is answered at once
+        // (while it runs, at its next step).
+        Access::setOperationOngoing(controller(), false);
         QSignalSpy cancelled(&controller(), &Controller::installCanceled);
         for (const Emit& emitSignal : c.emitted)
             emitSignal(controller());
         deliver();
         EXPECT_EQ(callNames().count(QStringLiteral("CancelOperation")), c.cancelled ? 1 : 0);
-        // Nothing runs: the controller cancels in idle at once.
         EXPECT_EQ(cancelled.count(), c.cancelled ? 1 : 0);
     }
 }

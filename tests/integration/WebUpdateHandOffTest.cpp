@@ -55,6 +55,7 @@ struct webUpdateRun_t {
     QString endReason;
     QStringList calls;
     QByteArray output;
+    int installerExitCode = -1;
 };
 
 } // namespace
@@ -141,10 +142,13 @@ protected:
         file.write(bytes);
     }
 
-    webUpdateRun_t run(const QString& installer, const QStringList& options)
+    webUpdateRun_t run(const QString& installer, const QStringList& options,
+                       const QStringList& installerArguments = QStringList(), int timeoutMs = 90000)
     {
         const driverProcess_t process =
-            runEngineDriver(QStringList{"--timeout=90000"} + options + QStringList{"--", installer}, 120000);
+            runEngineDriver(QStringList{QStringLiteral("--timeout=%1").arg(timeoutMs)} + options +
+                                QStringList{"--", installer} + installerArguments,
+                            timeoutMs + 30000);
         webUpdateRun_t result;
         result.output = process.out;
         for (const QJsonObject& line : parseLines(process.out)) {
@@ -156,6 +160,7 @@ protected:
                 result.calls << line.value("name").toString();
             } else if (kind == QLatin1String("end")) {
                 result.endReason = line.value("reason").toString();
+                result.installerExitCode = line.value("exitCode").toInt(-1);
             }
         }
         EXPECT_FALSE(result.endReason.isEmpty()) << process.out.toStdString() << process.err.toStdString();
@@ -275,5 +280,45 @@ TEST_F(WebUpdateHandOffTest, AWebInstallationComparesTheReleaseWithTheInstalledP
             EXPECT_FALSE(result.heard.contains("alreadyInstalledForWebInstaller"));
         }
         ASSERT_TRUE(MsiTestControl::removeInstalledProduct(code));
+    }
+}
+
+// The silent check (CHECK_WU) ends by itself whatever the check meets, with
+// its answer and its exit code: 1 only when an update exists.
+TEST_F(WebUpdateHandOffTest, TheSilentCheckEndsWithEveryAnswer)
+{
+    const struct {
+        const char* title;
+        std::function<void()> serve;
+        bool found;
+    } cases[] = {
+        {"update found", [this] { serveUpdate("99.0", true); }, true},
+        {"bad answer",
+         [this] {
+             QString id = kMainId;
+             id.remove('{').remove('}');
+             writeBytes("served/updates/" + id + ".xml", "<TRUXWebUpdate><Release>");
+         },
+         false},
+        {"nothing newer", [this] { serveUpdate("0.0.1", true); }, false},
+        // Last: the server stays down.
+        {"server unreachable", [this] { m_server->stop(); }, false},
+    };
+    const QString address = m_server->url("updates/").toString();
+    const QString installer = installerFor(address);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        c.serve();
+        const webUpdateRun_t result = run(installer, {}, {QStringLiteral("/CHECK_WU")}, 30000);
+        EXPECT_EQ(result.endReason, "webUpdateChecked") << result.output.toStdString();
+        EXPECT_EQ(result.heard.count("wuFound"), 1);
+        const QJsonArray found = argumentsOf(result, "wuFound");
+        ASSERT_EQ(found.size(), 5);
+        EXPECT_EQ(found.at(0).toBool(), c.found) << result.output.toStdString();
+        if (!c.found) {
+            EXPECT_EQ(found.at(2).toString(), "2.5.14");
+        }
+        EXPECT_EQ(found.at(3).toString(), c.found ? QString("99.0") : QString());
+        EXPECT_EQ(result.installerExitCode, c.found ? 1 : 0);
     }
 }

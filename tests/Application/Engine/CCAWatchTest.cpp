@@ -26,12 +26,20 @@ TEST(CCAWatchTest, TicksOncePerIntervalUntilAskedToStop)
     ASSERT_TRUE(watch.wait(500));
     const int ticked = ticks.load();
 
-    // Started again, it ticks again.
+    // Stopped, it ticks no more.
+    QThread::msleep(1200);
+    EXPECT_EQ(ticks.load(), ticked);
+
+    // Started again, it ticks again, once per interval.
+    timer.restart();
     watch.startTicking();
     EXPECT_TRUE(watch.isRunning());
+    while (ticks.load() == ticked && timer.elapsed() < 5000)
+        QThread::msleep(10);
+    EXPECT_EQ(ticks.load(), ticked + 1);
+    EXPECT_GE(timer.elapsed(), 900);
     watch.requestStop();
     ASSERT_TRUE(watch.wait(500));
-    EXPECT_EQ(ticks.load(), ticked);
 }
 
 TEST(CCAWatchTest, WithoutControllerEndsAtOnce)

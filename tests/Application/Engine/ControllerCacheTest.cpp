@@ -414,3 +414,46 @@ TEST_F(ControllerCacheTest, TheUserInterfaceLoadsItsFilesFromTheProductCache)
     m_controller->getLanguageFileInfo(&folder, &fileName);
     EXPECT_EQ(QStringLiteral("installer_2_5_ger"), fileName);
 }
+
+// Any text may stand in INSTALLATIONID: a plain name is a folder name of
+// the cache like a GUID; a value that would name another folder is not,
+// and product codes stay GUIDs.
+TEST_F(ControllerCacheTest, APlainNameInstallationIdGetsItsProductCache)
+{
+    const struct {
+        QString id;
+        QString productCode;
+        bool cache;
+    } cases[] = {
+        {QStringLiteral("Dorod"), guid("P1"), true},
+        {QStringLiteral("Brelt.Dorod-2.5"), guid("P1"), true},
+        {QStringLiteral("{1D00000D-0000-4000-8000-00000000000D}"), guid("P1"), true},
+        {QStringLiteral("Dorod"), QStringLiteral("Main"), false},
+        {QStringLiteral(".."), guid("P1"), false},
+        {QStringLiteral("a..b"), guid("P1"), false},
+        {QStringLiteral("a/b"), guid("P1"), false},
+        {QStringLiteral("a\\b"), guid("P1"), false},
+        {QStringLiteral("C:b"), guid("P1"), false},
+        {QStringLiteral("a\tb"), guid("P1"), false},
+        {QString(), guid("P1"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id.toStdString() + " " + c.productCode.toStdString());
+        m_controller = std::make_unique<Controller>(shortControllerWaits(2000));
+        useSettings(QStringLiteral("[GENERAL]\nINSTALLATIONID=%1\nMAINPACKAGE=PKG1\n[PKG1]\nPACKAGENAME=App.msi\n"
+                                   "PACKAGEDIRECTORY=App\nPRODUCTCODE=%2\nUPGRADECODE=%3\n")
+                        .arg(c.id, c.productCode, guid("U1")));
+        const QString expected =
+            m_root + QStringLiteral("ProductCache/") + c.id + QLatin1Char('/') + c.productCode + QLatin1Char('/');
+        EXPECT_EQ(Access::productCachePath(*m_controller), c.cache ? expected : QString());
+        EXPECT_EQ(QFileInfo(expected).isDir(), c.cache);
+
+        // The unpacker writes into the same folder, or nowhere.
+        CUnpacker unpacker;
+        unpacker.SetTargetRoot(m_root, c.id, c.productCode);
+        EXPECT_EQ(unpacker.UpdateConfigurationFile(QStringLiteral("Check.icf"), QString(), QStringLiteral("x")),
+                  c.cache ? 0 : 4);
+        EXPECT_EQ(QFileInfo::exists(expected + QStringLiteral("Check.icf")), c.cache);
+        Access::setRunObjects(*m_controller, nullptr, nullptr, nullptr);
+    }
+}

@@ -53,20 +53,28 @@ TEST_F(ControllerLifetimeTest, TakesCommandsInOrderAndSkipsOutOfRange)
 {
     Controller controller(shortWaits());
     m_recorder.attach(controller);
+    // Everything is queued behind init before anything runs.
+    m_recorder.holdCommand(Controller::COMMAND_INIT);
     controller.StartController();
     Access::post(controller, 10);
     Access::post(controller, 14);
     Access::post(controller, -1);
     Access::postScanResults(controller);
-    controller.StartOperation(Controller::OPERATION_TYPE_INSTALL);
-    controller.StartOperation(Controller::OPERATION_TYPE_MINOR_UPGRADE);
-    controller.StartOperation(Controller::OPERATION_TYPE_UNINSTALL);
-    controller.StartOperation(Controller::OPERATION_TYPE_REPAIR);
-    controller.StartOperation(Controller::OPERATION_TYPE_PATCH_UPDATE);
+    for (Controller::operationType type :
+         {Controller::OPERATION_TYPE_INSTALL, Controller::OPERATION_TYPE_MINOR_UPGRADE,
+          Controller::OPERATION_TYPE_UNINSTALL, Controller::OPERATION_TYPE_REPAIR,
+          Controller::OPERATION_TYPE_PATCH_UPDATE}) {
+        // As if the operation before had ended: a start is refused while
+        // one is queued.
+        Access::setOperationOngoing(controller, false);
+        controller.StartOperation(type);
+    }
     controller.startToExecuteDownload();
     Access::startForcedUnpack(controller);
     // A marker behind everything: once it is taken, all before it were.
     Access::post(controller, 12);
+    ASSERT_TRUE(m_recorder.waitUntilHeld());
+    m_recorder.release();
 
     ASSERT_TRUE(m_recorder.waitForCount(11));
     EXPECT_EQ(m_recorder.commands(), (QList<int>{1, 10, 9, 3, 3, 5, 7, 11, 13, 2, 12}));

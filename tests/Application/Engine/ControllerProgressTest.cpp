@@ -6,6 +6,7 @@
 #include "Application/Engine/OverallProgress.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "tests/Application/Engine/ControllerTestAccess.h"
+#include "tests/Application/Engine/InstalledStateTestSupport.h"
 #include "tests/support/MachineRootTest.h"
 #include "tests/support/QtMessageCapture.h"
 
@@ -462,4 +463,36 @@ TEST_F(ControllerProgressTest, StartingAnOperationStopsTheTickers)
     EXPECT_FALSE(Access::dummyWatch(controller())->isRunning());
     EXPECT_FALSE(Access::caWatch(controller())->isRunning());
     EXPECT_EQ(Access::operationCount(controller()), 0);
+}
+
+// An add-on whose package is a timed program: once its program is asked
+// for, the custom-action ticker alone moves the bar, inside the item's
+// share; the dummy ticker of the package stops.
+TEST_F(ControllerProgressTest, TimedProgramPackageIsDrivenByTheCustomActionTickerAlone)
+{
+    const QString addonId = QStringLiteral("{B4F3FA12-2FCE-4018-AF59-02DB1AB6DB68}");
+    auto settings = settingsFromText(QStringLiteral("[GENERAL]\nINSTALLATIONID={44B351A1-2043-4F57-A017-AF32D4856A85}\n"
+                                                    "MAINPACKAGE=PKG1\nADDONPACKAGES=PKG2\n[PKG1]\nPACKAGENAME=App.msi\n"
+                                                    "PRODUCTCODE=%1\nUPGRADECODE=%2\n[PKG2]\nINSTALLATIONID=%3\n")
+                                         .arg(guid("App"), guid("AppU"), addonId));
+    auto addon = settingsFromText(QStringLiteral("[GENERAL]\nINSTALLATIONID=%1\nMAINPACKAGE=PKG1\n[PKG1]\n"
+                                                 "PACKAGENAME=Player.exe\nPACKAGEDIRECTORY=Player\nPRODUCTCODE=%2\n"
+                                                 "UPGRADECODE=%3\nESTIMATEDDURATION=5\n")
+                                      .arg(addonId, guid("Player"), guid("PlayerU")));
+    CInstallationSettings* addonSettings = addon.get();
+    settings->AddAddonSettings(1, addon.release());
+    CInstallationPackageHandler handler(nullptr, false);
+    Access::setRunObjects(controller(), settings.get(), &handler, nullptr);
+    Access::setOperationType(controller(), Controller::OPERATION_TYPE_INSTALL);
+    setOperations({packageItem(QString(), addonId), packageItem(guid("App"))});
+
+    Access::startDummyProgress(controller());
+    ASSERT_TRUE(Access::dummyWatch(controller())->isRunning());
+    Access::installPkg(controller(), packageNamed(*addonSettings, QStringLiteral("Player.exe")), addonSettings);
+    EXPECT_FALSE(Access::dummyWatch(controller())->isRunning());
+    EXPECT_TRUE(Access::caWatch(controller())->isRunning());
+    for (int tick = 1; tick <= 7; ++tick)
+        controller().caProgressEvent();
+    EXPECT_EQ(m_log->take(), (Values{1000, 2000, 3000, 4000, 5000}));
+    Access::setRunObjects(controller(), nullptr, nullptr, nullptr);
 }

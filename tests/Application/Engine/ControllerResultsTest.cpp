@@ -51,7 +51,8 @@ class ControllerResultsTest : public ControllerRunTest
 protected:
     // Main package Dorod; the player add-on, a program with an estimated
     // duration in its own configuration.
-    CInstallationSettings& useSettings(const QString& general = QString(), const QString& addonMore = QString())
+    CInstallationSettings& useSettings(const QString& general = QString(), const QString& addonMore = QString(),
+                                       int playerDuration = 30)
     {
         auto settings = settingsFromText(
             QStringLiteral("[GENERAL]\nINSTALLATIONID=%1\nMANUFACTURER=Brelt\nMAINPACKAGE=PKG1\nADDONPACKAGES=PKG2\n")
@@ -64,16 +65,18 @@ protected:
         settings->AddAddonSettings(
             1, settingsFromText(QStringLiteral("[GENERAL]\nINSTALLATIONID=%1\nMAINPACKAGE=PKG1\n[PKG1]\n"
                                                "PACKAGENAME=Player.exe\nPACKAGEDIRECTORY=Player\nPRODUCTCODE=%2\n"
-                                               "UPGRADECODE=%3\nVERSION=1.3\nESTIMATEDDURATION=30\n")
-                                        .arg(kPlayerId, guid("Player"), guid("PlayerU")) +
+                                               "UPGRADECODE=%3\nVERSION=1.3\nESTIMATEDDURATION=%4\n")
+                                        .arg(kPlayerId, guid("Player"), guid("PlayerU"))
+                                        .arg(playerDuration) +
                                     addonMore)
                    .release());
         return useRunSettings(std::move(settings));
     }
 };
 
-// A custom action never fails the operation; only a timed item counts as a
-// product, and only a timed item takes 1641 as a restart.
+// A custom action never fails the operation; an add-on program, timed or
+// not, counts as a product and fills its share of the bar; only a timed
+// item or a program package takes 1641 as a restart.
 TEST_F(ControllerResultsTest, EndOfACustomActionItem)
 {
     const struct {
@@ -82,21 +85,26 @@ TEST_F(ControllerResultsTest, EndOfACustomActionItem)
         uint exitCode;
         bool reboot;
         QStringList succeeded;
+        int playerDuration;
+        int finishedShares;
     } cases[] = {
-        {"untimed action, 0", actionItem(0), 0, false, {}},
-        {"untimed action, 1641", actionItem(0), 1641, false, {}},
-        {"untimed action, 3010", actionItem(0), 3010, true, {}},
-        {"untimed action, failure", actionItem(0), 5, false, {}},
-        {"timed action, 1641", actionItem(5), 1641, true, {}},
-        {"timed add-on program, 0", packageItem(QString(), kPlayerId), 0, false, {kPlayer}},
-        {"timed add-on program, 1641", packageItem(QString(), kPlayerId), 1641, true, {kPlayer}},
-        {"timed add-on program, 3010", packageItem(QString(), kPlayerId), 3010, true, {kPlayer}},
-        {"timed add-on program, failure", packageItem(QString(), kPlayerId), 1603, false, {}},
+        {"untimed action, 0", actionItem(0), 0, false, {}, 30, 0},
+        {"untimed action, 1641", actionItem(0), 1641, false, {}, 30, 0},
+        {"untimed action, 3010", actionItem(0), 3010, true, {}, 30, 0},
+        {"untimed action, failure", actionItem(0), 5, false, {}, 30, 0},
+        {"timed action, 1641", actionItem(5), 1641, true, {}, 30, 1},
+        {"timed add-on program, 0", packageItem(QString(), kPlayerId), 0, false, {kPlayer}, 30, 1},
+        {"timed add-on program, 1641", packageItem(QString(), kPlayerId), 1641, true, {kPlayer}, 30, 1},
+        {"timed add-on program, 3010", packageItem(QString(), kPlayerId), 3010, true, {kPlayer}, 30, 1},
+        {"timed add-on program, failure", packageItem(QString(), kPlayerId), 1603, false, {}, 30, 1},
+        {"untimed add-on program, 0", packageItem(QString(), kPlayerId), 0, false, {kPlayer}, 0, 1},
+        {"untimed add-on program, 1641", packageItem(QString(), kPlayerId), 1641, true, {kPlayer}, 0, 1},
+        {"untimed add-on program, failure", packageItem(QString(), kPlayerId), 1603, false, {}, 0, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         m_controller = std::make_unique<Controller>(shortControllerWaits(2000));
-        useSettings();
+        useSettings(QString(), QString(), c.playerDuration);
         Access::setOperationType(*m_controller, Controller::OPERATION_TYPE_INSTALL);
         Access::addOperation(*m_controller, c.item);
         Access::addOperation(*m_controller, packageItem(guid("Dorod")));
@@ -107,7 +115,9 @@ TEST_F(ControllerResultsTest, EndOfACustomActionItem)
         EXPECT_EQ(Access::succeededProducts(*m_controller), c.succeeded);
         EXPECT_EQ(Access::pendingProducts(*m_controller).contains(kPlayer), c.succeeded.isEmpty());
         EXPECT_EQ(Access::currentOperation(*m_controller), 1);
-        EXPECT_FALSE(Access::operationOngoingFlag(*m_controller));
+        EXPECT_EQ(Access::progressItemsFinished(*m_controller), c.finishedShares);
+        // The operation goes on with its next item.
+        EXPECT_TRUE(Access::operationOngoingFlag(*m_controller));
         Access::setRunObjects(*m_controller, nullptr, nullptr, nullptr);
     }
 }
@@ -123,8 +133,10 @@ TEST_F(ControllerResultsTest, EndOfAPackageItemRecordsItsProduct)
         {"install", Controller::OPERATION_TYPE_INSTALL, false, false},
         {"install, restart asked", Controller::OPERATION_TYPE_INSTALL, true, true},
         {"repair, restart asked", Controller::OPERATION_TYPE_REPAIR, true, true},
-        {"minor upgrade, restart asked", Controller::OPERATION_TYPE_MINOR_UPGRADE, true, false},
-        {"removal, restart asked", Controller::OPERATION_TYPE_UNINSTALL, true, false},
+        {"minor upgrade, restart asked", Controller::OPERATION_TYPE_MINOR_UPGRADE, true, true},
+        {"removal, restart asked", Controller::OPERATION_TYPE_UNINSTALL, true, true},
+        {"patch update, restart asked", Controller::OPERATION_TYPE_PATCH_UPDATE, true, true},
+        {"removal", Controller::OPERATION_TYPE_UNINSTALL, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);

@@ -64,8 +64,8 @@ TEST_F(ControllerSignalsTest, CancelWhileIdleAndThenContinueReportCancelAndPostN
 {
     Controller controller(shortWaits());
     start(controller);
-    controller.StartOperation(Controller::OPERATION_TYPE_INSTALL);
-    ASSERT_TRUE(m_recorder.waitForCount(2));
+    // An install whose operation already ended.
+    Access::setOperationType(controller, Controller::OPERATION_TYPE_INSTALL);
     QSignalSpy cancelled(&controller, &Controller::installCanceled);
 
     controller.CancelOperation();
@@ -77,8 +77,8 @@ TEST_F(ControllerSignalsTest, CancelWhileIdleAndThenContinueReportCancelAndPostN
     EXPECT_FALSE(Access::operationOngoing(controller));
 
     Access::post(controller, Controller::COMMAND_SCAN_UPDATE_INFOS);
-    ASSERT_TRUE(m_recorder.waitForCount(3));
-    EXPECT_EQ(m_recorder.commands(), (QList<int>{1, 3, 9}));
+    ASSERT_TRUE(m_recorder.waitForCount(2));
+    EXPECT_EQ(m_recorder.commands(), (QList<int>{1, 9}));
 }
 
 TEST_F(ControllerSignalsTest, CancelDuringAPackageAsksTheHandler)

@@ -348,3 +348,36 @@ TEST_F(ControllerStartupTest, EditionsAndMediaComponents)
     setProfile(QStringLiteral("System/MediaComponents"), false);
     EXPECT_FALSE(Access::mediaFrameworkInstalled(*m_controller));
 }
+
+// Only the install path runs start-up checks after its copy: there a check
+// result waits for them. In every other mode (the silent check above all)
+// each outcome reaches the user interface at once.
+TEST_F(ControllerStartupTest, AWebUpdateResultWaitsOnlyForChecksThatWillRun)
+{
+    const struct {
+        int mode;
+        iuReturnValue_t result;
+        const char* heard; // empty: held for the checks
+    } cases[] = {
+        {0x20, IU_FULL_RELEASE_FOUND, "wuFound(1,0,text,3.0,2)"},
+        {0x20, IU_SUCCESS, "wuFound(0,0,2.0,,)"},
+        {0x20, iuReturnValue_t(9), "wuFound(0,0,2.0,,)"},
+        {0x20, iuReturnValue_t(21), "wuFound(0,0,2.0,,)"},
+        {0xC, IU_PATCH_FOUND, "wuFound(1,0,text,3.0,2)"},
+        {0x4C, iuReturnValue_t(9), "wuFound(0,0,2.0,,)"},
+        {0x8, IU_SUCCESS, "wuFound(0,0,2.0,,)"},
+        {0x1, IU_FULL_RELEASE_FOUND, "wuFound(1,0,text,3.0,2)"},
+        {0x2, iuReturnValue_t(9), ""},
+        {0x200, IU_FULL_RELEASE_FOUND, ""},
+        {0x41, IU_SUCCESS, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        SCOPED_TRACE(int(c.result));
+        useSettings(configuration(QString()), c.mode);
+        m_controller->updaterCheckResult(c.result, QStringLiteral("text"), QStringLiteral("3.0"),
+                                         QStringLiteral("2048"), false, false);
+        EXPECT_EQ(m_log->withoutFolders(),
+                  *c.heard ? QStringList{QString::fromLatin1(c.heard)} : QStringList());
+    }
+}

@@ -480,3 +480,27 @@ TEST_F(InstallerServiceTest, TheStatisticsConsentLivesInTheUsersHive)
     EXPECT_FALSE(controller().isCDCAccepted());
     Access::setRunObjects(controller(), nullptr, nullptr, nullptr);
 }
+
+// Every operation that took the pins away puts them back at its end: the
+// minor upgrade as the install and the patch update.
+TEST_F(InstallerServiceTest, OperationsThatUnpinPinAgainAtTheirEnd)
+{
+    create();
+    for (int type : {CInstallationController::OPERATION_TYPE_MINOR_UPGRADE,
+                     CInstallationController::OPERATION_TYPE_PATCH_UPDATE}) {
+        SCOPED_TRACE(type);
+        QFile::remove(machinePath(QStringLiteral("InstallerService/requests.log")));
+        {
+            QSettings pins(machinePath(QStringLiteral("InstallerService/pins.ini")), QSettings::IniFormat);
+            pins.setValue(QStringLiteral("Pins/Taskbar"), true);
+            pins.setValue(QStringLiteral("Pins/StartMenu"), false);
+        }
+        Access::setOperationType(controller(), type);
+        Access::unpin(controller());
+        EXPECT_TRUE(Access::lastOperation(controller()));
+        EXPECT_EQ(requests(), (QList<QByteArray>{requestBytes(QStringLiteral("unpin: ")),
+                                                 requestBytes(QStringLiteral("pin: taskbarpinned "))}));
+        QSettings pins(machinePath(QStringLiteral("InstallerService/pins.ini")), QSettings::IniFormat);
+        EXPECT_TRUE(pins.value(QStringLiteral("Pins/Taskbar")).toBool());
+    }
+}

@@ -101,12 +101,17 @@ TEST_F(ResourceHandlerTest, TheCopierCopiesTheFourFoldersAndReports)
     EXPECT_FALSE(QFileInfo::exists(m_target + QStringLiteral("Installer/Graphic")));
 }
 
-TEST_F(ResourceHandlerTest, OnlyTheTeasersDecideTheReport)
+// A run without its translations, licences or common custom actions
+// cannot go on: each folder that fails to copy fails the copy.
+TEST_F(ResourceHandlerTest, EveryResourceFolderDecidesTheReport)
 {
     const struct {
         const char* missing;
         const char* report;
-    } cases[] = {{"Teasers", "false,true"}, {"Language", "true,true"}, {"Eula", "true,true"}};
+    } cases[] = {{"Teasers", "false,true"},
+                 {"Language", "false,true"},
+                 {"Eula", "false,true"},
+                 {"CommonCustomActions", "false,true"}};
     for (const auto& c : cases) {
         QDir(workPath(QStringLiteral("plain/Installer"))).removeRecursively();
         writeResources({QString::fromLatin1(c.missing)});
