@@ -189,6 +189,61 @@ TEST_P(FileDownloaderTest, AStalledServerEndsByTheNoProgressTimerWithTheConnecti
     EXPECT_EQ(outcome.failures, QList<int>{IU_NO_CONNECTION});
 }
 
+TEST_P(FileDownloaderTest, AServerThatStallsAfterItsFirstBytesIsGivenUp)
+{
+    // Half the file comes in pieces for about a second, longer than the
+    // limit; then nothing more.
+    serve("file.bin", 32 * 1024);
+    m_server->setFault("file.bin", LocalHttpServer::Fault::StallAfterStart);
+    m_server->setSlowPace(1024, 60);
+    m_downloader->setNoProgressInterval(400);
+    for (const bool progress : {true, false}) {
+        // Far less than the server holds the connection: only the stall
+        // limit can end the download within it.
+        const downloadOutcome_t outcome =
+            runDownload(*m_downloader, m_server->url("file.bin"), target(), progress, 60, 5000);
+        EXPECT_EQ(outcome.failures, QList<int>{IU_DOWNLOAD_FAILED}) << progress;
+        EXPECT_TRUE(outcome.finishedTargets.isEmpty()) << progress;
+        EXPECT_EQ(QDir(QFileInfo(target()).absolutePath()).entryList(QDir::Files), QStringList()) << progress;
+    }
+}
+
+TEST_P(FileDownloaderTest, ALinkAtTheTargetIsNeverWrittenThrough)
+{
+    const QByteArray bytes = serve("file.bin", 8 * 1024);
+    const QString kept = writeText(workPath(), "kept.txt", "not to be touched");
+    QDir().mkpath(QFileInfo(target()).absolutePath());
+    const struct {
+        LocalHttpServer::Fault fault;
+        bool arrives;
+        const char* name;
+    } cases[] = {
+        {LocalHttpServer::Fault::None, true, "success"},
+        {LocalHttpServer::Fault::NotFound, false, "not found"},
+        {LocalHttpServer::Fault::WrongLength, false, "broken off"},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(target());
+        ASSERT_TRUE(QFile::link(kept, target())) << c.name;
+        m_server->setFault("file.bin", c.fault);
+        const downloadOutcome_t outcome = runDownload(*m_downloader, m_server->url("file.bin"), target(), true);
+        EXPECT_EQ(readFile(kept), "not to be touched") << c.name;
+        if (c.arrives) {
+            // The file takes the link's place; the link's target stays.
+            EXPECT_EQ(outcome.finishedTargets, QList<QString>{target()}) << c.name;
+            EXPECT_FALSE(QFileInfo(target()).isSymLink()) << c.name;
+            EXPECT_EQ(readFile(target()), bytes) << c.name;
+        } else {
+            EXPECT_EQ(outcome.failures.size(), 1) << c.name;
+            EXPECT_TRUE(QFileInfo(target()).isSymLink()) << c.name;
+        }
+        // Nothing of the transfer is left beside it.
+        EXPECT_EQ(QDir(QFileInfo(target()).absolutePath()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList{QFileInfo(target()).fileName()})
+            << c.name;
+    }
+}
+
 TEST_P(FileDownloaderTest, ASlowDownloadReportsProgressAndArrives)
 {
     const QByteArray bytes = serve("file.bin", 24 * 1024);
