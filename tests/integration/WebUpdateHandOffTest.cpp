@@ -225,8 +225,12 @@ TEST_F(WebUpdateHandOffTest, ATamperedDownloadIsRefusedAndDeleted)
     const webUpdateRun_t result = run(installerFor(m_server->url("updates/").toString()), {"--start-update"});
     EXPECT_EQ(result.endReason, "fullWebUpdateCorruptedInvalidSignature");
     EXPECT_FALSE(result.calls.contains("startToExecuteDownload"));
-    QString id = kMainId;
-    EXPECT_FALSE(QFileInfo::exists(QDir::tempPath() + "/" + id + "/Setup.exe"));
+    // Neither the download nor a copy of it is left in the temporary folder.
+    QStringList left;
+    QDirIterator files(workPath("tmp"), {"Setup.exe"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        left << files.next();
+    EXPECT_EQ(left, QStringList());
     EXPECT_FALSE(QFileInfo::exists(machinePath("started.txt")));
 }
 
