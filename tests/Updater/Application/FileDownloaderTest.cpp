@@ -370,6 +370,39 @@ TEST_F(TransferServiceJobsTest, JobsLeftByAnEarlierRunAreRemovedAsTheirStateSays
     EXPECT_EQ(left, (QStringList{young, other}));
 }
 
+TEST_F(TransferServiceJobsTest, ALinkPutAtAJobsPartialFileBetweenTriesIsNotWrittenThrough)
+{
+    // The partial file lies beside the target, where others may write: a
+    // server error leaves it there until the service tries again.
+    const QByteArray bytes = serve("file.bin", 4096);
+    const QString kept = writeText(workPath(), "kept.txt", "not to be touched");
+    const QString folder = workPath("out");
+    QDir().mkpath(folder);
+    TransferTestControl::setRetryDelayMs(1500);
+    m_server->setFault("file.bin", LocalHttpServer::Fault::ServerError);
+    CFileDownloader downloader;
+    ASSERT_TRUE(downloader.usesTransferService());
+    QSignalSpy finished(&downloader, &CFileDownloader::downloadFinished);
+    QSignalSpy failed(&downloader, &CFileDownloader::downloadFailed);
+    QSignalSpy progress(&downloader, &CFileDownloader::downloadProgress);
+    ASSERT_TRUE(downloader.downloadFile(m_server->url("file.bin"), folder + "/file.bin", false));
+    QStringList partial;
+    for (int i = 0; i < 100 && (partial.isEmpty() || m_server->requestCount("file.bin") == 0); ++i) {
+        QTest::qWait(20);
+        partial = QDir(folder).entryList({"BIT*.tmp"}, QDir::Files | QDir::Hidden);
+    }
+    ASSERT_EQ(partial.size(), 1);
+    ASSERT_TRUE(QFile::remove(folder + "/" + partial.first()));
+    ASSERT_TRUE(QFile::link(kept, folder + "/" + partial.first()));
+    m_server->setFault("file.bin", LocalHttpServer::Fault::None);
+
+    downloadOutcome_t outcome;
+    collectOutcome(finished, failed, progress, &outcome, 10000);
+    EXPECT_EQ(readFile(kept), "not to be touched");
+    ASSERT_EQ(outcome.finishedTargets, QList<QString>{folder + "/file.bin"});
+    EXPECT_EQ(readFile(folder + "/file.bin"), bytes);
+}
+
 TEST_F(TransferServiceJobsTest, AJobThatWasTransferringWhenItsProcessEndedIsFoundSuspended)
 {
     TransferTestControl::addLeftoverJob("Any", WinBits::BG_JOB_STATE_TRANSFERRING, QDateTime::currentDateTimeUtc());
