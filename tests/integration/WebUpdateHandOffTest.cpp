@@ -10,6 +10,7 @@
 #include "tests/driver/DriverTestSupport.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/PayloadBuilder.h"
+#include "tests/support/TempFolderOverride.h"
 #include "tests/support/TestSigning.h"
 #include "tests/support/Utf16Text.h"
 
@@ -68,9 +69,7 @@ protected:
         useDemoMachine();
         // Downloads land in the temporary folder: one of this test's own, so
         // that parallel tests and earlier runs never share them.
-        m_previousTemp = qgetenv("TMPDIR");
-        QDir().mkpath(workPath("tmp"));
-        qputenv("TMPDIR", QFile::encodeName(workPath("tmp")));
+        m_temp = std::make_unique<TempFolderOverride>(workPath("tmp"));
         QDir().mkpath(workPath("served/updates"));
         m_server = std::make_unique<LocalHttpServer>(workPath("served"));
         ASSERT_TRUE(m_server->start());
@@ -78,10 +77,7 @@ protected:
     void TearDown() override
     {
         m_server.reset();
-        if (m_previousTemp.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", m_previousTemp);
+        m_temp.reset();
         SampleInstallerTest::TearDown();
     }
 
@@ -169,7 +165,7 @@ protected:
     }
 
     std::unique_ptr<LocalHttpServer> m_server;
-    QByteArray m_previousTemp;
+    std::unique_ptr<TempFolderOverride> m_temp;
 };
 
 TEST_F(WebUpdateHandOffTest, NothingNewerGivesTheNoUpdateAnswer)

@@ -7,6 +7,7 @@
 #include "tests/Application/Engine/ControllerTestAccess.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/SigningTest.h"
+#include "tests/support/TempFolderOverride.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -65,19 +66,14 @@ protected:
     {
         SigningTest::SetUp();
         // The controller's private copies go to a temporary folder of this test.
-        m_previousTemp = qgetenv("TMPDIR");
-        QDir().mkpath(workPath(QStringLiteral("tmp")));
-        qputenv("TMPDIR", QFile::encodeName(workPath(QStringLiteral("tmp"))));
+        m_temp = std::make_unique<TempFolderOverride>(workPath(QStringLiteral("tmp")));
         m_controller = std::make_unique<CInstallationController>(shortControllerWaits(2000));
         Access::setExpectedSigner(*m_controller, TestSigning::subjectNameMd5(m_pki.signer));
     }
     void TearDown() override
     {
         m_controller.reset();
-        if (m_previousTemp.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", m_previousTemp);
+        m_temp.reset();
         SigningTest::TearDown();
     }
 
@@ -88,8 +84,8 @@ protected:
         return path;
     }
 
+    std::unique_ptr<TempFolderOverride> m_temp;
     std::unique_ptr<CInstallationController> m_controller;
-    QByteArray m_previousTemp;
 };
 
 TEST_F(ControllerWebUpdateFilesTest, AnUntrustedCachedInstallerReportedForAPatchStaysInPlace)

@@ -8,6 +8,7 @@
 #include "tests/support/InstalledProduct.h"
 #include "tests/support/QtMessageCapture.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/TempFolderOverride.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -46,16 +47,11 @@ protected:
         DownloadTest::SetUp();
         m_installationId = QStringLiteral("{TEST-%1}").arg(QDateTime::currentMSecsSinceEpoch());
         // The downloads go to a temporary folder of this test's own.
-        m_previousTemp = qgetenv("TMPDIR");
-        QDir().mkpath(workPath("tmp"));
-        qputenv("TMPDIR", QFile::encodeName(workPath("tmp")));
+        m_temp = std::make_unique<TempFolderOverride>(workPath("tmp"));
     }
     void TearDown() override
     {
-        if (m_previousTemp.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", m_previousTemp);
+        m_temp.reset();
         DownloadTest::TearDown();
     }
     QString settingsName() const
@@ -92,7 +88,7 @@ protected:
     QString folderUrl() const { return m_server->url("updates/").toString(); }
 
     QString m_installationId;
-    QByteArray m_previousTemp;
+    std::unique_ptr<TempFolderOverride> m_temp;
 };
 
 } // namespace
