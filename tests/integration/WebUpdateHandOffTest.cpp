@@ -71,7 +71,9 @@ protected:
         // that parallel tests and earlier runs never share them.
         m_temp = std::make_unique<TempFolderOverride>(workPath("tmp"));
         QDir().mkpath(workPath("served/updates"));
-        m_server = std::make_unique<LocalHttpServer>(workPath("served"));
+        // Building the sample takes long on a busy machine: the server
+        // must outlive it.
+        m_server = std::make_unique<LocalHttpServer>(workPath("served"), 200, 600000);
         ASSERT_TRUE(m_server->start());
     }
     void TearDown() override
