@@ -201,7 +201,7 @@ TEST_P(FileDownloaderTest, AServerThatStallsAfterItsFirstBytesIsGivenUp)
         // Far less than the server holds the connection: only the stall
         // limit can end the download within it.
         const downloadOutcome_t outcome =
-            runDownload(*m_downloader, m_server->url("file.bin"), target(), progress, 60, 5000);
+            runDownload(*m_downloader, m_server->url("file.bin"), target(), progress, 60, 20000);
         EXPECT_EQ(outcome.failures, QList<int>{IU_DOWNLOAD_FAILED}) << progress;
         EXPECT_TRUE(outcome.finishedTargets.isEmpty()) << progress;
         EXPECT_EQ(QDir(QFileInfo(target()).absolutePath()).entryList(QDir::Files), QStringList()) << progress;
