@@ -15,6 +15,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace TransferService {
 
 namespace {
@@ -134,8 +137,17 @@ void CTransferWorker::startJob(const QString& id)
         transientLocked(job, WinBits::HRESULT_CONNECTION_FAILED);
         return;
     }
-    auto* file = new QFile(job->tempName);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // The partial file lies beside the target, where others may write: each
+    // try makes it new, never opened through a link. Whatever stands at its
+    // name (our partial file of a try before, or a link put there
+    // meanwhile) goes itself.
+    const QByteArray tempName = QFile::encodeName(job->tempName);
+    ::unlink(tempName.constData());
+    const int fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    auto* file = new QFile();
+    if (fd < 0 || !file->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         delete file;
         failLocked(job, WinBits::E_ACCESSDENIED);
         return;

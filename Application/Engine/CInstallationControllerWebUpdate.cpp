@@ -230,8 +230,12 @@ void CInstallationController::updaterDownloadResult(iuReturnValue_t result, QStr
             m_downloadedText = text;
             emit fullWebUpdateDownloaded();
         } else {
-            // A download that fails its check is of no use to anybody.
-            QFile::remove(file);
+            // A download that fails its check is of no use to anybody. For
+            // a patch the file named is the product's cached installer,
+            // which repair and removal still need: only a file the update
+            // library downloaded into its own folder goes.
+            if (m_pUpdateManager && m_pUpdateManager->isOwnDownload(file))
+                QFile::remove(file);
             emit fullWebUpdateCorruptedInvalidSignature();
         }
     } else if (result == IU_DOWNLOAD_CANCELLED) {

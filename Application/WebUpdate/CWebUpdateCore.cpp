@@ -25,6 +25,8 @@ enum eventIndex_t { EVENT_CHECK = 0, EVENT_DOWNLOAD_UPDATE = 1, EVENT_TERMINATE 
 
 constexpr DWORD kWaitObject0 = 0;
 constexpr DWORD kWaitTimeout = 258;
+// An hour: longer than any server should take to answer.
+constexpr qlonglong kMaxConnectTimeoutSeconds = 3600;
 } // namespace
 
 std::atomic<CWebUpdateCore*> CWebUpdateCore::s_instance{nullptr};
@@ -52,6 +54,10 @@ CWebUpdateCore::~CWebUpdateCore()
         QMutexLocker lock(&m_context->ownerMutex);
         m_context->owner = nullptr;
     }
+    // The settings and the package handler belong to the run, which may
+    // free them as soon as we are gone: a worker still busy uses them no
+    // more.
+    m_context->releaseSettings();
     m_context->cancel = true;
     WinSync::SetEvent(m_context->events[EVENT_TERMINATE]);
     const DWORD waited = m_hWorker ? WinSync::WaitForSingleObject(m_hWorker, m_stopWaitMs) : DWORD(0xFFFFFFFF);
@@ -91,9 +97,13 @@ bool CWebUpdateCore::Init(const QString& languageCode, unsigned languageId, CIns
         QString timeout;
         QString address;
         settings->GetWebUpdateSettings(enabled, timeout, address);
+        // 0 keeps the internet handle's default. A value below 1 would wait
+        // about fifty days as an unsigned number of milliseconds, a large
+        // one overflow: both are bounded.
         bool numeric = false;
-        const int seconds = timeout.toInt(&numeric);
-        context.connectTimeoutMs = numeric ? seconds * 1000 : 0;
+        const qlonglong seconds = timeout.toLongLong(&numeric);
+        context.connectTimeoutMs =
+            numeric && seconds > 0 ? int(qMin<qlonglong>(seconds, kMaxConnectTimeoutSeconds) * 1000) : 0;
         if (!context.internet) {
             context.internet = WinInet::InternetOpenW(QStringLiteral("Installer"),
                                                       WinInet::INTERNET_OPEN_TYPE_PRECONFIG, QString(), QString(), 0);
@@ -185,7 +195,7 @@ DWORD CWebUpdateCore::WebUpdateThread(std::shared_ptr<webUpdateContext_t> contex
     const QString method = QStringLiteral("CWebUpdateCore::WebUpdateThread()");
     InstallerTrace::start(method);
     bool running = true;
-    while (context->settings && running) {
+    while (context->hasSettings() && running) {
         const DWORD waited = WinSync::WaitForMultipleObjects(5, context->events, FALSE, 0xFFFFFFFF);
         qDebug().noquote() << QStringLiteral("CWebUpdateCore::WebUpdateThread() signaled.");
         switch (waited - kWaitObject0) {
@@ -276,6 +286,8 @@ bool CWebUpdateCore::UpdateConfigurationFile()
 
 bool CWebUpdateCore::updateConfigurationFile(webUpdateContext_t& context)
 {
+    // The settings are used throughout; the core may let go of them meanwhile.
+    QMutexLocker settingsLock(&context.settingsMutex);
     const QString path = localPath(context.configurationPath);
     QByteArray bytes;
     if (!context.settings || !readFileBytes(path, &bytes)) {

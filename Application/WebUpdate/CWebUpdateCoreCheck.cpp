@@ -22,7 +22,7 @@ namespace {
 
 const char kCheck[] = "CWebUpdateCore::_CheckForUpdate()";
 
-enum class fetch_t { Ok, NoConnection, NotOpened, NoLength, ReadFailed, ParseFailed, NoDescription };
+enum class fetch_t { Ok, NoConnection, NotOpened, NoLength, ReadFailed, ParseFailed, NoDescription, Gone };
 
 void debugLine(const QString& text)
 {
@@ -30,8 +30,9 @@ void debugLine(const QString& text)
 }
 
 // Downloads a package configuration and parses it into the settings'
-// web-update list; *downloaded is the first description it added.
-fetch_t fetchConfiguration(const webUpdateContext_t& context, const QString& url, pkgInfo_t** downloaded)
+// web-update list; *downloaded is a copy of the first description it added.
+// Gone when the core let go of the settings meanwhile.
+fetch_t fetchConfiguration(webUpdateContext_t& context, const QString& url, pkgInfo_t* downloaded)
 {
     DWORD flags = 0;
     if (!InternetGetConnectedState(&flags, 0)) {
@@ -47,7 +48,7 @@ fetch_t fetchConfiguration(const webUpdateContext_t& context, const QString& url
             debugLine(QStringLiteral("%1 InternetGetLastResponseInfo() ec: %2").arg(kCheck).arg(code));
             debugLine(QStringLiteral("%1 InternetGetLastResponseInfo() str: %2").arg(kCheck, text));
         }
-        return fetch_t::NotOpened;
+        return context.hasSettings() ? fetch_t::NotOpened : fetch_t::Gone;
     }
     fetch_t result = fetch_t::Ok;
     DWORD length = 0;
@@ -59,18 +60,24 @@ fetch_t fetchConfiguration(const webUpdateContext_t& context, const QString& url
     } else if (!RemoteFile::readAnnounced(file, length, &bytes) || RemoteFile::isErrorAnswer(file, bytes)) {
         debugLine(QStringLiteral("InternetReadFile() failed, ec: %1").arg(WinSystem::GetLastError()));
         result = fetch_t::ReadFailed;
-    } else {
-        const unsigned before = context.settings->GetNumberOfWebUpdatePackages();
-        int segments = 0;
-        if (!context.settings->LoadPkgSettings(bytes.constData(), unsigned(bytes.size()), segments)) {
-            debugLine(QStringLiteral("ExtractConfigUrlFile() failed!"));
-            result = fetch_t::ParseFailed;
-        } else if (!context.settings->GetWebUpdatePackage(before, *downloaded) || !*downloaded) {
-            result = fetch_t::NoDescription;
-        }
     }
     InternetCloseHandle(file);
-    return result;
+    const bool held = context.withSettings([&](CInstallationSettings& settings) {
+        if (result != fetch_t::Ok)
+            return;
+        const unsigned before = settings.GetNumberOfWebUpdatePackages();
+        int segments = 0;
+        pkgInfo_t* added = nullptr;
+        if (!settings.LoadPkgSettings(bytes.constData(), unsigned(bytes.size()), segments)) {
+            debugLine(QStringLiteral("ExtractConfigUrlFile() failed!"));
+            result = fetch_t::ParseFailed;
+        } else if (!settings.GetWebUpdatePackage(before, added) || !added) {
+            result = fetch_t::NoDescription;
+        } else {
+            *downloaded = *added;
+        }
+    });
+    return held ? result : fetch_t::Gone;
 }
 
 // candidate newer than base: a number above base, never ALWAYS or NEVER.
@@ -99,24 +106,31 @@ constexpr DWORD kSmallestLanguageInstaller = 2000000;
 // newer main package; true when it did.
 bool checkInstaller(webUpdateContext_t& context, const QString& address)
 {
-    pkgInfo_t* downloaded = nullptr;
+    pkgInfo_t downloaded;
     if (fetchConfiguration(context, address, &downloaded) != fetch_t::Ok)
         return false;
-    pkgInfo_t* local = nullptr;
-    if (!context.settings->GetPackage(unsigned(context.settings->GetMainPackageIndex()), local) || !local)
+    QString localVersion;
+    bool hasMain = false;
+    context.withSettings([&](CInstallationSettings& settings) {
+        pkgInfo_t* local = nullptr;
+        hasMain = settings.GetPackage(unsigned(settings.GetMainPackageIndex()), local) && local;
+        if (hasMain)
+            localVersion = local->version;
+    });
+    if (!hasMain)
         return false;
-    if (!isNewer(local->version, downloaded->version))
+    if (!isNewer(localVersion, downloaded.version))
         return false;
-    if (downloaded->useFullUpgrade != QLatin1String("ALWAYS") && !isNewer(local->version, downloaded->useFullUpgrade))
+    if (downloaded.useFullUpgrade != QLatin1String("ALWAYS") && !isNewer(localVersion, downloaded.useFullUpgrade))
         return false;
-    if (!PlainName::isPlain(downloaded->packageName)) {
-        debugLine(QStringLiteral("%1 Refused installer name: %2").arg(kCheck, downloaded->packageName));
+    if (!PlainName::isPlain(downloaded.packageName)) {
+        debugLine(QStringLiteral("%1 Refused installer name: %2").arg(kCheck, downloaded.packageName));
         return false;
     }
 
     const QString tempFolder = WinFolders::GetTempPath();
-    QString name = downloaded->packageName;
-    QString url = downloaded->packageUrl;
+    QString name = downloaded.packageName;
+    QString url = downloaded.packageUrl;
     if (!context.languageSuffix.isEmpty()) {
         name = withSuffix(name, context.languageSuffix);
         url = withSuffix(url, context.languageSuffix);
@@ -125,11 +139,13 @@ bool checkInstaller(webUpdateContext_t& context, const QString& address)
             RemoteFile::contentLength(file, &length);
             // A small language installer only points to the one for all.
             if (length < kSmallestLanguageInstaller) {
-                name = withAll(downloaded->packageName);
-                url = withAll(downloaded->packageUrl);
+                name = withAll(downloaded.packageName);
+                url = withAll(downloaded.packageUrl);
             }
             InternetCloseHandle(file);
         }
+        if (!context.hasSettings())
+            return false;
     } else {
         name = withAll(name);
         url = withAll(url);
@@ -147,7 +163,7 @@ bool checkInstaller(webUpdateContext_t& context, const QString& address)
 // package phase must stop.
 bool checkPackage(webUpdateContext_t& context, const pkgInfo_t& local)
 {
-    pkgInfo_t* downloaded = nullptr;
+    pkgInfo_t downloaded;
     switch (fetchConfiguration(context, local.packageConfigUrl, &downloaded)) {
     case fetch_t::Ok:
         break;
@@ -163,12 +179,12 @@ bool checkPackage(webUpdateContext_t& context, const pkgInfo_t& local)
     QString value;
     DWORD size = 255;
     const UINT installed =
-        WinMsi::MsiGetProductInfo(downloaded->productCode, QStringLiteral("InstalledProductName"), &value, &size);
+        WinMsi::MsiGetProductInfo(downloaded.productCode, QStringLiteral("InstalledProductName"), &value, &size);
     if (installed == ERROR_SUCCESS) {
         base = local.version;
     } else if (installed == ERROR_UNKNOWN_PRODUCT) {
         QString relatedCode;
-        const UINT found = WinMsi::MsiEnumRelatedProducts(downloaded->upgradeCode, 0, 0, &relatedCode);
+        const UINT found = WinMsi::MsiEnumRelatedProducts(downloaded.upgradeCode, 0, 0, &relatedCode);
         if (found == ERROR_SUCCESS) {
             size = 255;
             if (WinMsi::MsiGetProductInfo(relatedCode, QStringLiteral("VersionString"), &base, &size)
@@ -183,11 +199,11 @@ bool checkPackage(webUpdateContext_t& context, const pkgInfo_t& local)
     } else {
         return true;
     }
-    if (!isNewer(base, downloaded->version))
+    if (!isNewer(base, downloaded.version))
         return true;
     const bool patch =
-        !related && downloaded->productCode == local.productCode && !downloaded->patchVersion.isEmpty();
-    CWebUpdateCore::AddPackageUpdate(&context, &local, downloaded, patch);
+        !related && downloaded.productCode == local.productCode && !downloaded.patchVersion.isEmpty();
+    CWebUpdateCore::AddPackageUpdate(&context, &local, &downloaded, patch);
     return true;
 }
 
@@ -197,17 +213,21 @@ void CWebUpdateCore::_CheckForUpdate(const std::shared_ptr<webUpdateContext_t>& 
 {
     const QString method = QString::fromLatin1(kCheck);
     InstallerTrace::start(method);
-    if (!context->internet || !context->settings || !context->packageHandler) {
+    QString enabled;
+    QString timeout;
+    QString address;
+    bool ready = false;
+    context->withSettings([&](CInstallationSettings& settings) {
+        ready = context->packageHandler != nullptr;
+        settings.GetWebUpdateSettings(enabled, timeout, address);
+    });
+    if (!context->internet || !ready) {
         const int count = context->items.size();
         withOwner(context, [count](CWebUpdateCore* core) { emit core->checkUpdateFinished(count, true); });
         InstallerTrace::write(method + QStringLiteral(" END"));
         return;
     }
     context->items.clear();
-    QString enabled;
-    QString timeout;
-    QString address;
-    context->settings->GetWebUpdateSettings(enabled, timeout, address);
 
     bool found = false;
     bool ok = true;
@@ -221,12 +241,23 @@ void CWebUpdateCore::_CheckForUpdate(const std::shared_ptr<webUpdateContext_t>& 
                 debugLine(QStringLiteral("%1 Exception catched during internet access!").arg(kCheck));
             }
         }
-        pkgInfo_t* local = nullptr;
-        for (unsigned i = 0; !found && ok && context->settings->GetPackage(i, local); ++i) {
-            if (!local || local->packageConfigUrl.isEmpty())
+        // Each package is copied out of the settings: they may be gone
+        // after the next network call.
+        pkgInfo_t local;
+        const auto nextPackage = [&context, &local](unsigned index) {
+            bool more = false;
+            context->withSettings([&](CInstallationSettings& settings) {
+                pkgInfo_t* package = nullptr;
+                more = settings.GetPackage(index, package);
+                local = package ? *package : pkgInfo_t();
+            });
+            return more;
+        };
+        for (unsigned i = 0; !found && ok && nextPackage(i); ++i) {
+            if (local.packageConfigUrl.isEmpty())
                 continue;
             try {
-                ok = checkPackage(*context, *local);
+                ok = checkPackage(*context, local) && context->hasSettings();
             } catch (...) {
                 debugLine(QStringLiteral("%1 Exception catched during internet access!").arg(kCheck));
                 ok = false;

@@ -61,8 +61,11 @@ void CWebUpdateCore::_DownloadTeasers(const std::shared_ptr<webUpdateContext_t>&
     QString enabled;
     QString timeout;
     QString address;
-    if (context->settings)
-        context->settings->GetWebUpdateSettings(enabled, timeout, address);
+    QString url;
+    context->withSettings([&](CInstallationSettings& settings) {
+        settings.GetWebUpdateSettings(enabled, timeout, address);
+        url = settings.GetTeaserConfigUrl();
+    });
 
     const auto readLocal = [&file, &text] {
         if (readFileBytes(CoreFiles::localPath(file), &text))
@@ -76,7 +79,6 @@ void CWebUpdateCore::_DownloadTeasers(const std::shared_ptr<webUpdateContext_t>&
     } else {
         debugLine(QStringLiteral("%1 Web Update enabled in settings -> read teasers from web.").arg(kTeasers));
         try {
-            const QString url = context->settings->GetTeaserConfigUrl();
             if (!url.isEmpty())
                 ok = DownloadTeaserFile(url, file, context.get(), &text);
             if (ok) {

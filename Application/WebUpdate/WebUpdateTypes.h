@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <functional>
 
 class CInstallationSettings;
 class CInstallationPackageHandler;
@@ -51,8 +52,35 @@ struct webUpdateContext_t {
     // Closed with the last holder, so that a worker left to finish never
     // works on a closed handle.
     WinInet::HINTERNET internet = nullptr;
+    // The run's, not owned: the core lets go of both when it goes, while a
+    // worker left to finish may still run. The worker reaches them only
+    // through withSettings and never keeps a pointer into them.
     CInstallationSettings* settings = nullptr;
     CInstallationPackageHandler* packageHandler = nullptr;
+    QMutex settingsMutex;
+
+    // Runs work with the settings while the core still holds them; false
+    // (nothing run) once it let them go.
+    bool withSettings(const std::function<void(CInstallationSettings&)>& work)
+    {
+        QMutexLocker lock(&settingsMutex);
+        if (!settings)
+            return false;
+        work(*settings);
+        return true;
+    }
+    bool hasSettings()
+    {
+        QMutexLocker lock(&settingsMutex);
+        return settings != nullptr;
+    }
+    // Called by the core as it goes: waits for a use under way to end.
+    void releaseSettings()
+    {
+        QMutexLocker lock(&settingsMutex);
+        settings = nullptr;
+        packageHandler = nullptr;
+    }
     QString root;
     QString configurationPath;
     QString languageSuffix;

@@ -195,8 +195,10 @@ void CFileDownloaderPrivate::stopTimers()
 
 void CFileDownloaderPrivate::onDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
 {
-    if (mpNoProgressTimer)
-        mpNoProgressTimer->stop();
+    // The limit covers the whole transfer: it starts again with every new
+    // byte, so a server that stalls after its first bytes is given up too.
+    if (mpNoProgressTimer && mTransferActive && bytesReceived > mBytesReceived)
+        mpNoProgressTimer->start();
     mBytesReceived = bytesReceived;
     mBytesTotal = bytesTotal;
 }

@@ -22,8 +22,8 @@ public:
     explicit CFileDownloader(QObject* parent = nullptr);
     ~CFileDownloader() override;
 
-    // How long a download may go without its first progress report before
-    // it fails (30 s unless set); for tests and slow links.
+    // How long a download may go without new bytes, at its start or later,
+    // before it fails (30 s unless set); for tests and slow links.
     void setNoProgressInterval(int milliseconds);
     // True when the transfer-service back end does the work.
     bool usesTransferService() const;

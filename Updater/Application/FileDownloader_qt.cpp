@@ -1,7 +1,9 @@
 #include "Updater/Application/FileDownloader_qt.h"
 
+#include "Application/Engine/SafeWrite.h"
 #include "Application/Utilities/InstallerTrace.h"
 
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
@@ -42,6 +44,7 @@ CQtFileDownloaderPrivate::CQtFileDownloaderPrivate(CFileDownloader* owner)
 CQtFileDownloaderPrivate::~CQtFileDownloaderPrivate()
 {
     releaseReply();
+    dropFile();
 }
 
 bool CQtFileDownloaderPrivate::startDownload(const QUrl& url, const QString& target, bool sendProgressInfo)
@@ -57,10 +60,13 @@ bool CQtFileDownloaderPrivate::downloadUsingQt(const QUrl& url, const QString& t
     mSendProgressInfo = sendProgressInfo;
     // One download at a time: whatever ran before says nothing more.
     releaseReply();
-    if (mFile.isOpen())
-        mFile.close();
-    mFile.setFileName(target);
-    if (!mFile.open(QIODevice::ReadWrite | QIODevice::Truncate)) {
+    dropFile();
+    // Written beside the target and renamed over it once whole: a link at
+    // the target is replaced, never followed, and a failed download leaves
+    // only its own file behind, which goes too.
+    mpFile = std::make_unique<SafeWrite::CSafeFile>(QFileInfo(target).absolutePath(), target, SafeWrite::Plain);
+    if (!mpFile->open()) {
+        mpFile.reset();
         InstallerTrace::write(QStringLiteral("Downloading file with Qt failed: ") + url.toString());
         return false;
     }
@@ -135,7 +141,7 @@ void CQtFileDownloaderPrivate::onReadyRead()
     const QByteArray data = mpReply->readAll();
     if (data.isEmpty())
         return;
-    if (!mFile.isOpen() || mFile.write(data) != data.size()) {
+    if (!mpFile || !mpFile->write(data.constData(), data.size())) {
         InstallerTrace::write(QStringLiteral("Downloading file with Qt failed: ") + mDownloadUrl.toString());
         onDownloadError(IU_DOWNLOAD_NOT_STARTED);
     }
@@ -153,7 +159,7 @@ void CQtFileDownloaderPrivate::onFinished(QNetworkReply* reply)
 {
     InstallerTrace::write(QStringLiteral("CFileDownloader::onFinished"));
     if (!reply) {
-        mFile.close();
+        dropFile();
         InstallerTrace::write(QStringLiteral("CQtFileDownloaderPrivate::onFinished() Error: QNetworkReply == NULL!"));
         onDownloadError(codeForError(QNetworkReply::UnknownContentError));
         return;
@@ -165,9 +171,7 @@ void CQtFileDownloaderPrivate::onFinished(QNetworkReply* reply)
     }
     // What is left of the body belongs to the file.
     const QByteArray rest = reply->readAll();
-    bool written = rest.isEmpty() || (mFile.isOpen() && mFile.write(rest) == rest.size());
-    written = mFile.isOpen() && mFile.flush() && written;
-    mFile.close();
+    const bool written = mpFile && (rest.isEmpty() || mpFile->write(rest.constData(), rest.size())) && mpFile->close();
 
     const QUrl url = reply->url();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -182,10 +186,14 @@ void CQtFileDownloaderPrivate::onFinished(QNetworkReply* reply)
         // of unannounced length cannot be told complete.
         InstallerTrace::detail(QStringLiteral("Downloading file with Qt failed: %1"), urlText);
         onDownloadError(codeForError(QNetworkReply::UnknownContentError));
+    } else if (!mpFile->commit()) {
+        InstallerTrace::detail(QStringLiteral("Downloading file with Qt failed: %1"), urlText);
+        onDownloadError(codeForError(QNetworkReply::UnknownContentError));
     } else {
         InstallerTrace::detail(QStringLiteral("Downloading file with Qt succeeded: %1"), urlText);
         onDownloadFinished(url, mTargetFile);
     }
+    dropFile();
     releaseReply();
 }
 
@@ -221,8 +229,12 @@ void CQtFileDownloaderPrivate::cancelDownload()
 void CQtFileDownloaderPrivate::discardDownload()
 {
     releaseReply();
-    if (mFile.isOpen())
-        mFile.close();
-    if (QFile::exists(mFile.fileName()))
-        mFile.remove();
+    dropFile();
+}
+
+void CQtFileDownloaderPrivate::dropFile()
+{
+    if (mpFile)
+        mpFile->cancel();
+    mpFile.reset();
 }

@@ -1,14 +1,20 @@
 #pragma once
 // The downloader's back end over Qt's network access: one HTTP GET per
-// download, the body streamed into the target file, judged when the reply
-// finishes. Used when the transfer service cannot be had.
+// download, the body streamed into a new file beside the target (never
+// through a link), judged when the reply finishes and only then renamed
+// into place. Used when the transfer service cannot be had.
 
 #include "Updater/Application/FileDownloaderPrivate.h"
 
-#include <QFile>
 #include <QMutex>
 #include <QNetworkReply>
 #include <QPointer>
+
+#include <memory>
+
+namespace SafeWrite {
+class CSafeFile;
+}
 
 class QNetworkAccessManager;
 
@@ -37,8 +43,11 @@ private:
     // us any more, a running reply is aborted.
     void releaseReply();
 
+    // Whatever of the body was not committed goes with the file object.
+    void dropFile();
+
     QMutex mReplyMutex;
-    QFile mFile;
+    std::unique_ptr<SafeWrite::CSafeFile> mpFile;
     QPointer<QNetworkAccessManager> mpDownloadManager;
     QPointer<QNetworkReply> mpReply;
 };

@@ -122,6 +122,11 @@ bool CUpdateManager::isFileTrusted(const QString& path)
     return d->isFileTrusted(path);
 }
 
+bool CUpdateManager::isOwnDownload(const QString& path) const
+{
+    return d->isOwnDownload(path);
+}
+
 QUrl CUpdateManager::baseUrl() const
 {
     return QUrl(d->mBaseUrl);

@@ -44,6 +44,10 @@ public:
     bool cancel();
     void setProxy(const QNetworkProxy& proxy);
     bool isFileTrusted(const QString& path);
+    // Whether path is a file this manager downloaded into its own folder
+    // (a full release or the update file); a patch's reported path, the
+    // cached installer it applies to, never is.
+    bool isOwnDownload(const QString& path) const;
     QUrl baseUrl() const;
 
     int registerToTracer() override;

@@ -4,9 +4,12 @@
 #include "Updater/Application/FileDownloader.h"
 #include "Updater/Application/platform/win/FileDownloader_win.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
+
+#include <cstdlib>
 
 #include <atomic>
 
@@ -33,6 +36,30 @@ CUpdateManagerPrivate::~CUpdateManagerPrivate()
     clearQueue();
     qDeleteAll(mDownloadedItems);
     mDownloadedItems.clear();
+    // What was downloaded has been taken by then: the engine checks and
+    // starts a copy of its own.
+    if (!mDownloadFolder.isEmpty())
+        QDir(mDownloadFolder).removeRecursively();
+}
+
+QString CUpdateManagerPrivate::downloadFolder()
+{
+    if (mDownloadFolder.isEmpty()) {
+        // mkdtemp makes a new folder with mode 0700, or fails.
+        QByteArray name = QFile::encodeName(QDir::tempPath() + QStringLiteral("/BreltUpdate-XXXXXX"));
+        if (::mkdtemp(name.data()))
+            mDownloadFolder = QDir::cleanPath(QFile::decodeName(name));
+        else
+            InstallerTrace::detail(QStringLiteral("CUpdateManagerPrivate::downloadFolder() no private folder in %1"),
+                                   QDir::tempPath());
+    }
+    return mDownloadFolder;
+}
+
+bool CUpdateManagerPrivate::isOwnDownload(const QString& path) const
+{
+    return !mDownloadFolder.isEmpty() && !path.isEmpty()
+           && QDir::cleanPath(QFileInfo(path).absoluteFilePath()).startsWith(mDownloadFolder + QLatin1Char('/'));
 }
 
 void CUpdateManagerPrivate::createFileDownloader()

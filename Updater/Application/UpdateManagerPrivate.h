@@ -20,8 +20,8 @@ class CUpdateManagerPrivate : public QObject
 
 public:
     explicit CUpdateManagerPrivate(CUpdateManager* owner);
-    // Frees the downloader and the items of both queues; the owner ends
-    // the worker thread first.
+    // Frees the downloader and the items of both queues and removes the
+    // download folder; the owner ends the worker thread first.
     ~CUpdateManagerPrivate() override;
 
     iuReturnValue_t init(const QString& installationId, uint languageId, const QString& configUrl,
@@ -38,6 +38,14 @@ public:
     void downloadNext();
     bool startNextDownload();
     void clearQueue();
+
+    // The folder of this manager's downloads: made new in the temporary
+    // folder on first use, open to the installer's user only, so that no
+    // one else can place a file or a link in it. Empty when it cannot be
+    // made.
+    QString downloadFolder();
+    // Whether path lies in that folder.
+    bool isOwnDownload(const QString& path) const;
 
     virtual iuReturnValue_t parseSettingsFile(const QString& path, bool* forced, QString* text, bool* warning);
     virtual QString localPathFor(const QString& fileName);
@@ -63,6 +71,7 @@ public:
     QVector<downloadItem_t*> mDownloadedItems;
     QString mLocalInstallerPath;
     CJYTracer* mpTracer = nullptr;
+    QString mDownloadFolder;
 
 public slots:
     void onDownloadProgress(const QUrl& url, unsigned int percentDone, unsigned int secondsLeft);

@@ -10,6 +10,7 @@
 #include "tests/driver/DriverTestSupport.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/PayloadBuilder.h"
+#include "tests/support/TempFolderOverride.h"
 #include "tests/support/TestSigning.h"
 #include "tests/support/Utf16Text.h"
 
@@ -69,20 +70,17 @@ protected:
         useDemoMachine();
         // Downloads land in the temporary folder: one of this test's own, so
         // that parallel tests and earlier runs never share them.
-        m_previousTemp = qgetenv("TMPDIR");
-        QDir().mkpath(workPath("tmp"));
-        qputenv("TMPDIR", QFile::encodeName(workPath("tmp")));
+        m_temp = std::make_unique<TempFolderOverride>(workPath("tmp"));
         QDir().mkpath(workPath("served/updates"));
-        m_server = std::make_unique<LocalHttpServer>(workPath("served"));
+        // Building the sample takes long on a busy machine: the server
+        // must outlive it.
+        m_server = std::make_unique<LocalHttpServer>(workPath("served"), 200, 600000);
         ASSERT_TRUE(m_server->start());
     }
     void TearDown() override
     {
         m_server.reset();
-        if (m_previousTemp.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", m_previousTemp);
+        m_temp.reset();
         SampleInstallerTest::TearDown();
     }
 
@@ -174,7 +172,7 @@ protected:
     }
 
     std::unique_ptr<LocalHttpServer> m_server;
-    QByteArray m_previousTemp;
+    std::unique_ptr<TempFolderOverride> m_temp;
 };
 
 TEST_F(WebUpdateHandOffTest, NothingNewerGivesTheNoUpdateAnswer)
@@ -230,8 +228,12 @@ TEST_F(WebUpdateHandOffTest, ATamperedDownloadIsRefusedAndDeleted)
     const webUpdateRun_t result = run(installerFor(m_server->url("updates/").toString()), {"--start-update"});
     EXPECT_EQ(result.endReason, "fullWebUpdateCorruptedInvalidSignature");
     EXPECT_FALSE(result.calls.contains("startToExecuteDownload"));
-    QString id = kMainId;
-    EXPECT_FALSE(QFileInfo::exists(QDir::tempPath() + "/" + id + "/Setup.exe"));
+    // Neither the download nor a copy of it is left in the temporary folder.
+    QStringList left;
+    QDirIterator files(workPath("tmp"), {"Setup.exe"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        left << files.next();
+    EXPECT_EQ(left, QStringList());
     EXPECT_FALSE(QFileInfo::exists(machinePath("started.txt")));
 }
 

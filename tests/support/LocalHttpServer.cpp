@@ -61,7 +61,8 @@ public:
     void handle(QTcpSocket* socket, QByteArray* buffer);
     void answer(QTcpSocket* socket, const request_t& request);
     void sendFile(QTcpSocket* socket, const QString& path, bool announce, qint64 extra);
-    void sendSlow(QTcpSocket* socket, const QByteArray& body);
+    // Sends the body in pieces up to stopAt (the whole body: then closes).
+    void sendSlow(QTcpSocket* socket, const QByteArray& body, int stopAt);
     static void reply(QTcpSocket* socket, const QByteArray& status, const QByteArray& body,
                       const QByteArray& extraHeaders = QByteArray());
 };
@@ -181,10 +182,12 @@ void LocalHttpServer::Core::answer(QTcpSocket* socket, const request_t& request)
         reply(socket, "404 Not Found", "not here");
         return;
     }
-    if (fault.fault == Fault::Slow) {
+    if (fault.fault == Fault::Slow || fault.fault == Fault::StallAfterStart) {
         QFile in(file);
-        if (in.open(QIODevice::ReadOnly))
-            sendSlow(socket, in.readAll());
+        if (in.open(QIODevice::ReadOnly)) {
+            const QByteArray body = in.readAll();
+            sendSlow(socket, body, fault.fault == Fault::Slow ? body.size() : body.size() / 2);
+        }
         return;
     }
     sendFile(socket, file, fault.fault != Fault::NoLength, fault.fault == Fault::WrongLength ? 1000 : 0);
@@ -218,7 +221,7 @@ void LocalHttpServer::Core::sendFile(QTcpSocket* socket, const QString& path, bo
     pump();
 }
 
-void LocalHttpServer::Core::sendSlow(QTcpSocket* socket, const QByteArray& body)
+void LocalHttpServer::Core::sendSlow(QTcpSocket* socket, const QByteArray& body, int stopAt)
 {
     socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size())
                   + "\r\n\r\n");
@@ -231,12 +234,15 @@ void LocalHttpServer::Core::sendSlow(QTcpSocket* socket, const QByteArray& body)
     }
     auto* timer = new QTimer(socket);
     auto offset = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, body, chunk, offset] {
-        socket->write(body.mid(*offset, chunk));
+    QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, body, chunk, offset, stopAt] {
+        socket->write(body.mid(*offset, qMin(chunk, stopAt - *offset)));
         *offset += chunk;
         if (*offset >= body.size()) {
             timer->stop();
             socket->disconnectFromHost();
+        } else if (*offset >= stopAt) {
+            // The rest never comes; the connection stays open.
+            timer->stop();
         }
     });
     timer->start(pause);

@@ -19,6 +19,7 @@ public:
     enum class Fault {
         None,
         Stall,       // reads the request and never answers
+        StallAfterStart, // as Slow for the first half of the body, then holds the connection
         Slow,        // sends the body in small pieces with pauses
         WrongLength, // announces more bytes than it sends, then closes
         NoLength,    // sends the body without Content-Length, then closes

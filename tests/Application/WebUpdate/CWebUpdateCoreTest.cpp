@@ -110,7 +110,9 @@ TEST_F(CWebUpdateCoreTest, TheConnectTimeOutIsTheConfiguredSeconds)
     const struct {
         const char* value;
         int milliseconds;
-    } cases[] = {{"30", 30000}, {"", 0}, {"soon", 0}};
+    } cases[] = {{"30", 30000},      {"", 0},           {"soon", 0},         {"0", 0},
+                 {"-5", 0},           {"-2147483648", 0}, {"3600", 3600000},   {"3601", 3600000},
+                 {"2147484", 3600000}, {"99999999999", 3600000}};
     for (const auto& c : cases) {
         auto settings = settingsWith(QStringLiteral("[WEBUPDATE]\nENABLED=1\nCONNECTIONTIMEOUTINSECONDS=%1\n")
                                          .arg(QLatin1String(c.value)));

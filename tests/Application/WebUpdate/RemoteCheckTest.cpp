@@ -2,6 +2,9 @@
 #include "tests/Application/WebUpdate/RemoteCoreTest.h"
 #include "tests/support/InstalledProduct.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/TestFiles.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -254,4 +257,39 @@ TEST_F(RemoteCheckTest, PackageNamesThatArePathsAreRefused)
         EXPECT_EQ(qMakePair(0, true), check(core));
         EXPECT_EQ(m_cached, cached());
     }
+}
+
+TEST_F(RemoteCheckTest, ACoreDestroyedDuringACheckLeavesTheFreedSettingsAlone)
+{
+    // The installer configuration's server takes the connect time-out (1 s)
+    // to fail; the core and then the run's settings go meanwhile.
+    installed_t installed;
+    installed.installerUrl = url("installer.icf");
+    installed.twoUrl = url("two.icf");
+    installed.threeUrl = url("three.icf");
+    serveText("two.icf", packageDescription("Two", "1.5", kTwo));
+    m_server->setFault("installer.icf", LocalHttpServer::Fault::Stall);
+    QString configuration = installedConfiguration(installed);
+    configuration.replace("[WEBUPDATE]\n", "[WEBUPDATE]\nCONNECTIONTIMEOUTINSECONDS=1\n");
+    ASSERT_TRUE(writeBytes(m_root + "Installer/Configuration.icf", utf16WithByteOrderMark(windowsLines(configuration))));
+    startCore(configuration);
+    m_core->setStopWaitMs(50);
+    QSignalSpy finished(m_core.get(), &CWebUpdateCore::checkUpdateFinished);
+    ASSERT_TRUE(m_core->CheckForUpdate());
+    for (int i = 0; i < 250 && m_server->requestCount("installer.icf") == 0; ++i)
+        QTest::qWait(20);
+    ASSERT_EQ(m_server->requestCount("installer.icf"), 1);
+
+    // What the worker holds on to: it ends with the worker.
+    std::weak_ptr<webUpdateContext_t> context = m_core->workerContext();
+    m_core.reset();
+    m_settings.reset();
+    m_handler.reset();
+    for (int i = 0; i < 500 && !context.expired(); ++i)
+        QTest::qWait(20);
+    EXPECT_TRUE(context.expired());
+    EXPECT_EQ(finished.count(), 0);
+    // It asked nothing more of the network, and rewrote nothing.
+    EXPECT_EQ(m_server->requestCount("two.icf"), 0);
+    EXPECT_EQ(readFile(m_root + "Installer/Configuration.icf"), utf16WithByteOrderMark(windowsLines(configuration)));
 }

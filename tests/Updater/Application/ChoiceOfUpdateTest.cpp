@@ -8,6 +8,7 @@
 #include "tests/support/QtPrinters.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -298,7 +299,14 @@ TEST_F(ChoiceOfUpdateTest, DiskSpaceCountsTheQueuedKilobytes)
 
 TEST_F(ChoiceOfUpdateTest, LocalPathsAndCacheFolder)
 {
-    EXPECT_EQ(m_choice->localPathFor("a.exe"), QDir::cleanPath(QDir::tempPath()) + "/{ID-1}/a.exe");
+    // In the manager's own folder, made new in the temporary folder.
+    const QString path = m_choice->localPathFor("a.exe");
+    EXPECT_TRUE(path.startsWith(QDir::cleanPath(QDir::tempPath()) + "/BreltUpdate-")) << path.toStdString();
+    EXPECT_TRUE(path.endsWith("/{ID-1}/a.exe")) << path.toStdString();
+    EXPECT_EQ(m_choice->localPathFor("b.exe"), QFileInfo(path).path() + "/b.exe");
+    // Names that are not plain would lead out of it.
+    for (const char* name : {"../a.exe", "x/a.exe", "", "..", "c:a.exe"})
+        EXPECT_EQ(m_choice->localPathFor(QString::fromLatin1(name)), QString()) << name;
     EXPECT_EQ(CWinUpdateManagerPrivate::cacheFolder(), CachePath::root());
     EXPECT_TRUE(CWinUpdateManagerPrivate::cacheFolder().endsWith("BreltInstallerCache/"));
 }

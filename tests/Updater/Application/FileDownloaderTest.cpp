@@ -189,6 +189,61 @@ TEST_P(FileDownloaderTest, AStalledServerEndsByTheNoProgressTimerWithTheConnecti
     EXPECT_EQ(outcome.failures, QList<int>{IU_NO_CONNECTION});
 }
 
+TEST_P(FileDownloaderTest, AServerThatStallsAfterItsFirstBytesIsGivenUp)
+{
+    // Half the file comes in pieces for about a second, longer than the
+    // limit; then nothing more.
+    serve("file.bin", 32 * 1024);
+    m_server->setFault("file.bin", LocalHttpServer::Fault::StallAfterStart);
+    m_server->setSlowPace(1024, 60);
+    m_downloader->setNoProgressInterval(400);
+    for (const bool progress : {true, false}) {
+        // Far less than the server holds the connection: only the stall
+        // limit can end the download within it.
+        const downloadOutcome_t outcome =
+            runDownload(*m_downloader, m_server->url("file.bin"), target(), progress, 60, 20000);
+        EXPECT_EQ(outcome.failures, QList<int>{IU_DOWNLOAD_FAILED}) << progress;
+        EXPECT_TRUE(outcome.finishedTargets.isEmpty()) << progress;
+        EXPECT_EQ(QDir(QFileInfo(target()).absolutePath()).entryList(QDir::Files), QStringList()) << progress;
+    }
+}
+
+TEST_P(FileDownloaderTest, ALinkAtTheTargetIsNeverWrittenThrough)
+{
+    const QByteArray bytes = serve("file.bin", 8 * 1024);
+    const QString kept = writeText(workPath(), "kept.txt", "not to be touched");
+    QDir().mkpath(QFileInfo(target()).absolutePath());
+    const struct {
+        LocalHttpServer::Fault fault;
+        bool arrives;
+        const char* name;
+    } cases[] = {
+        {LocalHttpServer::Fault::None, true, "success"},
+        {LocalHttpServer::Fault::NotFound, false, "not found"},
+        {LocalHttpServer::Fault::WrongLength, false, "broken off"},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(target());
+        ASSERT_TRUE(QFile::link(kept, target())) << c.name;
+        m_server->setFault("file.bin", c.fault);
+        const downloadOutcome_t outcome = runDownload(*m_downloader, m_server->url("file.bin"), target(), true);
+        EXPECT_EQ(readFile(kept), "not to be touched") << c.name;
+        if (c.arrives) {
+            // The file takes the link's place; the link's target stays.
+            EXPECT_EQ(outcome.finishedTargets, QList<QString>{target()}) << c.name;
+            EXPECT_FALSE(QFileInfo(target()).isSymLink()) << c.name;
+            EXPECT_EQ(readFile(target()), bytes) << c.name;
+        } else {
+            EXPECT_EQ(outcome.failures.size(), 1) << c.name;
+            EXPECT_TRUE(QFileInfo(target()).isSymLink()) << c.name;
+        }
+        // Nothing of the transfer is left beside it.
+        EXPECT_EQ(QDir(QFileInfo(target()).absolutePath()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList{QFileInfo(target()).fileName()})
+            << c.name;
+    }
+}
+
 TEST_P(FileDownloaderTest, ASlowDownloadReportsProgressAndArrives)
 {
     const QByteArray bytes = serve("file.bin", 24 * 1024);
@@ -313,6 +368,39 @@ TEST_F(TransferServiceJobsTest, JobsLeftByAnEarlierRunAreRemovedAsTheirStateSays
     for (const TransferTestControl::jobInfo_t& job : TransferTestControl::jobs())
         left << job.id;
     EXPECT_EQ(left, (QStringList{young, other}));
+}
+
+TEST_F(TransferServiceJobsTest, ALinkPutAtAJobsPartialFileBetweenTriesIsNotWrittenThrough)
+{
+    // The partial file lies beside the target, where others may write: a
+    // server error leaves it there until the service tries again.
+    const QByteArray bytes = serve("file.bin", 4096);
+    const QString kept = writeText(workPath(), "kept.txt", "not to be touched");
+    const QString folder = workPath("out");
+    QDir().mkpath(folder);
+    TransferTestControl::setRetryDelayMs(1500);
+    m_server->setFault("file.bin", LocalHttpServer::Fault::ServerError);
+    CFileDownloader downloader;
+    ASSERT_TRUE(downloader.usesTransferService());
+    QSignalSpy finished(&downloader, &CFileDownloader::downloadFinished);
+    QSignalSpy failed(&downloader, &CFileDownloader::downloadFailed);
+    QSignalSpy progress(&downloader, &CFileDownloader::downloadProgress);
+    ASSERT_TRUE(downloader.downloadFile(m_server->url("file.bin"), folder + "/file.bin", false));
+    QStringList partial;
+    for (int i = 0; i < 100 && (partial.isEmpty() || m_server->requestCount("file.bin") == 0); ++i) {
+        QTest::qWait(20);
+        partial = QDir(folder).entryList({"BIT*.tmp"}, QDir::Files | QDir::Hidden);
+    }
+    ASSERT_EQ(partial.size(), 1);
+    ASSERT_TRUE(QFile::remove(folder + "/" + partial.first()));
+    ASSERT_TRUE(QFile::link(kept, folder + "/" + partial.first()));
+    m_server->setFault("file.bin", LocalHttpServer::Fault::None);
+
+    downloadOutcome_t outcome;
+    collectOutcome(finished, failed, progress, &outcome, 10000);
+    EXPECT_EQ(readFile(kept), "not to be touched");
+    ASSERT_EQ(outcome.finishedTargets, QList<QString>{folder + "/file.bin"});
+    EXPECT_EQ(readFile(folder + "/file.bin"), bytes);
 }
 
 TEST_F(TransferServiceJobsTest, AJobThatWasTransferringWhenItsProcessEndedIsFoundSuspended)

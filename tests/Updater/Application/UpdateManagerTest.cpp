@@ -8,6 +8,7 @@
 #include "tests/support/InstalledProduct.h"
 #include "tests/support/QtMessageCapture.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/TempFolderOverride.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -18,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+
+#include <unistd.h>
 
 extern std::atomic<bool> installerLoggingEnabled;
 
@@ -43,10 +46,12 @@ protected:
     {
         DownloadTest::SetUp();
         m_installationId = QStringLiteral("{TEST-%1}").arg(QDateTime::currentMSecsSinceEpoch());
+        // The downloads go to a temporary folder of this test's own.
+        m_temp = std::make_unique<TempFolderOverride>(workPath("tmp"));
     }
     void TearDown() override
     {
-        QDir(QDir::tempPath() + "/" + m_installationId).removeRecursively();
+        m_temp.reset();
         DownloadTest::TearDown();
     }
     QString settingsName() const
@@ -83,6 +88,7 @@ protected:
     QString folderUrl() const { return m_server->url("updates/").toString(); }
 
     QString m_installationId;
+    std::unique_ptr<TempFolderOverride> m_temp;
 };
 
 } // namespace
@@ -159,10 +165,54 @@ TEST_F(UpdateManagerTest, FindsDownloadsAndReportsANewerRelease)
     const QList<QVariant> done = download(manager, IU_SUCCESS, &progressReports);
     ASSERT_EQ(done.size(), 3);
     EXPECT_EQ(done.at(0).value<iuReturnValue_t>(), IU_SUCCESS);
-    const QString path = QDir::cleanPath(QDir::tempPath()) + "/" + m_installationId + "/Setup.exe";
-    EXPECT_EQ(done.at(1).toString(), path);
+    // In a folder named after the installation id.
+    const QString path = done.at(1).toString();
+    EXPECT_EQ(QFileInfo(path).fileName(), "Setup.exe");
+    EXPECT_EQ(QFileInfo(path).dir().dirName(), m_installationId);
     EXPECT_EQ(readFile(path), bytes);
     EXPECT_GE(progressReports, 1);
+}
+
+TEST_F(UpdateManagerTest, DownloadsGoToAFolderOfTheirOwnThatOnlyTheUserCanOpen)
+{
+    QDir().mkpath(servedPath("updates"));
+    writeText(servedPath("updates"), settingsName(), updateFile("2.0", "Setup.exe", "20"));
+    const QByteArray bytes = patternBytes(20 * 1024);
+    writeText(servedPath("updates"), "Setup.exe", bytes);
+    // Someone else's link under the public name the downloads would take.
+    const QString planted = workPath("planted");
+    QDir().mkpath(planted);
+    const QString publicName = QDir::tempPath() + "/" + m_installationId;
+    ASSERT_TRUE(QFile::link(planted, publicName));
+
+    QString path;
+    QString runFolder;
+    {
+        CUpdateManager manager;
+        ASSERT_EQ(check(manager, folderUrl()).value(0).value<iuReturnValue_t>(), IU_FULL_RELEASE_FOUND);
+        const QList<QVariant> done = download(manager);
+        ASSERT_EQ(done.value(0).value<iuReturnValue_t>(), IU_SUCCESS);
+        path = done.value(1).toString();
+        EXPECT_EQ(readFile(path), bytes);
+        EXPECT_TRUE(manager.isOwnDownload(path));
+        EXPECT_FALSE(manager.isOwnDownload(planted + "/Setup.exe"));
+        EXPECT_FALSE(manager.isOwnDownload(QString()));
+
+        // The folder of this run, made new below the temporary folder.
+        runFolder = QFileInfo(path).dir().absolutePath();
+        while (QFileInfo(runFolder).path() != QDir::cleanPath(QDir::tempPath()) && runFolder.size() > 1)
+            runFolder = QFileInfo(runFolder).path();
+        const QFileInfo info(runFolder);
+        EXPECT_FALSE(info.isSymLink());
+        EXPECT_EQ(info.ownerId(), uint(::geteuid())) << runFolder.toStdString();
+        // No right at all for group and others.
+        EXPECT_EQ(int(info.permissions() & 0x0077), 0) << std::hex << int(info.permissions());
+    }
+    EXPECT_EQ(QDir(planted).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
+    EXPECT_TRUE(QFileInfo(publicName).isSymLink());
+    // The manager takes its folder with it.
+    EXPECT_FALSE(QFileInfo::exists(runFolder));
+    QFile::remove(publicName);
 }
 
 TEST_F(UpdateManagerTest, NothingNewerAndUnreachableSettingsFile)

@@ -337,7 +337,17 @@ QString CWinUpdateManagerPrivate::cacheFolder()
 
 QString CWinUpdateManagerPrivate::localPathFor(const QString& fileName)
 {
-    return QDir::cleanPath(QDir::tempPath() + QLatin1Char('/') + mInstallationId + QLatin1Char('/') + fileName);
+    // Both become parts of the path; the folder named after the
+    // installation id lies in the manager's own private folder.
+    if (!PlainName::isPlain(fileName) || (!mInstallationId.isEmpty() && !PlainName::isPlain(mInstallationId))) {
+        InstallerTrace::detail(QStringLiteral("CWinUpdateManagerPrivate::localPathFor() refusing %1 / %2"),
+                               mInstallationId, fileName);
+        return QString();
+    }
+    const QString folder = downloadFolder();
+    if (folder.isEmpty())
+        return QString();
+    return QDir::cleanPath(folder + QLatin1Char('/') + mInstallationId + QLatin1Char('/') + fileName);
 }
 
 iuReturnValue_t CWinUpdateManagerPrivate::checkDiskSpace(qint64* requiredMB, qint64* freeMB)
