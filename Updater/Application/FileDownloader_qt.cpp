@@ -1,6 +1,6 @@
 #include "Updater/Application/FileDownloader_qt.h"
 
-#include "Application/Engine/SafeWrite.h"
+#include "Application/Shared/SafeWrite.h"
 #include "Application/Utilities/InstallerTrace.h"
 
 #include <QFileInfo>
