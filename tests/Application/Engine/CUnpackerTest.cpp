@@ -39,6 +39,23 @@ private:
     rlimit m_previous{};
 };
 
+// Lowers the number of descriptors the process may hold for as long as it lives.
+class OpenFileLimit
+{
+public:
+    explicit OpenFileLimit(rlim_t files)
+    {
+        getrlimit(RLIMIT_NOFILE, &m_previous);
+        rlimit limit = m_previous;
+        limit.rlim_cur = files;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    ~OpenFileLimit() { setrlimit(RLIMIT_NOFILE, &m_previous); }
+
+private:
+    rlimit m_previous{};
+};
+
 QStringList filesBelow(const QString& folder)
 {
     QStringList files;
@@ -681,4 +698,35 @@ TEST_F(CUnpackerTest, EntriesOfACoderWeDoNotReadAreFilesNotWritten)
     EXPECT_EQ(CUnpacker::ResultFileNotWritten, unpacker.UnpackAll());
     EXPECT_EQ(QStringList{QStringLiteral("Installer.exe")}, filesBelow(target));
     EXPECT_TRUE(filesBelow(m_productCache).isEmpty());
+}
+
+TEST_F(CUnpackerTest, EveryFileIsPlacedWhateverTheOpenFileLimit)
+{
+    PayloadBuilder builder(workPath(QStringLiteral("limit")));
+    QStringList names;
+    for (int i = 0; i < 300; ++i) {
+        const QString name = QStringLiteral("Installer/Teasers/t%1.txt").arg(i, 3, 10, QLatin1Char('0'));
+        builder.addFile(name, QByteArray::number(i));
+        names << name;
+    }
+    const QString program = buildProgram(QStringLiteral("limit.exe"), &builder);
+    CUnpacker unpacker;
+    initPacked(unpacker, program);
+    const QString target = workPath(QStringLiteral("limit-out"));
+    int teasers = -1;
+    int all = -1;
+    {
+        const OpenFileLimit limit(64);
+        teasers = unpacker.UnpackFiles(QStringLiteral("Teasers"), QString());
+        unpacker.SetTargetRoot(target, QString(), QString());
+        all = unpacker.UnpackAll();
+    }
+    EXPECT_EQ(CUnpacker::ResultOk, teasers);
+    EXPECT_EQ(CUnpacker::ResultOk, all);
+    // Every file in place, and no temporary file left beside them.
+    EXPECT_EQ(names, filesBelow(m_productCache));
+    EXPECT_EQ(QByteArray("299"), readFile(m_productCache + names.last()));
+    names << QStringLiteral("Installer.exe");
+    names.sort();
+    EXPECT_EQ(names, filesBelow(target));
 }
