@@ -18,6 +18,9 @@
 # The release build lies outside the source tree: $BRELT_BENCH_BUILD, else a
 # folder under the temporary folder. Each ratio is printed on a line of its own.
 set -euo pipefail
+# The usual soft limit of open files: the unpacker must place its 2000 files
+# within it, not only on machines that raised it.
+ulimit -Sn 1024
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-5}"
 source "$source_dir/bench/release-build.sh"

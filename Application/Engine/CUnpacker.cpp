@@ -1,6 +1,5 @@
 #include "Application/Engine/CUnpacker.h"
 #include "Application/Engine/ArchiveSource.h"
-#include "Application/Engine/CExtractedEntry.h"
 #include "Application/Shared/CachePath.h"
 #include "Application/Engine/Packer.h"
 #include "Application/Engine/ParallelUnpack.h"
@@ -27,12 +26,23 @@ namespace {
 // Living unpackers; the process-wide archive state goes with the last one.
 std::atomic<int> g_instances{0};
 
-// A file whose bytes did not come out whole (damage, a CRC mismatch, a block
-// we do not decode) rather than one that could not be written.
+// A file whose bytes did not come out whole (damage, a CRC mismatch) rather
+// than one that could not be written.
 void traceDamage(const unpackOutcome_t& outcome)
 {
     if (outcome.opened && !outcome.decoded && outcome.error == 0)
-        InstallerTrace::detail(QStringLiteral("CUnpacker: payload entry damaged or not decodable: %1"), outcome.target);
+        InstallerTrace::detail(QStringLiteral("CUnpacker: payload entry damaged: %1"), outcome.target);
+}
+
+// Whether the payload entry may be written to path below root; traced when not.
+bool mayWrite(size_t entry, const QString& root, const QString& path)
+{
+    QString why = PayloadArchive::whyNotExtractable(entry);
+    if (why.isEmpty() && !PayloadEntryName::liesInside(root, path))
+        why = QStringLiteral("outside its folder");
+    if (!why.isEmpty())
+        InstallerTrace::detail(QStringLiteral("CUnpacker: payload entry not written (%1): %2"), why, path);
+    return why.isEmpty();
 }
 
 } // namespace
@@ -281,7 +291,7 @@ int CUnpacker::UnpackAll()
                 continue;
             const QString path = m_strTargetRoot + file.name;
             // A damaged or refused entry is a file not written, never skipped.
-            if (!PayloadArchive::isExtractable(file.entry) || !PayloadEntryName::liesInside(m_strTargetRoot, path)) {
+            if (!mayWrite(file.entry, m_strTargetRoot, path)) {
                 result = ResultFileNotWritten;
                 continue;
             }
@@ -335,7 +345,7 @@ int CUnpacker::UnpackFiles(QString id, QString pkgId)
             if (!pkgId.isEmpty())
                 relative.remove(packageFolder);
             const QString path = root + relative;
-            if (!PayloadArchive::isExtractable(file.entry) || !PayloadEntryName::liesInside(root, path)) {
+            if (!mayWrite(file.entry, root, path)) {
                 result = ResultFileNotWritten;
                 continue;
             }
@@ -400,7 +410,7 @@ int CUnpacker::UnpackResources(QStringList files)
                 continue;
             const payloadFile_t& file = m_files.at(index);
             const QString path = m_strProductCache + name;
-            if (!PayloadArchive::isExtractable(file.entry) || !PayloadEntryName::liesInside(m_strProductCache, path)) {
+            if (!mayWrite(file.entry, m_strProductCache, path)) {
                 result = ResultFileNotWritten;
                 continue;
             }

@@ -9,7 +9,7 @@
 // product cache folder is not set, 9 not enough free disk space for a file
 // (unpacking stopped), 10 a file was not written. The configuration read
 // answers 0, 4 (read from disk, not copied into the cache) or 10 (the
-// payload's text did not fit into memory).
+// text is larger than kMaxTextSize).
 
 #include <QFile>
 #include <QList>
@@ -31,6 +31,10 @@ class CUnpacker : public QObject
     Q_OBJECT
 
 public:
+    // Texts are read whole into memory up to this size; a larger one is a
+    // failure (ResultReadFailed), never read.
+    static constexpr qint64 kMaxTextSize = qint64(4) << 20;
+
     enum Result {
         ResultOk = 0,
         ResultPayloadNotOpened = 2,

@@ -3,7 +3,7 @@
 // product cache folder for later runs from the cache.
 
 #include "Application/Engine/CUnpacker.h"
-#include "Application/Engine/CExtractedEntry.h"
+#include "Application/Engine/PayloadArchive.h"
 #include "Application/Shared/PayloadEntryName.h"
 #include "Application/Shared/CachePath.h"
 #include "Application/Shared/SafeWrite.h"
@@ -18,7 +18,6 @@
 #include <QThread>
 
 #include <cerrno>
-#include <new>
 
 namespace {
 
@@ -77,7 +76,8 @@ int CUnpacker::UnpackConfigurationFile(QString fileName, QString relativePath, C
         if (IsRunningCopiedVersion()) {
             const QString besidePath = diskPath(m_strExeDir, relativePath, fileName);
             QByteArray bytes;
-            if (!m_strCacheRoot.isEmpty() && SafeWrite::readSecured(m_strCacheRoot, besidePath, &bytes)) {
+            if (!m_strCacheRoot.isEmpty() &&
+                SafeWrite::readSecured(m_strCacheRoot, besidePath, &bytes, kMaxTextSize)) {
                 *buffer = CUtf16LineBuffer(bytes);
                 found = true;
                 besideCopy = true;
@@ -91,19 +91,18 @@ int CUnpacker::UnpackConfigurationFile(QString fileName, QString relativePath, C
             QMutexLocker lock(&m_cs);
             const QString payloadPath = relativePath.isEmpty() ? fileName : relativePath + fileName;
             InstallerTrace::write(QStringLiteral("strConfigFilePath: ") + payloadPath);
-            const CExtractedEntry entry(payloadPath);
-            if (entry.ok()) {
-                QByteArray& data = buffer->data();
-                const int before = data.size();
-                try {
-                    data.reserve(before + static_cast<int>(entry.size()));
-                    data.append(reinterpret_cast<const char*>(entry.bytes()), static_cast<int>(entry.size()));
-                    found = true;
-                } catch (const std::bad_alloc&) {
-                    // The caller keeps what it had; a partial text is never cached.
-                    data.truncate(before);
-                    result = ResultReadFailed;
-                }
+            // Decoded once, straight into the caller's buffer.
+            const PayloadArchive::textRead_t read =
+                PayloadArchive::readText(payloadPath, kMaxTextSize, &buffer->data());
+            if (read == PayloadArchive::TextRead) {
+                found = true;
+                readFromDisk = false;
+            } else if (read == PayloadArchive::TextTooLarge) {
+                // The caller keeps what it had; nothing is cached.
+                InstallerTrace::detail(
+                    QStringLiteral("CUnpacker::UnpackConfigurationFile() the text is larger than %1 bytes: %2"),
+                    kMaxTextSize, payloadPath);
+                result = ResultReadFailed;
                 readFromDisk = false;
             }
         }
@@ -118,10 +117,20 @@ int CUnpacker::UnpackConfigurationFile(QString fileName, QString relativePath, C
         InstallerTrace::detail(QStringLiteral("CUnpacker::UnpackConfigurationFile() opening file: %1"), sourcePath);
         QFile file(QDir::cleanPath(sourcePath));
         if (QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly)) {
-            *buffer = CUtf16LineBuffer(file.readAll());
-            found = true;
-            InstallerTrace::detail(QStringLiteral("CUnpacker::UnpackConfigurationFile() succesfully read %1 bytes from file: %2"),
-                                   buffer->data().size(), sourcePath);
+            // One byte more than the cap tells a text that is too large.
+            const QByteArray bytes = file.read(kMaxTextSize + 1);
+            if (bytes.size() > kMaxTextSize) {
+                InstallerTrace::detail(
+                    QStringLiteral("CUnpacker::UnpackConfigurationFile() the text is larger than %1 bytes: %2"),
+                    kMaxTextSize, sourcePath);
+                result = ResultReadFailed;
+            } else {
+                *buffer = CUtf16LineBuffer(bytes);
+                found = true;
+                InstallerTrace::detail(
+                    QStringLiteral("CUnpacker::UnpackConfigurationFile() succesfully read %1 bytes from file: %2"),
+                    buffer->data().size(), sourcePath);
+            }
         } else {
             InstallerTrace::detail(QStringLiteral("CUnpacker::UnpackConfigurationFile() failed to open file: %1"), sourcePath);
         }

@@ -25,6 +25,7 @@ struct PackerEntry
     QString matchName;      // the same with "/" for both separators
     bool isDir = false;
     bool refused = false;
+    bool unsupported = false;  // of a kind the reader does not decode
     uint32_t size = 0;
 };
 
@@ -68,7 +69,9 @@ bool endsWithIgnoringCase(const QString& stored, const QString& requested)
     return true;
 }
 
-std::vector<PackerEntry> describe(const CSevenZipArchive& archive)
+// The entries as this layer hands them out; who names the caller in the
+// trace of a refused name.
+std::vector<PackerEntry> describe(const CSevenZipArchive& archive, const char* who)
 {
     std::vector<PackerEntry> result;
     result.reserve(archive.entries().size());
@@ -78,8 +81,11 @@ std::vector<PackerEntry> describe(const CSevenZipArchive& archive)
         item.isDir = entry.isDir;
         const QString text = QString::fromUtf8(entry.name);
         item.matchName = PayloadEntryName::withSlashes(text);
-        item.refused = entry.refused || !PayloadEntryName::isSafe(text) ||
-                       entry.size > std::numeric_limits<uint32_t>::max();
+        const QString unsafe = PayloadEntryName::whyUnsafe(text);
+        if (!unsafe.isEmpty())
+            InstallerTrace::detail(QLatin1String(who) + QStringLiteral(": entry name refused (%1): %2"), unsafe, text);
+        item.refused = entry.refused || !unsafe.isEmpty() || entry.size > std::numeric_limits<uint32_t>::max();
+        item.unsupported = entry.unsupported;
         item.size = item.refused ? 0 : static_cast<uint32_t>(entry.size);
         result.push_back(std::move(item));
     }
@@ -100,7 +106,7 @@ int openPayload(std::unique_ptr<CArchiveSource> source, uint32_t* entryCount)
     auto archive = std::make_shared<CSevenZipArchive>();
     if (!archive->open(std::move(source)))
         return 0;
-    std::vector<PackerEntry> entries = describe(*archive);
+    std::vector<PackerEntry> entries = describe(*archive, "PackerOpen");
     const std::lock_guard<std::mutex> lock(g_stateMutex);
     PackerState& s = state();
     s.entries = std::move(entries);
@@ -156,6 +162,18 @@ bool writeEntryFile(const CSevenZipArchive& archive, size_t index, const QString
     return decoded && file.commit();
 }
 
+// Index of the first entry that requested matches, or -1.
+int findEntry(const PackerState& s, const QString& requested)
+{
+    if (requested.isEmpty())
+        return -1;
+    for (size_t i = 0; i < s.entries.size(); ++i) {
+        if (endsWithIgnoringCase(s.entries[i].matchName, requested))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 } // namespace
 
 namespace PayloadArchive {
@@ -168,8 +186,51 @@ std::shared_ptr<const CSevenZipArchive> current()
 
 bool isExtractable(size_t index)
 {
+    return whyNotExtractable(index).isEmpty();
+}
+
+QString whyNotExtractable(size_t index)
+{
     const PackerState& s = state();
-    return s.archive && index < s.entries.size() && !s.entries[index].refused && !s.entries[index].isDir;
+    if (!s.archive || index >= s.entries.size())
+        return QStringLiteral("no such entry");
+    const PackerEntry& entry = s.entries[index];
+    if (entry.isDir)
+        return QStringLiteral("a folder");
+    if (entry.unsupported)
+        return QStringLiteral("of a kind the reader does not support");
+    if (entry.refused)
+        return QStringLiteral("refused: not a plain file alone in its block, or an unsafe name");
+    return QString();
+}
+
+textRead_t readText(const QString& name, uint64_t maxSize, QByteArray* bytes)
+{
+    const PackerState& s = state();
+    const int index = s.archive && bytes ? findEntry(s, PayloadEntryName::withSlashes(name)) : -1;
+    if (index >= 0 && s.entries[size_t(index)].unsupported)
+        InstallerTrace::detail(QStringLiteral("PackerExtractItem: entry of a kind the reader does not support: %1"),
+                               s.entries[size_t(index)].matchName);
+    if (index < 0 || s.entries[size_t(index)].refused || s.entries[size_t(index)].isDir)
+        return TextMissing;
+    const PackerEntry& entry = s.entries[size_t(index)];
+    if (entry.size > maxSize || entry.size > uint64_t(std::numeric_limits<int>::max() - bytes->size()))
+        return TextTooLarge;
+    const int before = bytes->size();
+    bytes->reserve(before + static_cast<int>(entry.size));
+    const bool decoded = s.archive->decode(size_t(index), [&](const unsigned char* data, size_t length) {
+        if (uint64_t(bytes->size() - before) + length > entry.size)
+            return false;
+        bytes->append(reinterpret_cast<const char*>(data), static_cast<int>(length));
+        return true;
+    });
+    if (!decoded || uint64_t(bytes->size() - before) != entry.size) {
+        InstallerTrace::detail(QStringLiteral("PackerExtractItem: entry damaged: %1"), entry.matchName);
+        bytes->truncate(before);
+        bytes->squeeze();
+        return TextDamaged;
+    }
+    return TextRead;
 }
 
 int extractAll(std::unique_ptr<CArchiveSource> source, const QString& targetFolder)
@@ -181,7 +242,7 @@ int extractAll(std::unique_ptr<CArchiveSource> source, const QString& targetFold
     CSevenZipArchive archive;
     if (base.isEmpty() || !archive.open(std::move(source)))
         return 0;
-    const std::vector<PackerEntry> entries = describe(archive);
+    const std::vector<PackerEntry> entries = describe(archive, "PackerExtractArchive");
     for (size_t i = 0; i < entries.size(); ++i) {
         const PackerEntry& entry = entries[i];
         const QString destination = target + entry.matchName;
@@ -258,19 +319,18 @@ int PackerExtractItem(const char16_t* name, unsigned char** data, uint32_t* size
     *size = 0;
     *offset = 0;
     const PackerState& s = state();
-    const QString requested = PayloadEntryName::withSlashes(fromWide(name));
-    if (!s.archive || requested.isEmpty())
-        return 1;
-    for (size_t i = 0; i < s.entries.size(); ++i) {
+    const int index = s.archive ? findEntry(s, PayloadEntryName::withSlashes(fromWide(name))) : -1;
+    if (index >= 0) {
+        const size_t i = static_cast<size_t>(index);
         const PackerEntry& entry = s.entries[i];
-        if (!endsWithIgnoringCase(entry.matchName, requested))
-            continue;
+        if (entry.unsupported)
+            InstallerTrace::detail(QStringLiteral("PackerExtractItem: entry of a kind the reader does not support: %1"),
+                                   entry.matchName);
         if (entry.refused || entry.isDir)
             return 1;
         unsigned char* block = readEntryData(*s.archive, i, entry.size);
         if (!block) {
-            InstallerTrace::detail(QStringLiteral("PackerExtractItem: entry damaged or not decodable: %1"),
-                                   entry.matchName);
+            InstallerTrace::detail(QStringLiteral("PackerExtractItem: entry damaged: %1"), entry.matchName);
             return 1;
         }
         *data = block;

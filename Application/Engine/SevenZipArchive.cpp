@@ -1,7 +1,9 @@
 #include "Application/Engine/SevenZipArchive.h"
 #include "Application/Engine/SevenZipHeader.h"
+#include "Application/Engine/PayloadEntryName.h"
 #include "Application/Utilities/InstallerTrace.h"
 
+#include <QSet>
 #include <QString>
 
 #include <lzma.h>
@@ -22,6 +24,9 @@ constexpr size_t kInputPiece = size_t(128) << 10;
 constexpr size_t kOutputPiece = size_t(256) << 10;
 // The decoder's own state beside its dictionary.
 constexpr uint64_t kDecoderState = uint64_t(64) << 10;
+// LZMA never turns a byte into more than about 7,000 (a run of zeros);
+// twice that bounds what a block can make of its packed bytes.
+constexpr uint64_t kMaxExpansion = uint64_t(1) << 14;
 
 #ifdef LZMA_FILTER_LZMA1EXT
 // With the size known the decoder itself stops there and reports the end.
@@ -31,6 +36,25 @@ constexpr bool kDecoderKnowsTheSize = false;
 #endif
 
 std::atomic<uint64_t> g_decodedBytes{0};
+
+// Two entries that Windows would write to one file: which one is read and
+// which one is written would depend on the reader.
+bool namesRepeat(const std::vector<sevenZipEntry_t>& entries)
+{
+    QSet<QString> seen;
+    seen.reserve(static_cast<int>(entries.size()));
+    for (const sevenZipEntry_t& entry : entries) {
+        const QString name = QString::fromUtf8(entry.name);
+        const QString key = PayloadEntryName::collisionKey(name);
+        if (seen.contains(key)) {
+            InstallerTrace::write(QStringLiteral("CSevenZipArchive: two entries are named alike: ") +
+                                  PayloadEntryName::withSlashes(name));
+            return true;
+        }
+        seen.insert(key);
+    }
+    return false;
+}
 
 uint32_t littleEndian32(const unsigned char* bytes)
 {
@@ -55,7 +79,10 @@ struct StreamDeleter
 
 uint32_t CSevenZipArchive::dictionaryFor(const sevenZipBlock_t& block)
 {
-    const uint64_t wanted = std::min<uint64_t>(block.dictionarySize, block.unpackSize);
+    // Sizes are claims of the header: a window never needs more than the
+    // packed bytes can make, whatever the block says it holds.
+    const uint64_t producible = block.packSize > UINT64_MAX / kMaxExpansion ? UINT64_MAX : block.packSize * kMaxExpansion;
+    const uint64_t wanted = std::min<uint64_t>({block.dictionarySize, block.unpackSize, producible});
     return static_cast<uint32_t>(std::max<uint64_t>(wanted, LZMA_DICT_SIZE_MIN));
 }
 
@@ -99,8 +126,13 @@ bool CSevenZipArchive::open(std::unique_ptr<CArchiveSource> source)
     for (int level = 0; level < kMaxHeaderLevels; ++level) {
         sevenZipBlock_t encoded;
         const CSevenZipHeader::kind_t kind = CSevenZipHeader::parse(header, m_source->size(), *this, encoded);
-        if (kind == CSevenZipHeader::HeaderPlain)
-            return true;
+        if (kind == CSevenZipHeader::HeaderPlain) {
+            if (!namesRepeat(m_entries))
+                return true;
+            m_entries.clear();
+            m_blocks.clear();
+            return false;
+        }
         if (kind == CSevenZipHeader::HeaderDamaged || encoded.unpackSize > kMaxHeaderSize)
             break;
         QByteArray decoded;
@@ -164,7 +196,8 @@ bool CSevenZipArchive::decodeBlock(const sevenZipBlock_t& block, const sink_t& s
     options.dict_size = dictionaryFor(block);
 #ifdef LZMA_FILTER_LZMA1EXT
     lzma_filter filters[2] = {{LZMA_FILTER_LZMA1EXT, &options}, {LZMA_VLI_UNKNOWN, nullptr}};
-    options.ext_flags = 0;
+    // An encoder may end the stream with its marker although the size is known.
+    options.ext_flags = LZMA_LZMA1EXT_ALLOW_EOPM;
     options.ext_size_low = static_cast<uint32_t>(block.unpackSize);
     options.ext_size_high = static_cast<uint32_t>(block.unpackSize >> 32);
 #else

@@ -26,6 +26,7 @@ struct sevenZipEntry_t
     QByteArray name;      // UTF-8, "/" between its parts, no trailing "/"
     bool isDir = false;
     bool refused = false;  // listed, but never extracted
+    bool unsupported = false;  // refused because its block is of a kind we do not decode
     uint64_t size = 0;
     bool crcDefined = false;
     uint32_t crc = 0;
@@ -67,7 +68,8 @@ public:
     static uint64_t decodedBytes();
 
     // The dictionary a block is decoded with: what its coder asks for, but
-    // never more than the block (and at least the decoder's minimum).
+    // never more than the block, nor than its packed bytes can make (and at
+    // least the decoder's minimum).
     static uint32_t dictionaryFor(const sevenZipBlock_t& block);
 
 private:

@@ -37,18 +37,34 @@ constexpr uint32_t kUnixTypeMask = 0170000;
 constexpr uint32_t kUnixRegular = 0100000;
 constexpr uint32_t kUnixDirectory = 0040000;
 constexpr int kMaxCodersPerBlock = 32;
-// Far beyond any payload (a few thousand entries), and it keeps what a
-// hostile header can make us allocate to some tens of megabytes.
+// Literal context and position bits together that the decoder takes.
+constexpr unsigned kMaxContextBits = 4;
+// Items (pack streams, folders, coders, files, ...) of one header all
+// together: far beyond any payload (a few thousand entries), and it keeps
+// what a hostile header can make us allocate to some tens of megabytes.
 constexpr uint64_t kMaxItems = uint64_t(1) << 18;
 
 // A cursor over header bytes; once a read fails, every later read fails too.
+// Cursors over parts of one header share its item budget.
 class CByteCursor
 {
 public:
-    CByteCursor(const unsigned char* data, size_t size)
+    CByteCursor(const unsigned char* data, size_t size, uint64_t* itemsLeft)
         : m_data(data)
         , m_size(size)
+        , m_itemsLeft(itemsLeft)
     {}
+
+    uint64_t* itemsLeft() const { return m_itemsLeft; }
+
+    // Takes count items from the header's budget.
+    bool charge(uint64_t count)
+    {
+        if (!m_bOk || count > *m_itemsLeft)
+            return fail();
+        *m_itemsLeft -= count;
+        return true;
+    }
 
     bool ok() const { return m_bOk; }
     size_t remaining() const { return m_size - m_pos; }
@@ -97,9 +113,9 @@ public:
     {
         if (!number(value))
             return false;
-        if (value > uint64_t(remaining()) || value > kMaxItems)
+        if (value > uint64_t(remaining()))
             return fail();
-        return true;
+        return charge(value);
     }
 
     // A length in bytes of data that follows.
@@ -185,6 +201,7 @@ private:
     size_t m_size;
     size_t m_pos = 0;
     bool m_bOk = true;
+    uint64_t* m_itemsLeft;
 };
 
 struct coder_t
@@ -321,7 +338,7 @@ bool readUnpackInfo(CByteCursor& in, streams_t& streams)
     if (!in.expect(kCodersUnpackSize))
         return false;
     for (folder_t& folder : streams.folders) {
-        if (folder.totalOutStreams > in.remaining())
+        if (folder.totalOutStreams > in.remaining() || !in.charge(folder.totalOutStreams))
             return in.fail();
         folder.unpackSizes.assign(static_cast<size_t>(folder.totalOutStreams), 0);
         for (uint64_t& size : folder.unpackSizes) {
@@ -341,7 +358,8 @@ bool readUnpackInfo(CByteCursor& in, streams_t& streams)
         std::vector<uint32_t> crcs;
         if (!in.digests(count, defined, crcs))
             return false;
-        for (size_t i = 0; i < streams.folders.size(); ++i) {
+        // The list holds this section's folders, and only those.
+        for (size_t i = 0; i < defined.size() && i < streams.folders.size(); ++i) {
             streams.folders[i].crcDefined = defined[i];
             streams.folders[i].crc = crcs[i];
         }
@@ -450,12 +468,18 @@ bool readSubStreamsInfo(CByteCursor& in, streams_t& streams)
 bool readStreamsInfo(CByteCursor& in, streams_t& streams)
 {
     bool haveSubStreams = false;
+    // Each section once, in this order: a second one would add to what the
+    // first made (folders, sizes) while its lists cover only its own items.
+    uint64_t last = 0;
     for (;;) {
         uint64_t id = 0;
         if (!in.number(id))
             return false;
         if (id == kEnd)
             break;
+        if (id <= last)
+            return in.fail();
+        last = id;
         if (id == kPackInfo) {
             if (!readPackInfo(in, streams))
                 return false;
@@ -517,6 +541,14 @@ bool makeBlocks(const streams_t& streams, uint64_t archiveSize, std::vector<seve
             std::copy(coder.properties.constBegin(), coder.properties.constEnd(), block.properties);
             block.dictionarySize = uint32_t(block.properties[1]) | uint32_t(block.properties[2]) << 8 |
                                    uint32_t(block.properties[3]) << 16 | uint32_t(block.properties[4]) << 24;
+            // Valid LZMA, but more context bits than our decoder takes.
+            const unsigned lc = block.properties[0] % 9;
+            const unsigned lp = block.properties[0] / 9 % 5;
+            if (block.properties[0] >= 9 * 5 * 5 || lc + lp > kMaxContextBits) {
+                block.supported = false;
+                InstallerTrace::write(QStringLiteral("CSevenZipArchive: a block uses LZMA settings we do not decode: ") +
+                                      QString::fromLatin1(coder.properties.left(1).toHex()));
+            }
         } else {
             InstallerTrace::write(QStringLiteral("CSevenZipArchive: a block uses coders we do not decode: ") +
                                   QString::fromLatin1(coder.id.toHex()));
@@ -589,7 +621,7 @@ bool readFilesInfo(CByteCursor& in, filesInfo_t& files)
             return true;
         if (!in.length(size))
             return false;
-        CByteCursor property(in.here(), static_cast<size_t>(size));
+        CByteCursor property(in.here(), static_cast<size_t>(size), in.itemsLeft());
         in.skip(size);
         uint64_t empty = 0;
         switch (id) {
@@ -652,7 +684,8 @@ bool makeEntries(const streams_t& streams, const filesInfo_t& files, const std::
             entry.block = static_cast<int>(folder);
             // Several files in one block would mean decoding its whole
             // front for each of them.
-            entry.refused = streams.filesPerFolder[folder] != 1 || !blocks[folder].supported;
+            entry.unsupported = !blocks[folder].supported;
+            entry.refused = streams.filesPerFolder[folder] != 1 || entry.unsupported;
             ++stream;
             --leftInFolder;
         }
@@ -697,7 +730,9 @@ bool skipArchiveProperties(CByteCursor& in)
 CSevenZipHeader::kind_t CSevenZipHeader::parse(const QByteArray& bytes, uint64_t archiveSize,
                                                CSevenZipArchive& archive, sevenZipBlock_t& encoded)
 {
-    CByteCursor in(reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<size_t>(bytes.size()));
+    uint64_t itemsLeft = kMaxItems;
+    CByteCursor in(reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<size_t>(bytes.size()),
+                   &itemsLeft);
     uint64_t id = 0;
     if (!in.number(id))
         return HeaderDamaged;

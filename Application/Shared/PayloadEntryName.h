@@ -1,7 +1,9 @@
 #pragma once
 // Rules for the names of archive entries. Payloads and patch archives come
 // from outside, so a name must stay a relative path below the folder it is
-// written to: absolute names, ".." parts and over-long names are refused.
+// written to, and name the same file on Windows as here: absolute names,
+// ".." parts, over-long names, device names, streams and parts that Windows
+// would trim are refused.
 
 #include <QString>
 
@@ -13,9 +15,18 @@ constexpr int kMaxLength = 259;
 // The name with "\" turned into "/" (archives may use either).
 QString withSlashes(const QString& name);
 
-// True for a non-empty relative name without ".." parts and within
-// kMaxLength; "/" and "\" count alike.
+// Why name is refused, for the trace; empty when it is a non-empty
+// relative name within kMaxLength ("/" and "\" count alike) whose parts
+// are neither "..", a device ("CON", "aux.txt", "COM1"), a stream
+// ("name:stream"), nor end in a dot or a blank.
+QString whyUnsafe(const QString& name);
+
+// True when whyUnsafe has nothing to say.
 bool isSafe(const QString& name);
+
+// The key under which two names would land on the same file of a Windows
+// file system: separators alike, letter case ignored.
+QString collisionKey(const QString& name);
 
 // True when path, once cleaned, still lies inside folder.
 bool liesInside(const QString& folder, const QString& path);

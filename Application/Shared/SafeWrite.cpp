@@ -169,8 +169,6 @@ CSafeFile::CSafeFile(const QString& root, const QString& path, policy_t policy)
 CSafeFile::~CSafeFile()
 {
     cancel();
-    if (m_folder >= 0)
-        ::close(m_folder);
 }
 
 bool CSafeFile::open()
@@ -191,8 +189,10 @@ bool CSafeFile::open()
     // Windows runs a program by its name; this machine needs its execute
     // permission for that.
     const mode_t mode = parts.last().endsWith(QLatin1String(".exe"), Qt::CaseInsensitive) ? 0755 : 0644;
+    // The temporary name is short whatever the name: a name of up to the
+    // file system's 255 bytes must still have room beside it.
     for (int attempt = 0; attempt < 16 && m_file < 0; ++attempt) {
-        m_temporaryName = '.' + m_name + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        m_temporaryName = ".brelt-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
         m_file = ::openat(m_folder, m_temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                           mode);
         if (m_file < 0 && errno != EEXIST)
@@ -251,24 +251,32 @@ bool CSafeFile::reopenFolder()
     return m_folder >= 0;
 }
 
+void CSafeFile::closeFolder()
+{
+    if (m_folder >= 0)
+        ::close(m_folder);
+    m_folder = -1;
+}
+
 bool CSafeFile::commit()
 {
     if (m_temporaryName.isEmpty() || (m_file >= 0 && !close()))
         return false;
     if (!reopenFolder()) {
         m_error = errno;
-        m_temporaryName.clear();
+        // The temporary file cannot be reached now: cancel() tries again.
         return false;
     }
     // A link at the final name is replaced, never followed.
-    if (::renameat(m_folder, m_temporaryName.constData(), m_folder, m_name.constData()) != 0) {
+    const bool renamed = ::renameat(m_folder, m_temporaryName.constData(), m_folder, m_name.constData()) == 0;
+    if (!renamed) {
         m_error = errno;
         ::unlinkat(m_folder, m_temporaryName.constData(), 0);
-        m_temporaryName.clear();
-        return false;
     }
     m_temporaryName.clear();
-    return true;
+    // A batch keeps its files until it ends: none of them holds its folder.
+    closeFolder();
+    return renamed;
 }
 
 void CSafeFile::cancel()
@@ -280,6 +288,7 @@ void CSafeFile::cancel()
     if (!m_temporaryName.isEmpty() && reopenFolder())
         ::unlinkat(m_folder, m_temporaryName.constData(), 0);
     m_temporaryName.clear();
+    closeFolder();
 }
 
 writeResult_t writeWhole(const QString& root, const QString& path, const unsigned char* data, quint64 size,
@@ -338,7 +347,7 @@ bool secureRoot(const QString& root)
     return true;
 }
 
-bool readSecured(const QString& root, const QString& path, QByteArray* bytes)
+bool readSecured(const QString& root, const QString& path, QByteArray* bytes, qint64 maxSize)
 {
     QStringList parts;
     if (!bytes || !partsBelow(root, path, &parts) || parts.isEmpty())
@@ -351,6 +360,10 @@ bool readSecured(const QString& root, const QString& path, QByteArray* bytes)
     struct stat st {};
     if (file.get() < 0 || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode) || !isSecuredHandle(file.get()))
         return false;
+    if (maxSize >= 0 && st.st_size > maxSize) {
+        InstallerTrace::detail(QStringLiteral("SafeWrite: %1 is larger than %2 bytes, not read"), path, maxSize);
+        return false;
+    }
     QByteArray content;
     char chunk[65536];
     for (;;) {
@@ -361,6 +374,9 @@ bool readSecured(const QString& root, const QString& path, QByteArray* bytes)
             return false;
         if (n == 0)
             break;
+        // A file that grew after its size was checked is not read either.
+        if (maxSize >= 0 && content.size() + n > maxSize)
+            return false;
         content.append(chunk, static_cast<int>(n));
     }
     *bytes = content;

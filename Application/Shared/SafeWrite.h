@@ -49,12 +49,15 @@ public:
     // many files can wait for their commit without holding descriptors.
     // commit() then opens the folder again, the same way as open().
     bool close();
+    // Renames the file into place; it and its folder are closed afterwards,
+    // and a file that cannot be renamed is removed.
     bool commit();
     void cancel();
     int error() const { return m_error; }
 
 private:
     bool reopenFolder();
+    void closeFolder();
 
     QString m_root;
     QString m_path;
@@ -85,8 +88,9 @@ bool secureRoot(const QString& root);
 // Reads path whole when it, and every folder from root down to it, is a
 // real file or folder (no link) that only administrators can write: a file
 // that did not come from this run is used only then. The bytes are those of
-// the file that was checked.
-bool readSecured(const QString& root, const QString& path, QByteArray* bytes);
+// the file that was checked. A file larger than maxSize bytes (when not
+// negative) is not read.
+bool readSecured(const QString& root, const QString& path, QByteArray* bytes, qint64 maxSize = -1);
 
 // Whether only administrators can write the open file or folder.
 bool isSecuredHandle(int fd);

@@ -266,6 +266,60 @@ TEST_F(CUnpackerConfigurationTest, NothingFoundLeavesBufferAndCacheAlone)
               capture.lines().mid(before));
 }
 
+TEST_F(CUnpackerConfigurationTest, ATextTooLargeForMemoryIsAFailureNotARead)
+{
+    // Far above any configuration; over the cap texts are read up to.
+    const QByteArray huge = m_packed + utf16LittleEndian(QStringLiteral("; filler line\r\n")).repeated(200000);
+    ASSERT_GT(huge.size(), CUnpacker::kMaxTextSize);
+    const QByteArray justUnder = m_plain + QByteArray(int(CUnpacker::kMaxTextSize) - m_plain.size(), ' ');
+
+    struct row_t
+    {
+        const char* what;
+        QByteArray text;
+        bool packed;
+        int result;
+    };
+    const row_t rows[] = {
+        {"payload entry over the cap", huge, true, CUnpacker::ResultReadFailed},
+        {"file beside the program over the cap", huge, false, CUnpacker::ResultReadFailed},
+        {"file beside the program at the cap", justUnder, false, CUnpacker::ResultOk},
+    };
+    for (const row_t& row : rows) {
+        QDir(m_root).removeRecursively();
+        QString program;
+        if (row.packed) {
+            PayloadBuilder builder(workPath(QStringLiteral("huge-payload")));
+            builder.addFile(QStringLiteral("Installer/Configuration.icf"), row.text);
+            program = workPath(QStringLiteral("huge/Setup.exe"));
+            QDir().mkpath(workPath(QStringLiteral("huge")));
+            ASSERT_TRUE(builder.build(program)) << qPrintable(builder.errorText());
+        } else {
+            program = workPath(QStringLiteral("big-plain/Setup.exe"));
+            writeFile(program, PayloadBuilder::defaultImage());
+            writeFile(workPath(QStringLiteral("big-plain/Installer/Configuration.icf")), row.text);
+        }
+        installerLoggingEnabled = true;
+        QtMessageCapture capture;
+        CUtf16LineBuffer buffer(QByteArray("unchanged"));
+        EXPECT_EQ(row.result, readOnce(program, buffer)) << row.what;
+        if (row.result == CUnpacker::ResultOk) {
+            EXPECT_EQ(row.text, buffer.data()) << row.what;
+            EXPECT_EQ(row.text, readFile(m_cached)) << row.what;
+        } else {
+            // The caller keeps what it had, and nothing is cached.
+            EXPECT_EQ(QByteArray("unchanged"), buffer.data()) << row.what;
+            EXPECT_FALSE(QFileInfo::exists(m_cached)) << row.what;
+            EXPECT_TRUE(capture.contains(
+                QStringLiteral("CUnpacker::UnpackConfigurationFile() the text is larger than %1 bytes: %2")
+                    .arg(CUnpacker::kMaxTextSize)
+                    .arg(row.packed ? QStringLiteral("Installer\\Configuration.icf")
+                                    : workPath(QStringLiteral("big-plain/Installer/Configuration.icf")))))
+                << row.what;
+        }
+    }
+}
+
 TEST_F(CUnpackerConfigurationTest, AnUninitialisedUnpackerReadsAnAbsoluteFolderFromDisk)
 {
     const QString old = workPath(QStringLiteral("old-installation/"));

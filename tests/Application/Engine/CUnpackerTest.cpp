@@ -20,22 +20,26 @@
 
 namespace {
 
-// Makes writes past `bytes` fail (EFBIG) for as long as it lives, as a full
-// disk would in the middle of a file.
-class FileSizeLimit
+// Lowers a limit of the process (setrlimit) for as long as it lives. Past
+// RLIMIT_FSIZE writes fail (EFBIG), as a full disk would in the middle of a
+// file; under RLIMIT_NOFILE only so many descriptors can be open.
+class ResourceLimit
 {
 public:
-    explicit FileSizeLimit(rlim_t bytes)
+    ResourceLimit(int resource, rlim_t value)
+        : m_resource(resource)
     {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_previous);
+        if (resource == RLIMIT_FSIZE)
+            std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(m_resource, &m_previous);
         rlimit limit = m_previous;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = value;
+        setrlimit(m_resource, &limit);
     }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_previous); }
+    ~ResourceLimit() { setrlimit(m_resource, &m_previous); }
 
 private:
+    int m_resource;
     rlimit m_previous{};
 };
 
@@ -484,7 +488,7 @@ TEST_F(CUnpackerTest, AFailedWriteLeavesNoPartialFile)
     writeFile(cache + QStringLiteral("big.msi"), "previous copy");
     int rc = 0;
     {
-        const FileSizeLimit limit(1024 * 1024);
+        const ResourceLimit limit(RLIMIT_FSIZE, 1024 * 1024);
         rc = unpacker.UnpackPkgFiles(QStringLiteral("Big.msi"), QStringLiteral("{B1900001-0000-4000-8000-000000000001}"));
     }
     EXPECT_EQ(CUnpacker::ResultFileNotWritten, rc);
@@ -494,7 +498,7 @@ TEST_F(CUnpackerTest, AFailedWriteLeavesNoPartialFile)
     const QString target = workPath(QStringLiteral("unpack/"));
     unpacker.SetTargetRoot(target, QString(), QString());
     {
-        const FileSizeLimit limit(1024 * 1024);
+        const ResourceLimit limit(RLIMIT_FSIZE, 1024 * 1024);
         rc = unpacker.UnpackAll();
     }
     EXPECT_EQ(CUnpacker::ResultFileNotWritten, rc);
@@ -681,4 +685,35 @@ TEST_F(CUnpackerTest, EntriesOfACoderWeDoNotReadAreFilesNotWritten)
     EXPECT_EQ(CUnpacker::ResultFileNotWritten, unpacker.UnpackAll());
     EXPECT_EQ(QStringList{QStringLiteral("Installer.exe")}, filesBelow(target));
     EXPECT_TRUE(filesBelow(m_productCache).isEmpty());
+}
+
+TEST_F(CUnpackerTest, EveryFileIsPlacedWhateverTheOpenFileLimit)
+{
+    PayloadBuilder builder(workPath(QStringLiteral("limit")));
+    QStringList names;
+    for (int i = 0; i < 300; ++i) {
+        const QString name = QStringLiteral("Installer/Teasers/t%1.txt").arg(i, 3, 10, QLatin1Char('0'));
+        builder.addFile(name, QByteArray::number(i));
+        names << name;
+    }
+    const QString program = buildProgram(QStringLiteral("limit.exe"), &builder);
+    CUnpacker unpacker;
+    initPacked(unpacker, program);
+    const QString target = workPath(QStringLiteral("limit-out"));
+    int teasers = -1;
+    int all = -1;
+    {
+        const ResourceLimit limit(RLIMIT_NOFILE, 64);
+        teasers = unpacker.UnpackFiles(QStringLiteral("Teasers"), QString());
+        unpacker.SetTargetRoot(target, QString(), QString());
+        all = unpacker.UnpackAll();
+    }
+    EXPECT_EQ(CUnpacker::ResultOk, teasers);
+    EXPECT_EQ(CUnpacker::ResultOk, all);
+    // Every file in place, and no temporary file left beside them.
+    EXPECT_EQ(names, filesBelow(m_productCache));
+    EXPECT_EQ(QByteArray("299"), readFile(m_productCache + names.last()));
+    names << QStringLiteral("Installer.exe");
+    names.sort();
+    EXPECT_EQ(names, filesBelow(target));
 }

@@ -1,8 +1,11 @@
 #include "tests/Application/Engine/PayloadTestSupport.h"
 #include "tests/support/Utf16Text.h"
+#include "tests/support/QtMessageCapture.h"
 
 #include "Application/Engine/Packer.h"
+#include "Application/Engine/PayloadEntryName.h"
 #include "Application/Engine/PayloadMarker.h"
+#include "Application/Utilities/InstallerTrace.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -384,6 +387,119 @@ TEST_F(PackerTest, UnsafeEntryNamesAreRefused)
     EXPECT_EQ(QByteArray("fine"), extract(QStringLiteral("ok.txt")).bytes);
     // The listing cuts an over-long name to what a record holds.
     EXPECT_EQ(1u, items.count(longName.left(259).toStdString()));
+}
+
+TEST(PayloadEntryNameRule, NamesWindowsWouldOpenElsewhereAreRefused)
+{
+    struct row_t
+    {
+        const char* name;
+        bool safe;
+    };
+    const row_t rows[] = {
+        {"Installer/Configuration.icf", true},
+        {"Installer\\Language\\installer_2_5_eng-us.qm", true},
+        {"Packages/Tool.v2/Setup/app2.msi", true},
+        {"console.txt", true},
+        {"COM10.txt", true},
+        {"nullable/x.txt", true},
+        {"", false},
+        {"/absolute.txt", false},
+        {"a/../b.txt", false},
+        {"C:file.txt", false},
+        {"Installer/file.txt:hidden", false},
+        {"Installer/name:stream/x.txt", false},
+        {"CON", false},
+        {"Installer/aux.txt", false},
+        {"nul.tar.gz", false},
+        {"Com1.log", false},
+        {"lpt9", false},
+        {"prn .txt", false},
+        {"conin$", false},
+        {"Installer/trailing.", false},
+        {"folder./x.txt", false},
+        {"Installer/trailing ", false},
+        {"folder /x.txt", false},
+    };
+    for (const row_t& row : rows) {
+        const QString name = QString::fromLatin1(row.name);
+        EXPECT_EQ(row.safe, PayloadEntryName::isSafe(name)) << row.name;
+        EXPECT_EQ(row.safe, PayloadEntryName::whyUnsafe(name).isEmpty()) << row.name;
+    }
+}
+
+TEST_F(PackerTest, DeviceStreamAndTrimmedNamesAreRefusedWithTheirReason)
+{
+    PayloadBuilder builder(workPath(QStringLiteral("devices")));
+    builder.addSevenZipOption(QStringLiteral("-mhc=off"));
+    const char* const stored[] = {"dev.txt", "str.txt", "dot.txt", "blk.txt", "com.txt"};
+    const char* const patched[] = {"nul.txt", "s:t.txt", "dot.tx.", "blk.tx ", "COM1.tx"};
+    for (const char* name : stored)
+        builder.addFile(QStringLiteral("Installer/") + QString::fromLatin1(name), name);
+    builder.addFile(QStringLiteral("Installer/ok.txt"), "fine");
+    ASSERT_TRUE(builder.build(workPath(QStringLiteral("devices.exe")))) << qPrintable(builder.errorText());
+    QByteArray archive = readFile(builder.archivePath());
+    for (size_t i = 0; i < std::size(stored); ++i) {
+        ASSERT_TRUE(SevenZipEdit::patchHeader(archive, utf16LittleEndian(QString::fromLatin1(stored[i])),
+                                              utf16LittleEndian(QString::fromLatin1(patched[i]))))
+            << stored[i];
+    }
+
+    installerLoggingEnabled = true;
+    QtMessageCapture capture;
+    uint32_t count = 0;
+    ASSERT_EQ(1, PackerOpen(w(writeProgram(QStringLiteral("patched.exe"), archive)), &count));
+    for (const char* name : patched) {
+        const QString entry = QStringLiteral("Installer/") + QString::fromLatin1(name);
+        EXPECT_EQ(1, extract(entry).rc) << name;
+        EXPECT_TRUE(capture.contains(QStringLiteral("PackerOpen: entry name refused (%1): %2")
+                                         .arg(PayloadEntryName::whyUnsafe(entry), entry)))
+            << name;
+    }
+    EXPECT_TRUE(capture.contains(
+        QStringLiteral("PackerOpen: entry name refused (a device name): Installer/nul.txt")));
+    EXPECT_EQ(QByteArray("fine"), extract(QStringLiteral("Installer/ok.txt")).bytes);
+}
+
+TEST_F(PackerTest, AnArchiveWhoseNamesRepeatDoesNotOpen)
+{
+    struct row_t
+    {
+        const char* what;
+        const char* first;
+        const char* second;
+    };
+    const row_t rows[] = {
+        {"letter case", "Installer/Configuration.icf", "Installer/CONFIGURATION.icf"},
+        {"separator", "Installer/Language/a.qm", "Installer\\Language\\a.qm"},
+    };
+    for (const row_t& row : rows) {
+        PayloadBuilder builder(workPath(QStringLiteral("repeat-") + QString::fromLatin1(row.what).replace(' ', '-')));
+        builder.addFile(QString::fromLatin1(row.first), "first");
+        builder.addFile(QStringLiteral("Installer/other.txt"), "other");
+        builder.addFile(QString::fromLatin1(row.second), "second");
+        const QString program = workPath(QStringLiteral("repeat.exe"));
+        ASSERT_TRUE(builder.build(program)) << qPrintable(builder.errorText());
+
+        installerLoggingEnabled = true;
+        QtMessageCapture capture;
+        uint32_t count = 7;
+        EXPECT_EQ(0, PackerOpen(w(program), &count)) << row.what;
+        EXPECT_EQ(0u, count) << row.what;
+        EXPECT_EQ(1, extract(QString::fromLatin1(row.first)).rc) << row.what;
+        // Whichever of the two the archive lists second is named.
+        const QString prefix = QStringLiteral("CSevenZipArchive: two entries are named alike: ");
+        EXPECT_TRUE(capture.contains(prefix + PayloadEntryName::withSlashes(QString::fromLatin1(row.first))) ||
+                    capture.contains(prefix + PayloadEntryName::withSlashes(QString::fromLatin1(row.second))))
+            << row.what;
+
+        // A patch archive that repeats a name writes nothing.
+        const QString target = workPath(QStringLiteral("repeat-out/"));
+        QDir(target).removeRecursively();
+        QDir().mkpath(target);
+        EXPECT_EQ(0, PackerExtractArchive(w(builder.archivePath()), w(target))) << row.what;
+        EXPECT_TRUE(QDir(target).isEmpty()) << row.what;
+    }
 }
 
 class PackerArchiveTest : public PayloadTest

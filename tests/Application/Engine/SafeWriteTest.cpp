@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <memory>
+#include <vector>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -208,4 +211,62 @@ TEST_F(SafeWriteTest, OnlySecuredFilesAreRead)
         EXPECT_EQ(row.read, SafeWrite::readSecured(m_root, file, &bytes)) << row.what;
         EXPECT_EQ(row.read ? QByteArray("from the installer") : QByteArray("untouched"), bytes) << row.what;
     }
+}
+
+TEST_F(SafeWriteTest, LongLastNamesAreWrittenBesideAShortTemporaryName)
+{
+    // A file system takes names of up to 255 bytes; the temporary name must
+    // not need more than the name itself.
+    for (const int length : {1, 200, 241, 250, 255}) {
+        QDir(m_root).removeRecursively();
+        QDir().mkpath(m_root);
+        const QString name = QString(length - 4, QLatin1Char('n')) + QStringLiteral(".txt");
+        EXPECT_TRUE(write(QStringLiteral("Teasers/") + name, "long")) << length;
+        EXPECT_EQ(QByteArray("long"), readFile(m_root + QStringLiteral("/Teasers/") + name)) << length;
+        EXPECT_EQ(QStringList{name}, QDir(m_root + QStringLiteral("/Teasers")).entryList(QDir::Files | QDir::Hidden))
+            << length;
+    }
+}
+
+TEST_F(SafeWriteTest, CommittedFilesHoldNoDescriptors)
+{
+    const auto openDescriptors = [] {
+        return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size();
+    };
+    const int before = openDescriptors();
+    // Written, closed and committed, as a batch does it, then kept until the
+    // batch ends; and some that fail or are given up.
+    std::vector<std::unique_ptr<SafeWrite::CSafeFile>> files;
+    for (int i = 0; i < 40; ++i) {
+        const QString path = m_root + QStringLiteral("/Teasers/t%1.txt").arg(i);
+        files.push_back(std::make_unique<SafeWrite::CSafeFile>(m_root, path, SafeWrite::Secured));
+        SafeWrite::CSafeFile& file = *files.back();
+        ASSERT_TRUE(file.open()) << i;
+        ASSERT_TRUE(file.write("teaser", 6)) << i;
+        ASSERT_TRUE(file.close()) << i;
+    }
+    // A folder at one name makes its commit fail.
+    QDir().mkpath(m_root + QStringLiteral("/Teasers/t5.txt"));
+    for (int i = 0; i < 40; ++i) {
+        if (i % 10 == 9)
+            files[size_t(i)]->cancel();
+        else
+            EXPECT_EQ(i != 5, files[size_t(i)]->commit()) << i;
+    }
+    EXPECT_EQ(before, openDescriptors());
+    EXPECT_EQ(35, QDir(m_root + QStringLiteral("/Teasers")).entryList(QDir::Files | QDir::Hidden).size());
+}
+
+TEST_F(SafeWriteTest, AFailedCommitLeavesNoTemporaryFile)
+{
+    // A folder stands at the name: the rename fails.
+    QDir().mkpath(m_root + QStringLiteral("/Teasers/t.txt"));
+    SafeWrite::CSafeFile file(m_root, m_root + QStringLiteral("/Teasers/t.txt"), SafeWrite::Secured);
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.write("teaser", 6));
+    ASSERT_TRUE(file.close());
+    EXPECT_FALSE(file.commit());
+    EXPECT_NE(0, file.error());
+    EXPECT_EQ(QStringList{QStringLiteral("t.txt")},
+              QDir(m_root + QStringLiteral("/Teasers")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }

@@ -3,11 +3,13 @@
 // ways are failures, never silent successes.
 
 #include "tests/Application/Engine/PayloadTestSupport.h"
+#include "tests/support/QtMessageCapture.h"
 
 #include "Application/Engine/ArchiveSource.h"
 #include "Application/Engine/Packer.h"
 #include "Application/Engine/PayloadArchive.h"
 #include "Application/Engine/SevenZipArchive.h"
+#include "Application/Utilities/InstallerTrace.h"
 
 #include <QDir>
 #include <QFile>
@@ -342,4 +344,49 @@ TEST_F(SevenZipArchiveTest, ThePayloadIsReadFromAFileTheCallerHoldsOpen)
 
     EXPECT_EQ(0, PackerOpenDescriptor(-1, &count));
     EXPECT_EQ(0u, count);
+}
+
+TEST_F(SevenZipArchiveTest, StreamsWithAnEndMarkerDecodeAndUnsupportedOnesAreNamedSo)
+{
+    const QByteArray text = QByteArray("a stream that ends with its marker ").repeated(300);
+    struct row_t
+    {
+        const char* what;
+        const char* option;
+        bool decodes;
+    };
+    const row_t rows[] = {
+        {"end marker", "-m0=LZMA:eos", true},
+        {"end marker and a small dictionary", "-m0=LZMA:eos:d=64k", true},
+        {"eight literal context bits", "-m0=LZMA:lc=8", false},
+    };
+    for (const row_t& row : rows) {
+        PayloadBuilder builder(workPath(QStringLiteral("lzma-") + QString::fromLatin1(row.what).replace(' ', '-')));
+        builder.addSevenZipOption(QString::fromLatin1(row.option));
+        builder.addFile(QStringLiteral("Installer/Configuration.icf"), text);
+        const QString program = workPath(QStringLiteral("lzma.exe"));
+        ASSERT_TRUE(builder.build(program)) << qPrintable(builder.errorText());
+
+        installerLoggingEnabled = true;
+        QtMessageCapture capture;
+        CSevenZipArchive archive;
+        ASSERT_TRUE(openArchive(archive, builder.archivePath())) << row.what;
+        const decoded_t decoded = decodeEntry(archive, "Installer/Configuration.icf");
+        EXPECT_EQ(row.decodes, decoded.ok) << row.what;
+        EXPECT_EQ(row.decodes ? text : QByteArray(), decoded.bytes) << row.what;
+
+        uint32_t count = 0;
+        ASSERT_EQ(1, PackerOpen(w(program), &count)) << row.what;
+        unsigned char* data = nullptr;
+        uint32_t size = 0;
+        uint32_t offset = 0;
+        EXPECT_EQ(row.decodes ? 0 : 1, PackerExtractItem(w(QStringLiteral("Configuration.icf")), &data, &size, &offset))
+            << row.what;
+        PackerFreeBuffer(data);
+        const QString unsupported =
+            QStringLiteral("PackerExtractItem: entry of a kind the reader does not support: Installer/Configuration.icf");
+        const QString damaged = QStringLiteral("PackerExtractItem: entry damaged: Installer/Configuration.icf");
+        EXPECT_EQ(!row.decodes, capture.contains(unsupported)) << row.what;
+        EXPECT_FALSE(capture.contains(damaged)) << row.what;
+    }
 }

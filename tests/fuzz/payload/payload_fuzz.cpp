@@ -1,9 +1,11 @@
 // Arbitrary bytes behind a valid marker: the program file as the payload
 // layer finds it. Every listed entry is extracted, and the same bytes are
-// handed to the whole-archive extraction into a scratch folder.
+// handed to the whole-archive extraction into a scratch folder. The
+// archive's checksums are made valid first (SevenZipChecksums.h).
 
 #include "Application/Engine/Packer.h"
 #include "Application/Engine/PayloadMarker.h"
+#include "tests/fuzz/SevenZipChecksums.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -34,19 +36,18 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
-// The decoder sizes some buffers by what the archive claims. A claim beyond
-// what the allocator gives must come back as null (as it does outside the
-// sanitizers) so that the decoder reports the archive as damaged; above 1 GiB
-// the allocator refuses, as the address space of a 32-bit process would, so
-// that the sanitizer's zero-filled calloc does not touch gigabytes.
+// What the reader allocates must follow what the archive holds, never what
+// it claims: an allocation far beyond what a small input can need is a
+// fault, reported as one.
 extern "C" const char* __asan_default_options()
 {
-    return "allocator_may_return_null=1:max_allocation_size_mb=1024";
+    return "allocator_may_return_null=0:max_allocation_size_mb=256";
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QByteArray archive(reinterpret_cast<const char*>(data), static_cast<int>(size));
+    const QByteArray archive =
+        FuzzSevenZip::withValidChecksums(QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(size)));
     const QString program = scratch(QStringLiteral("program.exe"));
     if (!writeFile(program, QByteArray("MZ image") + PayloadMarker::bytes() + archive))
         return 0;

@@ -1,9 +1,11 @@
 // Arbitrary bytes as a 7z archive for our reader: open it, and decode every
 // entry it lists, with each entry's output capped so that a header claiming
-// gigabytes of zeros costs no more than that cap.
+// gigabytes of zeros costs no more than that cap. The archive's checksums
+// are made valid first (SevenZipChecksums.h).
 
 #include "Application/Engine/ArchiveSource.h"
 #include "Application/Engine/SevenZipArchive.h"
+#include "tests/fuzz/SevenZipChecksums.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -26,11 +28,12 @@ QString scratch()
 
 } // namespace
 
-// Blocks claim their dictionary and sizes; a claim beyond what the allocator
-// gives must come back as null so that the decoder reports a failure.
+// Blocks claim their dictionary and sizes: what the reader allocates must
+// follow what the archive holds, never what it claims; an allocation far
+// beyond what a small input can need is a fault, reported as one.
 extern "C" const char* __asan_default_options()
 {
-    return "allocator_may_return_null=1:max_allocation_size_mb=1024";
+    return "allocator_may_return_null=0:max_allocation_size_mb=256";
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -38,8 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString path = scratch();
     {
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) != static_cast<qint64>(size))
+        const QByteArray archive =
+            FuzzSevenZip::withValidChecksums(QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(size)));
+        if (!file.open(QIODevice::WriteOnly) || file.write(archive) != archive.size())
             return 0;
     }
     auto source = std::make_unique<CArchiveSource>();
