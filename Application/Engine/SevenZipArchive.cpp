@@ -1,6 +1,6 @@
 #include "Application/Engine/SevenZipArchive.h"
 #include "Application/Engine/SevenZipHeader.h"
-#include "Application/Engine/PayloadEntryName.h"
+#include "Application/Shared/PayloadEntryName.h"
 #include "Application/Utilities/InstallerTrace.h"
 
 #include <QSet>

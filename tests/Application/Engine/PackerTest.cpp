@@ -3,7 +3,7 @@
 #include "tests/support/QtMessageCapture.h"
 
 #include "Application/Engine/Packer.h"
-#include "Application/Engine/PayloadEntryName.h"
+#include "Application/Shared/PayloadEntryName.h"
 #include "Application/Engine/PayloadMarker.h"
 #include "Application/Utilities/InstallerTrace.h"
 
