@@ -24,7 +24,9 @@ public:
     virtual QRect labelRect() const;
     virtual QRect labelGeometry() const { return label ? label->geometry() : QRect(); }
     QSize sizeFromLabel(const QSize& size) const;
-    int cachedHeightForWidth(int width);
+    // Height of the label's text at the label's width, kept until the width,
+    // text, font or wrapping changes.
+    int cachedHeightForWidth(int labelWidth);
     void forgetHeight()
     {
         cachedHeight = -1;
@@ -66,11 +68,11 @@ QSize CIxoAbstractWrapButtonPrivate::sizeFromLabel(const QSize& size) const
     return q->indicatorSize();
 }
 
-int CIxoAbstractWrapButtonPrivate::cachedHeightForWidth(int width)
+int CIxoAbstractWrapButtonPrivate::cachedHeightForWidth(int labelWidth)
 {
-    if (cachedHeight == -1 || cachedWidth != width) {
-        cachedHeight = q->heightForWidth(width);
-        cachedWidth = width;
+    if (cachedHeight == -1 || cachedWidth != labelWidth) {
+        cachedHeight = label->heightForWidth(labelWidth);
+        cachedWidth = labelWidth;
     }
     return cachedHeight;
 }
@@ -288,7 +290,9 @@ void CIxoAbstractWrapButton::paintEvent(QPaintEvent* /*e*/)
             d->label->setToolTip(elided != o.text ? o.text : QString());
         }
         const QRect g = d->labelGeometry();
-        const int th = d->cachedHeightForWidth(o.rect.width()) - 2 * focusVMargin(this);
+        // The text block as the label lays it out at its own width: the
+        // button's height for width measures a narrower label.
+        const int th = d->cachedHeightForWidth(g.width());
         referenceLine = (g.top() + g.bottom()) / 2 - (th + 1) / 2 + (o.fontMetrics.height() + 1) / 2;
         indicatorTop = qMax(referenceLine - ind.height() / 2, 0);
     }

@@ -135,7 +135,8 @@ TEST_F(CheckBoxTest, EachStateIsAskedOfTheStyleAndPictured)
     EXPECT_TRUE(indicator().state & QStyle::State_On);
     saveScreenshot(&window, QStringLiteral("checked"));
 
-    box.setFocus();
+    window.setAttribute(Qt::WA_KeyboardFocusChange);
+    box.setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(box.hasFocus());
     paintNow(testStyle(), &box);
     const QList<Record> focus = drawnBy(testStyle(), Kind::Primitive, QStyle::PE_FrameFocusRect, &box);
@@ -255,20 +256,26 @@ TEST_F(CheckBoxTest, AnIndicatorSitsOnTheFirstLineAlsoAfterTheTextGrewAtTheSameW
         return drawn.isEmpty() ? -1 : drawn.last().rect.top();
     };
     QWidget window;
-    window.resize(360, 200);
     CIxoCheckBox grown(&window);
     grown.setWordWrap(true);
     grown.setText(QStringLiteral("Short"));
-    grown.setGeometry(0, 0, 160, 150);
     CIxoCheckBox fresh(&window);
     fresh.setWordWrap(true);
     fresh.setText(longText);
-    fresh.setGeometry(180, 0, 160, 150);
+    const int height = fresh.heightForWidth(160);
+    grown.setGeometry(0, 0, 160, height);
+    fresh.setGeometry(180, 0, 160, height);
+    window.resize(360, height + 10);
     ASSERT_TRUE(showAndWait(&window));
     indicatorTop(grown);
     grown.setText(longText);
     EXPECT_EQ(indicatorTop(grown), indicatorTop(fresh));
-    EXPECT_LT(indicatorTop(fresh), 150 / 2 - fresh.indicatorSize().height());
+    // The indicator's middle lies on the first line of the centred text.
+    const QLabel* label = labelOf(&fresh);
+    const int textTop = label->y() + (label->height() - label->heightForWidth(label->width())) / 2;
+    const int middle = indicatorTop(fresh) + fresh.indicatorSize().height() / 2;
+    EXPECT_GE(middle, textTop);
+    EXPECT_LE(middle, textTop + label->fontMetrics().height());
     saveScreenshot(&window, QStringLiteral("wrapped"));
 }
 

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QStyleOptionButton>
 #include <QMenu>
 #include <QPainter>
@@ -131,6 +133,42 @@ TEST_F(PushButtonTest, GradientButtonMeasuresXxxxWhenEmptyAndIconBesideText)
     withIcon.setIconSize(QSize(16, 16));
     EXPECT_EQ(withIcon.sizeHint().width() - plain.sizeHint().width(),
               16 + CRecordingTestStyle::kButtonIconTextSpacing);
+}
+
+TEST_F(PushButtonTest, GradientButtonShowsItsWholeTextAsToolTipOnlyWhenCutAndUntitled)
+{
+    QWidget window;
+    window.move(200, 200);
+    window.resize(500, 60);
+    CIxoGradientButton button(&window);
+    const QString text = QStringLiteral("Install the product with all its packages");
+    button.setText(text);
+    button.setGeometry(10, 10, 90, 30);
+    ASSERT_TRUE(showAndWait(&window));
+    auto hover = [&]() {
+        QHelpEvent help(QEvent::ToolTip, QPoint(20, 10), button.mapToGlobal(QPoint(20, 10)));
+        QApplication::sendEvent(&button, &help);
+    };
+    hover();
+    QTRY_VERIFY(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), text);
+    saveScreenshot(&window, QStringLiteral("cut"));
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+
+    // A text that fits has no tip.
+    button.setGeometry(10, 10, 480, 30);
+    hover();
+    QTest::qWait(50);
+    EXPECT_FALSE(QToolTip::isVisible());
+
+    // A tip of its own wins over the cut text.
+    button.setGeometry(10, 10, 90, 30);
+    button.setToolTip(QStringLiteral("Installs everything"));
+    hover();
+    QTRY_VERIFY(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Installs everything"));
+    QToolTip::hideText();
 }
 
 TEST_F(PushButtonTest, GradientButtonStatesArePictured)
