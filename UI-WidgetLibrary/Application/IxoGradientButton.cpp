@@ -2,13 +2,13 @@
 
 #include "UI-WidgetLibrary/Application/IxoPushButtonCommon.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
+#include "UI-WidgetLibrary/Application/IxoToolTip.h"
 #include "UI-WidgetLibrary/Application/IxoWidgetPrivate.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMetaEnum>
 #include <QStyleOptionButton>
-#include <QToolTip>
 
 class CIxoGradientButtonPrivate : public CIxoWidgetPrivate
 {
@@ -91,7 +91,7 @@ bool CIxoGradientButton::event(QEvent* e)
         initStyleOption(&option);
         const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
         if (fontMetrics().horizontalAdvance(text()) > contents.width()) {
-            QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), text(), this);
+            CIxoToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), text(), this);
             return true;
         }
     }

@@ -3,13 +3,14 @@
 #include "UI-WidgetLibrary/Application/IxoGradientButton.h"
 #include "UI-WidgetLibrary/Application/IxoSecondaryButton.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
+#include "UI-WidgetLibrary/Application/IxoToolTip.h"
+#include "UI-WidgetLibrary/Application/IxoToolTipLabel.h"
 
 #include "tests/UI-WidgetLibrary/Application/ControlTestHelpers.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHelpEvent>
-#include <QToolTip>
 #include <QStyleOptionButton>
 #include <QMenu>
 #include <QPainter>
@@ -137,6 +138,8 @@ TEST_F(PushButtonTest, GradientButtonMeasuresXxxxWhenEmptyAndIconBesideText)
 
 TEST_F(PushButtonTest, GradientButtonShowsItsWholeTextAsToolTipOnlyWhenCutAndUntitled)
 {
+    // As in the installer: every tip goes through the library's filter.
+    CIxoToolTip filter(qApp);
     QWidget window;
     window.move(200, 200);
     window.resize(500, 60);
@@ -146,29 +149,24 @@ TEST_F(PushButtonTest, GradientButtonShowsItsWholeTextAsToolTipOnlyWhenCutAndUnt
     button.setGeometry(10, 10, 90, 30);
     ASSERT_TRUE(showAndWait(&window));
     auto hover = [&]() {
+        delete CIxoToolTipLabel::instance;
         QHelpEvent help(QEvent::ToolTip, QPoint(20, 10), button.mapToGlobal(QPoint(20, 10)));
         QApplication::sendEvent(&button, &help);
+        return CIxoToolTipLabel::instance ? CIxoToolTipLabel::instance->text() : QString();
     };
-    hover();
-    QTRY_VERIFY(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text(), text);
+    EXPECT_EQ(hover(), text);
     saveScreenshot(&window, QStringLiteral("cut"));
-    QToolTip::hideText();
-    QTRY_VERIFY(!QToolTip::isVisible());
+    saveScreenshot(CIxoToolTipLabel::instance, QStringLiteral("tip"));
 
     // A text that fits has no tip.
     button.setGeometry(10, 10, 480, 30);
-    hover();
-    QTest::qWait(50);
-    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_EQ(hover(), QString());
 
     // A tip of its own wins over the cut text.
     button.setGeometry(10, 10, 90, 30);
     button.setToolTip(QStringLiteral("Installs everything"));
-    hover();
-    QTRY_VERIFY(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text(), QStringLiteral("Installs everything"));
-    QToolTip::hideText();
+    EXPECT_EQ(hover(), QStringLiteral("Installs everything"));
+    delete CIxoToolTipLabel::instance;
 }
 
 TEST_F(PushButtonTest, GradientButtonStatesArePictured)
