@@ -103,6 +103,14 @@ TEST_F(ComboBoxTest, HintTextShowsWhileNothingIsChosenAndSizesTheMinimum)
     combo.setCurrentIndex(-1);
     paintNow(testStyle(), &combo);
     EXPECT_EQ(comboLabelText(testStyle(), &combo), QStringLiteral("Choose a language"));
+
+    QTest::mouseMove(&combo);
+    QTRY_VERIFY(combo.underMouse());
+    saveScreenshot(&combo, QStringLiteral("hover"));
+    combo.setEnabled(false);
+    paintNow(testStyle(), &combo);
+    EXPECT_EQ(comboLabelText(testStyle(), &combo), QStringLiteral("Choose a language"));
+    saveScreenshot(&combo, QStringLiteral("disabled"));
 }
 
 TEST_F(ComboBoxTest, PopupOpensMovesAndChoosesByKeys)

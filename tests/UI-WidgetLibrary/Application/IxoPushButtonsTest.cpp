@@ -304,10 +304,15 @@ TEST_F(PushButtonTest, SecondaryIconFollowsWindowActivityAndHover)
         const CSecondaryButtonStyleOption* option = lastSecondaryOption(testStyle(), &button);
         return option && !option->icon.availableSizes(mode, QIcon::Off).isEmpty();
     };
-    if (!window.isActiveWindow()) {
-        EXPECT_TRUE(composedFor(QIcon::Disabled));
-        saveScreenshot(&window, QStringLiteral("inactive-window"));
-    }
+    QWidget other;
+    other.move(400, 0);
+    ASSERT_TRUE(showAndWait(&other));
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
+    EXPECT_FALSE(window.isActiveWindow());
+    EXPECT_TRUE(composedFor(QIcon::Disabled));
+    saveScreenshot(&window, QStringLiteral("inactive-window"));
+
     window.activateWindow();
     QTRY_VERIFY(window.isActiveWindow());
     EXPECT_TRUE(composedFor(QIcon::Normal));
