@@ -75,7 +75,7 @@ TEST_F(AnimationTest, StyleSpinnerShowsItsEightFramesAndLoops)
     Steps steps(&spinner);
     spinner.start();
     EXPECT_TRUE(spinner.isRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(steps.seen.size() >= 10, 5000);
+    ASSERT_SOON_WITHIN(steps.seen.size() >= 10, 5000);
     spinner.stop();
     EXPECT_FALSE(spinner.isRunning());
     EXPECT_EQ(steps.seen.mid(0, 10), (QStringList{"0", "1", "2", "3", "4", "5", "6", "loop", "0", "1"}));
@@ -87,7 +87,7 @@ TEST_F(AnimationTest, CallerFramesPlayOnceAndHoldTheLastFrame)
     animation.setFrameRate(50);
     Steps steps(&animation);
     animation.start();
-    QTRY_VERIFY_WITH_TIMEOUT(steps.seen.size() >= 5, 5000);
+    ASSERT_SOON_WITHIN(steps.seen.size() >= 5, 5000);
     animation.stop();
     EXPECT_EQ(steps.seen.mid(0, 5), (QStringList{"0", "1", "loop", "loop", "loop"}));
 }
@@ -98,10 +98,10 @@ TEST_F(AnimationTest, FramesReplacedByFewerWhileRunningStartOverInsteadOfRunning
     spinner.setFrameRate(50);
     Steps steps(&spinner);
     spinner.start();
-    QTRY_VERIFY_WITH_TIMEOUT(steps.seen.contains(QStringLiteral("5")), 5000);
+    ASSERT_SOON_WITHIN(steps.seen.contains(QStringLiteral("5")), 5000);
     spinner.setFrames(numberedFrames(2));
     steps.seen.clear();
-    QTRY_VERIFY_WITH_TIMEOUT(steps.seen.size() >= 3, 5000);
+    ASSERT_SOON_WITHIN(steps.seen.size() >= 3, 5000);
     spinner.stop();
     for (const QString& step : steps.seen)
         EXPECT_TRUE(step == QLatin1String("loop") || step == QLatin1String("0")) << step.toStdString();
@@ -185,7 +185,7 @@ TEST_F(AnimationTest, FrameRateBelowOneIsRefusedWithAWarning)
     Steps steps(&spinner);
     spinner.start();
     spinner.setFrameRate(0);
-    QTRY_VERIFY_WITH_TIMEOUT(steps.seen.size() >= 3, 5000);
+    ASSERT_SOON_WITHIN(steps.seen.size() >= 3, 5000);
 }
 
 TEST_F(AnimationTest, FadeOutEndsAfterHalfASecondOfTicksAndLeavesNothingPainted)
@@ -203,7 +203,7 @@ TEST_F(AnimationTest, FadeOutEndsAfterHalfASecondOfTicksAndLeavesNothingPainted)
     animation.installEventFilter(&counter);
     QSignalSpy completed(&animation, &CIxoAnimationWidget::fadeOutCompleted);
     animation.fadeOut();
-    QTRY_VERIFY_WITH_TIMEOUT(completed.count() == 1, 5000);
+    ASSERT_SOON_WITHIN(completed.count() == 1, 5000);
     // 12 frames per second: six ticks of 1/6 reach 0, the seventh ends it.
     EXPECT_EQ(counter.paints, 7);
     QTest::qWait(200);
@@ -253,7 +253,7 @@ TEST_F(AnimationTest, SpinnerFramesArePictured)
     saveScreenshot(&window, QStringLiteral("sizes-and-white"));
     QSignalSpy frames(spinners.first(), &CIxoAnimationWidget::frameChanged);
     spinners.first()->start();
-    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, 5000);
+    ASSERT_SOON_WITHIN(frames.count() >= 3, 5000);
     spinners.first()->stop();
     saveScreenshot(&window, QStringLiteral("running"));
 }

@@ -123,8 +123,8 @@ TEST_F(CheckBoxTest, EachStateIsAskedOfTheStyleAndPictured)
     EXPECT_TRUE(indicator().state & QStyle::State_Enabled);
     saveScreenshot(&window, QStringLiteral("normal"));
 
-    QTest::mouseMove(&box, QPoint(5, box.height() / 2));
-    QTRY_VERIFY(box.underMouse());
+    hoverOver(&box, QPoint(5, box.height() / 2));
+    ASSERT_SOON(box.underMouse());
     EXPECT_TRUE(indicator().state & QStyle::State_MouseOver);
     saveScreenshot(&window, QStringLiteral("hover"));
 
@@ -137,7 +137,7 @@ TEST_F(CheckBoxTest, EachStateIsAskedOfTheStyleAndPictured)
 
     window.setAttribute(Qt::WA_KeyboardFocusChange);
     box.setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(box.hasFocus());
+    ASSERT_SOON(box.hasFocus());
     paintNow(testStyle(), &box);
     const QList<Record> focus = drawnBy(testStyle(), Kind::Primitive, QStyle::PE_FrameFocusRect, &box);
     ASSERT_EQ(focus.size(), 1);
@@ -233,7 +233,7 @@ TEST_F(CheckBoxTest, EmptyTextMeasuresTheIndicatorAndDrawsNoFocusFrame)
     ASSERT_TRUE(showAndWait(&box));
     EXPECT_EQ(box.sizeHint(), box.indicatorSize());
     box.setFocus();
-    QTRY_VERIFY(box.hasFocus());
+    ASSERT_SOON(box.hasFocus());
     paintNow(testStyle(), &box);
     EXPECT_TRUE(drawnBy(testStyle(), Kind::Primitive, QStyle::PE_FrameFocusRect, &box).isEmpty());
     EXPECT_EQ(drawnBy(testStyle(), Kind::Primitive, QStyle::PE_IndicatorCheckBox, &box).size(), 1);
@@ -361,7 +361,7 @@ TEST_F(CheckBoxTest, RadioButtonsUnderOneParentExcludeEachOtherByMouseAndArrowKe
     saveScreenshot(&window, QStringLiteral("custom-checked"));
 
     custom->setFocus();
-    QTRY_VERIFY(custom->hasFocus());
+    ASSERT_SOON(custom->hasFocus());
     QTest::keyClick(custom, Qt::Key_Down);
     EXPECT_TRUE(conflict->hasFocus());
     EXPECT_TRUE(conflict->isChecked());

@@ -104,8 +104,8 @@ TEST_F(ComboBoxTest, HintTextShowsWhileNothingIsChosenAndSizesTheMinimum)
     paintNow(testStyle(), &combo);
     EXPECT_EQ(comboLabelText(testStyle(), &combo), QStringLiteral("Choose a language"));
 
-    QTest::mouseMove(&combo);
-    QTRY_VERIFY(combo.underMouse());
+    hoverOver(&combo);
+    ASSERT_SOON(combo.underMouse());
     saveScreenshot(&combo, QStringLiteral("hover"));
     combo.setEnabled(false);
     paintNow(testStyle(), &combo);
@@ -123,28 +123,28 @@ TEST_F(ComboBoxTest, PopupOpensMovesAndChoosesByKeys)
     window.resize(240, 60);
     ASSERT_TRUE(showAndWait(&window));
     combo.setFocus();
-    QTRY_VERIFY(combo.hasFocus());
+    ASSERT_SOON(combo.hasFocus());
     QSignalSpy activated(&combo, QOverload<int>::of(&QComboBox::activated));
 
     QTest::keyClick(&combo, Qt::Key_Down, Qt::AltModifier);
-    QTRY_VERIFY(popupShown(combo));
+    ASSERT_SOON(popupShown(combo));
     saveScreenshot(combo.view()->window(), QStringLiteral("popup-open"));
     QTest::keyClick(combo.view(), Qt::Key_Down);
     QTest::keyClick(combo.view(), Qt::Key_Down);
     EXPECT_EQ(combo.view()->currentIndex().row(), 2);
     saveScreenshot(combo.view()->window(), QStringLiteral("popup-moved"));
     QTest::keyClick(combo.view(), Qt::Key_Return);
-    QTRY_VERIFY(!popupShown(combo));
+    ASSERT_SOON(!popupShown(combo));
     EXPECT_EQ(combo.currentIndex(), 2);
     ASSERT_EQ(activated.count(), 1);
     EXPECT_EQ(activated.at(0).at(0).toInt(), 2);
 
     // Escape leaves the choice as it was.
     QTest::keyClick(&combo, Qt::Key_F4);
-    QTRY_VERIFY(popupShown(combo));
+    ASSERT_SOON(popupShown(combo));
     QTest::keyClick(combo.view(), Qt::Key_Up);
     QTest::keyClick(combo.view(), Qt::Key_Escape);
-    QTRY_VERIFY(!popupShown(combo));
+    ASSERT_SOON(!popupShown(combo));
     EXPECT_EQ(combo.currentIndex(), 2);
 
     // Closed, the arrow keys step through the items.
@@ -175,14 +175,14 @@ TEST_F(ComboBoxTest, TabCommitsTheHighlightedRowAndMovesOnWhileShiftTabStays)
         layout->addWidget(edit);
         ASSERT_TRUE(showAndWait(&window));
         combo->setFocus();
-        QTRY_VERIFY(combo->hasFocus());
+        ASSERT_SOON(combo->hasFocus());
         combo->showPopup();
-        QTRY_VERIFY(popupShown(*combo));
+        ASSERT_SOON(popupShown(*combo));
         QTest::keyClick(combo->view(), Qt::Key_Down);
         QTest::keyClick(combo->view(), c.key);
-        QTRY_VERIFY(!popupShown(*combo));
+        ASSERT_SOON(!popupShown(*combo));
         EXPECT_EQ(combo->currentIndex(), 1);
-        QTRY_VERIFY(c.focusMovesOn ? edit->hasFocus() : combo->hasFocus());
+        ASSERT_SOON(c.focusMovesOn ? edit->hasFocus() : combo->hasFocus());
     }
 }
 
@@ -298,12 +298,12 @@ TEST_F(ComboBoxTest, ToolTipShowsAnElidedItemWholeAndHidesOverOneThatFits)
     QHelpEvent help(QEvent::ToolTip, QPoint(10, 10), view.mapToGlobal(QPoint(10, 10)));
 
     EXPECT_TRUE(delegate.helpEvent(&help, &view, option, model.index(1, 0)));
-    QTRY_VERIFY(QToolTip::isVisible());
+    ASSERT_SOON(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), longText);
     EXPECT_TRUE(delegate.helpEvent(&help, &view, option, model.index(0, 0)));
-    QTRY_VERIFY(!QToolTip::isVisible());
+    ASSERT_SOON(!QToolTip::isVisible());
     EXPECT_TRUE(delegate.helpEvent(&help, &view, option, model.index(2, 0)));
-    QTRY_VERIFY(QToolTip::isVisible());
+    ASSERT_SOON(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Finnish"));
     QToolTip::hideText();
     EXPECT_FALSE(delegate.helpEvent(nullptr, &view, option, model.index(0, 0)));

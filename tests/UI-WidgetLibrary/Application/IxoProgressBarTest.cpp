@@ -60,7 +60,7 @@ TEST_F(ProgressBarTest, FirstSweepRunsFromZeroRestsThenSweepsFromMinusAHalf)
     ASSERT_TRUE(showAndWait(&bar));
 
     // Through the first sweep, its rest and into the second sweep.
-    QTRY_VERIFY_WITH_TIMEOUT(sweepPositions(testStyle(), &bar).count(-0.5f) == 1
+    ASSERT_SOON_WITHIN(sweepPositions(testStyle(), &bar).count(-0.5f) == 1
                                  && sweepPositions(testStyle(), &bar).last() > -0.3f,
                              8000);
     QList<float> positions = sweepPositions(testStyle(), &bar);
@@ -97,7 +97,7 @@ TEST_F(ProgressBarTest, SweepKeepsItsPaceAfterTenShows)
         bar.show();
     }
     testStyle()->clearRecords();
-    QTRY_VERIFY_WITH_TIMEOUT(sweepPositions(testStyle(), &bar).size() >= 30, 5000);
+    ASSERT_SOON_WITHIN(sweepPositions(testStyle(), &bar).size() >= 30, 5000);
     const QList<float> positions = sweepPositions(testStyle(), &bar);
     int sweeping = 0;
     for (int i = 1; i < positions.size(); ++i) {
@@ -128,7 +128,7 @@ TEST_F(ProgressBarTest, BusyTimeoutReadsBackInSecondsAndNeverStopsTheSweep)
         bar.setBusyTimeout(c.seconds);
         EXPECT_EQ(bar.busyTimeout(), c.readBack);
         testStyle()->clearRecords();
-        QTRY_VERIFY_WITH_TIMEOUT(sweepPositions(testStyle(), &bar).size() >= 5, 5000);
+        ASSERT_SOON_WITHIN(sweepPositions(testStyle(), &bar).size() >= 5, 5000);
         EXPECT_TRUE(bar.isBusy());
     }
 }
@@ -183,8 +183,8 @@ TEST_F(ProgressBarTest, PhasedBarHighlightsTheSegmentUnderTheMouse)
     bar.setPhaseList({QStringLiteral("Prepare"), QStringLiteral("Install"), QStringLiteral("Finish")});
     bar.setGeometry(10, 10, 300, 30);
     ASSERT_TRUE(showAndWait(&window));
-    QTest::mouseMove(&bar, QPoint(295, 15));
-    QTRY_VERIFY(bar.underMouse());
+    hoverOver(&bar, QPoint(295, 15));
+    ASSERT_SOON(bar.underMouse());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         bar.setLayoutDirection(c.direction);
@@ -201,7 +201,7 @@ TEST_F(ProgressBarTest, PhasedBarHighlightsTheSegmentUnderTheMouse)
     saveScreenshot(&window, QStringLiteral("hovered"));
 
     QTest::mouseMove(&window, QPoint(5, 55));
-    QTRY_VERIFY(!bar.underMouse());
+    ASSERT_SOON(!bar.underMouse());
     const CPhasedProgressBarStyleOption* option = lastPhasedOption(testStyle(), &bar);
     EXPECT_FALSE(option->state & QStyle::State_MouseOver);
     EXPECT_FALSE(option->hovered.contains(true));

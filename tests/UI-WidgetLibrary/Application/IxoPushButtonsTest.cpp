@@ -92,7 +92,7 @@ TEST_F(PushButtonTest, GradientButtonsClickByMouseAndEnterKeysEvenWhenNotDefault
 
     for (QPushButton* button : {static_cast<QPushButton*>(&cancel), static_cast<QPushButton*>(&details)}) {
         button->setFocus();
-        QTRY_VERIFY(button->hasFocus());
+        ASSERT_SOON(button->hasFocus());
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             QSignalSpy clicked(button, &QAbstractButton::clicked);
@@ -182,8 +182,8 @@ TEST_F(PushButtonTest, GradientButtonStatesArePictured)
     ASSERT_TRUE(showAndWait(&window));
     saveScreenshot(&window, QStringLiteral("normal"));
 
-    QTest::mouseMove(&positive);
-    QTRY_VERIFY(positive.underMouse());
+    hoverOver(&positive);
+    ASSERT_SOON(positive.underMouse());
     saveScreenshot(&window, QStringLiteral("hover"));
     QTest::mousePress(&positive, Qt::LeftButton);
     EXPECT_TRUE(positive.isDown());
@@ -308,17 +308,17 @@ TEST_F(PushButtonTest, SecondaryIconFollowsWindowActivityAndHover)
     other.move(400, 0);
     ASSERT_TRUE(showAndWait(&other));
     other.activateWindow();
-    QTRY_VERIFY(other.isActiveWindow());
+    ASSERT_SOON(other.isActiveWindow());
     EXPECT_FALSE(window.isActiveWindow());
     EXPECT_TRUE(composedFor(QIcon::Disabled));
     saveScreenshot(&window, QStringLiteral("inactive-window"));
 
     window.activateWindow();
-    QTRY_VERIFY(window.isActiveWindow());
+    ASSERT_SOON(window.isActiveWindow());
     EXPECT_TRUE(composedFor(QIcon::Normal));
     EXPECT_FALSE(composedFor(QIcon::Disabled));
-    QTest::mouseMove(&button);
-    QTRY_VERIFY(button.underMouse());
+    hoverOver(&button);
+    ASSERT_SOON(button.underMouse());
     EXPECT_TRUE(composedFor(QIcon::Active));
     saveScreenshot(&window, QStringLiteral("hover"));
 }
@@ -387,8 +387,8 @@ TEST_F(PushButtonTest, SecondaryKindsArePictured)
     }
     ASSERT_TRUE(showAndWait(&window));
     saveScreenshot(&window, QStringLiteral("normal"));
-    QTest::mouseMove(buttons.first());
-    QTRY_VERIFY(buttons.first()->underMouse());
+    hoverOver(buttons.first());
+    ASSERT_SOON(buttons.first()->underMouse());
     saveScreenshot(&window, QStringLiteral("hover-text-link"));
     for (CIxoSecondaryButton* button : buttons)
         button->setEnabled(false);
