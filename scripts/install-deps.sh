@@ -12,7 +12,7 @@ packages=(
   7zip
   libssl-dev openssl
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth x11-utils
   clang-14 libclang-rt-14-dev
   ccache hyperfine time curl
 )

@@ -179,9 +179,9 @@ void drawNinePatchPixmap(QPainter* painter, const QPixmap& pixmap, const QRect& 
     painter->setRenderHints(hints, true);
 }
 
-QImage withWhiteBackground(const QImage& image)
+template <typename Picture>
+static Picture withWhiteBackgroundPicture(Picture copy)
 {
-    QImage copy = paintableCopy(image);
     if (copy.isNull())
         return copy;
     QPainter painter(&copy);
@@ -190,15 +190,14 @@ QImage withWhiteBackground(const QImage& image)
     return copy;
 }
 
+QImage withWhiteBackground(const QImage& image)
+{
+    return withWhiteBackgroundPicture(paintableCopy(image));
+}
+
 QPixmap withWhiteBackground(const QPixmap& pixmap)
 {
-    QPixmap copy = pixmap.copy();
-    if (copy.isNull())
-        return copy;
-    QPainter painter(&copy);
-    painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
-    painter.fillRect(copy.rect(), Qt::white);
-    return copy;
+    return withWhiteBackgroundPicture(pixmap.copy());
 }
 
 template <typename Picture>
@@ -329,24 +328,24 @@ void drawSelectionFrame(QPainter* painter, const QRect& rect, const QPalette& pa
     painter->drawRect(rect.adjusted(1, 1, -1, -1));
 }
 
-QImage addSelectionFrame(const QImage& image, const QPalette& palette, QPalette::ColorGroup group)
+template <typename Picture>
+static Picture withSelectionFrame(Picture copy, const QPalette& palette, QPalette::ColorGroup group)
 {
-    if (image.isNull())
-        return QImage();
-    QImage copy = paintableCopy(image);
+    if (copy.isNull())
+        return copy;
     QPainter painter(&copy);
     drawSelectionFrame(&painter, copy.rect(), palette, group);
     return copy;
 }
 
+QImage addSelectionFrame(const QImage& image, const QPalette& palette, QPalette::ColorGroup group)
+{
+    return withSelectionFrame(image.isNull() ? QImage() : paintableCopy(image), palette, group);
+}
+
 QPixmap addSelectionFrame(const QPixmap& pixmap, const QPalette& palette, QPalette::ColorGroup group)
 {
-    if (pixmap.isNull())
-        return QPixmap();
-    QPixmap copy = pixmap.copy();
-    QPainter painter(&copy);
-    drawSelectionFrame(&painter, copy.rect(), palette, group);
-    return copy;
+    return withSelectionFrame(pixmap.copy(), palette, group);
 }
 
 QRect fitTextToPixmap(QString text, const QPixmap& pixmap, QFont font)

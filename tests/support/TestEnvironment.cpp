@@ -26,7 +26,8 @@ const char* __lsan_default_suppressions()
            "leak:libQt5XcbQpa.so\n"
            "leak:libqoffscreen.so\n"
            "leak:libfontconfig.so\n"
-           "leak:libfreetype.so\n";
+           "leak:libfreetype.so\n"
+           "leak:libdbus-1.so\n";
 }
 
 const char* __ubsan_default_options()
