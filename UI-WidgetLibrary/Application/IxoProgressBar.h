@@ -1,0 +1,37 @@
+#pragma once
+// The library's progress bar: the style draws it, and once shown a highlight
+// sweeps across it again and again, resting two seconds between sweeps.
+
+#include <QProgressBar>
+
+class CIxoProgressBarPrivate;
+
+class CIxoProgressBar : public QProgressBar
+{
+    Q_OBJECT
+    Q_PROPERTY(QString com_brelt_qstyleRole READ styleRole)
+    Q_PROPERTY(int busyTimeout READ busyTimeout WRITE setBusyTimeout)
+    Q_PROPERTY(bool isBusy READ isBusy)
+
+public:
+    explicit CIxoProgressBar(QWidget* parent = nullptr);
+    ~CIxoProgressBar() override;
+
+    virtual QString styleRole() const;
+    int busyTimeout() const;
+    bool isBusy() const;
+
+public slots:
+    void setBusyTimeout(int iTimeout);
+
+protected slots:
+    void onBusyTimerTimeout();
+    void continueBusyTimer();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    CIxoProgressBarPrivate* d;
+};

@@ -1,0 +1,374 @@
+// The word-wrapping check box and radio buttons, driven by mouse and keys.
+
+#include "UI-WidgetLibrary/Application/IxoCheckBox.h"
+#include "UI-WidgetLibrary/Application/IxoCheckBoxSpecial.h"
+#include "UI-WidgetLibrary/Application/IxoRadioButton.h"
+
+#include "tests/UI-WidgetLibrary/Application/ControlTestHelpers.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+using namespace ControlTest;
+
+namespace {
+
+class CheckBoxTest : public WidgetTest
+{
+protected:
+    QLabel* labelOf(QWidget* button) { return button->findChild<QLabel*>(); }
+};
+
+const QString kLinkText = QStringLiteral("<a href=\"eula\">licence</a> and the rest of it");
+
+} // namespace
+
+TEST_F(CheckBoxTest, LinkClickReportsTheLinkAndDoesNotToggleWhilePlainTextAndIndicatorDo)
+{
+    struct Case
+    {
+        const char* name;
+        bool onLabel;
+        int x; // label or button coordinates
+        bool toggles;
+        bool activatesLink;
+    };
+    QWidget window;
+    window.resize(420, 60);
+    CIxoCheckBox box(&window);
+    box.setWordWrap(true);
+    box.setText(kLinkText);
+    box.setGeometry(0, 0, 400, 40);
+    ASSERT_TRUE(showAndWait(&window));
+    QLabel* label = labelOf(&box);
+    ASSERT_NE(label, nullptr);
+    const QFontMetrics fm = label->fontMetrics();
+    const int plainX = fm.horizontalAdvance(QStringLiteral("licence and the ")) + 2;
+    const int beyondText = fm.horizontalAdvance(QStringLiteral("licence and the rest of it")) + 40;
+
+    const Case cases[] = {
+        {"link", true, 5, false, true},
+        {"plain text", true, plainX, true, false},
+        {"right of the text", true, beyondText, false, false},
+        {"indicator", false, 3, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box.setChecked(false);
+        QSignalSpy toggled(&box, &QAbstractButton::toggled);
+        QSignalSpy link(&box, &CIxoAbstractWrapButton::linkActivated);
+        QWidget* target = c.onLabel ? static_cast<QWidget*>(label) : &box;
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(c.x, target->height() / 2));
+        EXPECT_EQ(box.isChecked(), c.toggles);
+        EXPECT_EQ(toggled.count(), c.toggles ? 1 : 0);
+        ASSERT_EQ(link.count(), c.activatesLink ? 1 : 0);
+        if (c.activatesLink) {
+            EXPECT_EQ(link.at(0).at(0).toString(), QStringLiteral("eula"));
+        }
+        // A click that went to the link leaves the button not pressed.
+        EXPECT_FALSE(box.isDown());
+    }
+    saveScreenshot(&window, QStringLiteral("link-text"));
+}
+
+TEST_F(CheckBoxTest, SpaceTogglesAndEverySourceOfChangeReportsToggledThenState)
+{
+    CIxoCheckBox box;
+    box.setText(QStringLiteral("Start the product"));
+    ASSERT_TRUE(showAndWait(&box));
+    box.setFocus();
+
+    QList<bool> toggles;
+    QList<int> states;
+    QObject::connect(&box, &QAbstractButton::toggled, [&](bool on) { toggles << on; });
+    QObject::connect(&box, &CIxoCheckBox::stateChanged, [&](int state) { states << state; });
+
+    QTest::keyClick(&box, Qt::Key_Space);
+    EXPECT_EQ(box.checkState(), Qt::Checked);
+    QTest::keyClick(&box, Qt::Key_Space);
+    EXPECT_EQ(box.checkState(), Qt::Unchecked);
+    box.setChecked(true);
+    box.setCheckState(Qt::Unchecked);
+    box.setCheckState(Qt::Checked);
+    // A partial state is no state of this box: it leaves it unchecked.
+    box.setCheckState(Qt::PartiallyChecked);
+    EXPECT_EQ(box.checkState(), Qt::Unchecked);
+    EXPECT_EQ(toggles, (QList<bool>{true, false, true, false, true, false}));
+    EXPECT_EQ(states, (QList<int>{2, 0, 2, 0, 2, 0}));
+    // Setting the state it has changes nothing.
+    box.setCheckState(Qt::Unchecked);
+    EXPECT_EQ(states.size(), 6);
+}
+
+TEST_F(CheckBoxTest, EachStateIsAskedOfTheStyleAndPictured)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    CIxoCheckBox box;
+    box.setText(QStringLiteral("Send anonymous usage statistics"));
+    layout->addWidget(&box);
+    window.resize(320, 60);
+    ASSERT_TRUE(showAndWait(&window));
+
+    auto indicator = [&]() {
+        paintNow(testStyle(), &box);
+        const QList<Record> drawn = drawnBy(testStyle(), Kind::Primitive, QStyle::PE_IndicatorCheckBox, &box);
+        return drawn.isEmpty() ? Record() : drawn.last();
+    };
+
+    EXPECT_TRUE(indicator().state & QStyle::State_Off);
+    EXPECT_TRUE(indicator().state & QStyle::State_Enabled);
+    saveScreenshot(&window, QStringLiteral("normal"));
+
+    hoverOver(&box, QPoint(5, box.height() / 2));
+    ASSERT_SOON(box.underMouse());
+    EXPECT_TRUE(indicator().state & QStyle::State_MouseOver);
+    saveScreenshot(&window, QStringLiteral("hover"));
+
+    QTest::mousePress(&box, Qt::LeftButton, Qt::NoModifier, QPoint(5, box.height() / 2));
+    EXPECT_TRUE(indicator().state & QStyle::State_Sunken);
+    saveScreenshot(&window, QStringLiteral("pressed"));
+    QTest::mouseRelease(&box, Qt::LeftButton, Qt::NoModifier, QPoint(5, box.height() / 2));
+    EXPECT_TRUE(indicator().state & QStyle::State_On);
+    saveScreenshot(&window, QStringLiteral("checked"));
+
+    window.setAttribute(Qt::WA_KeyboardFocusChange);
+    box.setFocus(Qt::TabFocusReason);
+    ASSERT_SOON(box.hasFocus());
+    paintNow(testStyle(), &box);
+    const QList<Record> focus = drawnBy(testStyle(), Kind::Primitive, QStyle::PE_FrameFocusRect, &box);
+    ASSERT_EQ(focus.size(), 1);
+    // Around the label, grown by the focus margins.
+    const QStyle* style = box.style();
+    const QRect label = labelOf(&box)->geometry();
+    EXPECT_EQ(focus.at(0).rect.left(), label.left() - style->pixelMetric(QStyle::PM_FocusFrameHMargin));
+    saveScreenshot(&window, QStringLiteral("focused"));
+
+    box.setEnabled(false);
+    EXPECT_FALSE(indicator().state & QStyle::State_Enabled);
+    saveScreenshot(&window, QStringLiteral("disabled"));
+}
+
+TEST_F(CheckBoxTest, ReadOnlyBoxIgnoresMouseAndKeysLooksEnabledAndPassesWheelTurnsOn)
+{
+    QWidget parent;
+    parent.resize(300, 60);
+    CIxoCheckBox box(&parent);
+    box.setText(QStringLiteral("Create a desktop shortcut"));
+    box.setGeometry(0, 0, 280, 30);
+    const QColor activeText = box.palette().color(QPalette::Active, QPalette::ButtonText);
+    ASSERT_TRUE(showAndWait(&parent));
+
+    box.setReadOnly(true);
+    EXPECT_TRUE(box.readOnly());
+    QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(5, 15));
+    QTest::keyClick(&box, Qt::Key_Space);
+    EXPECT_FALSE(box.isChecked());
+
+    paintNow(testStyle(), &box);
+    const QList<Record> drawn = drawnBy(testStyle(), Kind::Primitive, QStyle::PE_IndicatorCheckBox, &box);
+    ASSERT_FALSE(drawn.isEmpty());
+    EXPECT_TRUE(drawn.last().state & QStyle::State_Enabled);
+    EXPECT_EQ(drawn.last().option->palette.currentColorGroup(), QPalette::Active);
+    saveScreenshot(&parent, QStringLiteral("read-only"));
+
+    // Left unaccepted, a turn of the wheel goes on to the parent.
+    QWheelEvent wheel(QPointF(5, 15), QPointF(box.mapToGlobal(QPoint(5, 15))), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&box, &wheel);
+    EXPECT_FALSE(wheel.isAccepted());
+
+    // Back to editable: the box looks as before, however often it went round.
+    box.setReadOnly(false);
+    box.setReadOnly(true);
+    box.setReadOnly(false);
+    EXPECT_TRUE(box.isEnabled());
+    EXPECT_EQ(box.palette().color(QPalette::Active, QPalette::ButtonText), activeText);
+    QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(5, 15));
+    EXPECT_TRUE(box.isChecked());
+}
+
+TEST_F(CheckBoxTest, LongTextIsElidedWithItsToolTipAndComesBackWhenWide)
+{
+    QWidget window;
+    window.resize(600, 40);
+    CIxoCheckBox box(&window);
+    const QString text = QStringLiteral("Install the connectivity cable driver for older phones");
+    box.setText(text);
+    box.setGeometry(0, 0, 140, 30);
+    ASSERT_TRUE(showAndWait(&window));
+    QLabel* label = labelOf(&box);
+    box.repaint();
+    EXPECT_NE(label->text(), text);
+    EXPECT_TRUE(label->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(label->toolTip(), text);
+    saveScreenshot(&window, QStringLiteral("elided"));
+
+    // The label repainting itself must not shorten the text further.
+    const QString elided = label->text();
+    label->repaint();
+    box.repaint();
+    EXPECT_EQ(label->text(), elided);
+
+    // The elide mode shows at the next change of width, not before.
+    box.setElideMode(Qt::ElideLeft);
+    box.repaint();
+    EXPECT_EQ(label->text(), elided);
+    box.resize(150, 30);
+    box.repaint();
+    EXPECT_TRUE(label->text().startsWith(QChar(0x2026)));
+
+    box.resize(590, 30);
+    box.repaint();
+    EXPECT_EQ(label->text(), text);
+    EXPECT_TRUE(label->toolTip().isEmpty());
+}
+
+TEST_F(CheckBoxTest, EmptyTextMeasuresTheIndicatorAndDrawsNoFocusFrame)
+{
+    CIxoCheckBox box;
+    ASSERT_TRUE(showAndWait(&box));
+    EXPECT_EQ(box.sizeHint(), box.indicatorSize());
+    box.setFocus();
+    ASSERT_SOON(box.hasFocus());
+    paintNow(testStyle(), &box);
+    EXPECT_TRUE(drawnBy(testStyle(), Kind::Primitive, QStyle::PE_FrameFocusRect, &box).isEmpty());
+    EXPECT_EQ(drawnBy(testStyle(), Kind::Primitive, QStyle::PE_IndicatorCheckBox, &box).size(), 1);
+    EXPECT_TRUE(labelOf(&box)->text().isEmpty());
+
+    box.setText(QStringLiteral("Agree"));
+    const QSize label = labelOf(&box)->sizeHint();
+    const QStyle* style = box.style();
+    EXPECT_EQ(box.sizeHint(), QSize(label.width() + box.labelIndent() + 2 * style->pixelMetric(QStyle::PM_FocusFrameHMargin),
+                                    label.height() + 2 * style->pixelMetric(QStyle::PM_FocusFrameVMargin)));
+}
+
+TEST_F(CheckBoxTest, AnIndicatorSitsOnTheFirstLineAlsoAfterTheTextGrewAtTheSameWidth)
+{
+    const QString longText = QStringLiteral("A long explanation that certainly wraps onto several lines in a narrow box, "
+                                            "so that the indicator belongs beside its first line only");
+    auto indicatorTop = [&](CIxoCheckBox& box) {
+        paintNow(testStyle(), &box);
+        const QList<Record> drawn = drawnBy(testStyle(), Kind::Primitive, QStyle::PE_IndicatorCheckBox, &box);
+        return drawn.isEmpty() ? -1 : drawn.last().rect.top();
+    };
+    QWidget window;
+    CIxoCheckBox grown(&window);
+    grown.setWordWrap(true);
+    grown.setText(QStringLiteral("Short"));
+    CIxoCheckBox fresh(&window);
+    fresh.setWordWrap(true);
+    fresh.setText(longText);
+    const int height = fresh.heightForWidth(160);
+    grown.setGeometry(0, 0, 160, height);
+    fresh.setGeometry(180, 0, 160, height);
+    window.resize(360, height + 10);
+    ASSERT_TRUE(showAndWait(&window));
+    indicatorTop(grown);
+    grown.setText(longText);
+    EXPECT_EQ(indicatorTop(grown), indicatorTop(fresh));
+    // The indicator's middle lies on the first line of the centred text.
+    const QLabel* label = labelOf(&fresh);
+    const int textTop = label->y() + (label->height() - label->heightForWidth(label->width())) / 2;
+    const int middle = indicatorTop(fresh) + fresh.indicatorSize().height() / 2;
+    EXPECT_GE(middle, textTop);
+    EXPECT_LE(middle, textTop + label->fontMetrics().height());
+    saveScreenshot(&window, QStringLiteral("wrapped"));
+}
+
+TEST_F(CheckBoxTest, RightToLeftPutsTheIndicatorRightAndAlignsTheLabelRight)
+{
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    {
+        CIxoCheckBox box;
+        box.setText(QStringLiteral("Right to left"));
+        box.resize(200, 30);
+        ASSERT_TRUE(showAndWait(&box));
+        EXPECT_EQ(labelOf(&box)->alignment(), Qt::AlignRight | Qt::AlignAbsolute);
+        paintNow(testStyle(), &box);
+        const QList<Record> drawn = drawnBy(testStyle(), Kind::Primitive, QStyle::PE_IndicatorCheckBox, &box);
+        ASSERT_FALSE(drawn.isEmpty());
+        EXPECT_EQ(drawn.last().rect.right(), box.width() - 1);
+        EXPECT_LT(labelOf(&box)->geometry().right(), drawn.last().rect.left());
+        saveScreenshot(&box, QStringLiteral("right-to-left"));
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+TEST_F(CheckBoxTest, EachButtonCarriesItsRolesAndIndicator)
+{
+    struct Case
+    {
+        const char* name;
+        QWidget* button;
+        const char* styleRole;
+        const char* fontRole; // null: none
+    };
+    CIxoCheckBox standard;
+    CIxoCheckBox user(nullptr, 1);
+    CIxoRadioButton radio;
+    CIxoRadioButton radioWithText(QStringLiteral("Typical"));
+    CIxoConflictRadioButton conflict;
+    CIxoCheckBoxSpecial special;
+    const Case cases[] = {
+        {"check box", &standard, "ixo.commonuilibrary.checkbox", "widgetlibrary.checkbox.normal.label"},
+        {"user check box", &user, "ixo.commonuilibrary.checkbox.user", "widgetlibrary.checkbox.normal.label"},
+        {"radio", &radio, "ixo.commonuilibrary.radiobutton", "widgetlibrary.button.radio.label"},
+        {"radio with text", &radioWithText, "ixo.commonuilibrary.radiobutton", "widgetlibrary.button.radio.label"},
+        {"conflict radio", &conflict, "ixo.commonuilibrary.radiobutton.conflict", "widgetlibrary.button.radio.label"},
+        {"special check box", &special, "ixo.commonuilibrary.checkbox.special", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.button->property("com_brelt_qstyleRole").toString(), QLatin1String(c.styleRole));
+        EXPECT_EQ(c.button->property("com_brelt_fontRole").toString(), QLatin1String(c.fontRole));
+    }
+    EXPECT_EQ(radioWithText.text(), QStringLiteral("Typical"));
+    EXPECT_TRUE(radio.autoFillBackground());
+    EXPECT_FALSE(conflict.autoFillBackground());
+    EXPECT_EQ(radio.indicatorElement(), QStyle::PE_IndicatorRadioButton);
+    EXPECT_EQ(conflict.indicatorElement(), QStyle::PE_IndicatorRadioButton);
+    EXPECT_EQ(standard.indicatorElement(), QStyle::PE_IndicatorCheckBox);
+    EXPECT_TRUE(standard.sizePolicy().hasHeightForWidth());
+    EXPECT_EQ(radio.sizePolicy().controlType(), QSizePolicy::RadioButton);
+}
+
+TEST_F(CheckBoxTest, RadioButtonsUnderOneParentExcludeEachOtherByMouseAndArrowKeys)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* typical = new CIxoRadioButton(QStringLiteral("Typical installation"));
+    auto* custom = new CIxoRadioButton(QStringLiteral("Custom installation"));
+    auto* conflict = new CIxoConflictRadioButton;
+    conflict->setText(QStringLiteral("Keep the newer version already installed"));
+    layout->addWidget(typical);
+    layout->addWidget(custom);
+    layout->addWidget(conflict);
+    window.resize(320, 110);
+    ASSERT_TRUE(showAndWait(&window));
+
+    QTest::mouseClick(typical, Qt::LeftButton, Qt::NoModifier, QPoint(4, typical->height() / 2));
+    EXPECT_TRUE(typical->isChecked());
+    QTest::mouseClick(custom, Qt::LeftButton, Qt::NoModifier, QPoint(4, custom->height() / 2));
+    EXPECT_TRUE(custom->isChecked());
+    EXPECT_FALSE(typical->isChecked());
+    // A second click on a checked radio button keeps it checked.
+    QTest::mouseClick(custom, Qt::LeftButton, Qt::NoModifier, QPoint(4, custom->height() / 2));
+    EXPECT_TRUE(custom->isChecked());
+    saveScreenshot(&window, QStringLiteral("custom-checked"));
+
+    custom->setFocus();
+    ASSERT_SOON(custom->hasFocus());
+    QTest::keyClick(custom, Qt::Key_Down);
+    EXPECT_TRUE(conflict->hasFocus());
+    EXPECT_TRUE(conflict->isChecked());
+    EXPECT_FALSE(custom->isChecked());
+    QTest::keyClick(conflict, Qt::Key_Up);
+    EXPECT_TRUE(custom->isChecked());
+    paintNow(testStyle(), conflict);
+    EXPECT_FALSE(drawnBy(testStyle(), Kind::Primitive, QStyle::PE_IndicatorRadioButton, conflict).isEmpty());
+    saveScreenshot(&window, QStringLiteral("keyboard"));
+}

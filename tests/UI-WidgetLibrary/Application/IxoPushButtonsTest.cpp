@@ -1,0 +1,396 @@
+// The gradient and secondary push buttons, driven by mouse and keys.
+
+#include "UI-WidgetLibrary/Application/IxoGradientButton.h"
+#include "UI-WidgetLibrary/Application/IxoSecondaryButton.h"
+#include "UI-WidgetLibrary/Application/IxoStyleContract.h"
+#include "UI-WidgetLibrary/Application/IxoToolTip.h"
+#include "UI-WidgetLibrary/Application/IxoToolTipLabel.h"
+
+#include "tests/UI-WidgetLibrary/Application/ControlTestHelpers.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QStyleOptionButton>
+#include <QMenu>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTimer>
+
+using namespace ControlTest;
+
+namespace {
+
+using PushButtonTest = WidgetTest;
+
+// The size the style gives a button's contents of the measured text alone.
+template <typename Button>
+QSize styleSizeOf(const Button& button, const QString& measured)
+{
+    struct Probe : Button
+    {
+        using Button::initStyleOption;
+    };
+    QStyleOptionButton option;
+    static_cast<const Probe&>(button).initStyleOption(&option);
+    return button.style()->sizeFromContents(QStyle::CT_PushButton, &option,
+                                            button.fontMetrics().size(Qt::TextShowMnemonic, measured), &button);
+}
+
+QPixmap square(int side, const QColor& colour)
+{
+    QPixmap pixmap(side, side);
+    pixmap.fill(colour);
+    return pixmap;
+}
+
+// The darkest grey level in a picture.
+int darkest(const QImage& image)
+{
+    int result = 255;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            result = qMin(result, qGray(image.pixel(x, y)));
+    }
+    return result;
+}
+
+const CSecondaryButtonStyleOption* lastSecondaryOption(CRecordingTestStyle* style, QWidget* button)
+{
+    paintNow(style, button);
+    const QList<Record> drawn = drawnBy(style, Kind::Control, IxoStyle::CE_SecondaryButton, button);
+    return drawn.isEmpty() ? nullptr : drawn.last().optionAs<CSecondaryButtonStyleOption>();
+}
+
+} // namespace
+
+TEST_F(PushButtonTest, GradientButtonsClickByMouseAndEnterKeysEvenWhenNotDefault)
+{
+    struct Case
+    {
+        const char* name;
+        Qt::Key key;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"Return", Qt::Key_Return, 1}, {"Enter", Qt::Key_Enter, 1}, {"Space", Qt::Key_Space, 1},
+        {"Escape", Qt::Key_Escape, 0}, {"letter", Qt::Key_A, 0},
+    };
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    CIxoGradientButton next(nullptr, CIxoGradientButton::Positive);
+    next.setText(QStringLiteral("Next"));
+    next.setDefault(true);
+    CIxoGradientButton cancel(nullptr, CIxoGradientButton::Negative);
+    cancel.setText(QStringLiteral("Cancel"));
+    CIxoSecondaryButton details;
+    details.setText(QStringLiteral("Details"));
+    layout->addWidget(&details);
+    layout->addWidget(&next);
+    layout->addWidget(&cancel);
+    ASSERT_TRUE(showAndWait(&window));
+
+    for (QPushButton* button : {static_cast<QPushButton*>(&cancel), static_cast<QPushButton*>(&details)}) {
+        button->setFocus();
+        ASSERT_SOON(button->hasFocus());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            QSignalSpy clicked(button, &QAbstractButton::clicked);
+            QSignalSpy defaultClicked(&next, &QAbstractButton::clicked);
+            QTest::keyClick(button, c.key);
+            EXPECT_EQ(clicked.count(), c.clicks);
+            EXPECT_EQ(defaultClicked.count(), 0);
+        }
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(clicked.count(), 1);
+    }
+}
+
+TEST_F(PushButtonTest, GradientButtonRolesFollowTypeAndNativeStyle)
+{
+    CIxoGradientButton button(nullptr, CIxoGradientButton::Negative);
+    EXPECT_EQ(button.property("com_brelt_fontRole").toString(), QStringLiteral("widgetlibrary.button.gradient.label"));
+    EXPECT_EQ(button.property("com_brelt_qstyleRole").toString(), QStringLiteral("ixo.commonuilibrary.button.gradient.Negative"));
+    button.setProperty("buttonType", CIxoGradientButton::Positive);
+    EXPECT_EQ(button.buttonType(), CIxoGradientButton::Positive);
+    EXPECT_EQ(button.property("com_brelt_qstyleRole").toString(), QStringLiteral("ixo.commonuilibrary.button.gradient.Positive"));
+    button.setNativeStyle(true);
+    EXPECT_EQ(button.property("com_brelt_qstyleRole").toString(), QStringLiteral("ixo.commonuilibrary.button.gradient.nativestyle"));
+}
+
+TEST_F(PushButtonTest, GradientButtonMeasuresXxxxWhenEmptyAndIconBesideText)
+{
+    CIxoGradientButton empty;
+    EXPECT_EQ(empty.sizeHint(), styleSizeOf(empty, QStringLiteral("XXXX")));
+    EXPECT_EQ(empty.minimumSizeHint(), empty.sizeHint());
+
+    const QString text = QStringLiteral("Install the product now");
+    CIxoGradientButton plain;
+    plain.setText(text);
+    CIxoGradientButton withIcon;
+    withIcon.setText(text);
+    withIcon.setIcon(QIcon(square(16, Qt::darkGreen)));
+    withIcon.setIconSize(QSize(16, 16));
+    EXPECT_EQ(withIcon.sizeHint().width() - plain.sizeHint().width(),
+              16 + CRecordingTestStyle::kButtonIconTextSpacing);
+}
+
+TEST_F(PushButtonTest, GradientButtonShowsItsWholeTextAsToolTipOnlyWhenCutAndUntitled)
+{
+    // As in the installer: every tip goes through the library's filter.
+    CIxoToolTip filter(qApp);
+    QWidget window;
+    window.move(200, 200);
+    window.resize(500, 60);
+    CIxoGradientButton button(&window);
+    const QString text = QStringLiteral("Install the product with all its packages");
+    button.setText(text);
+    button.setGeometry(10, 10, 90, 30);
+    ASSERT_TRUE(showAndWait(&window));
+    auto hover = [&]() {
+        delete CIxoToolTipLabel::instance;
+        QHelpEvent help(QEvent::ToolTip, QPoint(20, 10), button.mapToGlobal(QPoint(20, 10)));
+        QApplication::sendEvent(&button, &help);
+        return CIxoToolTipLabel::instance ? CIxoToolTipLabel::instance->text() : QString();
+    };
+    EXPECT_EQ(hover(), text);
+    saveScreenshot(&window, QStringLiteral("cut"));
+    saveScreenshot(CIxoToolTipLabel::instance, QStringLiteral("tip"));
+
+    // A text that fits has no tip.
+    button.setGeometry(10, 10, 480, 30);
+    EXPECT_EQ(hover(), QString());
+
+    // A tip of its own wins over the cut text.
+    button.setGeometry(10, 10, 90, 30);
+    button.setToolTip(QStringLiteral("Installs everything"));
+    EXPECT_EQ(hover(), QStringLiteral("Installs everything"));
+    delete CIxoToolTipLabel::instance;
+}
+
+TEST_F(PushButtonTest, GradientButtonStatesArePictured)
+{
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    CIxoGradientButton positive(nullptr, CIxoGradientButton::Positive);
+    positive.setText(QStringLiteral("Install"));
+    CIxoGradientButton negative(nullptr, CIxoGradientButton::Negative);
+    negative.setText(QStringLiteral("Cancel"));
+    layout->addWidget(&positive);
+    layout->addWidget(&negative);
+    ASSERT_TRUE(showAndWait(&window));
+    saveScreenshot(&window, QStringLiteral("normal"));
+
+    hoverOver(&positive);
+    ASSERT_SOON(positive.underMouse());
+    saveScreenshot(&window, QStringLiteral("hover"));
+    QTest::mousePress(&positive, Qt::LeftButton);
+    EXPECT_TRUE(positive.isDown());
+    saveScreenshot(&window, QStringLiteral("pressed"));
+    QTest::mouseRelease(&positive, Qt::LeftButton);
+    negative.setFocus();
+    saveScreenshot(&window, QStringLiteral("focused"));
+    positive.setEnabled(false);
+    negative.setEnabled(false);
+    saveScreenshot(&window, QStringLiteral("disabled"));
+}
+
+TEST_F(PushButtonTest, SecondaryKindsSetRolesGraphicAndCheckability)
+{
+    struct Case
+    {
+        CIxoSecondaryButton::iconType type;
+        const char* fontRole;
+        const char* roleSuffix;
+        QSize pixmapSize; // as answered by the style
+        int linkKind;
+    };
+    testStyle()->setPixmapSize(IxoStyle::SP_SecondaryTextLink, QSize(9, 9));
+    testStyle()->setPixmapSize(IxoStyle::SP_SecondaryTextLinkWhite, QSize(10, 10));
+    testStyle()->setPixmapSize(IxoStyle::SP_SecondaryButton, QSize(24, 24));
+    testStyle()->setPixmapSize(IxoStyle::SP_SecondarySyncInfoHideShow, QSize(12, 8));
+    const Case cases[] = {
+        {CIxoSecondaryButton::TextLink, "textlink", ".textlink", QSize(9, 9), 1},
+        {CIxoSecondaryButton::TextLinkWhite, "textlinkwhite", ".textlinkwhite", QSize(10, 10), 2},
+        {CIxoSecondaryButton::Secondary, "secondary", ".default", QSize(24, 24), 0},
+        {CIxoSecondaryButton::UserDefined, "default", ".user", QSize(-1, -1), 0},
+        {CIxoSecondaryButton::SyncDoneInfoHideShow, "syncinfo_hideshow", ".sync_info_hideshow", QSize(12, 8), 0},
+        {CIxoSecondaryButton::SyncDoneInfoDetail, "syncinfo_detail", ".sync_info_detail", QSize(-1, -1), 0},
+        {CIxoSecondaryButton::PlainLinkUnderlined, "plain_link_underlined", ".plain_link_underlined", QSize(-1, -1), 0},
+        {static_cast<CIxoSecondaryButton::iconType>(7), "default", ".user", QSize(-1, -1), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.type));
+        CIxoSecondaryButton button;
+        EXPECT_EQ(button.property("com_brelt_fontRole").toString(), QStringLiteral("widgetlibrary.button.secondary.default"));
+        button.setText(QStringLiteral("More information"));
+        button.setButtonType(c.type);
+        EXPECT_EQ(button.property("com_brelt_fontRole").toString(),
+                  QStringLiteral("widgetlibrary.button.secondary.") + QLatin1String(c.fontRole));
+        EXPECT_EQ(button.property("com_brelt_qstyleRole").toString(),
+                  QStringLiteral("ixo.commonuilibrary.button.secondary") + QLatin1String(c.roleSuffix));
+        EXPECT_EQ(button.isCheckable(), c.type == CIxoSecondaryButton::SyncDoneInfoHideShow);
+        const CSecondaryButtonStyleOption* option = lastSecondaryOption(testStyle(), &button);
+        ASSERT_NE(option, nullptr);
+        EXPECT_EQ(option->text, QStringLiteral("More information"));
+        EXPECT_EQ(option->linkKind, c.linkKind);
+        EXPECT_EQ(option->textLink, c.linkKind != 0);
+        if (c.pixmapSize.isValid()) {
+            EXPECT_EQ(option->iconSize, c.pixmapSize);
+        }
+    }
+
+    // A hide/show button stays checkable under another kind and tells the
+    // style when it is checked.
+    CIxoSecondaryButton toggle;
+    toggle.setText(QStringLiteral("Show details"));
+    toggle.setButtonType(CIxoSecondaryButton::SyncDoneInfoHideShow);
+    toggle.setButtonType(CIxoSecondaryButton::PlainLinkUnderlined);
+    ASSERT_TRUE(showAndWait(&toggle));
+    QTest::mouseClick(&toggle, Qt::LeftButton);
+    EXPECT_TRUE(toggle.isChecked());
+    EXPECT_FLOAT_EQ(lastSecondaryOption(testStyle(), &toggle)->checkedLevel, 1.0f);
+}
+
+TEST_F(PushButtonTest, SecondaryGraphicWidensTheSizeHintByItsPixmapAndSpacing)
+{
+    testStyle()->setPixmapSize(IxoStyle::SP_SecondaryTextLink, QSize(20, 14));
+    const QString text = QStringLiteral("Read the privacy statement");
+    CIxoSecondaryButton link;
+    link.setText(text);
+    link.setButtonType(CIxoSecondaryButton::TextLink);
+    CIxoSecondaryButton plain;
+    plain.setText(text);
+    plain.setButtonType(CIxoSecondaryButton::PlainLinkUnderlined);
+    EXPECT_EQ(link.sizeHint().width() - plain.sizeHint().width(), 20 + CRecordingTestStyle::kButtonIconTextSpacing);
+
+    CIxoSecondaryButton empty;
+    EXPECT_EQ(empty.sizeHint(), styleSizeOf(empty, QStringLiteral("XXXX")));
+}
+
+TEST_F(PushButtonTest, SecondaryWordWrapLivesInTheSizePolicy)
+{
+    CIxoSecondaryButton button;
+    button.setText(QStringLiteral("A secondary text that is long enough to wrap onto a second line"));
+    EXPECT_FALSE(button.wordWrap());
+    button.setWordWrap(true);
+    EXPECT_TRUE(button.sizePolicy().hasHeightForWidth());
+    button.setProperty("sizePolicy", QVariant::fromValue(QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed)));
+    EXPECT_TRUE(button.wordWrap());
+    EXPECT_EQ(button.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    EXPECT_EQ(button.minimumSizeHint().width(), button.fontMetrics().horizontalAdvance(QStringLiteral("XXX")));
+    EXPECT_GT(button.heightForWidth(120), button.sizeHint().height());
+    button.setWordWrap(false);
+    button.setSizePolicy(QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed));
+    EXPECT_FALSE(button.wordWrap());
+    EXPECT_FALSE(lastSecondaryOption(testStyle(), &button)->wordWrap);
+}
+
+TEST_F(PushButtonTest, SecondaryIconFollowsWindowActivityAndHover)
+{
+    testStyle()->setPixmapSize(IxoStyle::SP_SecondaryButton, QSize(20, 20));
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    CIxoSecondaryButton button;
+    button.setText(QStringLiteral("Add"));
+    button.setIcon(QIcon(square(12, Qt::darkBlue)));
+    button.setIconSize(QSize(12, 12));
+    button.setButtonType(CIxoSecondaryButton::Secondary);
+    layout->addWidget(&button);
+    ASSERT_TRUE(showAndWait(&window));
+
+    auto composedFor = [&](QIcon::Mode mode) {
+        const CSecondaryButtonStyleOption* option = lastSecondaryOption(testStyle(), &button);
+        return option && !option->icon.availableSizes(mode, QIcon::Off).isEmpty();
+    };
+    QWidget other;
+    other.move(400, 0);
+    ASSERT_TRUE(showAndWait(&other));
+    other.activateWindow();
+    ASSERT_SOON(other.isActiveWindow());
+    EXPECT_FALSE(window.isActiveWindow());
+    EXPECT_TRUE(composedFor(QIcon::Disabled));
+    saveScreenshot(&window, QStringLiteral("inactive-window"));
+
+    window.activateWindow();
+    ASSERT_SOON(window.isActiveWindow());
+    EXPECT_TRUE(composedFor(QIcon::Normal));
+    EXPECT_FALSE(composedFor(QIcon::Disabled));
+    hoverOver(&button);
+    ASSERT_SOON(button.underMouse());
+    EXPECT_TRUE(composedFor(QIcon::Active));
+    saveScreenshot(&window, QStringLiteral("hover"));
+}
+
+TEST_F(PushButtonTest, SecondaryMenuPopsUpCentredOnTheButtonBetweenItsSignals)
+{
+    QWidget window;
+    window.move(300, 300);
+    window.resize(200, 80);
+    CIxoSecondaryButton button(&window);
+    button.setText(QStringLiteral("Options"));
+    button.setGeometry(40, 20, 120, 30);
+    QMenu menu;
+    menu.addAction(QStringLiteral("Repair"));
+    menu.addAction(QStringLiteral("Remove"));
+    button.setMenu(&menu);
+    ASSERT_TRUE(showAndWait(&window));
+
+    QStringList events;
+    QObject::connect(&button, &CIxoSecondaryButton::menuAboutToShow, [&] { events << QStringLiteral("about to show"); });
+    QObject::connect(&button, &CIxoSecondaryButton::menuHidden, [&] { events << QStringLiteral("hidden"); });
+    QPoint shownAt;
+    QTimer::singleShot(50, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            events << QStringLiteral("shown");
+            shownAt = popup->pos();
+            popup->close();
+        }
+    });
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(events, (QStringList{"about to show", "shown", "hidden"}));
+    const QPoint centre = button.mapToGlobal(QPoint((button.width() - 1) / 2, (button.height() - 1) / 2));
+    const QSize size = menu.sizeHint();
+    EXPECT_EQ(shownAt, centre - QPoint(size.width() / 2, size.height() / 2));
+}
+
+TEST_F(PushButtonTest, SecondaryButtonOpacityPropertyPaintsHalfTransparent)
+{
+    CIxoSecondaryButton button;
+    button.setText(QStringLiteral("Opacity"));
+    button.setPalette(QPalette(Qt::black, Qt::white));
+    button.resize(button.sizeHint());
+    ASSERT_TRUE(showAndWait(&button));
+    const int opaque = darkest(button.grab().toImage());
+    saveScreenshot(&button, QStringLiteral("opaque"));
+    button.setProperty("buttonOpacity", 0.5);
+    const int half = darkest(button.grab().toImage());
+    saveScreenshot(&button, QStringLiteral("half-transparent"));
+    EXPECT_GT(half, opaque + 40);
+}
+
+TEST_F(PushButtonTest, SecondaryKindsArePictured)
+{
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    const CIxoSecondaryButton::iconType kinds[] = {CIxoSecondaryButton::TextLink, CIxoSecondaryButton::Secondary,
+                                                   CIxoSecondaryButton::SyncDoneInfoHideShow,
+                                                   CIxoSecondaryButton::PlainLinkUnderlined};
+    QList<CIxoSecondaryButton*> buttons;
+    for (CIxoSecondaryButton::iconType kind : kinds) {
+        auto* button = new CIxoSecondaryButton;
+        button->setText(QStringLiteral("Kind %1").arg(int(kind)));
+        button->setButtonType(kind);
+        layout->addWidget(button);
+        buttons << button;
+    }
+    ASSERT_TRUE(showAndWait(&window));
+    saveScreenshot(&window, QStringLiteral("normal"));
+    hoverOver(buttons.first());
+    ASSERT_SOON(buttons.first()->underMouse());
+    saveScreenshot(&window, QStringLiteral("hover-text-link"));
+    for (CIxoSecondaryButton* button : buttons)
+        button->setEnabled(false);
+    saveScreenshot(&window, QStringLiteral("disabled"));
+}
