@@ -284,6 +284,52 @@ TEST_F(InstallerServiceTest, AStoppedServiceThatExistsIsReused)
     EXPECT_TRUE(controller().executeAsStandardUser(QStringLiteral("/bin/true"), QString()));
 }
 
+TEST_F(InstallerServiceTest, AnExistingServiceOfAnotherProgramIsReplacedByOurs)
+{
+    // The same service program, signed even, but in a place of its own: the
+    // name alone does not make it ours.
+    const QString elsewhere = serviceProgram(QStringLiteral("Elsewhere/InstallerService.exe"), true);
+    WinServices::SC_HANDLE manager = WinServices::OpenSCManager(QString(), QString(), WinServices::SC_MANAGER_ALL_ACCESS);
+    WinServices::SC_HANDLE service = WinServices::CreateService(
+        manager, QStringLiteral("Installer Service"), QStringLiteral("Installer Service"),
+        WinServices::SERVICE_ALL_ACCESS, WinServices::SERVICE_WIN32_OWN_PROCESS, WinServices::SERVICE_DEMAND_START,
+        WinServices::SERVICE_ERROR_NORMAL, QLatin1Char('"') + elsewhere + QLatin1Char('"'));
+    ASSERT_NE(service, nullptr);
+    WinServices::CloseServiceHandle(service);
+    WinServices::CloseServiceHandle(manager);
+
+    create();
+    EXPECT_TRUE(traced(*m_capture, QStringLiteral("CInstallationController::createInstallerService() the existing service "
+                                                  "runs another program")));
+    ASSERT_EQ(services().size(), 1);
+    EXPECT_EQ(services().at(0).binaryPath, QLatin1Char('"') + m_program + QLatin1Char('"'));
+    EXPECT_TRUE(Access::hasServicePipe(controller()));
+    EXPECT_TRUE(controller().executeAsStandardUser(QStringLiteral("/bin/true"), QString()));
+}
+
+TEST_F(InstallerServiceTest, AnExistingServiceOfAnotherProgramThatRunsIsNeverUsed)
+{
+    // Another program serves under the service's name and cannot be replaced
+    // while it runs: the installer goes on without a service.
+    const QString elsewhere = serviceProgram(QStringLiteral("Elsewhere/InstallerService.exe"), true);
+    WinServices::SC_HANDLE manager = WinServices::OpenSCManager(QString(), QString(), WinServices::SC_MANAGER_ALL_ACCESS);
+    WinServices::SC_HANDLE service = WinServices::CreateService(
+        manager, QStringLiteral("Installer Service"), QStringLiteral("Installer Service"),
+        WinServices::SERVICE_ALL_ACCESS, WinServices::SERVICE_WIN32_OWN_PROCESS, WinServices::SERVICE_DEMAND_START,
+        WinServices::SERVICE_ERROR_NORMAL, QLatin1Char('"') + elsewhere + QLatin1Char('"'));
+    ASSERT_NE(service, nullptr);
+    ASSERT_TRUE(WinServices::StartService(service));
+    WinServices::CloseServiceHandle(service);
+    WinServices::CloseServiceHandle(manager);
+
+    create();
+    EXPECT_FALSE(Access::hasServicePipe(controller()));
+    EXPECT_FALSE(controller().executeAsStandardUser(QStringLiteral("/bin/true"), QString()));
+    EXPECT_TRUE(requests().isEmpty());
+    for (const auto& record : services())
+        EXPECT_NE(record.binaryPath, QLatin1Char('"') + m_program + QLatin1Char('"'));
+}
+
 TEST_F(InstallerServiceTest, ABusyPipeIsOpenedAfterTheWait)
 {
     // Another client holds the service's only pipe instance until the
