@@ -84,6 +84,7 @@ CInstallationController::~CInstallationController()
     m_pPkgDummyWatch.reset();
     clearOperations();
     m_pUpdateManager.reset();
+    removeDownloadCopy();
     InstallerTrace::write(QLatin1String(kDestructor) + QStringLiteral(" END"));
 }
 
