@@ -4,6 +4,7 @@
 
 #include "Application/Engine/CInstallationController.h"
 #include "Application/Engine/ErrorInfo.h"
+#include "Application/Engine/TeaserUiInfo.h"
 #include "Application/Utilities/SignalConnection.h"
 #include "Platform/WinSync.h"
 
@@ -374,6 +375,32 @@ void CEngineDriver::writeResults()
     writeCall(QStringLiteral("isRebootRequired"), QJsonArray(), m_controller->isRebootRequired());
 }
 
+void CEngineDriver::writeTeasers()
+{
+    QVector<teaserUiInfo_t> frames;
+    const bool result = m_controller->loadTeasers(frames);
+    writeCall(QStringLiteral("loadTeasers"), QJsonArray(), result,
+              QJsonObject{{QStringLiteral("teasers"),
+                           SignalJson::encodeArgument(qMetaTypeId<QVector<teaserUiInfo_t> >(), &frames)}});
+}
+
+void CEngineDriver::finishWizard()
+{
+    CInstallationController& c = *m_controller;
+    writeCall(QStringLiteral("isCDCAccepted"), QJsonArray(), c.isCDCAccepted());
+    writeCall(QStringLiteral("setCDC"), QJsonArray{m_options.consent});
+    c.setCDC(m_options.consent);
+    writeCall(QStringLiteral("setMMCInstallationFlag"), QJsonArray(), c.setMMCInstallationFlag());
+    if (c.isRebootRequired()) {
+        writeCall(QStringLiteral("StoreAutostart"));
+        c.StoreAutostart();
+        writeCall(QStringLiteral("Reboot"), QJsonArray(), c.Reboot());
+    } else {
+        writeCall(QStringLiteral("OpenAutolaunchApplications"));
+        c.OpenAutolaunchApplications();
+    }
+}
+
 void CEngineDriver::startOperation(int offeredType)
 {
     const int type = m_options.startType >= 0 ? m_options.startType : startTypeFor(offeredType);
@@ -396,6 +423,8 @@ void CEngineDriver::startOperation(int offeredType)
     writeCall(QStringLiteral("StartOperation"), QJsonArray{type});
     m_bOperationStarted = true;
     m_controller->StartOperation(CInstallationController::operationType(type));
+    if (m_options.finish)
+        writeTeasers();
 }
 
 void CEngineDriver::setLanguageForStart(int offeredType)
@@ -450,8 +479,11 @@ void CEngineDriver::endRun(const QJsonObject& endLine, int exitCode)
     m_exitCode = exitCode;
     m_guard.stop();
     // The result page, before the controller's settings go.
-    if (m_bOperationStarted)
+    if (m_bOperationStarted) {
         writeResults();
+        if (m_options.finish && m_endLine.value(QStringLiteral("reason")) == QLatin1String("installEnd"))
+            finishWizard();
+    }
     writeCall(QStringLiteral("ReleaseController"));
     m_controller->ReleaseController();
     // The end line waits for the signals the controller still sends before

@@ -57,6 +57,11 @@ bool parseDriverArguments(const QStringList& arguments, driverOptions_t& options
         } else if (name == QLatin1String("--start")) {
             options.start = true;
             ok = equals < 0 || readNumber(value, 0, options.startType);
+        } else if (name == QLatin1String("--finish")) {
+            options.finish = true;
+            int consent = 1;
+            ok = equals < 0 || (readNumber(value, 0, consent) && consent <= 1);
+            options.consent = consent == 1;
         } else if (name == QLatin1String("--check-update")) {
             options.checkUpdate = true;
         } else if (name == QLatin1String("--download-update")) {
@@ -159,7 +164,13 @@ line):
     then the language, the selection and StartOperation;
   - when a started operation ends (installEnd, installCanceled, fatalError,
     initError): getOperationResults and isRebootRequired, the result page,
-    before ReleaseController.
+    before ReleaseController;
+  - with --finish, right after StartOperation the progress page's
+    loadTeasers (its frames in "out"), and after the result page the finish
+    page's requests: isCDCAccepted (the preset), setCDC with the consent,
+    setMMCInstallationFlag, then with a restart needed StoreAutostart and
+    Reboot (recorded in the machine root, never done), without one
+    OpenAutolaunchApplications.
 
 Options (before <installer-file>):
   --help, -h            This text.
@@ -178,6 +189,9 @@ Options (before <installer-file>):
                         2 (maintenance) as 6 (uninstall); 11 (web
                         installation) is not started. With TYPE that type
                         is handed to StartOperation.
+  --finish[=CONSENT]    With --start: play the progress and finish pages
+                        too (above); CONSENT 1 (default) or 0 is the
+                        statistics consent the user gives.
   --language=ID         Before the start: setLanguage(ID). Without it, for
                         the offered types 3, 4 and 5 the language that
                         getLanguageInfo gives (the command-line language,
