@@ -371,6 +371,8 @@ private:
     // The initialisation run.
     static void applyCommandLine(CInstallationSettings* settings);
     bool verifyProgramFile();
+    // The program file holds a payload marker, whether or not its archive opens.
+    bool carriesPayloadMarker();
     int decideStartupMode(CInstallationSettings* settings);
     QString computeTargetDir(CInstallationSettings* settings);
     void prepareInstallation(int mode);
