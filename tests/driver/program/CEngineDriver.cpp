@@ -1,5 +1,6 @@
 #include "tests/driver/program/CEngineDriver.h"
 
+#include "tests/driver/program/CodeMeanings.h"
 #include "tests/driver/program/SignalJson.h"
 
 #include "Application/Engine/CInstallationController.h"
@@ -81,6 +82,15 @@ QJsonObject endLine(const QString& reason, int installerExitCode)
     return QJsonObject{{QStringLiteral("kind"), QStringLiteral("end")},
                        {QStringLiteral("reason"), reason},
                        {QStringLiteral("exitCode"), installerExitCode}};
+}
+
+// The end at an offer: the operation type with its meaning.
+QJsonObject offerLine(const QString& reason, int type)
+{
+    QJsonObject line = endLine(reason, 0);
+    line.insert(QStringLiteral("operationType"), type);
+    line.insert(QStringLiteral("meaning"), CodeMeanings::operationType(type));
+    return line;
 }
 
 } // namespace
@@ -170,7 +180,21 @@ void CEngineDriver::onSignal(const QMetaMethod& signal, void** arguments)
         relayLanguage(*static_cast<const uint*>(arguments[1]));
     for (const char* ending : kEndingSignals) {
         if (name == QLatin1String(ending)) {
-            endRun(endLine(name, 0), DRIVER_EXIT_END);
+            QJsonObject line = endLine(name, 0);
+            if (name == QLatin1String("initError") || name == QLatin1String("fatalError")) {
+                // The code with what it means, for the people reading the end.
+                const uint code = *static_cast<const uint*>(arguments[1]);
+                line.insert(QStringLiteral("code"), double(code));
+                line.insert(QStringLiteral("meaning"), CodeMeanings::errorCode(code));
+                if (signal.parameterCount() > 1) {
+                    const QString text = *static_cast<const QString*>(arguments[2]);
+                    line.insert(QStringLiteral("text"), text);
+                    const QString textMeaning = CodeMeanings::initErrorText(code, text);
+                    if (!textMeaning.isEmpty())
+                        line.insert(QStringLiteral("textMeaning"), textMeaning);
+                }
+            }
+            endRun(line, DRIVER_EXIT_END);
             return;
         }
     }
@@ -200,7 +224,7 @@ void CEngineDriver::onOperationType(int type)
 {
     switch (type) {
     case CInstallationController::OPERATION_TYPE_NONE:
-        endRun(endLine(QStringLiteral("noOperation"), 0), DRIVER_EXIT_END);
+        endRun(offerLine(QStringLiteral("noOperation"), type), DRIVER_EXIT_END);
         return;
     case CInstallationController::OPERATION_TYPE_FILE_COPY:
         // The copy splash: the operation type follows when the copy ends.
@@ -230,7 +254,7 @@ void CEngineDriver::onOperationType(int type)
     if (m_options.start)
         startOperation(type);
     else
-        endRun(endLine(QStringLiteral("operationOffered"), 0), DRIVER_EXIT_END);
+        endRun(offerLine(QStringLiteral("operationOffered"), type), DRIVER_EXIT_END);
 }
 
 bool CEngineDriver::onWebUpdateSignal(const QString& name, void** arguments)
@@ -405,7 +429,7 @@ void CEngineDriver::startOperation(int offeredType)
 {
     const int type = m_options.startType >= 0 ? m_options.startType : startTypeFor(offeredType);
     if (type < 0) {
-        endRun(endLine(QStringLiteral("operationOffered"), 0), DRIVER_EXIT_END);
+        endRun(offerLine(QStringLiteral("operationOffered"), offeredType), DRIVER_EXIT_END);
         return;
     }
     if (!checkDiskSpace(offeredType)) {

@@ -1,4 +1,5 @@
 #include "tests/driver/program/DriverOptions.h"
+#include "tests/driver/program/CodeMeanings.h"
 
 #include <QFile>
 
@@ -56,6 +57,13 @@ bool parseDriverArguments(const QStringList& arguments, driverOptions_t& options
             options.help = true;
         } else if (name == QLatin1String("--start")) {
             options.start = true;
+            if (equals >= 0 && readNumber(value, 0, options.startType) &&
+                !CodeMeanings::isStartable(options.startType)) {
+                error = QStringLiteral("--start=%1: the engine starts only the operation types 3, 4, 6, 7 and 10 "
+                                       "(--help lists them)")
+                            .arg(options.startType);
+                return false;
+            }
             ok = equals < 0 || readNumber(value, 0, options.startType);
         } else if (name == QLatin1String("--finish")) {
             options.finish = true;
@@ -188,7 +196,8 @@ Options (before <installer-file>):
                         offered 3, 4, 6 and 10 as they are, 5 and 9 as 3,
                         2 (maintenance) as 6 (uninstall); 11 (web
                         installation) is not started. With TYPE that type
-                        is handed to StartOperation.
+                        is handed to StartOperation: 3, 4, 6, 7 or 10;
+                        any other TYPE is refused at once (exit 2).
   --finish[=CONSENT]    With --start: play the progress and finish pages
                         too (above); CONSENT 1 (default) or 0 is the
                         statistics consent the user gives.
@@ -250,8 +259,15 @@ Output: one JSON object per line; "kind" names the line:
         last line when the guard time ran out
   {"kind":"error","message":M}
         last line when the driver failed
+  An end line of initError or fatalError also carries "code" and its
+  "meaning" (and for initError with a text: "text", and "textMeaning" for
+  the trust status or the unpacker's answer of 1620); an end line at an
+  offer (operationOffered, noOperation) carries "operationType" and its
+  "meaning".
 Keys of an object may come in any order.
 
+Operation types (operationTypeDetected, StartOperation):
+%1
 Argument encodings: numbers (operation types and other enumerations as
 their number), true/false, strings; errorInfo_t* as {"msgId","msgText",
 "style"} (null for a null record); installerSilentMode_t as an array of its
@@ -286,5 +302,5 @@ Exit codes:
   3  the driver failed: the controller thread did not stop within
      --quit-wait ("error" line)
   4  the guard time ran out
-)");
+)").arg(CodeMeanings::operationTypeLegend());
 }
