@@ -2,6 +2,7 @@
 // plays and what it records in the product database.
 
 #include "Platform/MsiCallScript.h"
+#include "Platform/MsiInstalledFiles.h"
 #include "Platform/MsiPackageLayout.h"
 #include "Platform/MsiProperties.h"
 #include "Platform/MsiSession.h"
@@ -216,6 +217,8 @@ UINT MsiSession::install(const QString& packagePath, const QString& commandLine)
     for (auto it = properties.cbegin(); it != properties.cend(); ++it)
         known.insert(it.key(), it.value());
     QStringList related; // older products of the family that this package replaces
+    // The packages of those removed inside this script, whose files go.
+    QList<QPair<msiPackage_t, QMap<QString, QString> > > replaced;
     const bool removesInScript =
         MsiPlan::scriptedActions(package).contains(QStringLiteral("RemoveExistingProducts"));
     QList<msiPlanOperation_t> operations{MsiPlan::installOperation(package, properties)};
@@ -246,6 +249,7 @@ UINT MsiSession::install(const QString& packagePath, const QString& commandLine)
                     if (MsiProductDatabase::find(code, &old)) {
                         findPackage(old, false, &oldPackage, &source);
                         operations.prepend(MsiPlan::removeOperation(oldPackage, old.properties));
+                        replaced.append({oldPackage, old.properties});
                     }
                 }
             }
@@ -301,11 +305,21 @@ UINT MsiSession::install(const QString& packagePath, const QString& commandLine)
             product.properties = publicProperties(properties);
             products.insert(MsiProductDatabase::key(productCode), product);
         };
-        if (localPackage.isEmpty() || !commit(change, obsolete)) {
+        QString unwritten;
+        const bool filesWritten = MsiInstalledFiles::write(package, properties, &unwritten);
+        if (!filesWritten)
+            m_log.verbose(QStringLiteral("The file %1 could not be written.").arg(unwritten));
+        if (localPackage.isEmpty() || !filesWritten || !commit(change, obsolete)) {
+            if (filesWritten)
+                MsiInstalledFiles::remove(package, properties);
             QFile::remove(localPackage);
             m_failure = ERROR_INSTALL_FAILURE;
             outcome = Failed;
         } else {
+            // What the replaced products had and this one has not goes.
+            const QStringList kept = MsiPackageLayout::filePaths(package, properties);
+            for (const auto& old : qAsConst(replaced))
+                MsiInstalledFiles::remove(old.first, old.second, kept);
             m_log.verbose(QStringLiteral("Product %1 registered.").arg(productCode));
         }
     }
@@ -334,6 +348,7 @@ MsiSession::outcome_t MsiSession::removeRelated(const QStringList& productCodes)
             outcome = Failed;
             break;
         }
+        MsiInstalledFiles::remove(package, old.properties);
         m_log.verbose(QStringLiteral("Related product %1 removed.").arg(code));
     }
     m_scripted = scripted;
@@ -348,9 +363,10 @@ UINT MsiSession::removeProduct(const msiProduct_t& product, const msiPackage_t& 
     outcome_t outcome = play(package, operations, effect_t());
     if (outcome == Completed) {
         const QString key = MsiProductDatabase::key(product.productCode);
-        if (commit([&](MsiProductDatabase::products_t& products) { products.remove(key); }, cachedFiles(product)))
+        if (commit([&](MsiProductDatabase::products_t& products) { products.remove(key); }, cachedFiles(product))) {
+            MsiInstalledFiles::remove(package, product.properties);
             m_log.verbose(QStringLiteral("Product %1 removed.").arg(product.productCode));
-        else
+        } else
             outcome = Failed;
     }
     return conclude(outcome);

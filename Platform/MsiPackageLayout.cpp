@@ -88,6 +88,20 @@ QMap<QString, QString> componentPaths(const msiPackage_t& package, const QMap<QS
     return paths;
 }
 
+QStringList filePaths(const msiPackage_t& package, const QMap<QString, QString>& properties)
+{
+    QHash<QString, QString> folders;
+    for (const msiPackageComponent_t& component : package.components)
+        folders.insert(component.key, directoryPath(package, component.directory, properties));
+    QStringList paths;
+    for (const msiPackageFile_t& file : package.files) {
+        const auto folder = folders.constFind(file.component);
+        if (folder != folders.constEnd() && !file.name.isEmpty())
+            paths.append(folder.value() + QLatin1Char('/') + file.name);
+    }
+    return paths;
+}
+
 QString installLocation(const msiPackage_t& package, const QMap<QString, QString>& properties)
 {
     for (const QString& key : {QStringLiteral("INSTALLDIR"), QStringLiteral("APPLICATIONFOLDER")}) {

@@ -7,6 +7,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 namespace MsiPackageLayout {
 
@@ -16,6 +17,10 @@ QString directoryPath(const msiPackage_t& package, const QString& directory, con
 // Component code to key path: the file for a file key path, else the
 // component's folder.
 QMap<QString, QString> componentPaths(const msiPackage_t& package, const QMap<QString, QString>& properties);
+
+// Every file of the File table at its place: its component's folder and
+// its long name.
+QStringList filePaths(const msiPackage_t& package, const QMap<QString, QString>& properties);
 
 // The product's install location: the folder of INSTALLDIR (or of
 // APPLICATIONFOLDER), empty when the package has neither.

@@ -51,10 +51,6 @@ CInstallationController::CInstallationController(const controllerWaits_t& waits)
 CInstallationController::~CInstallationController()
 {
     InstallerTrace::start(QLatin1String(kDestructor));
-    if (m_pLauncherSocket) {
-        m_pLauncherSocket->send(QByteArrayLiteral("INSTALLATION_FINISHED"));
-        m_pLauncherSocket.reset();
-    }
     if (isRunning()) {
         InstallerTrace::write(QStringLiteral(
             "CInstallationController::~CInstallationController() thread still running calling ReleaseController()"));
@@ -75,6 +71,12 @@ CInstallationController::~CInstallationController()
             wait();
         }
     }
+    // The controller thread sends to the launcher too: the connection goes
+    // only once that thread has ended, and its end is the last message.
+    if (m_pLauncherSocket) {
+        m_pLauncherSocket->send(QByteArrayLiteral("INSTALLATION_FINISHED"));
+        m_pLauncherSocket.reset();
+    }
     // The dummy ticker reads the operation list: it stops before the list goes.
     stopTicker(m_pCaWatch.get(), "m_pCaWatch");
     stopTicker(m_pPkgDummyWatch.get(), "m_pPkgDummyWatch");
@@ -82,6 +84,7 @@ CInstallationController::~CInstallationController()
     m_pPkgDummyWatch.reset();
     clearOperations();
     m_pUpdateManager.reset();
+    removeDownloadCopy();
     InstallerTrace::write(QLatin1String(kDestructor) + QStringLiteral(" END"));
 }
 

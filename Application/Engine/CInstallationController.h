@@ -378,6 +378,8 @@ private:
     // The initialisation run.
     static void applyCommandLine(CInstallationSettings* settings);
     bool verifyProgramFile();
+    // The program file holds a payload marker, whether or not its archive opens.
+    bool carriesPayloadMarker();
     int decideStartupMode(CInstallationSettings* settings);
     QString computeTargetDir(CInstallationSettings* settings);
     void prepareInstallation(int mode);
@@ -467,6 +469,9 @@ private:
     // Checks a private copy of a downloaded installer; the copy becomes
     // the file to start.
     bool acceptDownloadedFile(const QString& path);
+    // Deletes the private copy and its folder, unless the copy was started:
+    // the started installer runs from it.
+    void removeDownloadCopy();
 
     const controllerWaits_t m_waits;
 
@@ -514,6 +519,9 @@ private:
     QString m_downloadedFile;
     // The downloaded file passed the trust check in this run.
     std::atomic<bool> m_bDownloadTrusted{false};
+    // The private folder of the copy, and whether the copy was started.
+    QString m_downloadCopyFolder;
+    std::atomic<bool> m_bDownloadStarted{false};
     QString m_downloadedText;
     uint m_currentPkgTotalProgress = 0;
     uint m_numOfOperations = 0;

@@ -5,9 +5,8 @@
 #include "Application/Utilities/CInstallerUtils.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Platform/WinFolders.h"
+#include "Platform/ProcessGroup.h"
 #include "Platform/WinProcess.h"
-
-#include <QProcess>
 
 namespace {
 
@@ -55,7 +54,8 @@ bool CInstallationController::runFirewallCommands(const QStringList& commandLine
     bool succeeded = false;
     for (const QString& commandLine : commandLines) {
         const QStringList parts = QProcess::splitCommand(commandLine);
-        QProcess process;
+        // cmd with the netsh it starts: a hanging command ends whole.
+        ProcessGroup process;
         // The tools' answers are for a console, which the installer has none of.
         process.setStandardOutputFile(QProcess::nullDevice());
         process.setStandardErrorFile(QProcess::nullDevice());
@@ -68,8 +68,7 @@ bool CInstallationController::runFirewallCommands(const QStringList& commandLine
             // A tool that hangs must not hold the installer.
             InstallerTrace::detail(QStringLiteral("execution did not end within %1 ms: %2"), m_waits.firewallCommandMs,
                                    commandLine);
-            process.kill();
-            process.waitForFinished(-1);
+            process.killAll();
             ended = false;
         }
         succeeded = ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;

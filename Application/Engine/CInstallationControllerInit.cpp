@@ -4,6 +4,7 @@
 // resources whose end decides the rest.
 
 #include "Application/Engine/CInstallationController.h"
+#include "Application/Engine/ArchiveSource.h"
 #include "Application/Engine/CInstallationPackageHandler.h"
 #include "Application/Engine/CResourceHandler.h"
 #include "Application/Engine/CUnpacker.h"
@@ -56,7 +57,14 @@ void CInstallationController::_Init()
         return;
 
     // 3. The configuration, from the payload or from beside the program.
-    m_pUnpacker->Init(this);
+    if (m_pUnpacker->Init(this) == CUnpacker::ResultPayloadNotOpened && carriesPayloadMarker()) {
+        // A payload that is there but cannot be opened is a damaged
+        // installer, never one with nothing to do.
+        InstallerTrace::write(QStringLiteral("CInstallationController::run() the payload cannot be opened"));
+        emit filecopyFinished(true);
+        emit initError(uint(ERROR_INSTALL_PACKAGE_INVALID), QString::number(CUnpacker::ResultPayloadNotOpened));
+        return;
+    }
     CUtf16LineBuffer reader;
     m_pUnpacker->UnpackConfigurationFile(kConfigurationFile, kInstallerFolder, &reader, QString(), false);
     resetOverallProgress();
@@ -102,6 +110,13 @@ void CInstallationController::_Init()
     else
         prepareMaintenance(mode);
     // 13. The command-line settings go with this scope; the run's stay.
+}
+
+bool CInstallationController::carriesPayloadMarker()
+{
+    QFile* program = m_pUnpacker->ProgramFile();
+    CArchiveSource source;
+    return program && source.attach(program->handle()) && source.findMarker() >= 0;
 }
 
 bool CInstallationController::verifyProgramFile()

@@ -46,6 +46,28 @@ QString replyText(const QByteArray& bytes)
     return nul < 0 ? text : text.left(nul);
 }
 
+SC_HANDLE ownServiceOrNone(SC_HANDLE manager, SC_HANDLE existing, const QString& binaryPath)
+{
+    // The service runs as LocalSystem: one left with another program (an
+    // earlier cache, or someone else's) is never started or asked anything.
+    QString existingPath;
+    if (QueryServiceBinaryPath(existing, &existingPath) && existingPath == binaryPath)
+        return existing;
+    InstallerTrace::detail(kCreate + QStringLiteral(" the existing service runs another program (%1), replacing it"),
+                           existingPath);
+    if (!DeleteService(existing))
+        InstallerTrace::write(kCreate + QStringLiteral(" DeleteService failed, ec = ") + lastError());
+    CloseServiceHandle(existing);
+    // A service that still runs is only marked for deletion: its name stays
+    // taken, and the run goes on without a service.
+    SC_HANDLE service = CreateService(manager, kServiceName, kServiceName, SERVICE_ALL_ACCESS,
+                                      SERVICE_WIN32_OWN_PROCESS, SERVICE_DEMAND_START, SERVICE_ERROR_NORMAL,
+                                      binaryPath);
+    if (!service)
+        InstallerTrace::write(kCreate + QStringLiteral(" CreateService() failed, ec: ") + lastError());
+    return service;
+}
+
 } // namespace
 
 void CInstallationController::createInstallerService(const QString& path)
@@ -75,6 +97,8 @@ void CInstallationController::createInstallerService(const QString& path)
             service = OpenService(manager, kServiceName, SERVICE_ALL_ACCESS);
             if (!service)
                 InstallerTrace::write(kCreate + QStringLiteral(" OpenService failed, ec = ") + lastError());
+            else
+                service = ownServiceOrNone(manager, service, binaryPath);
         }
     }
 

@@ -201,6 +201,7 @@ bool CInstallationController::acceptDownloadedFile(const QString& path)
 {
     // The file is checked and started as the same bytes: a private copy.
     m_bDownloadTrusted = false;
+    removeDownloadCopy();
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/BreltDownload-XXXXXX"));
     folder.setAutoRemove(false);
     if (!folder.isValid())
@@ -218,8 +219,20 @@ bool CInstallationController::acceptDownloadedFile(const QString& path)
         return false;
     }
     m_downloadedFile = copy;
+    m_downloadCopyFolder = folder.path();
     m_bDownloadTrusted = true;
     return true;
+}
+
+void CInstallationController::removeDownloadCopy()
+{
+    if (m_downloadCopyFolder.isEmpty() || m_bDownloadStarted.load())
+        return;
+    if (!QDir(m_downloadCopyFolder).removeRecursively())
+        InstallerTrace::detail(QStringLiteral("CInstallationController::removeDownloadCopy() %1 not removed"),
+                               m_downloadCopyFolder);
+    m_downloadCopyFolder.clear();
+    m_downloadedFile.clear();
 }
 
 void CInstallationController::updaterDownloadResult(iuReturnValue_t result, QString file, QString text)
@@ -271,6 +284,7 @@ bool CInstallationController::startDownloadedInstaller()
     // finds all of its options after it.
     const QString commandLine = QLatin1Char('"') + QDir::toNativeSeparators(file) + QStringLiteral("\" ") + arguments;
     if (WinProcess::CreateProcess(file, commandLine, FALSE, 0, &startup, &process)) {
+        m_bDownloadStarted = true;
         WinSync::CloseHandle(process.hProcess);
         WinSync::CloseHandle(process.hThread);
         emit downloadedExeStarted();

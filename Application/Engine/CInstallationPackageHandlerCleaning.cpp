@@ -260,8 +260,11 @@ void CInstallationPackageHandler::CleanInstallerRegistry()
     DWORD index = 0;
     QString name;
     while (WinRegistry::RegEnumKeyEx(key.get(), index, &name) == ERROR_SUCCESS) {
+        // Only product codes are the installer's keys; any other name is
+        // "not registered" to the product query, and is not ours to delete.
         QString source;
-        if (productInfo(name, QStringLiteral("InstallSource"), &source) != ERROR_UNKNOWN_PRODUCT) {
+        if (!CachePath::IsValidGUID(name) ||
+            productInfo(name, QStringLiteral("InstallSource"), &source) != ERROR_UNKNOWN_PRODUCT) {
             ++index;
             continue;
         }

@@ -184,7 +184,12 @@ bool CResourceHandler::CopyFolder(CResourceHandler* handler, QString from, QStri
 {
     if (!handler)
         return false;
-    if (withSlashes(from).contains(withSlashes(to), Qt::CaseInsensitive)) {
+    // The same folder however written ("\\" or "/", "." and "..", a closing
+    // "*"), never merely a target whose path lies inside the source's.
+    QString source = from;
+    if (source.endsWith(QLatin1Char('*')))
+        source.chop(1);
+    if (CachePath::cleanFolder(source).compare(CachePath::cleanFolder(to), Qt::CaseInsensitive) == 0) {
         InstallerTrace::write(
             QStringLiteral("CResourceHandler::CopyFolder source and target point to same folder -> no need to copy"));
         return true;

@@ -469,6 +469,66 @@ TEST_F(WinMsiTest, ComponentPathsFollowTheDirectoryTable)
     EXPECT_EQ(machinePath("ProgramData/Brelt/data.txt"), product.components.value(data));
 }
 
+TEST_F(WinMsiTest, AnInstalledProductsFilesAreOnTheMachineUntilItsRemoval)
+{
+    const QString package = workPath("layout/layout.msi");
+    QString error;
+    ASSERT_TRUE(TestMsiBuilder::buildFromSource(TestMsiBuilder::fixtureSource("layout.wxs"), package, &error))
+        << error.toStdString();
+    const QString code = QStringLiteral("{22222222-0000-0000-0000-000000000001}");
+    const QString app = machinePath("Program Files (x86)/Brelt/Dorod/bin/app.exe");
+    const QString data = machinePath("ProgramData/Brelt/data.txt");
+
+    ASSERT_EQ(0u, MsiInstallProduct(package, QString()));
+    // Each file names itself and its product.
+    EXPECT_EQ(readText(app), QStringLiteral("app.exe of ") + code + QLatin1Char('\n'));
+    EXPECT_TRUE(QFileInfo::exists(data));
+    ASSERT_EQ(0u, MsiConfigureProductEx(code, 0, INSTALLSTATE_ABSENT, QString()));
+    EXPECT_FALSE(QFileInfo::exists(app));
+    EXPECT_FALSE(QFileInfo::exists(data));
+
+    // A folder outside the machine is recorded, never written.
+    ASSERT_EQ(0u, MsiInstallProduct(package, QStringLiteral("INSTALLDIR=\"") + workPath("host/Dorod") + "\""));
+    EXPECT_EQ(workPath("host/Dorod/bin/app.exe"), installed(code).components.value(
+                                                     QStringLiteral("{22222222-0000-0000-0000-0000000000C1}")));
+    EXPECT_FALSE(QFileInfo::exists(workPath("host")));
+    EXPECT_TRUE(QFileInfo::exists(data));
+    ASSERT_EQ(0u, MsiConfigureProductEx(code, 0, INSTALLSTATE_ABSENT, QString()));
+
+    // A file that cannot be written fails the installation, which leaves
+    // nothing behind.
+    QDir(machinePath("Program Files (x86)/Brelt/Dorod/bin")).removeRecursively();
+    QFile blocker(machinePath("Program Files (x86)/Brelt/Dorod/bin"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_EQ(ERROR_INSTALL_FAILURE, MsiInstallProduct(package, QString()));
+    EXPECT_FALSE(MsiTestControl::installedProduct(code, nullptr));
+    EXPECT_FALSE(QFileInfo::exists(data));
+}
+
+TEST_F(WinMsiTest, AMajorUpgradeKeepsTheFilesTheNewProductHasToo)
+{
+    for (const QString& schedule : {QStringLiteral("afterInstallValidate"), QStringLiteral("afterInstallInitialize")}) {
+        SCOPED_TRACE(schedule.toStdString());
+        testMsiPackage_t v1;
+        v1.majorUpgrade = true;
+        v1.majorUpgradeSchedule = schedule;
+        v1.files = {{QStringLiteral("app.txt"), 10}, {QStringLiteral("old.txt"), 10}};
+        testMsiPackage_t v2 = v1;
+        v2.productCode = QStringLiteral("{11111111-2222-3333-4444-000000000002}");
+        v2.version = QStringLiteral("2.0.0");
+        v2.files = {{QStringLiteral("app.txt"), 10}};
+        ASSERT_EQ(0u, MsiInstallProduct(build(v1, QStringLiteral("v1/product.msi")), QString()));
+        const QString folder = machinePath("Program Files (x86)/TestProduct/");
+        ASSERT_TRUE(QFileInfo::exists(folder + "old.txt"));
+        ASSERT_EQ(0u, MsiInstallProduct(build(v2, QStringLiteral("v2/product.msi")), QString()));
+        EXPECT_EQ(readText(folder + "app.txt"), QStringLiteral("app.txt of ") + v2.productCode + QLatin1Char('\n'));
+        EXPECT_FALSE(QFileInfo::exists(folder + "old.txt"));
+        ASSERT_EQ(0u, MsiConfigureProductEx(v2.productCode, 0, INSTALLSTATE_ABSENT, QString()));
+        EXPECT_FALSE(QFileInfo::exists(folder + "app.txt"));
+    }
+}
+
 TEST_F(WinMsiTest, FailuresLeaveTheDatabaseAndTellTheLog)
 {
     const QString log = workPath("logs/failure.log");

@@ -74,6 +74,11 @@ TEST(DriverOptionsTest, FaultsAreReported)
         {"--selection=", "Setup.exe"},
         {"--cancel-on=", "Setup.exe"},
         {"--cancel-at-progress=-1", "Setup.exe"},
+        // Types the engine would not start: the run would only wait.
+        {"--start=99", "Setup.exe"},
+        {"--start=5", "Setup.exe"},
+        {"--start=2", "Setup.exe"},
+        {"--finish=2", "Setup.exe"},
     };
     for (const QStringList& arguments : cases) {
         SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
@@ -113,4 +118,19 @@ TEST(DriverOptionsTest, CancelPointsAndTheSelectionFile)
     EXPECT_FALSE(loadSelectionFile(path, selection, error));
     EXPECT_TRUE(error.endsWith(QStringLiteral("choice.txt:2: not a selection line (ID:I:U)"))) << error.toStdString();
     EXPECT_FALSE(loadSelectionFile(folder.filePath(QStringLiteral("missing.txt")), selection, error));
+}
+
+TEST(DriverOptionsTest, ARefusedStartTypeSaysWhichTypesStartAndTheHelpListsThem)
+{
+    driverOptions_t options;
+    QString error;
+    EXPECT_FALSE(parseDriverArguments({"--start=99", "Setup.exe"}, options, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("3, 4, 6, 7 and 10"))) << error.toStdString();
+    for (const char* line : {"   5  installation of a configuration with add-ons", "  10  patch update",
+                             "   0  nothing can be done"})
+        EXPECT_TRUE(driverHelpText().contains(QLatin1String(line))) << line;
+    for (const char* accepted : {"--start=3", "--start=10", "--finish", "--finish=0"}) {
+        driverOptions_t started;
+        EXPECT_TRUE(parseDriverArguments({QLatin1String(accepted), "Setup.exe"}, started, error)) << accepted;
+    }
 }

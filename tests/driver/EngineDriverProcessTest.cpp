@@ -81,3 +81,28 @@ TEST_F(EngineDriverProcessTest, RunOnTheSampleInstaller)
     const bool timedOut = last.value(QStringLiteral("reason")).toString() == QLatin1String("timeout");
     EXPECT_EQ(run.exitCode, timedOut ? DRIVER_EXIT_TIMEOUT : DRIVER_EXIT_END) << run.err.toStdString();
 }
+
+TEST_F(EngineDriverProcessTest, AMachineThatTrustsNoSignerIsNamedWithTheWayToADemoMachine)
+{
+    const QString installer = QFileInfo(QStringLiteral(SAMPLE_INSTALLER)).absoluteFilePath();
+    const QByteArray previous = qgetenv("BRELT_MACHINE_ROOT");
+    const struct {
+        const char* what;
+        QString root;
+        const char* says;
+    } cases[] = {
+        {"no trust roots", machineRoot(), "has no trusted roots (trust/roots/*.pem)"},
+        {"missing", workPath(QStringLiteral("no-such-machine")), "does not exist"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        qputenv("BRELT_MACHINE_ROOT", QFile::encodeName(c.root));
+        const driverProcess_t run = runDriver({"--timeout=60000", "--", installer});
+        qputenv("BRELT_MACHINE_ROOT", previous);
+        EXPECT_TRUE(run.err.contains(c.says)) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("./scripts/run-demo.sh")) << run.err.toStdString();
+        const QJsonObject last = parseLines(run.out).value(parseLines(run.out).size() - 1);
+        EXPECT_EQ(last.value(QStringLiteral("reason")).toString(), QStringLiteral("initError"));
+        EXPECT_EQ(last.value(QStringLiteral("code")).toInt(), 20131);
+    }
+}

@@ -288,12 +288,23 @@ TEST_F(EngineDriverTest, RunEndsWhenTheUserInterfaceWouldQuit)
         EXPECT_EQ(m_driver->exitCode(), DRIVER_EXIT_END);
         EXPECT_EQ(m_driver->controller(), nullptr);
         EXPECT_EQ(callNames().count(QStringLiteral("ReleaseController")), 1);
-        EXPECT_EQ(lines().last(), json(QStringLiteral(R"({"kind":"end","reason":"%1","exitCode":%2})")
-                                           .arg(QLatin1String(c.reason))
-                                           .arg(c.installerExitCode)
-                                           .toUtf8()
-                                           .constData())
-                                      .toObject());
+        QJsonObject end = lines().last();
+        // Ends at an offer and at an error also say what their number means.
+        const QString reason = QLatin1String(c.reason);
+        if (reason == QLatin1String("noOperation") || reason == QLatin1String("operationOffered")) {
+            EXPECT_FALSE(end.take(QStringLiteral("meaning")).toString().isEmpty());
+            EXPECT_TRUE(end.take(QStringLiteral("operationType")).isDouble());
+        } else if (reason == QLatin1String("fatalError") || reason == QLatin1String("initError")) {
+            EXPECT_TRUE(end.take(QStringLiteral("code")).isDouble());
+            EXPECT_FALSE(end.take(QStringLiteral("meaning")).toString().isEmpty());
+            end.remove(QStringLiteral("text"));
+        }
+        EXPECT_EQ(end, json(QStringLiteral(R"({"kind":"end","reason":"%1","exitCode":%2})")
+                                .arg(reason)
+                                .arg(c.installerExitCode)
+                                .toUtf8()
+                                .constData())
+                           .toObject());
     }
 }
 
@@ -693,4 +704,35 @@ TEST_F(EngineDriverTest, ResultsArePrintedWhenAStartedOperationEnds)
                        "removableMediaFolderExists":false,"version":""}})")
                   .toObject());
     EXPECT_EQ(calls.at(calls.size() - 2), json(R"({"kind":"call","name":"isRebootRequired","result":true})").toObject());
+}
+
+TEST_F(EngineDriverTest, TheEndOfAnErrorSaysWhatItsCodeMeans)
+{
+    const struct {
+        uint code;
+        QString text;
+        const char* meaning;
+        const char* textMeaning;
+    } cases[] = {
+        {20131u, QString(), "could not be checked", nullptr},
+        {20123u, QString(), "not an administrator", nullptr},
+        {1620u, QStringLiteral("-2146762496"), "cannot be opened", "0x800B0100: the file carries no signature"},
+        {1620u, QStringLiteral("2"), "cannot be opened", "the payload cannot be opened"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        makeDriver(driverOptions_t());
+        if (c.text.isNull())
+            emit controller().initError(c.code);
+        else
+            emit controller().initError(c.code, c.text);
+        deliver();
+        ASSERT_TRUE(waitFinished());
+        const QJsonObject end = lines().last();
+        EXPECT_EQ(end.value(QStringLiteral("code")).toInt(), int(c.code));
+        EXPECT_TRUE(end.value(QStringLiteral("meaning")).toString().contains(QLatin1String(c.meaning)))
+            << end.value(QStringLiteral("meaning")).toString().toStdString();
+        EXPECT_EQ(end.value(QStringLiteral("textMeaning")).toString(),
+                  c.textMeaning ? QString::fromUtf8(c.textMeaning) : QString());
+    }
 }

@@ -309,6 +309,44 @@ TEST_F(EngineStartupTest, OnlyTheMakersWholeSignatureOpensThePayload)
     }
 }
 
+TEST_F(EngineStartupTest, ASignedInstallerWhosePayloadCannotBeOpenedEndsInAnError)
+{
+    // The maker signed it, but its archive behind the marker is damaged.
+    QByteArray bytes = readFile(sampleInstaller());
+    const qint64 marker = PayloadMarker::find(bytes.constData(), bytes.size());
+    ASSERT_GT(marker, 0);
+    for (int i = 0; i < 6; ++i)
+        bytes[int(marker) + PayloadMarker::kSize + i] = 'x';
+    const QString damaged = workPath(QStringLiteral("damaged.exe"));
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QString error;
+    ASSERT_TRUE(TestSigning::sign(damaged, demoSigner(), {demoIntermediate()}, &error)) << qPrintable(error);
+
+    const driverProcess_t process =
+        runEngineDriver({QStringLiteral("--timeout=60000"), QStringLiteral("--"), damaged}, 120000);
+    QStringList heard;
+    QJsonObject end;
+    for (const QJsonObject& line : parseLines(process.out)) {
+        if (kindOf(line) == QLatin1String("signal"))
+            heard << line.value(QStringLiteral("name")).toString() +
+                         QString::fromUtf8(QJsonDocument(line.value(QStringLiteral("args")).toArray())
+                                               .toJson(QJsonDocument::Compact));
+        else if (kindOf(line) == QLatin1String("end"))
+            end = line;
+    }
+    EXPECT_EQ((QStringList{kFileCopy, QStringLiteral("filecopyFinished[true]"),
+                           QStringLiteral("initError[1620,\"2\"]")}),
+              heard);
+    // The end says what the numbers mean.
+    EXPECT_EQ(end.value(QStringLiteral("reason")).toString(), QStringLiteral("initError"));
+    EXPECT_EQ(end.value(QStringLiteral("code")).toInt(), 1620);
+    EXPECT_TRUE(end.value(QStringLiteral("meaning")).toString().contains(QStringLiteral("cannot be opened")));
+    EXPECT_EQ(end.value(QStringLiteral("textMeaning")).toString(), QStringLiteral("the payload cannot be opened"));
+}
+
 TEST_F(EngineStartupTest, CommandLineModes)
 {
     installSampleMain();

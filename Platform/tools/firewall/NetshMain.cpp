@@ -3,12 +3,14 @@
 //   netsh advfirewall firewall delete rule name=<n>
 // The rules live in the machine root (FirewallRules.h); the host's firewall
 // is never touched. Ends with 0 on success, 1 otherwise (also when a delete
-// matches no rule), printing what netsh prints.
+// matches no rule), printing what netsh prints. The profile's "Netsh/DelayMs"
+// makes it wait that long before it touches the rules, as a netsh that hangs.
 
 #include "Platform/tools/firewall/FirewallRules.h"
 
 #include <QCoreApplication>
 #include <QLockFile>
+#include <QThread>
 
 #include "Platform/MachineRoot.h"
 
@@ -43,6 +45,9 @@ int main(int argc, char* argv[])
     if (given.value(QStringLiteral("name")).isEmpty())
         return usage();
 
+    const int delay = Machine::profileInt(QStringLiteral("Netsh/DelayMs"));
+    if (delay > 0)
+        QThread::msleep(ulong(delay));
     QLockFile lock(Machine::filePath(QStringLiteral("firewall.lock")));
     lock.lock();
     QList<FirewallRules::rule_t> rules = FirewallRules::load();

@@ -355,6 +355,24 @@ TEST_F(CacheMaintenanceTest, RegistryKeysOfProductsThatAreGoneAreDeletedInOneRun
                                  guid("D")));
 }
 
+TEST_F(CacheMaintenanceTest, RegistryKeysThatAreNoProductCodesStay)
+{
+    // Other programs' keys and damaged names: only product codes of
+    // products that are gone are the installer's to delete.
+    const QStringList others{QStringLiteral("Settings"), QStringLiteral("{not-a-guid}"),
+                             QStringLiteral("{ZZZZZZZZ-ZZZZ-ZZZZ-ZZZZ-ZZZZZZZZZZZZ}"),
+                             guid("A").mid(1, 36), guid("A") + QStringLiteral("x")};
+    for (const QString& name : others)
+        addRegistryKey(name);
+    addRegistryKey(guid("A"));
+    m_handler.CleanInstallerRegistry();
+    QStringList expected = others;
+    QStringList kept = registryKeys();
+    expected.sort(Qt::CaseInsensitive);
+    kept.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(expected, kept);
+}
+
 TEST_F(CacheMaintenanceTest, WithoutTheInstallerKeyTheRegistryCleaningOnlyTraces)
 {
     QtMessageCapture capture;

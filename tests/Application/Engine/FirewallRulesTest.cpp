@@ -10,10 +10,28 @@
 #include "tests/support/QtPrinters.h"
 #include "tests/support/SystemPrograms.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QThread>
 #include <QProcess>
 
 using Access = CInstallationControllerTestAccess;
+
+namespace {
+
+// The live processes whose program is the given file.
+int processesOf(const QString& program)
+{
+    const QString wanted = QFileInfo(program).canonicalFilePath();
+    int count = 0;
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath() == wanted)
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
 
 class FirewallRulesTest : public MachineRootTest
 {
@@ -139,5 +157,23 @@ TEST_F(FirewallRulesTest, ACommandThatHangsCountsAsFailed)
     EXPECT_LT(timer.elapsed(), 30000);
     EXPECT_EQ(m_capture->lines().filter(QStringLiteral("execution did not end within 200 ms")).size(), 2);
     EXPECT_EQ(failures(), 2);
+    EXPECT_TRUE(SystemPrograms::firewallRules().isEmpty());
+}
+
+TEST_F(FirewallRulesTest, AHangingNetshEndsWithTheCmdThatRunsIt)
+{
+    controllerWaits_t waits = shortControllerWaits(20000);
+    waits.firewallCommandMs = 300;
+    CInstallationController controller(waits);
+    setProfile(QStringLiteral("Netsh/DelayMs"), 20000);
+    EXPECT_FALSE(Access::addFirewallRules(controller));
+    EXPECT_EQ(m_capture->lines().filter(QStringLiteral("execution did not end within 300 ms")).size(), 2);
+    const QString netsh = machinePath(QStringLiteral("Windows/System32/netsh.exe"));
+    int left = processesOf(netsh);
+    for (int i = 0; i < 100 && left > 0; ++i) {
+        QThread::msleep(20);
+        left = processesOf(netsh);
+    }
+    EXPECT_EQ(left, 0);
     EXPECT_TRUE(SystemPrograms::firewallRules().isEmpty());
 }

@@ -96,6 +96,24 @@ protected:
 
     void create() { Access::createInstallerService(*m_controller, m_program); }
 
+    // An "Installer Service" left on the machine before the run, running
+    // the program given.
+    static bool registerService(const QString& program, bool start)
+    {
+        WinServices::SC_HANDLE manager =
+            WinServices::OpenSCManager(QString(), QString(), WinServices::SC_MANAGER_ALL_ACCESS);
+        WinServices::SC_HANDLE service = WinServices::CreateService(
+            manager, QStringLiteral("Installer Service"), QStringLiteral("Installer Service"),
+            WinServices::SERVICE_ALL_ACCESS, WinServices::SERVICE_WIN32_OWN_PROCESS,
+            WinServices::SERVICE_DEMAND_START, WinServices::SERVICE_ERROR_NORMAL,
+            QLatin1Char('"') + program + QLatin1Char('"'));
+        const bool ok = service && (!start || WinServices::StartService(service));
+        if (service)
+            WinServices::CloseServiceHandle(service);
+        WinServices::CloseServiceHandle(manager);
+        return ok;
+    }
+
     // What the service received, each request's bytes.
     QList<QByteArray> requests() const
     {
@@ -268,20 +286,44 @@ TEST_F(InstallerServiceTest, AStartFailureDeletesTheServiceAndKeepsAnEarlierPipe
 
 TEST_F(InstallerServiceTest, AStoppedServiceThatExistsIsReused)
 {
-    WinServices::SC_HANDLE manager = WinServices::OpenSCManager(QString(), QString(), WinServices::SC_MANAGER_ALL_ACCESS);
-    WinServices::SC_HANDLE service = WinServices::CreateService(
-        manager, QStringLiteral("Installer Service"), QStringLiteral("Installer Service"),
-        WinServices::SERVICE_ALL_ACCESS, WinServices::SERVICE_WIN32_OWN_PROCESS, WinServices::SERVICE_DEMAND_START,
-        WinServices::SERVICE_ERROR_NORMAL, QLatin1Char('"') + m_program + QLatin1Char('"'));
-    ASSERT_NE(service, nullptr);
-    WinServices::CloseServiceHandle(service);
-    WinServices::CloseServiceHandle(manager);
+    ASSERT_TRUE(registerService(m_program, false));
 
     create();
     EXPECT_TRUE(m_capture->contains(
         QStringLiteral("CInstallationController::createInstallerService() CreateService() failed, ec: 1073")));
     EXPECT_TRUE(Access::hasServicePipe(controller()));
     EXPECT_TRUE(controller().executeAsStandardUser(QStringLiteral("/bin/true"), QString()));
+}
+
+TEST_F(InstallerServiceTest, AnExistingServiceOfAnotherProgramIsReplacedByOurs)
+{
+    // The same service program, signed even, but in a place of its own: the
+    // name alone does not make it ours.
+    const QString elsewhere = serviceProgram(QStringLiteral("Elsewhere/InstallerService.exe"), true);
+    ASSERT_TRUE(registerService(elsewhere, false));
+
+    create();
+    EXPECT_TRUE(traced(*m_capture, QStringLiteral("CInstallationController::createInstallerService() the existing service "
+                                                  "runs another program")));
+    ASSERT_EQ(services().size(), 1);
+    EXPECT_EQ(services().at(0).binaryPath, QLatin1Char('"') + m_program + QLatin1Char('"'));
+    EXPECT_TRUE(Access::hasServicePipe(controller()));
+    EXPECT_TRUE(controller().executeAsStandardUser(QStringLiteral("/bin/true"), QString()));
+}
+
+TEST_F(InstallerServiceTest, AnExistingServiceOfAnotherProgramThatRunsIsNeverUsed)
+{
+    // Another program serves under the service's name and cannot be replaced
+    // while it runs: the installer goes on without a service.
+    const QString elsewhere = serviceProgram(QStringLiteral("Elsewhere/InstallerService.exe"), true);
+    ASSERT_TRUE(registerService(elsewhere, true));
+
+    create();
+    EXPECT_FALSE(Access::hasServicePipe(controller()));
+    EXPECT_FALSE(controller().executeAsStandardUser(QStringLiteral("/bin/true"), QString()));
+    EXPECT_TRUE(requests().isEmpty());
+    for (const auto& record : services())
+        EXPECT_NE(record.binaryPath, QLatin1Char('"') + m_program + QLatin1Char('"'));
 }
 
 TEST_F(InstallerServiceTest, ABusyPipeIsOpenedAfterTheWait)

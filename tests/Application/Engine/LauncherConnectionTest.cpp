@@ -15,6 +15,7 @@
 #include <QLocalSocket>
 
 #include <memory>
+#include <thread>
 
 using Access = CInstallationControllerTestAccess;
 
@@ -131,4 +132,41 @@ TEST_F(LauncherConnectionTest, WithoutALauncherNothingIsSent)
     Access::setRunObjects(*m_controller, nullptr, nullptr, nullptr);
     m_controller.reset();
     EXPECT_EQ(late.received(1, 300), QByteArray());
+}
+
+TEST_F(LauncherConnectionTest, TheConnectionOutlivesTheControllerThreadAndItsEndIsTheLastMessage)
+{
+    LauncherStandIn launcher;
+    ASSERT_TRUE(launcher.listen());
+    Access::connectLauncher(*m_controller);
+    ASSERT_TRUE(Access::launcherConnected(*m_controller));
+
+    // The controller thread is busy with a command when the controller goes,
+    // and sends to the launcher once the quit is queued behind it.
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool released = false;
+    CInstallationController* controller = m_controller.get();
+    Access::setCommandHook(*controller, [&](int) {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [&] { return released; });
+        Access::sendLauncherMessage(*controller, QStringLiteral("STILL_WORKING"));
+    });
+    controller->start();
+    Access::post(*controller, CInstallationController::COMMAND_NONE);
+
+    std::thread releaser([&] {
+        // Released only once the destructor asked the thread to quit.
+        for (int i = 0; i < 1000 && !Access::queuedCommands(*controller).contains(CInstallationController::COMMAND_QUIT); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::lock_guard<std::mutex> lock(mutex);
+        released = true;
+        changed.notify_all();
+    });
+    Access::setRunObjects(*m_controller, nullptr, nullptr, nullptr);
+    m_controller.reset();
+    releaser.join();
+    const QByteArray expected("STILL_WORKING"
+                              "INSTALLATION_FINISHED");
+    EXPECT_EQ(launcher.received(expected.size(), 2000), expected);
 }

@@ -194,10 +194,28 @@ TEST_F(ResourceHandlerTest, TheFolderCopy)
     EXPECT_TRUE(capture.contains(QStringLiteral("CResourceHandler::CopyFolder from: ") + workPath(QStringLiteral("src/*")) +
                                  QStringLiteral(" to ") + workPath(QStringLiteral("dst/"))));
 
-    // The same-folder test: to anywhere inside from, whatever the case.
-    EXPECT_TRUE(CResourceHandler::CopyFolder(&handler, workPath(QStringLiteral("SRC/sub/")).toUpper(),
-                                             workPath(QStringLiteral("src/")).toLower()));
-    EXPECT_FALSE(QFileInfo::exists(workPath(QStringLiteral("src/sub"))));
+    // The same folder, however it is written, is not copied onto itself.
+    const QString same[][2] = {
+        {workPath(QStringLiteral("src/")), workPath(QStringLiteral("SRC/"))},
+        {workPath(QStringLiteral("src/*")), workPath(QStringLiteral("src"))},
+        {workPath(QStringLiteral("dst/../src//")), workPath(QStringLiteral("./src/"))},
+    };
+    for (const auto& pair : same) {
+        QtMessageCapture sameCapture;
+        EXPECT_TRUE(CResourceHandler::CopyFolder(&handler, pair[0], pair[1])) << qPrintable(pair[0]);
+        EXPECT_TRUE(sameCapture.contains(
+            QStringLiteral("CResourceHandler::CopyFolder source and target point to same folder -> no need to copy")))
+            << qPrintable(pair[0]);
+    }
+    // A target whose path lies inside the source's is another folder: it is
+    // copied into like any other.
+    writeFile(workPath(QStringLiteral("src/sub/b.txt")), "b");
+    writeFile(workPath(QStringLiteral("src/subfolder/c.txt")), "c");
+    EXPECT_TRUE(CResourceHandler::CopyFolder(&handler, workPath(QStringLiteral("src/sub/")), workPath(QStringLiteral("src/"))));
+    EXPECT_EQ(QByteArray("b"), readFile(workPath(QStringLiteral("src/b.txt"))));
+    EXPECT_TRUE(CResourceHandler::CopyFolder(&handler, workPath(QStringLiteral("src/subfolder/")),
+                                             workPath(QStringLiteral("src/sub/"))));
+    EXPECT_EQ(QByteArray("c"), readFile(workPath(QStringLiteral("src/sub/c.txt"))));
 
     // A missing source fails with the shell's code.
     EXPECT_FALSE(CResourceHandler::CopyFolder(&handler, workPath(QStringLiteral("none/")), workPath(QStringLiteral("dst2/"))));

@@ -1,9 +1,11 @@
 #include "tests/driver/program/CEngineDriver.h"
 
+#include "tests/driver/program/CodeMeanings.h"
 #include "tests/driver/program/SignalJson.h"
 
 #include "Application/Engine/CInstallationController.h"
 #include "Application/Engine/ErrorInfo.h"
+#include "Application/Engine/TeaserUiInfo.h"
 #include "Application/Utilities/SignalConnection.h"
 #include "Platform/WinSync.h"
 
@@ -80,6 +82,15 @@ QJsonObject endLine(const QString& reason, int installerExitCode)
     return QJsonObject{{QStringLiteral("kind"), QStringLiteral("end")},
                        {QStringLiteral("reason"), reason},
                        {QStringLiteral("exitCode"), installerExitCode}};
+}
+
+// The end at an offer: the operation type with its meaning.
+QJsonObject offerLine(const QString& reason, int type)
+{
+    QJsonObject line = endLine(reason, 0);
+    line.insert(QStringLiteral("operationType"), type);
+    line.insert(QStringLiteral("meaning"), CodeMeanings::operationType(type));
+    return line;
 }
 
 } // namespace
@@ -169,7 +180,21 @@ void CEngineDriver::onSignal(const QMetaMethod& signal, void** arguments)
         relayLanguage(*static_cast<const uint*>(arguments[1]));
     for (const char* ending : kEndingSignals) {
         if (name == QLatin1String(ending)) {
-            endRun(endLine(name, 0), DRIVER_EXIT_END);
+            QJsonObject line = endLine(name, 0);
+            if (name == QLatin1String("initError") || name == QLatin1String("fatalError")) {
+                // The code with what it means, for the people reading the end.
+                const uint code = *static_cast<const uint*>(arguments[1]);
+                line.insert(QStringLiteral("code"), double(code));
+                line.insert(QStringLiteral("meaning"), CodeMeanings::errorCode(code));
+                if (signal.parameterCount() > 1) {
+                    const QString text = *static_cast<const QString*>(arguments[2]);
+                    line.insert(QStringLiteral("text"), text);
+                    const QString textMeaning = CodeMeanings::initErrorText(code, text);
+                    if (!textMeaning.isEmpty())
+                        line.insert(QStringLiteral("textMeaning"), textMeaning);
+                }
+            }
+            endRun(line, DRIVER_EXIT_END);
             return;
         }
     }
@@ -199,7 +224,7 @@ void CEngineDriver::onOperationType(int type)
 {
     switch (type) {
     case CInstallationController::OPERATION_TYPE_NONE:
-        endRun(endLine(QStringLiteral("noOperation"), 0), DRIVER_EXIT_END);
+        endRun(offerLine(QStringLiteral("noOperation"), type), DRIVER_EXIT_END);
         return;
     case CInstallationController::OPERATION_TYPE_FILE_COPY:
         // The copy splash: the operation type follows when the copy ends.
@@ -229,7 +254,7 @@ void CEngineDriver::onOperationType(int type)
     if (m_options.start)
         startOperation(type);
     else
-        endRun(endLine(QStringLiteral("operationOffered"), 0), DRIVER_EXIT_END);
+        endRun(offerLine(QStringLiteral("operationOffered"), type), DRIVER_EXIT_END);
 }
 
 bool CEngineDriver::onWebUpdateSignal(const QString& name, void** arguments)
@@ -374,11 +399,37 @@ void CEngineDriver::writeResults()
     writeCall(QStringLiteral("isRebootRequired"), QJsonArray(), m_controller->isRebootRequired());
 }
 
+void CEngineDriver::writeTeasers()
+{
+    QVector<teaserUiInfo_t> frames;
+    const bool result = m_controller->loadTeasers(frames);
+    writeCall(QStringLiteral("loadTeasers"), QJsonArray(), result,
+              QJsonObject{{QStringLiteral("teasers"),
+                           SignalJson::encodeArgument(qMetaTypeId<QVector<teaserUiInfo_t> >(), &frames)}});
+}
+
+void CEngineDriver::finishWizard()
+{
+    CInstallationController& c = *m_controller;
+    writeCall(QStringLiteral("isCDCAccepted"), QJsonArray(), c.isCDCAccepted());
+    writeCall(QStringLiteral("setCDC"), QJsonArray{m_options.consent});
+    c.setCDC(m_options.consent);
+    writeCall(QStringLiteral("setMMCInstallationFlag"), QJsonArray(), c.setMMCInstallationFlag());
+    if (c.isRebootRequired()) {
+        writeCall(QStringLiteral("StoreAutostart"));
+        c.StoreAutostart();
+        writeCall(QStringLiteral("Reboot"), QJsonArray(), c.Reboot());
+    } else {
+        writeCall(QStringLiteral("OpenAutolaunchApplications"));
+        c.OpenAutolaunchApplications();
+    }
+}
+
 void CEngineDriver::startOperation(int offeredType)
 {
     const int type = m_options.startType >= 0 ? m_options.startType : startTypeFor(offeredType);
     if (type < 0) {
-        endRun(endLine(QStringLiteral("operationOffered"), 0), DRIVER_EXIT_END);
+        endRun(offerLine(QStringLiteral("operationOffered"), offeredType), DRIVER_EXIT_END);
         return;
     }
     if (!checkDiskSpace(offeredType)) {
@@ -396,6 +447,8 @@ void CEngineDriver::startOperation(int offeredType)
     writeCall(QStringLiteral("StartOperation"), QJsonArray{type});
     m_bOperationStarted = true;
     m_controller->StartOperation(CInstallationController::operationType(type));
+    if (m_options.finish)
+        writeTeasers();
 }
 
 void CEngineDriver::setLanguageForStart(int offeredType)
@@ -450,8 +503,11 @@ void CEngineDriver::endRun(const QJsonObject& endLine, int exitCode)
     m_exitCode = exitCode;
     m_guard.stop();
     // The result page, before the controller's settings go.
-    if (m_bOperationStarted)
+    if (m_bOperationStarted) {
         writeResults();
+        if (m_options.finish && m_endLine.value(QStringLiteral("reason")) == QLatin1String("installEnd"))
+            finishWizard();
+    }
     writeCall(QStringLiteral("ReleaseController"));
     m_controller->ReleaseController();
     // The end line waits for the signals the controller still sends before

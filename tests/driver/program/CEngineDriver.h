@@ -62,6 +62,9 @@ private:
     void relayLanguage(uint languageId);
     void cancelIfAsked(const QString& signalName, void** arguments);
     void writeResults();
+    // The progress page's teasers and the finish page's requests.
+    void writeTeasers();
+    void finishWizard();
     void startOperation(int offeredType);
     void setLanguageForStart(int offeredType);
     void answerError(errorInfo_t* info);

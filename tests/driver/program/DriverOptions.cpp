@@ -1,4 +1,5 @@
 #include "tests/driver/program/DriverOptions.h"
+#include "tests/driver/program/CodeMeanings.h"
 
 #include <QFile>
 
@@ -56,7 +57,19 @@ bool parseDriverArguments(const QStringList& arguments, driverOptions_t& options
             options.help = true;
         } else if (name == QLatin1String("--start")) {
             options.start = true;
+            if (equals >= 0 && readNumber(value, 0, options.startType) &&
+                !CodeMeanings::isStartable(options.startType)) {
+                error = QStringLiteral("--start=%1: the engine starts only the operation types 3, 4, 6, 7 and 10 "
+                                       "(--help lists them)")
+                            .arg(options.startType);
+                return false;
+            }
             ok = equals < 0 || readNumber(value, 0, options.startType);
+        } else if (name == QLatin1String("--finish")) {
+            options.finish = true;
+            int consent = 1;
+            ok = equals < 0 || (readNumber(value, 0, consent) && consent <= 1);
+            options.consent = consent == 1;
         } else if (name == QLatin1String("--check-update")) {
             options.checkUpdate = true;
         } else if (name == QLatin1String("--download-update")) {
@@ -159,7 +172,13 @@ line):
     then the language, the selection and StartOperation;
   - when a started operation ends (installEnd, installCanceled, fatalError,
     initError): getOperationResults and isRebootRequired, the result page,
-    before ReleaseController.
+    before ReleaseController;
+  - with --finish, right after StartOperation the progress page's
+    loadTeasers (its frames in "out"), and after the result page the finish
+    page's requests: isCDCAccepted (the preset), setCDC with the consent,
+    setMMCInstallationFlag, then with a restart needed StoreAutostart and
+    Reboot (recorded in the machine root, never done), without one
+    OpenAutolaunchApplications.
 
 Options (before <installer-file>):
   --help, -h            This text.
@@ -177,7 +196,11 @@ Options (before <installer-file>):
                         offered 3, 4, 6 and 10 as they are, 5 and 9 as 3,
                         2 (maintenance) as 6 (uninstall); 11 (web
                         installation) is not started. With TYPE that type
-                        is handed to StartOperation.
+                        is handed to StartOperation: 3, 4, 6, 7 or 10;
+                        any other TYPE is refused at once (exit 2).
+  --finish[=CONSENT]    With --start: play the progress and finish pages
+                        too (above); CONSENT 1 (default) or 0 is the
+                        statistics consent the user gives.
   --language=ID         Before the start: setLanguage(ID). Without it, for
                         the offered types 3, 4 and 5 the language that
                         getLanguageInfo gives (the command-line language,
@@ -236,8 +259,15 @@ Output: one JSON object per line; "kind" names the line:
         last line when the guard time ran out
   {"kind":"error","message":M}
         last line when the driver failed
+  An end line of initError or fatalError also carries "code" and its
+  "meaning" (and for initError with a text: "text", and "textMeaning" for
+  the trust status or the unpacker's answer of 1620); an end line at an
+  offer (operationOffered, noOperation) carries "operationType" and its
+  "meaning".
 Keys of an object may come in any order.
 
+Operation types (operationTypeDetected, StartOperation):
+%1
 Argument encodings: numbers (operation types and other enumerations as
 their number), true/false, strings; errorInfo_t* as {"msgId","msgText",
 "style"} (null for a null record); installerSilentMode_t as an array of its
@@ -272,5 +302,5 @@ Exit codes:
   3  the driver failed: the controller thread did not stop within
      --quit-wait ("error" line)
   4  the guard time ran out
-)");
+)").arg(CodeMeanings::operationTypeLegend());
 }

@@ -49,6 +49,12 @@ struct driverOptions_t {
     int answerWaitMs = 300000;
     // How long the controller thread may take to stop after the release.
     int quitWaitMs = 30000;
+    // Play the progress and finish pages of a started operation: the
+    // teasers at the start, at its end the statistics consent (answered
+    // with consent), the removable-media flag and the autostart or
+    // autolaunch of the installed programs.
+    bool finish = false;
+    bool consent = true;
     // Prints only every n-th installProgress line (the n-th, the 2n-th,
     // ...); 0 prints none of them. Long runs send thousands.
     int progressEvery = 1;

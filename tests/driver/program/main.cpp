@@ -5,6 +5,7 @@
 #include "tests/driver/program/CEngineDriver.h"
 #include "tests/driver/program/CErrorScript.h"
 #include "tests/driver/program/DriverOptions.h"
+#include "tests/driver/program/MachineRootCheck.h"
 #include "tests/support/TestEnvironment.h"
 
 #include "Platform/testing/ProcessTestControl.h"
@@ -68,6 +69,10 @@ int main(int argc, char** argv)
         installerArgvPointers.push_back(argument.data());
     installerArgvPointers.push_back(nullptr);
     int installerArgc = int(installerArgv.size());
+
+    const QString machineProblem = MachineRootCheck::problem();
+    if (!machineProblem.isEmpty())
+        std::fprintf(stderr, "engine_driver: %s\n", qPrintable(machineProblem));
 
     // No window and no display: the offscreen platform unless one is set.
     prepareTestEnvironment();
