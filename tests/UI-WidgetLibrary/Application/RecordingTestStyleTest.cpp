@@ -44,7 +44,7 @@ using RecordingTestStyleTest = WidgetTest;
 TEST_F(RecordingTestStyleTest, RecordsWhatAWidgetAsksToDrawWithItsOptions)
 {
     CRecordProbe probe;
-    EXPECT_TRUE(saveScreenshot(&probe, QStringLiteral("balloon-and-busy-bar")));
+    probe.grab();
 
     const auto tips = testStyle()->recordsOf(CRecordingTestStyle::Kind::Primitive, IxoStyle::PE_ToolTipBackground);
     ASSERT_EQ(tips.size(), 1);
@@ -63,6 +63,7 @@ TEST_F(RecordingTestStyleTest, RecordsWhatAWidgetAsksToDrawWithItsOptions)
     EXPECT_EQ(bar->progress, 40);
     EXPECT_FLOAT_EQ(bar->busyPosition, 0.25f);
     EXPECT_EQ(bars[0].optionAs<CPhasedProgressBarStyleOption>(), nullptr);
+    EXPECT_TRUE(saveScreenshot(&probe, QStringLiteral("balloon-and-busy-bar")));
 }
 
 TEST_F(RecordingTestStyleTest, AnswersKnownFontRolesAndLeavesOthersAlone)
