@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qtbase5-dev qtbase5-private-dev qttools5-dev-tools
+  qtbase5-dev qtbase5-private-dev qttools5-dev-tools python3
   liblzma-dev
   libmsi-dev wixl msitools
   7zip
