@@ -1,0 +1,122 @@
+#include "UI-WidgetLibrary-Style/Application/platform/win/IxoWindowsStyle.h"
+
+#include "UI-WidgetLibrary-Style/Application/StyleColorTable.h"
+#include "UI-WidgetLibrary-Style/Application/StyleResources.h"
+
+#include "Platform/WinDwm.h"
+#include "Platform/WinGdi.h"
+#include "Platform/WinSystem.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+namespace {
+
+// Found once, shared by every style object, never released.
+WinDwm::PFN_DwmIsCompositionEnabled g_dwmIsCompositionEnabled = nullptr;
+
+struct LanguageFonts {
+    const char* code;
+    int sizeDelta;
+    int minimumPointSize;
+    const char* family;
+};
+
+// First match wins; any other code has no settings.
+const LanguageFonts kLanguageFonts[] = {
+    {"chi-hk", 2, 10, nullptr}, {"chi-sc", 2, 10, nullptr}, {"chi-tc", 2, 10, nullptr},
+    {"ara", 2, 0, "Tahoma"},    {"tha", 0, 0, "Tahoma"},    {"hin", 0, 10, "Mangal"},
+    {"vie", 0, 11, nullptr},
+};
+
+} // namespace
+
+CIxoWindowsStyle::CIxoWindowsStyle(const QString& resourceRoot)
+    : CIxoCommonStyle(resourceRoot)
+{
+    registerFontSubstitutes();
+    // The composition query is ready before the images load, so that the
+    // shadow margins follow the desktop as it is when the style is built.
+    resolveDwmComposition();
+    loadTitleBarImages();
+    loadWindowsImages();
+    m_tables.colors = defaultColorTable();
+    readLanguage();
+    resolveDwmComposition();
+    m_toolbarRoles = {QStringLiteral("button.videos.left"), QStringLiteral("button.downloadmap"),
+                      QStringLiteral("button.syncall_wrench"), QStringLiteral("button.syncall"),
+                      QStringLiteral("button.dashboard")};
+}
+
+CIxoWindowsStyle::~CIxoWindowsStyle() = default;
+
+void CIxoWindowsStyle::readLanguage()
+{
+    const QSettings settings;
+    const QString key = QStringLiteral("Current Language");
+    if (settings.contains(key))
+        m_strLanguage = settings.value(key).toString();
+    else if (QCoreApplication::instance())
+        m_strLanguage = QCoreApplication::instance()->property("CurrentLanguage").toString();
+
+    for (const LanguageFonts& row : kLanguageFonts) {
+        if (m_strLanguage != QLatin1String(row.code))
+            continue;
+        m_iFontSizeDelta = row.sizeDelta;
+        m_iMinimumPointSize = row.minimumPointSize;
+        m_strFontFamily = row.family ? QString::fromLatin1(row.family) : QString();
+        break;
+    }
+}
+
+QColor CIxoWindowsStyle::tableColor(int index) const
+{
+    return m_tables.colors.value(index);
+}
+
+QMargins CIxoWindowsStyle::tableMargins(int id) const
+{
+    return m_tables.margins.value(id);
+}
+
+void CIxoWindowsStyle::addColors(const QMap<int, QColor>& colors)
+{
+    for (auto it = colors.constBegin(); it != colors.constEnd(); ++it)
+        m_tables.colors.insert(it.key(), it.value());
+}
+
+double CIxoWindowsStyle::dpiScale()
+{
+    WinGdi::HDC screen = WinGdi::GetDC(nullptr);
+    if (!screen)
+        return 1.0;
+    const int horizontal = WinGdi::GetDeviceCaps(screen, WinGdi::LOGPIXELSX);
+    const int vertical = WinGdi::GetDeviceCaps(screen, WinGdi::LOGPIXELSY);
+    WinGdi::ReleaseDC(nullptr, screen);
+    if (horizontal > 96 || vertical > 96)
+        return vertical / 96.0;
+    return 1.0;
+}
+
+void CIxoWindowsStyle::resolveDwmComposition()
+{
+    const DWORD major = WinSystem::GetVersion() & 0xFFu;
+    if (major < 6 || g_dwmIsCompositionEnabled)
+        return;
+    // The program runs elevated: the library comes from the system folder
+    // only, never from beside the program or the current folder.
+    WinSystem::HMODULE library =
+        WinSystem::LoadLibraryEx(QStringLiteral("dwmapi"), nullptr, WinSystem::LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (!library)
+        return;
+    g_dwmIsCompositionEnabled = reinterpret_cast<WinDwm::PFN_DwmIsCompositionEnabled>(
+        WinSystem::GetProcAddress(library, "DwmIsCompositionEnabled"));
+}
+
+bool CIxoWindowsStyle::isCompositionEnabled()
+{
+    BOOL enabled = FALSE;
+    if (g_dwmIsCompositionEnabled)
+        g_dwmIsCompositionEnabled(&enabled);
+    return enabled != FALSE;
+}
