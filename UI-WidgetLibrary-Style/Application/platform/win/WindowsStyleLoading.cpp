@@ -4,6 +4,8 @@
 #include "UI-WidgetLibrary-Style/Application/platform/win/IxoWindowsStyle.h"
 #include "UI-WidgetLibrary-Style/Application/StyleIds.h"
 
+#include <QDir>
+
 using namespace WindowsImage;
 using StyleIds::custom;
 
@@ -405,7 +407,11 @@ void CIxoWindowsStyle::loadTitleBarImages()
 void CIxoWindowsStyle::checkDialogImages(int first, int count) const
 {
 #ifndef QT_NO_DEBUG
-    // The dialog frame cannot be drawn without these; the build ships them all.
+    // The dialog frame cannot be drawn without these; the build ships them
+    // all. A root without any images (the plug-in's) is not a fault: its
+    // styles simply draw nothing from images.
+    if (!QDir(imagesPath()).exists())
+        return;
     static const char* const kConditions[] = {
         "!m_mDialogCaptions[ LEFT ].isNull()", "!m_mDialogCaptions[MIDDLE].isNull()",
         "!m_mDialogCaptions[RIGHT ].isNull()", "!m_mDialogMiddle[ LEFT ].isNull()",
