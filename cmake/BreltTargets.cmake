@@ -1,14 +1,23 @@
 # brelt_add_library(<target> [LINKS <targets>...])
 # One static library per folder: every .cpp and .h of the calling folder
-# (not its sub-folders). The project root is the include root, so headers are
+# (not its sub-folders); a folder without .cpp files yet gives an interface
+# target. The project root is the include root, so headers are
 # included as "Platform/WinSystem.h", "Application/Utilities/CInstallerUtils.h".
 function(brelt_add_library target)
   cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
-  add_library(${target} STATIC ${sources})
-  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
-  target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+  file(GLOB compiled CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(compiled)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+  else()
+    # Headers only so far: the target still carries its link line.
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${target} INTERFACE ${ARG_LINKS})
+  endif()
 endfunction()
 
 # brelt_add_test(<target> [LINKS <targets>...] [GUI])

@@ -1,0 +1,302 @@
+#pragma once
+// What the widget library and the style library agree on: the roles a
+// widget carries, the custom ids above Qt's custom bases that the widgets ask
+// for, and the records they exchange with the style.
+//
+// Every record that carries more than Qt's own fields is a subclass with a
+// marker: its own type (custom options and hint returns) or, for a record
+// that keeps a Qt option type so that Qt's drawing still accepts it, its own
+// version. The style reads the extra fields only after ixoRecordCast() has
+// found the marker; it never casts a plain Qt option.
+
+#include <QFont>
+#include <QIcon>
+#include <QList>
+#include <QMap>
+#include <QPalette>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <type_traits>
+
+namespace IxoStyle {
+
+// Dynamic or read-only Qt properties of a widget.
+constexpr const char* kStyleRoleProperty = "com_brelt_qstyleRole";
+constexpr const char* kFontRoleProperty = "com_brelt_fontRole";
+// Every style role starts with this prefix; the style works on the rest.
+constexpr const char* kStyleRolePrefix = "ixo.commonuilibrary.";
+
+// Pixel metrics (QStyle::pixelMetric).
+constexpr QStyle::PixelMetric PM_WindowBottomStripHeight = QStyle::PixelMetric(QStyle::PM_CustomBase + 0x00); // frame option and widget
+constexpr QStyle::PixelMetric PM_MainToolBarHeight = QStyle::PixelMetric(QStyle::PM_CustomBase + 0x01);
+constexpr QStyle::PixelMetric PM_WaitAnimationFrameCount = QStyle::PixelMetric(QStyle::PM_CustomBase + 0x02); // 8
+constexpr QStyle::PixelMetric PM_DialogBottomFrameHeight = QStyle::PixelMetric(QStyle::PM_CustomBase + 0x03);
+constexpr QStyle::PixelMetric PM_ActionToolTipHeight = QStyle::PixelMetric(QStyle::PM_CustomBase + 0x05); // fixed only when above 0
+constexpr QStyle::PixelMetric PM_ActionToolTipMinimumWidth = QStyle::PixelMetric(QStyle::PM_CustomBase + 0x06);
+constexpr QStyle::PixelMetric PM_ArrowToolTipOffset = QStyle::PixelMetric(QStyle::PM_CustomBase + 0x07); // arrow option
+constexpr QStyle::PixelMetric PM_SplitterMaskedRows = QStyle::PixelMetric(QStyle::PM_CustomBase + 0x0E);
+constexpr QStyle::PixelMetric PM_SplitterHandleWidth = QStyle::PixelMetric(QStyle::PM_CustomBase + 0x0F);
+constexpr QStyle::PixelMetric PM_LineEditFilterMargin = QStyle::PixelMetric(QStyle::PM_CustomBase + 0x11); // 7
+constexpr QStyle::PixelMetric PM_ArrowToolTipDepth = QStyle::PixelMetric(QStyle::PM_CustomBase + 0x12); // arrow option: 7 vertical, 3 horizontal
+constexpr QStyle::PixelMetric PM_IndicatorIconSpacing = QStyle::PixelMetric(QStyle::PM_CustomBase + 0x13); // 12
+constexpr QStyle::PixelMetric PM_ButtonIconTextSpacing = QStyle::PixelMetric(QStyle::PM_CustomBase + 0x14); // button option and widget
+constexpr QStyle::PixelMetric PM_FullScreenToolBarIconSize = QStyle::PixelMetric(QStyle::PM_CustomBase + 0x16);
+constexpr QStyle::PixelMetric PM_MainSplitterTopMargin = QStyle::PixelMetric(QStyle::PM_CustomBase + 0x1A); // the splitter as widget
+constexpr QStyle::PixelMetric PM_BrandStripeHeight = QStyle::PixelMetric(QStyle::PM_CustomBase + 0x1B);
+
+// Standard pixmaps and icons (QStyle::standardPixmap, standardIcon).
+constexpr QStyle::StandardPixmap SP_WaitAnimationFrame = QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x03); // CAnimationStyleOption
+constexpr QStyle::StandardPixmap SP_CloseIcon = QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x04);
+constexpr QStyle::StandardPixmap SP_SecondaryTextLink = QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x05);
+constexpr QStyle::StandardPixmap SP_SecondaryButton = QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x06);
+constexpr QStyle::StandardPixmap SP_ItemListRemove = QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x0B);
+constexpr QStyle::StandardPixmap SP_BadgeBubble = QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x0D);
+constexpr QStyle::StandardPixmap SP_DragCopyMarker = QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x0E);
+constexpr QStyle::StandardPixmap SP_DragMoveMarker = QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x0F);
+constexpr QStyle::StandardPixmap SP_DragForbiddenMarker = QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x10);
+constexpr QStyle::StandardPixmap SP_DragArrow = QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x12);
+constexpr QStyle::StandardPixmap SP_BadgeBubbleAlternate = QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x14);
+constexpr QStyle::StandardPixmap SP_LineEditClear = QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x1D);
+constexpr QStyle::StandardPixmap SP_DialogCloseIconLight = QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x2A); // purple and green title bars
+constexpr QStyle::StandardPixmap SP_ItemListInformation = QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x31);
+constexpr QStyle::StandardPixmap SP_SecondarySyncInfoHideShow = QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x3E);
+constexpr QStyle::StandardPixmap SP_SecondaryTextLinkWhite = QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x52);
+
+// Style hints (QStyle::styleHint).
+constexpr QStyle::StyleHint SH_PixmapSize = QStyle::StyleHint(QStyle::SH_CustomBase + 0x00); // CPixmapSizeHintReturn
+constexpr QStyle::StyleHint SH_Colour1 = QStyle::StyleHint(QStyle::SH_CustomBase + 0x01); // QRgb answers of the style
+constexpr QStyle::StyleHint SH_Colour2 = QStyle::StyleHint(QStyle::SH_CustomBase + 0x02);
+constexpr QStyle::StyleHint SH_Colour3 = QStyle::StyleHint(QStyle::SH_CustomBase + 0x03);
+constexpr QStyle::StyleHint SH_TextMargins = QStyle::StyleHint(QStyle::SH_CustomBase + 0x04); // CTextMarginsHintReturn
+constexpr QStyle::StyleHint SH_FontRole = QStyle::StyleHint(QStyle::SH_CustomBase + 0x05); // CFontRoleHintReturn
+
+// Sub-element rectangles (QStyle::subElementRect).
+constexpr QStyle::SubElement SE_BadgeText = QStyle::SubElement(QStyle::SE_CustomBase + 0x02); // plain option whose rect is the badge
+
+// Primitives (QStyle::drawPrimitive).
+constexpr QStyle::PrimitiveElement PE_WindowBottomStrip = QStyle::PrimitiveElement(QStyle::PE_CustomBase + 0x00); // frame option
+constexpr QStyle::PrimitiveElement PE_ToolTipBackground = QStyle::PrimitiveElement(QStyle::PE_CustomBase + 0x01); // by role; arrow option for "tooltip.textfield"
+constexpr QStyle::PrimitiveElement PE_Toast = QStyle::PrimitiveElement(QStyle::PE_CustomBase + 0x02);
+constexpr QStyle::PrimitiveElement PE_PopupWidget = QStyle::PrimitiveElement(QStyle::PE_CustomBase + 0x03); // CIxoStyleOptionPopup
+constexpr QStyle::PrimitiveElement PE_SplitterHoverHandle = QStyle::PrimitiveElement(QStyle::PE_CustomBase + 0x06);
+constexpr QStyle::PrimitiveElement PE_ValidatingLineEditFrame = QStyle::PrimitiveElement(QStyle::PE_CustomBase + 0x07); // features 1: error frame
+constexpr QStyle::PrimitiveElement PE_TextEditHighlight = QStyle::PrimitiveElement(QStyle::PE_CustomBase + 0x08);
+
+// Controls (QStyle::drawControl).
+constexpr QStyle::ControlElement CE_TextLabel = QStyle::ControlElement(QStyle::CE_CustomBase + 0x00); // CTextLabelStyleOption
+constexpr QStyle::ControlElement CE_SecondaryButton = QStyle::ControlElement(QStyle::CE_CustomBase + 0x01); // CSecondaryButtonStyleOption
+
+// Option types of the custom records (QStyleOption::SO_CustomBase + n).
+constexpr int SO_TextLabel = QStyleOption::SO_CustomBase + 1;
+constexpr int SO_Animation = QStyleOption::SO_CustomBase + 2;
+constexpr int SO_Popup = QStyleOption::SO_CustomBase + 3;
+constexpr int SO_SecondaryButton = QStyleOption::SO_CustomBase + 5;
+constexpr int SO_ArrowToolTip = QStyleOption::SO_CustomBase + 6;
+constexpr int SO_FullScreenToolBar = QStyleOption::SO_CustomBase + 7;
+constexpr int SO_BrandStripe = QStyleOption::SO_CustomBase + 8;
+
+// Versions that mark the records keeping a Qt option type. Qt's own
+// versions are small, and Qt's casts accept any version at least theirs.
+constexpr int MV_ProgressBar = 0x49580001;
+constexpr int MV_PhasedProgressBar = 0x49580002;
+
+// Hint-return types of the custom records, beside Qt's SH_Default,
+// SH_Mask and SH_Variant.
+constexpr int HR_PixmapSize = QStyleHintReturn::SH_Default + 0x100;
+constexpr int HR_TextMargins = QStyleHintReturn::SH_Default + 0x104;
+constexpr int HR_FontRole = QStyleHintReturn::SH_Default + 0x105;
+
+} // namespace IxoStyle
+
+// The record behind a style option or hint return when its marker says so,
+// else null: ixoRecordCast<const CTextLabelStyleOption*>(option).
+namespace IxoStyle {
+template <typename T, typename Root>
+T recordCast(Root* record)
+{
+    using Record = typename std::remove_cv<typename std::remove_pointer<T>::type>::type;
+    if (record && record->type == Record::Type && record->version == Record::Version)
+        return static_cast<T>(record);
+    return nullptr;
+}
+} // namespace IxoStyle
+
+// Qt's options do not copy their type and version: a copy of a record keeps
+// its marker only through this.
+#define IXO_STYLE_OPTION_COPY(Class, QtBase)                                                    \
+    Class(const Class& other) : QtBase(other)                                                  \
+    {                                                                                         \
+        version = Version;                                                                    \
+        type = Type;                                                                          \
+        *this = other;                                                                        \
+    }                                                                                         \
+    Class& operator=(const Class&) = default;
+
+template <typename T>
+T ixoRecordCast(const QStyleOption* option) { return IxoStyle::recordCast<T>(option); }
+template <typename T>
+T ixoRecordCast(QStyleOption* option) { return IxoStyle::recordCast<T>(option); }
+template <typename T>
+T ixoRecordCast(const QStyleHintReturn* hint) { return IxoStyle::recordCast<T>(hint); }
+template <typename T>
+T ixoRecordCast(QStyleHintReturn* hint) { return IxoStyle::recordCast<T>(hint); }
+
+// Size of a style pixmap: the asker presets (-1, -1); the style writes the
+// size of the pixmap it keeps for the id and answers 1.
+class CPixmapSizeHintReturn : public QStyleHintReturn {
+public:
+    enum { Type = IxoStyle::HR_PixmapSize, Version = 1 };
+    explicit CPixmapSizeHintReturn(int pixmapId = 0)
+        : QStyleHintReturn(Version, Type), id(pixmapId) {}
+
+    int id;
+    QSize size{-1, -1};
+};
+
+// Text margins that the style gives an editor of some roles.
+class CTextMarginsHintReturn : public QStyleHintReturn {
+public:
+    enum { Type = IxoStyle::HR_TextMargins, Version = 1 };
+    CTextMarginsHintReturn() : QStyleHintReturn(Version, Type) {}
+
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// A font role resolved by the style: the asker fills font and palette with
+// its starting values; the style writes the role's family, size, weight,
+// text colour and line spacing, and leaves all as they were for a role it
+// does not know.
+class CFontRoleHintReturn : public QStyleHintReturn {
+public:
+    enum { Type = IxoStyle::HR_FontRole, Version = 1 };
+    CFontRoleHintReturn() : QStyleHintReturn(Version, Type) {}
+
+    QString fontRole;
+    QFont font;
+    QPalette palette;
+    int lineSpacing = 0;
+};
+using CIxoFontRoleHintReturn = CFontRoleHintReturn;
+
+// One frame of the wait animation (SP_WaitAnimationFrame).
+class CAnimationStyleOption : public QStyleOption {
+public:
+    enum { Type = IxoStyle::SO_Animation, Version = 1 };
+    CAnimationStyleOption() : QStyleOption(Version, Type) {}
+    IXO_STYLE_OPTION_COPY(CAnimationStyleOption, QStyleOption)
+
+    int frameIndex = 0; // 0..7
+    bool white = false; // the white set instead of the black one
+    int sizeIndex = -1; // 0..3 = 16, 24, 32, 48 pixels; -1: from the rect's area
+};
+
+// The text of a painted text label (CE_TextLabel).
+class CTextLabelStyleOption : public QStyleOption {
+public:
+    enum { Type = IxoStyle::SO_TextLabel, Version = 1 };
+    CTextLabelStyleOption() : QStyleOption(Version, Type) {}
+    IXO_STYLE_OPTION_COPY(CTextLabelStyleOption, QStyleOption)
+
+    bool fade = false; // the end fades out instead of an elision
+    bool shadow = false;
+    QString text;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+// The whole secondary button (CE_SecondaryButton).
+class CSecondaryButtonStyleOption : public QStyleOption {
+public:
+    enum { Type = IxoStyle::SO_SecondaryButton, Version = 1 };
+    CSecondaryButtonStyleOption() : QStyleOption(Version, Type) {}
+    IXO_STYLE_OPTION_COPY(CSecondaryButtonStyleOption, QStyleOption)
+
+    QIcon icon;
+    QSize iconSize{-1, -1};
+    QString text;
+    bool invertedLook = false; // the style draws the icon on the right
+    bool wordWrap = false;
+    bool textLink = false; // the style's hover background
+    int linkKind = 0; // background kind: 1 text link, 2 white text link, 0 none
+    float checkedLevel = 0.0f; // 1.0 checked; the style turns the icon by it (quarter turns)
+};
+
+// The pop-up widget's frame (PE_PopupWidget): its pixmap with nine-slice
+// borders, or the style's default when the pixmap is null.
+class CIxoStyleOptionPopup : public QStyleOption {
+public:
+    enum { Type = IxoStyle::SO_Popup, Version = 1 };
+    CIxoStyleOptionPopup() : QStyleOption(Version, Type) {}
+    IXO_STYLE_OPTION_COPY(CIxoStyleOptionPopup, QStyleOption)
+
+    QPixmap pixmap;
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// The balloon of an arrow tool tip (PE_ToolTipBackground with role
+// "tooltip.textfield", PM_ArrowToolTipOffset, PM_ArrowToolTipDepth).
+class CIxoStyleOptionArrowToolTip : public QStyleOption {
+public:
+    enum { Type = IxoStyle::SO_ArrowToolTip, Version = 1 };
+    CIxoStyleOptionArrowToolTip() : QStyleOption(Version, Type) {}
+    IXO_STYLE_OPTION_COPY(CIxoStyleOptionArrowToolTip, QStyleOption)
+
+    Qt::Alignment alignment = Qt::AlignLeft; // where the arrow sits
+    int orientation = Qt::Horizontal; // Qt::Vertical: the arrow above or below the body
+    int offset = 0; // 0 or negative: how far the tip was lifted above the task bar
+};
+
+// The full-screen tool bar of the media views.
+class CFullScreenToolBarStyleOption : public QStyleOption {
+public:
+    enum { Type = IxoStyle::SO_FullScreenToolBar, Version = 1 };
+    CFullScreenToolBarStyleOption() : QStyleOption(Version, Type) {}
+    IXO_STYLE_OPTION_COPY(CFullScreenToolBarStyleOption, QStyleOption)
+
+    int mode = 0; // 0 videos, 1 photos
+    double position = 0.0; // playback position 0..1
+};
+
+// The main window's brand stripe (PE_Frame).
+class CBrandStripeStyleOption : public QStyleOption {
+public:
+    enum { Type = IxoStyle::SO_BrandStripe, Version = 1 };
+    CBrandStripeStyleOption() : QStyleOption(Version, Type) {}
+    IXO_STYLE_OPTION_COPY(CBrandStripeStyleOption, QStyleOption)
+
+    qreal value = 0.0;
+    QString text;
+};
+
+// The library's progress bar (CE_ProgressBar): Qt's bar with its busy
+// sweep. Keeps Qt's type, marked by its version.
+class CProgressBarStyleOption : public QStyleOptionProgressBar {
+public:
+    enum { Type = QStyleOption::SO_ProgressBar, Version = IxoStyle::MV_ProgressBar };
+    CProgressBarStyleOption() { version = Version; }
+    IXO_STYLE_OPTION_COPY(CProgressBarStyleOption, QStyleOptionProgressBar)
+
+    bool busy = true; // the style's glow flag
+    float busyPosition = 0.0f; // -0.5..1.0, the glow phase
+};
+
+// The phased progress bar (CE_ProgressBar): segments with their names.
+class CPhasedProgressBarStyleOption : public QStyleOptionProgressBar {
+public:
+    enum { Type = QStyleOption::SO_ProgressBar, Version = IxoStyle::MV_PhasedProgressBar };
+    CPhasedProgressBarStyleOption() { version = Version; }
+    IXO_STYLE_OPTION_COPY(CPhasedProgressBarStyleOption, QStyleOptionProgressBar)
+
+    QMap<int, QString> phases;
+    QList<bool> hovered; // one flag per segment
+    bool dark = false;
+};

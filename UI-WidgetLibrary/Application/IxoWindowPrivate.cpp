@@ -1,0 +1,8 @@
+#include "UI-WidgetLibrary/Application/IxoWindowPrivate.h"
+
+CIxoWindowPrivate::CIxoWindowPrivate(QWidget* owner)
+    : CIxoWidgetPrivate(owner)
+{
+}
+
+CIxoWindowPrivate::~CIxoWindowPrivate() = default;
