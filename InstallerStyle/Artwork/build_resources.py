@@ -115,6 +115,7 @@ def main():
             shutil.copyfile(variant, target)
     for folder, copyright_file in FONT_LICENCES.items():
         licence = os.path.join("Fonts", folder, "LICENSE.txt")
+        os.makedirs(os.path.join(outdir, "Fonts", folder), exist_ok=True)
         with open(os.path.join(outdir, licence), "w", encoding="utf-8") as out:
             for source in (copyright_file, APACHE):
                 with open(source, encoding="utf-8") as f:

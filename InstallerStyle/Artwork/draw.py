@@ -307,11 +307,12 @@ def shadow(w, h, variant, name):
     l, t, r, b = SHADOW_MARGINS[variant]
     # The window's own rectangle inside the shadow image.
     x0, y0, x1, y1 = l, t, w - r, h - b
-    blur = max(1.5, min(l, r, b) / 3.2)
-    drop = max(1, (b - t) / 4) if b > t else 1
-    opacity = 0.32 if variant != "list" else 0.22
-    defs = (f'<filter id="f" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="{blur:.2f}"/></filter>'
-            f'<mask id="m"><rect width="{w}" height="{h}" fill="#fff"/>'
+    # The blur reaches just inside the image's border.
+    blur = max(1.5, min(l, r, b) / 2.8)
+    drop = min(3, max(1, (b - t) / 6))
+    opacity = 0.5 if variant != "list" else 0.3
+    defs = (f'<filter id="f" filterUnits="userSpaceOnUse" x="0" y="0" width="{w}" height="{h}"><feGaussianBlur stdDeviation="{blur:.2f}"/></filter>'
+            f'<mask id="m" maskUnits="userSpaceOnUse" x="0" y="0" width="{w}" height="{h}"><rect width="{w}" height="{h}" fill="#fff"/>'
             f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="#000"/></mask>')
     body = (f'<g mask="url(#m)"><rect x="{x0}" y="{y0 + drop}" width="{x1 - x0}" height="{y1 - y0}" rx="3" '
             f'fill="#000" opacity="{opacity}" filter="url(#f)"/></g>')
@@ -326,8 +327,8 @@ def menu(w, h, variant, name):
                          f'<rect x="1.5" y="1.5" width="{w - 3}" height="{h - 3}" rx="2.5" fill="none" stroke="{P["accentLight"]}" stroke-opacity="0.6"/>')
     # The menu's frame and shadow in one image (margins 18, 10, 18, 32).
     l, t, r, b = 18, 10, 18, 32
-    defs = '<filter id="f" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="4.5"/></filter>'
-    body = (f'<rect x="{l}" y="{t + 5}" width="{w - l - r}" height="{h - t - b}" rx="3" fill="#000" opacity="0.3" filter="url(#f)"/>'
+    defs = '<filter id="f" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="5"/></filter>'
+    body = (f'<rect x="{l}" y="{t + 3}" width="{w - l - r}" height="{h - t - b}" rx="3" fill="#000" opacity="0.32" filter="url(#f)"/>'
             f'<rect x="{l - 0.5}" y="{t - 0.5}" width="{w - l - r + 1}" height="{h - t - b + 1}" rx="3" fill="#FFFFFF" stroke="{P["line"]}"/>')
     return svg(w, h, body, defs)
 

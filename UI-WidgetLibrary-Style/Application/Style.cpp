@@ -3,6 +3,7 @@
 #include "UI-WidgetLibrary-Style/Application/PixmapHelpers.h"
 #include "UI-WidgetLibrary-Style/Application/StyleColorTable.h"
 #include "UI-WidgetLibrary-Style/Application/StyleResources.h"
+#include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -85,8 +86,8 @@ QString CIxoCommonStyle::styleRoleOf(const QWidget* widget)
 {
     if (!widget)
         return QString();
-    static const QString kPrefix = QStringLiteral("ixo.commonuilibrary.");
-    const QString role = widget->property("com_brelt_qstyleRole").toString();
+    static const QString kPrefix = QLatin1String(IxoStyle::kStyleRolePrefix);
+    const QString role = widget->property(IxoStyle::kStyleRoleProperty).toString();
     if (role.isEmpty() || !role.startsWith(kPrefix))
         return QString();
     return role.mid(kPrefix.size());

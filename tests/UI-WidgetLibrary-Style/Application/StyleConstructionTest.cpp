@@ -9,6 +9,7 @@
 #include "Platform/testing/SystemTestControl.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QWidget>
 
 #include <memory>
@@ -125,6 +126,21 @@ TEST_F(StyleConstructionTest, OnWindowsXpTheCompositionQueryIsNeverResolved)
             std::_Exit(ok ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// Pages ask for the Windows families; on this system they resolve to free ones.
+TEST_F(StyleConstructionTest, WindowsFontFamiliesMapToInstalledFreeFamilies)
+{
+    const CIxoWindowsStyle style(installerRoot());
+    const struct {
+        const char* family;
+        const char* resolved;
+    } cases[] = {{"Segoe UI", "Open Sans"}, {"Tahoma", "DejaVu Sans"}, {"Mangal", "DejaVu Sans"}};
+    for (const auto& c : cases) {
+        // Qt keeps substitutes in lower case.
+        EXPECT_EQ(QFont::substitutes(QLatin1String(c.family)).value(0), QString::fromLatin1(c.resolved).toLower()) << c.family;
+        EXPECT_EQ(QFontInfo(QFont(QLatin1String(c.family), 10)).family(), QLatin1String(c.resolved)) << c.family;
+    }
 }
 
 TEST_F(StyleConstructionTest, LayoutHelpersMirrorOnlyInRightToLeftApplications)
