@@ -112,10 +112,6 @@ const SlotFile kSlotFiles[] = {
     {RestoreArrow, "RestoreToolTip/restore_arrow.png"},
 };
 
-// Six indicator images per set, in slot order.
-const char* const kIndicatorSuffixes[] = {"_OFF_NORMAL.png", "_OFF_MOUSEOVER.png", "_OFF_DISABLED.png",
-                                          "_ON_NORMAL.png",  "_ON_MOUSEOVER.png",  "_ON_DISABLED.png"};
-
 struct GradientRow {
     const char* kind;
     int red, green, blue;   // first colour
@@ -124,18 +120,13 @@ struct GradientRow {
 
 } // namespace
 
-void CIxoCommonStyle::loadStateIconRow(const char* name, int id)
-{
-    QSize size;
-    m_tables.icons.insert(id, StyleImageLoading::loadStateIcon(imagesPath() + QLatin1String(name),
-                                                               StateIconNaming::Common, &size));
-    m_tables.iconSizes.insert(id, size);
-}
-
 void CIxoCommonStyle::loadImages()
 {
     using namespace StyleImageLoading;
     const QString images = imagesPath();
+    auto loadStateIconRow = [&](const char* name, int id) {
+        StyleImageLoading::loadStateIconRow(&m_tables, images + QLatin1String(name), StateIconNaming::Common, id);
+    };
     for (const SlotFile& file : kSlotFiles)
         loadInto(&m_pxmImages[file.slot], images + QLatin1String(file.name));
     m_pxmImages[SubMenuArrowHover] = m_pxmImages[SubMenuArrowSelected];
@@ -173,16 +164,11 @@ void CIxoCommonStyle::loadImages()
         {"White", 255, 255, 255, 225, 225, 225},
         {"Toolbar", 255, 255, 255, 225, 225, 225},
     };
+    static const char* const kWords[GradientStateCount] = {"normal", "pressed", "hover", "disabled"};
     for (int k = 0; k < CommonGradientKindCount; ++k) {
         const GradientRow& row = kGradients[k];
-        const QColor first(row.red, row.green, row.blue), second(row.red2, row.green2, row.blue2);
-        QColor firstFaded = first, secondFaded = second;
-        firstFaded.setAlpha(102);
-        secondFaded.setAlpha(102);
-        m_gradients[k][GradientNormal] = gradientButtonPixmap(images, row.kind, "normal", first, second);
-        m_gradients[k][GradientDisabled] = gradientButtonPixmap(images, row.kind, "disabled", firstFaded, secondFaded);
-        m_gradients[k][GradientHover] = gradientButtonPixmap(images, row.kind, "hover", first, second);
-        m_gradients[k][GradientPressed] = gradientButtonPixmap(images, row.kind, "pressed", second, first);
+        loadGradientStates(m_gradients[k], images, row.kind, kWords, QColor(row.red, row.green, row.blue),
+                           QColor(row.red2, row.green2, row.blue2));
     }
 
     loadSizedImage(&m_tables, images + QStringLiteral("CommonIcons/DefaultPhone"), custom(0x1B),

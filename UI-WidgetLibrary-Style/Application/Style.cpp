@@ -26,22 +26,6 @@ QString CIxoCommonStyle::imagesPath() const
     return m_strResourceRoot + QStringLiteral("Images/");
 }
 
-QColor CIxoCommonStyle::tableColor(int index) const
-{
-    return m_tables.colors.value(index);
-}
-
-QMargins CIxoCommonStyle::tableMargins(int id) const
-{
-    return m_tables.margins.value(id);
-}
-
-void CIxoCommonStyle::addColors(const QMap<int, QColor>& colors)
-{
-    for (auto it = colors.constBegin(); it != colors.constEnd(); ++it)
-        m_tables.colors.insert(it.key(), it.value());
-}
-
 void CIxoCommonStyle::readLanguage()
 {
     const QSettings settings;

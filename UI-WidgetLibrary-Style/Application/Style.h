@@ -31,9 +31,9 @@ public:
     QString imagesPath() const;
 
     // The common layer's tables: an absent row gives an invalid colour or zero margins.
-    QColor tableColor(int index) const;
-    QMargins tableMargins(int id) const;
-    void addColors(const QMap<int, QColor>& colors);
+    QColor tableColor(int index) const { return m_tables.color(index); }
+    QMargins tableMargins(int id) const { return m_tables.marginsOf(id); }
+    void addColors(const QMap<int, QColor>& colors) { m_tables.addColors(colors); }
     const CIxoStyleTables& commonTables() const { return m_tables; }
 
     QPixmap commonImage(CommonImage::Slot slot) const { return m_pxmImages[slot]; }
@@ -63,7 +63,6 @@ protected:
 
 private:
     void loadImages();
-    void loadStateIconRow(const char* name, int id);
     void readLanguage();
 
     QString m_strResourceRoot;

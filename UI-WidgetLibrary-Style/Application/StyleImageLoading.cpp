@@ -67,30 +67,31 @@ const QList<StateFiles>& windowsStateFiles()
     return kFiles;
 }
 
+template <typename Picture>
+Picture cachedPicture(QHash<QString, Picture>* pictures, const QString& path)
+{
+    auto found = pictures->constFind(path);
+    if (found != pictures->constEnd())
+        return *found;
+    Picture picture;
+    picture.load(path);
+    pictures->insert(path, picture);
+    return picture;
+}
+
 } // namespace
+
+const char* const kIndicatorSuffixes[6] = {"_OFF_NORMAL.png", "_OFF_MOUSEOVER.png", "_OFF_DISABLED.png",
+                                           "_ON_NORMAL.png",  "_ON_MOUSEOVER.png",  "_ON_DISABLED.png"};
 
 QPixmap cachedPixmap(const QString& path)
 {
-    ImageCache& images = cache();
-    auto found = images.pixmaps.constFind(path);
-    if (found != images.pixmaps.constEnd())
-        return *found;
-    QPixmap pixmap;
-    pixmap.load(path);
-    images.pixmaps.insert(path, pixmap);
-    return pixmap;
+    return cachedPicture(&cache().pixmaps, path);
 }
 
 QImage cachedImage(const QString& path)
 {
-    ImageCache& images = cache();
-    auto found = images.images.constFind(path);
-    if (found != images.images.constEnd())
-        return *found;
-    QImage image;
-    image.load(path);
-    images.images.insert(path, image);
-    return image;
+    return cachedPicture(&cache().images, path);
 }
 
 void loadInto(QPixmap* slot, const QString& path)
@@ -125,6 +126,13 @@ QIcon loadStateIcon(const QString& basePath, StateIconNaming naming, QSize* last
     return icon;
 }
 
+void loadStateIconRow(CIxoStyleTables* tables, const QString& basePath, StateIconNaming naming, int id)
+{
+    QSize size;
+    tables->icons.insert(id, loadStateIcon(basePath, naming, &size));
+    tables->iconSizes.insert(id, size);
+}
+
 void loadSizedImage(CIxoStyleTables* tables, const QString& basePath, int id, const QList<QSize>& sizes)
 {
     QIcon icon;
@@ -155,6 +163,18 @@ GradientButtonImage_t gradientButtonPixmap(const QString& imagesPath, const char
     record.first = first;
     record.second = second;
     return record;
+}
+
+void loadGradientStates(GradientButtonImage_t* records, const QString& imagesPath, const char* kind,
+                        const char* const words[4], const QColor& first, const QColor& second)
+{
+    QColor firstFaded = first, secondFaded = second;
+    firstFaded.setAlpha(102);
+    secondFaded.setAlpha(102);
+    records[0] = gradientButtonPixmap(imagesPath, kind, words[0], first, second);
+    records[1] = gradientButtonPixmap(imagesPath, kind, words[1], second, first);
+    records[2] = gradientButtonPixmap(imagesPath, kind, words[2], first, second);
+    records[3] = gradientButtonPixmap(imagesPath, kind, words[3], firstFaded, secondFaded);
 }
 
 RotatedImagePair_t loadRotatedImagePair(const QString& path)

@@ -69,22 +69,6 @@ void CIxoWindowsStyle::readLanguage()
     }
 }
 
-QColor CIxoWindowsStyle::tableColor(int index) const
-{
-    return m_tables.colors.value(index);
-}
-
-QMargins CIxoWindowsStyle::tableMargins(int id) const
-{
-    return m_tables.margins.value(id);
-}
-
-void CIxoWindowsStyle::addColors(const QMap<int, QColor>& colors)
-{
-    for (auto it = colors.constBegin(); it != colors.constEnd(); ++it)
-        m_tables.colors.insert(it.key(), it.value());
-}
-
 double CIxoWindowsStyle::dpiScale()
 {
     WinGdi::HDC screen = WinGdi::GetDC(nullptr);

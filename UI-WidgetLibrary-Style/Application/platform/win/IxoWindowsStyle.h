@@ -30,9 +30,9 @@ public:
     static bool isCompositionEnabled();
 
     // The Windows layer's tables.
-    QColor tableColor(int index) const;
-    QMargins tableMargins(int id) const;
-    void addColors(const QMap<int, QColor>& colors);
+    QColor tableColor(int index) const { return m_tables.color(index); }
+    QMargins tableMargins(int id) const { return m_tables.marginsOf(id); }
+    void addColors(const QMap<int, QColor>& colors) { m_tables.addColors(colors); }
     const CIxoStyleTables& windowsTables() const { return m_tables; }
 
     QPixmap windowsImage(WindowsImage::Slot slot) const { return m_pxmImages[slot]; }

@@ -286,8 +286,6 @@ const SlotFile kSlotFiles[] = {
 };
 
 const char* const kFullScreenButtons[] = {"Play", "Previous", "Next", "Pause", "Rotate", "Exit"};
-const char* const kIndicatorSuffixes[] = {"_OFF_NORMAL.png", "_OFF_MOUSEOVER.png", "_OFF_DISABLED.png",
-                                          "_ON_NORMAL.png",  "_ON_MOUSEOVER.png",  "_ON_DISABLED.png"};
 
 struct ScrollFile {
     int piece;
@@ -341,10 +339,7 @@ const char* const kSpinnerPatterns[] = {
 
 void CIxoWindowsStyle::loadStateIconRow(const char* name, int id)
 {
-    QSize size;
-    m_tables.icons.insert(id, StyleImageLoading::loadStateIcon(imagesPath() + QLatin1String(name),
-                                                               StateIconNaming::Windows, &size));
-    m_tables.iconSizes.insert(id, size);
+    StyleImageLoading::loadStateIconRow(&m_tables, imagesPath() + QLatin1String(name), StateIconNaming::Windows, id);
 }
 
 void CIxoWindowsStyle::loadPixmapRow(const char* name, int id)
@@ -467,7 +462,7 @@ void CIxoWindowsStyle::loadWindowsImages()
         loadInto(&m_pxmImages[SliderGroove0 + s], images + QStringLiteral("Slider/Groove") + QLatin1String(states[s]));
     }
     for (int i = 0; i < 6; ++i) {
-        const QString suffix = QLatin1String(kIndicatorSuffixes[i]);
+        const QString suffix = QLatin1String(StyleImageLoading::kIndicatorSuffixes[i]);
         loadInto(&m_pxmImages[CheckBox0 + i], images + QStringLiteral("CheckBox/Checkbox") + suffix);
         loadInto(&m_pxmImages[CheckBoxWhite0 + i], images + QStringLiteral("CheckBox/CheckboxWHITE") + suffix);
         loadInto(&m_pxmImages[RadioButton0 + i], images + QStringLiteral("RadioButton/Radiobutton") + suffix);
@@ -477,17 +472,12 @@ void CIxoWindowsStyle::loadWindowsImages()
 
     // Gradient records: Black takes the dark colours, the other kinds the light ones.
     static const char* const kKinds[GradientKindCount] = {"Black", "White", "Selected", "Toolbar"};
+    static const char* const kWords[GradientStateCount] = {"NORMAL", "PRESSED", "MOUSEOVER", "DISABLED"};
     for (int k = 0; k < GradientKindCount; ++k) {
         const bool black = k == GradientBlack;
-        const QColor first = black ? QColor(138, 138, 138) : QColor(255, 255, 255);
-        const QColor second = black ? QColor(67, 67, 67) : QColor(225, 225, 225);
-        QColor firstFaded = first, secondFaded = second;
-        firstFaded.setAlpha(102);
-        secondFaded.setAlpha(102);
-        m_gradients[k][GradientNormal] = gradientButtonPixmap(images, kKinds[k], "NORMAL", first, second);
-        m_gradients[k][GradientDisabled] = gradientButtonPixmap(images, kKinds[k], "DISABLED", firstFaded, secondFaded);
-        m_gradients[k][GradientHover] = gradientButtonPixmap(images, kKinds[k], "MOUSEOVER", first, second);
-        m_gradients[k][GradientPressed] = gradientButtonPixmap(images, kKinds[k], "PRESSED", second, first);
+        loadGradientStates(m_gradients[k], images, kKinds[k], kWords,
+                           black ? QColor(138, 138, 138) : QColor(255, 255, 255),
+                           black ? QColor(67, 67, 67) : QColor(225, 225, 225));
     }
 
     for (const ScrollFile& file : kScrollFiles)
