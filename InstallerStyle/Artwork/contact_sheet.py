@@ -173,14 +173,15 @@ def main():
     for folder, items in groups.items():
         parts.append(f'<text x="16" y="{y + 18}" font-family="Open Sans" font-size="16" font-weight="600" fill="#333333">{folder}</text>')
         y += 30
-        for index, (name, w, h, *_rest) in enumerate(items):
+        for index, (name, w, h, _kind, drawing, _variant) in enumerate(items):
             col, row = index % COLUMNS, index // COLUMNS
             x0, y0 = 16 + col * CELL_W, y + row * CELL_H
             scale = 2 if max(w, h) <= 60 else 1
             fit = min(1.0, (CELL_W - 16) / (w * scale), (CELL_H - 40) / (h * scale))
             sw, sh = w * scale * fit, h * scale * fit
             path = os.path.abspath(os.path.join(resources, name))
-            tile = "#4A5A66" if "white" in name.lower() else "url(#checker)"
+            # White pictures (white glyphs and spinners) on a dark tile.
+            tile = "#4A5A66" if "white" in name.lower() and drawing != "gradient" else "url(#checker)"
             parts.append(f'<rect x="{x0 + 4}" y="{y0}" width="{CELL_W - 8}" height="{CELL_H - 30}" fill="{tile}" stroke="#DDDDDD"/>')
             parts.append(f'<image x="{x0 + (CELL_W - sw) / 2}" y="{y0 + (CELL_H - 30 - sh) / 2}" width="{sw}" height="{sh}" '
                          f'preserveAspectRatio="none" style="image-rendering:pixelated" href="file://{html.escape(path)}"/>')
