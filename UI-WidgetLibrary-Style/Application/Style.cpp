@@ -6,15 +6,58 @@
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QSettings>
 #include <QTimerEvent>
 #include <QWidget>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// What the common layer loaded for a root. The installer builds a new style
+// after every change of language; the second one copies the first one's
+// pictures and tables (implicitly shared) instead of loading them again.
+struct CommonLoaded {
+    QPixmap images[CommonImage::SlotCount];
+    GradientButtonImage_t gradients[CIxoCommonStyle::CommonGradientKindCount][CIxoCommonStyle::GradientStateCount];
+    CIxoStyleTables tables;
+};
+
+QHash<QString, CommonLoaded*>* g_loaded = nullptr;
+
+void releaseLoaded()
+{
+    qDeleteAll(*g_loaded);
+    delete g_loaded;
+    g_loaded = nullptr;
+}
+
+} // namespace
 
 CIxoCommonStyle::CIxoCommonStyle(const QString& resourceRoot)
     : m_strResourceRoot(resourceRoot)
 {
     registerStyleResources();
-    loadImages();
+    if (!g_loaded) {
+        g_loaded = new QHash<QString, CommonLoaded*>;
+        qAddPostRoutine(releaseLoaded);
+    }
+    if (const CommonLoaded* loaded = g_loaded->value(resourceRoot)) {
+        std::copy(std::begin(loaded->images), std::end(loaded->images), std::begin(m_pxmImages));
+        for (int k = 0; k < CommonGradientKindCount; ++k)
+            std::copy(std::begin(loaded->gradients[k]), std::end(loaded->gradients[k]), std::begin(m_gradients[k]));
+        m_tables = loaded->tables;
+    } else {
+        loadImages();
+        auto* stored = new CommonLoaded;
+        std::copy(std::begin(m_pxmImages), std::end(m_pxmImages), std::begin(stored->images));
+        for (int k = 0; k < CommonGradientKindCount; ++k)
+            std::copy(std::begin(m_gradients[k]), std::end(m_gradients[k]), std::begin(stored->gradients[k]));
+        stored->tables = m_tables;
+        g_loaded->insert(resourceRoot, stored);
+    }
     m_tables.colors = defaultColorTable();
     readLanguage();
 }

@@ -1,6 +1,7 @@
 #include "UI-WidgetLibrary-Style/Application/platform/win/IxoWindowsStyle.h"
 
 #include "UI-WidgetLibrary-Style/Application/StyleColorTable.h"
+#include "UI-WidgetLibrary-Style/Application/StyleIds.h"
 #include "UI-WidgetLibrary-Style/Application/StyleResources.h"
 
 #include "Platform/WinDwm.h"
@@ -8,7 +9,11 @@
 #include "Platform/WinSystem.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QSettings>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -29,6 +34,24 @@ const LanguageFonts kLanguageFonts[] = {
     {"vie", 0, 11, nullptr},
 };
 
+// What the Windows layer loaded for a root, copied by the next style of the
+// process instead of loading it again.
+struct WindowsLoaded {
+    QPixmap images[WindowsImage::SlotCount];
+    GradientButtonImage_t gradients[CIxoWindowsStyle::GradientKindCount][CIxoCommonStyle::GradientStateCount];
+    RotatedImagePair_t scrollBar[WindowsImage::ScrollPieceCount];
+    CIxoStyleTables tables;
+};
+
+QHash<QString, WindowsLoaded*>* g_loaded = nullptr;
+
+void releaseLoaded()
+{
+    qDeleteAll(*g_loaded);
+    delete g_loaded;
+    g_loaded = nullptr;
+}
+
 } // namespace
 
 CIxoWindowsStyle::CIxoWindowsStyle(const QString& resourceRoot)
@@ -38,8 +61,36 @@ CIxoWindowsStyle::CIxoWindowsStyle(const QString& resourceRoot)
     // The composition query is ready before the images load, so that the
     // shadow margins follow the desktop as it is when the style is built.
     resolveDwmComposition();
-    loadTitleBarImages();
-    loadWindowsImages();
+    if (!g_loaded) {
+        g_loaded = new QHash<QString, WindowsLoaded*>;
+        qAddPostRoutine(releaseLoaded);
+    }
+    if (const WindowsLoaded* loaded = g_loaded->value(resourceRoot)) {
+        std::copy(std::begin(loaded->images), std::end(loaded->images), std::begin(m_pxmImages));
+        for (int k = 0; k < GradientKindCount; ++k)
+            std::copy(std::begin(loaded->gradients[k]), std::end(loaded->gradients[k]), std::begin(m_gradients[k]));
+        std::copy(std::begin(loaded->scrollBar), std::end(loaded->scrollBar), std::begin(m_scrollBar));
+        m_tables = loaded->tables;
+        // What the Windows loading writes into the common layer's slots.
+        loadImageForId(StyleIds::custom(0x1F));
+        for (int i = 0; i < 6; ++i) {
+            StyleImageLoading::loadInto(commonImageSlot(static_cast<CommonImage::Slot>(CommonImage::RadioButtonWhite0 + i)),
+                                        imagesPath() + QStringLiteral("RadioButton/RadiobuttonWHITE")
+                                            + QLatin1String(StyleImageLoading::kIndicatorSuffixes[i]));
+        }
+        // The dialog shadow's margins follow the desktop as it is now.
+        m_tables.margins.insert(0, isCompositionEnabled() ? QMargins(0, 0, 0, 0) : QMargins(14, 14, 14, 14));
+    } else {
+        loadTitleBarImages();
+        loadWindowsImages();
+        auto* stored = new WindowsLoaded;
+        std::copy(std::begin(m_pxmImages), std::end(m_pxmImages), std::begin(stored->images));
+        for (int k = 0; k < GradientKindCount; ++k)
+            std::copy(std::begin(m_gradients[k]), std::end(m_gradients[k]), std::begin(stored->gradients[k]));
+        std::copy(std::begin(m_scrollBar), std::end(m_scrollBar), std::begin(stored->scrollBar));
+        stored->tables = m_tables;
+        g_loaded->insert(resourceRoot, stored);
+    }
     m_tables.colors = defaultColorTable();
     readLanguage();
     resolveDwmComposition();
