@@ -1,6 +1,11 @@
 #include "Platform/WinSystem.h"
 #include "Platform/MachineRoot.h"
+#include "Platform/WinDwm.h"
 #include "Platform/WinSecurity.h"
+#include "Platform/testing/SystemTestControl.h"
+
+#include <QMutex>
+#include <QMutexLocker>
 
 #include <cstring>
 
@@ -18,6 +23,17 @@ struct Module {
 };
 const Module kKernel32 = {"kernel32.dll"};
 const Module kAdvApi32 = {"advapi32.dll"};
+const Module kDwmApi = {"dwmapi.dll"};
+
+// Every library load asked for, for the tests.
+QMutex g_loadsMutex;
+QStringList g_loads;
+
+void recordLoad(const QString& name, DWORD flags)
+{
+    QMutexLocker lock(&g_loadsMutex);
+    g_loads.append(flags & LOAD_LIBRARY_SEARCH_SYSTEM32 ? name + QStringLiteral(" (system folder)") : name);
+}
 
 // A pseudo handle as Windows gives for the current process.
 const HANDLE kCurrentProcess = reinterpret_cast<HANDLE>(static_cast<intptr_t>(-1));
@@ -127,6 +143,16 @@ LANGID GetSystemDefaultUILanguage()
 
 HMODULE LoadLibrary(const QString& name)
 {
+    return LoadLibraryEx(name, nullptr, 0);
+}
+
+HMODULE LoadLibraryEx(const QString& name, HANDLE reserved, DWORD flags)
+{
+    recordLoad(name, flags);
+    if (reserved) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
     QString wanted = name.toLower();
     if (!wanted.endsWith(QLatin1String(".dll")))
         wanted += QLatin1String(".dll");
@@ -134,13 +160,16 @@ HMODULE LoadLibrary(const QString& name)
         return const_cast<Module*>(&kKernel32);
     if (wanted == QLatin1String(kAdvApi32.name))
         return const_cast<Module*>(&kAdvApi32);
+    // The composition library exists from Windows Vista on.
+    if (wanted == QLatin1String(kDwmApi.name) && Machine::profileInt(QStringLiteral("Version/Major")) >= 6)
+        return const_cast<Module*>(&kDwmApi);
     SetLastError(ERROR_MOD_NOT_FOUND);
     return nullptr;
 }
 
 FARPROC GetProcAddress(HMODULE module, const char* name)
 {
-    if ((module != &kKernel32 && module != &kAdvApi32) || !name) {
+    if ((module != &kKernel32 && module != &kAdvApi32 && module != &kDwmApi) || !name) {
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
     }
@@ -149,6 +178,9 @@ FARPROC GetProcAddress(HMODULE module, const char* name)
     if (module == &kAdvApi32) {
         if (std::strcmp(name, "CreateProcessWithTokenW") == 0)
             function = reinterpret_cast<FARPROC>(&WinSecurity::CreateProcessWithTokenW);
+    } else if (module == &kDwmApi) {
+        if (std::strcmp(name, "DwmIsCompositionEnabled") == 0)
+            function = reinterpret_cast<FARPROC>(&WinDwm::DwmIsCompositionEnabled);
     } else if (std::strcmp(name, "GetLocaleInfoEx") == 0)
         function = reinterpret_cast<FARPROC>(&getLocaleInfoEx);
     else if (std::strcmp(name, "IsWow64Process") == 0)
@@ -166,7 +198,7 @@ FARPROC GetProcAddress(HMODULE module, const char* name)
 
 BOOL FreeLibrary(HMODULE module)
 {
-    return module == &kKernel32 || module == &kAdvApi32 ? TRUE : FALSE;
+    return module == &kKernel32 || module == &kAdvApi32 || module == &kDwmApi ? TRUE : FALSE;
 }
 
 HANDLE GetCurrentProcess()
@@ -202,3 +234,15 @@ void SetLastError(DWORD code)
 }
 
 } // namespace WinSystem
+
+namespace SystemTestControl {
+
+QStringList takeLibraryLoads()
+{
+    QMutexLocker lock(&WinSystem::g_loadsMutex);
+    QStringList loads;
+    loads.swap(WinSystem::g_loads);
+    return loads;
+}
+
+} // namespace SystemTestControl

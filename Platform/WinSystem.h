@@ -66,6 +66,10 @@ extern const QString LOCALE_NAME_SYSTEM_DEFAULT;
 using HMODULE = void*;
 using FARPROC = void (*)();
 HMODULE LoadLibrary(const QString& name);
+// Only the system folder is searched with LOAD_LIBRARY_SEARCH_SYSTEM32, so a
+// file planted beside the program is never loaded.
+constexpr DWORD LOAD_LIBRARY_SEARCH_SYSTEM32 = 0x00000800;
+HMODULE LoadLibraryEx(const QString& name, HANDLE reserved, DWORD flags);
 FARPROC GetProcAddress(HMODULE module, const char* name);
 BOOL FreeLibrary(HMODULE module);
 

@@ -1,0 +1,590 @@
+"""The style's drawings: one function per kind of image, each returning SVG.
+
+Every image of the manifest names one of these functions and a variant; the
+build turns the SVG into a PNG of the manifest's size with rsvg-convert. All
+colours come from the style's colour table (PALETTE), so one edit here
+changes the look everywhere.
+"""
+
+import math
+
+# Rows of the style's colour table that the artwork uses.
+PALETTE = {
+    "white": "#FFFFFF",       # 0
+    "panel": "#EAEAEA",       # 2
+    "line": "#BBBCBA",        # 3
+    "ink": "#636363",         # 4
+    "header": "#0066AA",      # 5
+    "field": "#EEEEEE",       # 7
+    "accent": "#0099BB",      # 8
+    "accentLight": "#4CB7CF",  # 9
+    "alternate": "#F8F8F8",   # 11
+    "grey": "#9C9C9C",        # 12
+    "highlight": "#AADDFF",   # 13
+    "warning": "#FFEE11",     # 14
+    "alert": "#BB0088",       # 16
+    "separator": "#DDDDDD",   # 18
+    "back": "#F7F7F7",        # 24
+    "hint": "#838383",        # 25
+    "text": "#333333",        # 26
+    "disabled": "#CCCCCC",    # 27
+    "muted": "#A7A7A7",       # 28
+}
+P = PALETTE
+
+
+def svg(w, h, body, defs=""):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+            f'viewBox="0 0 {w} {h}"><defs>{defs}</defs>{body}</svg>')
+
+
+def vgrad(gid, top, bottom, top_opacity=1, bottom_opacity=1):
+    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="{top}" stop-opacity="{top_opacity}"/>'
+            f'<stop offset="1" stop-color="{bottom}" stop-opacity="{bottom_opacity}"/></linearGradient>')
+
+
+def state_ink(state):
+    """Glyph colour of an icon state."""
+    s = state.upper()
+    if s in ("MOUSEOVER", "HOVER"):
+        return P["accent"]
+    if s in ("PRESSED", "DOWN", "SELECTED"):
+        return P["header"]
+    if s == "DISABLED":
+        return P["disabled"]
+    return P["ink"]
+
+
+# ---------------------------------------------------------------- placeholders
+
+def label(w, h, variant, name):
+    """An image the installer loads but never shows: a calm tile with its name."""
+    short = name.rsplit("/", 1)[-1].rsplit(".", 1)[0]
+    body = (f'<rect x="0.5" y="0.5" width="{w - 1}" height="{h - 1}" rx="{min(3, w / 4, h / 4)}" '
+            f'fill="{P["field"]}" stroke="{P["line"]}"/>')
+    if w >= 6 and h >= 6:
+        body += f'<rect x="{w * 0.25}" y="{h * 0.25}" width="{w * 0.5}" height="{max(1, h * 0.12)}" fill="{P["accentLight"]}"/>'
+    if w >= 40 and h >= 14:
+        size = min(h * 0.32, 11, (w - 4) / max(1, len(short)) * 1.7)
+        body += (f'<text x="{w / 2}" y="{h * 0.72}" font-family="DejaVu Sans" font-size="{size:.1f}" '
+                 f'text-anchor="middle" fill="{P["hint"]}">{short}</text>')
+    return svg(w, h, body)
+
+
+# ---------------------------------------------------------------- glyphs
+
+def _glyph_path(symbol, c, s):
+    """A 16-unit glyph drawn with stroke colour c; s is the stroke width."""
+    stroke = f'fill="none" stroke="{c}" stroke-width="{s}" stroke-linecap="round" stroke-linejoin="round"'
+    if symbol in ("Close", "Delete"):
+        ring = f'<circle cx="8" cy="8" r="6.5" {stroke}/>' if symbol == "Delete" else ""
+        return ring + f'<path d="M5 5 L11 11 M11 5 L5 11" {stroke}/>'
+    if symbol in ("Info", "General"):
+        return (f'<circle cx="8" cy="8" r="6.5" {stroke}/><path d="M8 7.2 V11.5" {stroke}/>'
+                f'<circle cx="8" cy="4.8" r="1" fill="{c}"/>')
+    if symbol == "Help":
+        return (f'<circle cx="8" cy="8" r="6.5" {stroke}/><path d="M6 6.3 A2 2 0 1 1 8 8.3 V9.2" {stroke}/>'
+                f'<circle cx="8" cy="11.6" r="0.9" fill="{c}"/>')
+    if symbol == "Play":
+        return f'<path d="M5 3.5 L12.5 8 L5 12.5 Z" fill="{c}"/>'
+    if symbol == "CreateMessage":
+        return f'<rect x="2" y="4" width="12" height="8.5" rx="1" {stroke}/><path d="M2.5 4.5 L8 8.8 L13.5 4.5" {stroke}/>'
+    if symbol.startswith("Expand_Add"):
+        return f'<path d="M8 3 V13 M3 8 H13" {stroke}/>'
+    if symbol.startswith("Collapse"):
+        return f'<path d="M3 8 H13" {stroke}/>'
+    if symbol == "Maximize":
+        return f'<rect x="3.5" y="3.5" width="9" height="9" rx="1" {stroke}/>'
+    if symbol == "Save":
+        return (f'<path d="M3 2.5 H11 L13.5 5 V13.5 H2.5 V2.5 Z" {stroke}/>'
+                f'<rect x="5" y="9" width="6" height="4.5" {stroke}/>')
+    if symbol == "Ok":
+        return f'<path d="M3 8.5 L6.5 12 L13 4.5" {stroke}/>'
+    if symbol == "Trash":
+        return (f'<path d="M3 4.5 H13 M6.5 4.5 V3 H9.5 V4.5 M4.5 4.5 L5.2 13.5 H10.8 L11.5 4.5" {stroke}/>'
+                f'<path d="M7 7 V11 M9 7 V11" {stroke}/>')
+    if symbol == "Filter":
+        return f'<path d="M2.5 3.5 H13.5 L9.5 8.5 V13 L6.5 11.5 V8.5 Z" {stroke}/>'
+    if symbol == "Warning":
+        return (f'<path d="M8 2.5 L14 13.5 H2 Z" {stroke}/><path d="M8 6.5 V9.5" {stroke}/>'
+                f'<circle cx="8" cy="11.6" r="0.8" fill="{c}"/>')
+    if symbol == "Calendar":
+        return f'<rect x="2.5" y="3.5" width="11" height="10" rx="1" {stroke}/><path d="M2.5 6.5 H13.5 M5.5 2 V4.5 M10.5 2 V4.5" {stroke}/>'
+    if symbol == "Bookmark":
+        return f'<path d="M4.5 2.5 H11.5 V13.5 L8 10.5 L4.5 13.5 Z" {stroke}/>'
+    if symbol == "Notes":
+        return f'<rect x="3.5" y="2.5" width="9" height="11" rx="1" {stroke}/><path d="M5.5 6 H10.5 M5.5 8.5 H10.5 M5.5 11 H8.5" {stroke}/>'
+    if symbol == "Internet":
+        return (f'<circle cx="8" cy="8" r="6" {stroke}/><ellipse cx="8" cy="8" rx="2.6" ry="6" {stroke}/>'
+                f'<path d="M2 8 H14" {stroke}/>')
+    if symbol == "Device":
+        return f'<rect x="4.5" y="1.5" width="7" height="13" rx="1.5" {stroke}/><path d="M7 12 H9" {stroke}/>'
+    if symbol == "Sync":
+        return (f'<path d="M12.5 6.5 A5 5 0 0 0 3.5 6.5 M3.5 9.5 A5 5 0 0 0 12.5 9.5" {stroke}/>'
+                f'<path d="M12.5 3.5 V6.5 H9.5 M3.5 12.5 V9.5 H6.5" {stroke}/>')
+    if symbol == "Error":
+        return f'<circle cx="8" cy="8" r="6.5" {stroke}/><path d="M8 4.5 V9" {stroke}/><circle cx="8" cy="11.5" r="0.9" fill="{c}"/>'
+    if symbol == "Link":
+        return (f'<path d="M7 9 L9 7" {stroke}/><path d="M6.5 6 L8.5 4 A2.1 2.1 0 0 1 12 7.5 L10 9.5" {stroke}/>'
+                f'<path d="M9.5 10 L7.5 12 A2.1 2.1 0 0 1 4 8.5 L6 6.5" {stroke}/>')
+    return f'<circle cx="8" cy="8" r="6" {stroke}/>'
+
+
+def glyph(w, h, variant, name):
+    symbol, state = variant.split(".")
+    c = "#FFFFFF" if symbol.endswith("White") else state_ink(state)
+    if symbol.endswith("White") and state.upper() != "NORMAL":
+        c = P["highlight"]
+    body = f'<g transform="scale({w / 16} {h / 16})">{_glyph_path(symbol, c, 1.4)}</g>'
+    return svg(w, h, body)
+
+
+def pageicon(w, h, variant, name):
+    """The installer's page icons: a soft disc with a clear symbol."""
+    if variant == "Icon_Note16x16_warning":
+        body = (f'<path d="M8 1.5 L15 14.5 H1 Z" fill="{P["warning"]}" stroke="#B8A800" stroke-linejoin="round"/>'
+                f'<path d="M8 6 V10" stroke="{P["text"]}" stroke-width="1.6" stroke-linecap="round"/>'
+                f'<circle cx="8" cy="12.3" r="0.9" fill="{P["text"]}"/>')
+        return svg(w, h, body)
+    if variant == "Icon_IxoPlayer61x53":
+        defs = vgrad("scr", P["accentLight"], P["header"])
+        body = (f'<rect x="3" y="3" width="55" height="38" rx="5" fill="url(#scr)"/>'
+                f'<rect x="3.5" y="3.5" width="54" height="37" rx="4.5" fill="none" stroke="#FFFFFF" stroke-opacity="0.35"/>'
+                f'<path d="M25 13 L39 22 L25 31 Z" fill="#FFFFFF"/>'
+                f'<rect x="20" y="44" width="21" height="4" rx="2" fill="{P["line"]}"/>')
+        return svg(w, h, body, defs)
+    colours = {"Icon_info": (P["accentLight"], P["accent"]), "Icon_Repair": (P["accentLight"], P["header"]),
+               "Icon_Uninstall": ("#B5B6B4", P["ink"]), "Icon_OK": (P["accentLight"], P["accent"]),
+               "Icon_Failed": ("#D84DB0", P["alert"])}
+    top, bottom = colours[variant]
+    defs = vgrad("disc", top, bottom)
+    white = 'fill="none" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"'
+    symbols = {
+        "Icon_info": f'<path d="M32 28 V46" {white}/><circle cx="32" cy="19" r="3.4" fill="#FFFFFF"/>',
+        "Icon_OK": f'<path d="M19 33 L28 42 L45 23" {white}/>',
+        "Icon_Failed": f'<path d="M22 22 L42 42 M42 22 L22 42" {white}/>',
+        "Icon_Uninstall": f'<path d="M20 32 H44" {white}/>',
+        "Icon_Repair": (f'<circle cx="32" cy="32" r="9" {white}/>'
+                        + "".join(f'<path d="M{32 + 13 * math.cos(a):.2f} {32 + 13 * math.sin(a):.2f} '
+                                  f'L{32 + 17 * math.cos(a):.2f} {32 + 17 * math.sin(a):.2f}" {white}/>'
+                                  for a in [k * math.pi / 4 for k in range(8)])),
+    }
+    body = (f'<g transform="scale({w / 64} {h / 64})">'
+            f'<circle cx="32" cy="32" r="29" fill="url(#disc)"/>'
+            f'<circle cx="32" cy="32" r="28.5" fill="none" stroke="#FFFFFF" stroke-opacity="0.3"/>'
+            f'{symbols[variant]}</g>')
+    return svg(w, h, body, defs)
+
+
+def iconshadow(w, h, variant, name):
+    defs = ('<radialGradient id="s" cx="0.5" cy="0.5" r="0.5">'
+            '<stop offset="0" stop-color="#000" stop-opacity="0.28"/>'
+            '<stop offset="1" stop-color="#000" stop-opacity="0"/></radialGradient>')
+    return svg(w, h, f'<ellipse cx="{w / 2}" cy="{h / 2}" rx="{w / 2}" ry="{h / 2}" fill="url(#s)"/>', defs)
+
+
+def splitter(w, h, variant, name):
+    defs = (f'<linearGradient id="g" x1="0" y1="0" x2="1" y2="0">'
+            f'<stop offset="0" stop-color="{P["line"]}" stop-opacity="0"/>'
+            f'<stop offset="0.15" stop-color="{P["line"]}"/><stop offset="0.85" stop-color="{P["line"]}"/>'
+            f'<stop offset="1" stop-color="{P["line"]}" stop-opacity="0"/></linearGradient>')
+    return svg(w, h, f'<rect width="{w}" height="1" fill="url(#g)"/><rect y="1" width="{w}" height="1" fill="#FFFFFF"/>', defs)
+
+
+def splash(w, h, variant, name):
+    defs = (vgrad("bg", P["accent"], P["header"])
+            + '<filter id="soft" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="3"/></filter>')
+    body = (f'<rect x="6" y="8" width="{w - 12}" height="{h - 12}" rx="10" fill="#000" opacity="0.25" filter="url(#soft)"/>'
+            f'<rect x="4" y="4" width="{w - 8}" height="{h - 10}" rx="10" fill="url(#bg)"/>'
+            f'<circle cx="{w - 40}" cy="26" r="44" fill="#FFFFFF" opacity="0.07"/>'
+            f'<circle cx="30" cy="{h - 20}" r="36" fill="#FFFFFF" opacity="0.05"/>'
+            f'<g transform="translate(22 28)">{_mark(34)}</g>'
+            f'<text x="22" y="90" font-family="Open Sans" font-size="19" font-weight="600" fill="#FFFFFF">Brelt Dorod</text>'
+            f'<text x="22" y="108" font-family="Open Sans" font-size="10" fill="#FFFFFF" fill-opacity="0.8">Installer</text>')
+    return svg(w, h, body, defs)
+
+
+def _mark(size, colour="#FFFFFF"):
+    """The product mark: a rounded phone outline with a down arrow."""
+    k = size / 32
+    return (f'<g transform="scale({k})" fill="none" stroke="{colour}" stroke-width="2.6" stroke-linecap="round" stroke-linejoin="round">'
+            f'<rect x="7" y="2" width="18" height="28" rx="4"/><path d="M16 8 V19 M11.5 14.5 L16 19 L20.5 14.5"/>'
+            f'<path d="M13 25 H19"/></g>')
+
+
+def appicon(w, h, variant, name):
+    defs = vgrad("bg", P["accentLight"], P["header"])
+    r = max(2, w * 0.2)
+    inner = _mark(w * 0.8)
+    return svg(w, h, f'<rect width="{w}" height="{h}" rx="{r}" fill="url(#bg)"/>'
+                     f'<g transform="translate({w * 0.1} {h * 0.1})">{inner}</g>', defs)
+
+
+def brandstripe(w, h, variant, name):
+    defs = (f'<linearGradient id="g" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="{P["accentLight"]}"/>'
+            f'<stop offset="1" stop-color="{P["header"]}"/></linearGradient>')
+    return svg(w, h, f'<rect width="{w}" height="{h}" fill="url(#g)"/>', defs)
+
+
+def makkara(w, h, variant, name):
+    defs = vgrad("g", P["line"], P["line"], 0, 1)
+    return svg(w, h, f'<rect x="1" width="1" height="{h}" fill="url(#g)"/>', defs)
+
+
+def resizehandle(w, h, variant, name):
+    dots = "".join(f'<rect x="{w - 3 - 3 * i}" y="{h - 3 - 3 * j}" width="2" height="2" fill="{P["muted"]}"/>'
+                   for i in range(3) for j in range(3) if i + j < 3)
+    return svg(w, h, dots)
+
+
+# ---------------------------------------------------------------- window and dialog frames
+
+def mainframe(w, h, variant, name):
+    """The main window's top (title) and bottom (button bar) strips, three pieces each."""
+    part = variant
+    line = P["line"]
+    if part.startswith("Top"):
+        defs = vgrad("g", "#FFFFFF", P["back"])
+        if part == "TopM":
+            return svg(w, h, f'<rect width="{w}" height="{h}" fill="url(#g)"/><rect width="{w}" height="1" fill="{line}"/>', defs)
+        d = f"M0.5 {h} V6.5 A6 6 0 0 1 6.5 0.5 H{w}" if part == "TopL" else f"M0 0.5 H{w - 6.5} A6 6 0 0 1 {w - 0.5} 6.5 V{h}"
+        fill = f"M0 {h} V6 A6 6 0 0 1 6 0 H{w} V{h} Z" if part == "TopL" else f"M0 0 H{w - 6} A6 6 0 0 1 {w} 6 V{h} Z"
+        return svg(w, h, f'<path d="{fill}" fill="url(#g)"/><path d="{d}" fill="none" stroke="{line}"/>', defs)
+    fill = P["back"]
+    top = f'<rect width="{w}" height="1" fill="{P["separator"]}"/>'
+    if part == "BottomM":
+        return svg(w, h, f'<rect width="{w}" height="{h}" fill="{fill}"/>{top}<rect y="{h - 1}" width="{w}" height="1" fill="{line}"/>')
+    if part == "BottomL":
+        shape = f"M0 0 H{w} V{h} H6 A6 6 0 0 1 0 {h - 6} Z"
+        edge = f"M0.5 0 V{h - 6.5} A6 6 0 0 0 6.5 {h - 0.5} H{w}"
+    else:
+        shape = f"M0 0 H{w} V{h - 6} A6 6 0 0 1 {w - 6} {h} H0 Z"
+        edge = f"M{w - 0.5} 0 V{h - 6.5} A6 6 0 0 1 {w - 6.5} {h - 0.5} H0"
+    return svg(w, h, f'<path d="{shape}" fill="{fill}"/>{top}<path d="{edge}" fill="none" stroke="{line}"/>')
+
+
+def dialogframe(w, h, variant, name):
+    """The dialog frame: caption row, body sides and button row, three pieces each."""
+    line = P["line"]
+    row, col = variant[:-1] if variant[-1] in "LMR" and variant != "Middle" else variant, variant[-1]
+    if variant == "Middle":
+        row, col = "Middle", "M"
+    if row == "Upper":
+        defs = vgrad("g", "#FFFFFF", "#FFFFFF")
+        accent = f'<rect y="0" width="{w}" height="3" fill="{P["accent"]}"/>'
+        if col == "M":
+            return svg(w, h, f'<rect width="{w}" height="{h}" fill="#FFFFFF"/>{accent}', defs)
+        clip = (f'<clipPath id="c"><path d="M0 {h} V6 A6 6 0 0 1 6 0 H{w} V{h} Z"/></clipPath>' if col == "L"
+                else f'<clipPath id="c"><path d="M0 0 H{w - 6} A6 6 0 0 1 {w} 6 V{h} H0 Z"/></clipPath>')
+        edge = (f"M0.5 {h} V6.5 A6 6 0 0 1 6.5 0.5 H{w}" if col == "L" else f"M0 0.5 H{w - 6.5} A6 6 0 0 1 {w - 0.5} 6.5 V{h}")
+        return svg(w, h, f'<g clip-path="url(#c)"><rect width="{w}" height="{h}" fill="#FFFFFF"/>{accent}</g>'
+                         f'<path d="{edge}" fill="none" stroke="{line}" stroke-opacity="0.6"/>', defs + clip)
+    if row == "Middle":
+        side = ""
+        if col == "L":
+            side = f'<rect width="1" height="{h}" fill="{line}"/>'
+        elif col == "R":
+            side = f'<rect x="{w - 1}" width="1" height="{h}" fill="{line}"/>'
+        return svg(w, h, f'<rect width="{w}" height="{h}" fill="#FFFFFF"/>{side}')
+    top = f'<rect width="{w}" height="1" fill="{P["separator"]}"/>'
+    if col == "M":
+        return svg(w, h, f'<rect width="{w}" height="{h}" fill="{P["back"]}"/>{top}<rect y="{h - 1}" width="{w}" height="1" fill="{line}"/>')
+    if col == "L":
+        shape = f"M0 0 H{w} V{h} H6 A6 6 0 0 1 0 {h - 6} Z"
+        edge = f"M0.5 0 V{h - 6.5} A6 6 0 0 0 6.5 {h - 0.5} H{w}"
+    else:
+        shape = f"M0 0 H{w} V{h - 6} A6 6 0 0 1 {w - 6} {h} H0 Z"
+        edge = f"M{w - 0.5} 0 V{h - 6.5} A6 6 0 0 1 {w - 6.5} {h - 0.5} H0"
+    return svg(w, h, f'<path d="{shape}" fill="{P["back"]}"/>{top}<path d="{edge}" fill="none" stroke="{line}"/>')
+
+
+SHADOW_MARGINS = {"main": (18, 10, 18, 32), "dialog": (18, 18, 18, 18), "list": (7, 6, 7, 11)}
+
+
+def shadow(w, h, variant, name):
+    """A soft drop shadow around a clear centre; the margins are the nine-slice borders."""
+    l, t, r, b = SHADOW_MARGINS[variant]
+    # The window's own rectangle inside the shadow image.
+    x0, y0, x1, y1 = l, t, w - r, h - b
+    # The blur reaches just inside the image's border.
+    blur = max(1.5, min(l, r, b) / 2.8)
+    drop = min(3, max(1, (b - t) / 6))
+    opacity = 0.5 if variant != "list" else 0.3
+    defs = (f'<filter id="f" filterUnits="userSpaceOnUse" x="0" y="0" width="{w}" height="{h}"><feGaussianBlur stdDeviation="{blur:.2f}"/></filter>'
+            f'<mask id="m" maskUnits="userSpaceOnUse" x="0" y="0" width="{w}" height="{h}"><rect width="{w}" height="{h}" fill="#fff"/>'
+            f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="#000"/></mask>')
+    body = (f'<g mask="url(#m)"><rect x="{x0}" y="{y0 + drop}" width="{x1 - x0}" height="{y1 - y0}" rx="3" '
+            f'fill="#000" opacity="{opacity}" filter="url(#f)"/></g>')
+    return svg(w, h, body, defs)
+
+
+def menu(w, h, variant, name):
+    if variant == "bg":
+        return svg(w, h, f'<rect width="{w}" height="{h}" fill="#FFFFFF"/>')
+    if variant == "highlight":
+        return svg(w, h, f'<rect x="1" y="1" width="{w - 2}" height="{h - 2}" rx="3" fill="{P["highlight"]}" fill-opacity="0.55"/>'
+                         f'<rect x="1.5" y="1.5" width="{w - 3}" height="{h - 3}" rx="2.5" fill="none" stroke="{P["accentLight"]}" stroke-opacity="0.6"/>')
+    # The menu's frame and shadow in one image (margins 18, 10, 18, 32).
+    l, t, r, b = 18, 10, 18, 32
+    defs = '<filter id="f" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="5"/></filter>'
+    body = (f'<rect x="{l}" y="{t + 3}" width="{w - l - r}" height="{h - t - b}" rx="3" fill="#000" opacity="0.32" filter="url(#f)"/>'
+            f'<rect x="{l - 0.5}" y="{t - 0.5}" width="{w - l - r + 1}" height="{h - t - b + 1}" rx="3" fill="#FFFFFF" stroke="{P["line"]}"/>')
+    return svg(w, h, body, defs)
+
+
+def menuarrow(w, h, variant, name):
+    direction, state = variant.split(".")
+    c = {"normal": P["ink"], "selected": P["header"], "disabled": P["disabled"]}[state]
+    if direction == "right":
+        d = f"M{w * 0.3} {h * 0.2} L{w * 0.7} {h * 0.5} L{w * 0.3} {h * 0.8}"
+    elif direction == "left":
+        d = f"M{w * 0.7} {h * 0.2} L{w * 0.3} {h * 0.5} L{w * 0.7} {h * 0.8}"
+    else:
+        d = f"M{w * 0.15} {h * 0.2} L{w * 0.5} {h * 0.8} L{w * 0.85} {h * 0.2}"
+    return svg(w, h, f'<path d="{d}" fill="none" stroke="{c}" stroke-width="1.5" stroke-linecap="round" stroke-linejoin="round"/>')
+
+
+def caption(w, h, variant, name):
+    """Title-bar buttons: a quiet glyph, a light plate on hover, the alert colour for close."""
+    button, state = variant.split(".")
+    s = state.upper()
+    hover = s == "MOUSEOVER"
+    pressed = s in ("DOWN", "PRESSED")
+    plate = ""
+    ink = P["ink"]
+    if button == "Close" and (hover or pressed):
+        plate = f'<rect x="1" y="1" width="{w - 2}" height="{h - 2}" rx="4" fill="{P["alert"]}" fill-opacity="{0.85 if hover else 1}"/>'
+        ink = "#FFFFFF"
+    elif hover or pressed:
+        plate = f'<rect x="1" y="1" width="{w - 2}" height="{h - 2}" rx="4" fill="{P["panel"] if hover else P["separator"]}"/>'
+        ink = P["text"]
+    cx, cy = w / 2, h / 2
+    st = f'fill="none" stroke="{ink}" stroke-width="1.4" stroke-linecap="round" stroke-linejoin="round"'
+    if button == "Close":
+        g = f'<path d="M{cx - 4} {cy - 4} L{cx + 4} {cy + 4} M{cx + 4} {cy - 4} L{cx - 4} {cy + 4}" {st}/>'
+    elif button == "Minimize":
+        g = f'<path d="M{cx - 5} {cy + 0.5} H{cx + 5}" {st}/>'
+    elif button == "Maximize":
+        g = f'<rect x="{cx - 4.5}" y="{cy - 4.5}" width="9" height="9" rx="1" {st}/>'
+    else:
+        g = (f'<rect x="{cx - 4.5}" y="{cy - 2.5}" width="7" height="7" rx="1" {st}/>'
+             f'<path d="M{cx - 2.5} {cy - 2.5} V{cy - 4.5} H{cx + 4.5} V{cy + 2.5} H{cx + 2.5}" {st}/>')
+    return svg(w, h, plate + g)
+
+
+# ---------------------------------------------------------------- buttons and fields
+
+GRADIENTS = {
+    # kind: (top, bottom, border, label colour)
+    "Black": ("#8A8A8A", "#434343", "#3A3A3A"),
+    "White": ("#FFFFFF", "#E1E1E1", "#BBBCBA"),
+    "Selected": (P["accentLight"], P["accent"], "#00809C"),
+    "Toolbar": ("#FFFFFF", "#EDEDED", "#CFCFCF"),
+    "Download": (P["accentLight"], P["accent"], "#00809C"),
+}
+
+
+def gradient(w, h, variant, name):
+    kind, state = variant.split(".")
+    top, bottom, border = GRADIENTS[kind]
+    opacity = 1.0
+    if state == "PRESSED":
+        top, bottom = bottom, top
+    elif state == "MOUSEOVER":
+        if kind in ("White", "Toolbar"):
+            border = P["accent"]
+        else:
+            top = "#A0A0A0" if kind == "Black" else "#6FC6DA"
+    elif state == "DISABLED":
+        opacity = 0.4
+    defs = vgrad("g", top, bottom) + vgrad("shine", "#FFFFFF", "#FFFFFF", 0.35, 0)
+    r = 4
+    body = (f'<g opacity="{opacity}"><rect x="0.5" y="0.5" width="{w - 1}" height="{h - 1}" rx="{r}" fill="url(#g)" stroke="{border}"/>'
+            f'<rect x="1.5" y="1.5" width="{w - 3}" height="{(h - 3) / 2}" rx="{r - 1}" fill="url(#shine)"/></g>')
+    return svg(w, h, body, defs)
+
+
+def checkbox(w, h, variant, name):
+    on, state = variant.split(".")
+    border, fill, mark = P["grey"], "#FFFFFF", "#FFFFFF"
+    if state == "MOUSEOVER":
+        border = P["accent"]
+    if on == "ON":
+        fill = P["accent"] if state != "MOUSEOVER" else P["accentLight"]
+        border = fill
+    if state == "DISABLED":
+        border = P["disabled"]
+        fill = P["back"] if on == "OFF" else P["disabled"]
+    body = f'<rect x="1.5" y="1.5" width="{w - 3}" height="{h - 3}" rx="3" fill="{fill}" stroke="{border}"/>'
+    if on == "ON":
+        body += (f'<path d="M{w * 0.28} {h * 0.52} L{w * 0.44} {h * 0.68} L{w * 0.74} {h * 0.34}" fill="none" '
+                 f'stroke="{mark}" stroke-width="1.8" stroke-linecap="round" stroke-linejoin="round"/>')
+    return svg(w, h, body)
+
+
+def radio(w, h, variant, name):
+    on, state = variant.split(".")
+    border, fill, dot = P["grey"], "#FFFFFF", P["accent"]
+    if state == "MOUSEOVER":
+        border = P["accent"]
+        dot = P["accentLight"]
+    if on == "ON" and state != "DISABLED":
+        border = P["accent"] if state != "MOUSEOVER" else P["accentLight"]
+    if state == "DISABLED":
+        border, fill, dot = P["disabled"], P["back"], P["disabled"]
+    body = f'<circle cx="{w / 2}" cy="{h / 2}" r="{w / 2 - 1.5}" fill="{fill}" stroke="{border}"/>'
+    if on == "ON":
+        body += f'<circle cx="{w / 2}" cy="{h / 2}" r="{w * 0.2}" fill="{dot}"/>'
+    return svg(w, h, body)
+
+
+def combobox(w, h, variant, name):
+    state = variant
+    border = P["accent"] if state == "MOUSEOVER" else P["line"]
+    top, bottom = ("#FFFFFF", P["back"]) if state != "PRESSED" else (P["panel"], P["back"])
+    defs = vgrad("g", top, bottom)
+    sep = w - 25
+    body = (f'<rect x="0.5" y="0.5" width="{w - 1}" height="{h - 1}" rx="3" fill="url(#g)" stroke="{border}"/>'
+            f'<rect x="{sep}" y="5" width="1" height="{h - 10}" fill="{P["separator"]}"/>'
+            f'<path d="M{sep + 8} {h / 2 - 2} L{sep + 12.5} {h / 2 + 2.5} L{sep + 17} {h / 2 - 2}" fill="none" '
+            f'stroke="{P["ink"] if state != "MOUSEOVER" else P["accent"]}" stroke-width="1.5" stroke-linecap="round" stroke-linejoin="round"/>')
+    return svg(w, h, body, defs)
+
+
+def lineedit(w, h, variant, name):
+    if variant == "active":
+        body = (f'<rect x="1.5" y="1.5" width="{w - 3}" height="{h - 3}" rx="4" fill="none" stroke="{P["highlight"]}" stroke-width="2"/>'
+                f'<rect x="2.5" y="2.5" width="{w - 5}" height="{h - 5}" rx="3" fill="none" stroke="{P["accent"]}"/>')
+    elif variant == "inner":
+        body = (f'<rect x="0.5" y="0.5" width="{w - 1}" height="{h - 1}" rx="3" fill="#FFFFFF" stroke="{P["accent"]}"/>'
+                f'<rect x="1.5" y="1.5" width="{w - 3}" height="2" fill="#000" fill-opacity="0.04"/>')
+    else:
+        body = f'<rect x="0.5" y="0.5" width="{w - 1}" height="{h - 1}" rx="3" fill="#FFFFFF" stroke="{P["line"]}"/>'
+    return svg(w, h, body)
+
+
+def textlink(w, h, variant, name):
+    return svg(w, h, f'<rect x="0" y="1" width="{w}" height="{h - 2}" rx="3" fill="{P["accent"]}" fill-opacity="0.1"/>'
+                     f'<rect x="2" y="{h - 4}" width="{w - 4}" height="1" fill="{P["accent"]}"/>')
+
+
+def secondary(w, h, variant, name):
+    c = state_ink(variant)
+    if variant == "normal":
+        c = P["accent"]
+    return svg(w, h, f'<circle cx="{w / 2}" cy="{h / 2}" r="{w / 2 - 1}" fill="none" stroke="{c}" stroke-width="1.3"/>'
+                     f'<path d="M{w * 0.44} {h * 0.3} L{w * 0.64} {h * 0.5} L{w * 0.44} {h * 0.7}" fill="none" stroke="{c}" '
+                     f'stroke-width="1.5" stroke-linecap="round" stroke-linejoin="round"/>')
+
+
+def arrowright(w, h, variant, name):
+    c = P["accent"] if variant == "normal" else state_ink(variant)
+    return svg(w, h, f'<path d="M{w * 0.3} {h * 0.2} L{w * 0.72} {h * 0.5} L{w * 0.3} {h * 0.8}" fill="none" stroke="{c}" '
+                     f'stroke-width="1.6" stroke-linecap="round" stroke-linejoin="round"/>')
+
+
+def tooltip(w, h, variant, name):
+    line = P["line"]
+    defs = '<filter id="f" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="1.5"/></filter>'
+    if variant == "frame":
+        # Margins 9, 5, 8, 11: the panel sits inside with room for its shadow below.
+        body = (f'<rect x="3" y="3" width="{w - 6}" height="{h - 8}" rx="3" fill="#000" opacity="0.2" filter="url(#f)"/>'
+                f'<rect x="2.5" y="1.5" width="{w - 5}" height="{h - 8}" rx="3" fill="#FFFFFF" stroke="{line}"/>')
+        return svg(w, h, body, defs)
+    if variant == "arrowed":
+        body = (f'<rect x="12" y="10" width="{w - 22}" height="{h - 22}" rx="3" fill="#000" opacity="0.2" filter="url(#f)"/>'
+                f'<path d="M12.5 8.5 H{w - 10.5} V{h - 14.5} H12.5 V{h / 2 + 1} L6.5 {h / 2 - 3} L12.5 {h / 2 - 7} Z" '
+                f'fill="#FFFFFF" stroke="{line}" stroke-linejoin="round"/>')
+        return svg(w, h, body, defs)
+    d = variant[len("arrow"):]
+    pts = {"Up": f"0,{h} {w / 2},0.5 {w},{h}", "Down": f"0,0 {w / 2},{h - 0.5} {w},0",
+           "Left": f"{w},0 0.5,{h / 2} {w},{h}", "Right": f"0,0 {w - 0.5},{h / 2} 0,{h}"}[d]
+    return svg(w, h, f'<polygon points="{pts}" fill="#FFFFFF" stroke="{line}" stroke-linejoin="round"/>')
+
+
+def progress(w, h, variant, name):
+    r = h / 2
+    if variant == "bg":
+        defs = vgrad("g", "#E2E2E2", "#F2F2F2")
+        return svg(w, h, f'<rect x="0.5" y="0.5" width="{w - 1}" height="{h - 1}" rx="{r - 0.5}" fill="url(#g)" stroke="{P["separator"]}"/>', defs)
+    if variant in ("fill", "cap"):
+        defs = vgrad("g", P["accentLight"], P["accent"])
+        return svg(w, h, f'<rect x="0" y="0" width="{w}" height="{h}" rx="{r if variant == "cap" else 0}" fill="url(#g)"/>'
+                         f'<rect x="0" y="0.5" width="{w}" height="{h * 0.4}" rx="{r * 0.6 if variant == "cap" else 0}" fill="#FFFFFF" fill-opacity="0.25"/>', defs)
+    if variant == "busy":
+        defs = (vgrad("g", P["accentLight"], P["accent"])
+                + f'<pattern id="p" width="{h}" height="{h}" patternUnits="userSpaceOnUse" patternTransform="skewX(-45)">'
+                  f'<rect width="{h / 2}" height="{h}" fill="#FFFFFF" fill-opacity="0.25"/></pattern>')
+        return svg(w, h, f'<rect width="{w}" height="{h}" fill="url(#g)"/><rect width="{w}" height="{h}" fill="url(#p)"/>', defs)
+    if variant == "hilight":
+        defs = vgrad("g", "#FFFFFF", "#FFFFFF", 0.45, 0)
+        return svg(w, h, f'<rect width="{w}" height="{h / 2}" fill="url(#g)"/>', defs)
+    defs = ('<linearGradient id="g" x1="0" y1="0" x2="1" y2="0">'
+            '<stop offset="0" stop-color="#FFFFFF" stop-opacity="0"/><stop offset="0.5" stop-color="#FFFFFF" stop-opacity="0.55"/>'
+            '<stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></linearGradient>')
+    return svg(w, h, f'<rect width="{w}" height="{h}" fill="url(#g)"/>', defs)
+
+
+def scroll(w, h, variant, name):
+    """Vertical scroll-bar pieces; the style turns them for horizontal bars."""
+    part, state = variant.split(".")
+    track = P["back"] if state != "DISABLED" else "#FBFBFB"
+    thumb = {"NORMAL": "#C6C7C5", "MOUSEOVER": P["grey"], "PRESSED": P["hint"], "DISABLED": P["separator"]}[state]
+    inset = 3.5 if w >= 12 else 2
+    tw = w - 2 * inset
+    body = ""
+    if part.startswith(("base", "minibase")):
+        body = f'<rect width="{w}" height="{h}" fill="{track}"/><rect width="1" height="{h}" fill="{P["panel"]}"/>'
+        if state == "MOUSEOVER":
+            body += f'<rect x="1" width="{w - 1}" height="{h}" fill="#000" fill-opacity="0.03"/>'
+    elif part == "minibar":
+        body = f'<rect x="{inset}" y="1" width="{tw}" height="{h - 2}" rx="{tw / 2}" fill="{thumb}"/>'
+    elif part.startswith("bar"):
+        rr = tw / 2
+        if part == "barUpper":
+            body = f'<path d="M{inset} {h} V{h - 10 + 2 + rr} A{rr} {rr} 0 0 1 {w - inset} {h - 10 + 2 + rr} V{h} Z" fill="{thumb}"/>'
+        elif part == "barBottom":
+            body = f'<path d="M{inset} 0 V{10 - 2 - rr} A{rr} {rr} 0 0 0 {w - inset} {10 - 2 - rr} V0 Z" fill="{thumb}"/>'
+        else:
+            body = f'<rect x="{inset}" width="{tw}" height="{h}" fill="{thumb}"/>'
+    elif part.startswith("button"):
+        c = {"NORMAL": P["grey"], "MOUSEOVER": P["accent"], "PRESSED": P["header"], "DISABLED": P["disabled"]}[state]
+        plate = f'<rect width="{w}" height="{h}" fill="{track}"/><rect width="1" height="{h}" fill="{P["panel"]}"/>'
+        if state in ("MOUSEOVER", "PRESSED"):
+            plate += f'<rect x="2" y="2" width="{w - 3}" height="{h - 4}" rx="2" fill="{P["panel"]}"/>'
+        cx, cy = w / 2 + 0.5, h / 2
+        d = (f"M{cx - 3.5} {cy - 1.5} L{cx} {cy + 2} L{cx + 3.5} {cy - 1.5}" if part == "buttonDown"
+             else f"M{cx - 3.5} {cy + 1.5} L{cx} {cy - 2} L{cx + 3.5} {cy + 1.5}")
+        body = plate + f'<path d="{d}" fill="none" stroke="{c}" stroke-width="1.5" stroke-linecap="round" stroke-linejoin="round"/>'
+    else:
+        c = P["grey"] if state == "NORMAL" else P["text"]
+        body = "".join(f'<rect x="{w / 2 - 3}" y="{1.5 + 2.5 * i}" width="6" height="1" fill="{c}"/>' for i in range(3))
+    return svg(w, h, body)
+
+
+def spinner(w, h, variant, name):
+    """Wait animation: eight dots on a ring, the brightest one steps round frame by frame."""
+    colour, k = variant.split(".")
+    k = int(k) - 1
+    base = {"Black": P["text"], "White": "#FFFFFF", "Loader": P["accent"]}[colour]
+    cx, cy = w / 2, h / 2
+    ring = w * 0.34
+    dot = max(1.0, w * 0.085)
+    body = ""
+    for i in range(8):
+        a = -math.pi / 2 + i * math.pi / 4
+        age = (k - i) % 8
+        opacity = max(0.15, 1.0 - age * 0.14)
+        body += f'<circle cx="{cx + ring * math.cos(a):.2f}" cy="{cy + ring * math.sin(a):.2f}" r="{dot * (1.15 if age == 0 else 1):.2f}" fill="{base}" fill-opacity="{opacity:.2f}"/>'
+    return svg(w, h, body)
+
+
+DRAWINGS = {f.__name__: f for f in (
+    label, glyph, pageicon, iconshadow, splitter, splash, appicon, brandstripe, makkara, resizehandle,
+    mainframe, dialogframe, shadow, menu, menuarrow, caption, gradient, checkbox, radio, combobox,
+    lineedit, textlink, secondary, arrowright, tooltip, progress, scroll, spinner)}
+
+
+def draw(drawing, w, h, variant, name):
+    return DRAWINGS[drawing](w, h, variant, name)

@@ -1,0 +1,74 @@
+#pragma once
+// The platform-neutral layer of the style: images, tables, colours and the
+// language settings shared by every platform. The Windows layer
+// (platform/win/IxoWindowsStyle.h) derives from it and is what programs
+// install.
+
+#include "UI-WidgetLibrary-Style/Application/CommonStyleImages.h"
+#include "UI-WidgetLibrary-Style/Application/StyleImageLoading.h"
+
+#include <QtWidgets/private/qwindowsstyle_p.h>
+
+#include <QColor>
+#include <QMargins>
+#include <QPixmap>
+#include <QString>
+
+class CIxoCommonStyle : public QWindowsStyle
+{
+    Q_OBJECT
+
+public:
+    // The root ends with "/"; images live in root + "Images/".
+    explicit CIxoCommonStyle(const QString& resourceRoot);
+    ~CIxoCommonStyle() override;
+
+    // Gradient-button kinds and the order of their four states.
+    enum GradientKind { GradientBlack, GradientWhite, GradientToolbar, CommonGradientKindCount };
+    enum GradientState { GradientNormal, GradientPressed, GradientHover, GradientDisabled, GradientStateCount };
+
+    QString resourceRoot() const { return m_strResourceRoot; }
+    QString imagesPath() const;
+
+    // The common layer's tables: an absent row gives an invalid colour or zero margins.
+    QColor tableColor(int index) const { return m_tables.color(index); }
+    QMargins tableMargins(int id) const { return m_tables.marginsOf(id); }
+    void addColors(const QMap<int, QColor>& colors) { m_tables.addColors(colors); }
+    const CIxoStyleTables& commonTables() const { return m_tables; }
+
+    QPixmap commonImage(CommonImage::Slot slot) const { return m_pxmImages[slot]; }
+    GradientButtonImage_t commonGradient(GradientKind kind, GradientState state) const
+    {
+        return m_gradients[kind][state];
+    }
+
+    // The common layer's language: code ("" when not set) and the points it
+    // adds to font sizes.
+    QString commonLanguageCode() const { return m_strLanguage; }
+    int commonFontSizeDelta() const { return m_iFontSizeDelta; }
+
+    // The image to draw in the application's current layout direction.
+    static QPixmap pixmapForLayout(const QPixmap& pixmap);
+    static QImage imageForLayout(const QImage& image);
+    // Index into the four-image arrays: normal 0, pressed 1, mouse-over 2, disabled 3.
+    static int imageStateIndex(QStyle::State state);
+    // The widget's style role without its prefix; empty without one.
+    static QString styleRoleOf(const QWidget* widget);
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
+    // The Windows layer fills the white radio-button set.
+    QPixmap* commonImageSlot(CommonImage::Slot slot) { return &m_pxmImages[slot]; }
+
+private:
+    void loadImages();
+    void readLanguage();
+
+    QString m_strResourceRoot;
+    QPixmap m_pxmImages[CommonImage::SlotCount];
+    GradientButtonImage_t m_gradients[CommonGradientKindCount][GradientStateCount];
+    CIxoStyleTables m_tables;
+    QString m_strLanguage;
+    int m_iFontSizeDelta = 0;
+};

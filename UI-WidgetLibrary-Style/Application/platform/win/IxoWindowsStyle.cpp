@@ -1,0 +1,157 @@
+#include "UI-WidgetLibrary-Style/Application/platform/win/IxoWindowsStyle.h"
+
+#include "UI-WidgetLibrary-Style/Application/StyleColorTable.h"
+#include "UI-WidgetLibrary-Style/Application/StyleIds.h"
+#include "UI-WidgetLibrary-Style/Application/StyleResources.h"
+
+#include "Platform/WinDwm.h"
+#include "Platform/WinGdi.h"
+#include "Platform/WinSystem.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QSettings>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// Found once, shared by every style object, never released.
+WinDwm::PFN_DwmIsCompositionEnabled g_dwmIsCompositionEnabled = nullptr;
+
+struct LanguageFonts {
+    const char* code;
+    int sizeDelta;
+    int minimumPointSize;
+    const char* family;
+};
+
+// First match wins; any other code has no settings.
+const LanguageFonts kLanguageFonts[] = {
+    {"chi-hk", 2, 10, nullptr}, {"chi-sc", 2, 10, nullptr}, {"chi-tc", 2, 10, nullptr},
+    {"ara", 2, 0, "Tahoma"},    {"tha", 0, 0, "Tahoma"},    {"hin", 0, 10, "Mangal"},
+    {"vie", 0, 11, nullptr},
+};
+
+// What the Windows layer loaded for a root, copied by the next style of the
+// process instead of loading it again.
+struct WindowsLoaded {
+    QPixmap images[WindowsImage::SlotCount];
+    GradientButtonImage_t gradients[CIxoWindowsStyle::GradientKindCount][CIxoCommonStyle::GradientStateCount];
+    RotatedImagePair_t scrollBar[WindowsImage::ScrollPieceCount];
+    CIxoStyleTables tables;
+};
+
+QHash<QString, WindowsLoaded*>* g_loaded = nullptr;
+
+void releaseLoaded()
+{
+    qDeleteAll(*g_loaded);
+    delete g_loaded;
+    g_loaded = nullptr;
+}
+
+} // namespace
+
+CIxoWindowsStyle::CIxoWindowsStyle(const QString& resourceRoot)
+    : CIxoCommonStyle(resourceRoot)
+{
+    registerFontSubstitutes();
+    // The composition query is ready before the images load, so that the
+    // shadow margins follow the desktop as it is when the style is built.
+    resolveDwmComposition();
+    if (!g_loaded) {
+        g_loaded = new QHash<QString, WindowsLoaded*>;
+        qAddPostRoutine(releaseLoaded);
+    }
+    if (const WindowsLoaded* loaded = g_loaded->value(resourceRoot)) {
+        std::copy(std::begin(loaded->images), std::end(loaded->images), std::begin(m_pxmImages));
+        for (int k = 0; k < GradientKindCount; ++k)
+            std::copy(std::begin(loaded->gradients[k]), std::end(loaded->gradients[k]), std::begin(m_gradients[k]));
+        std::copy(std::begin(loaded->scrollBar), std::end(loaded->scrollBar), std::begin(m_scrollBar));
+        m_tables = loaded->tables;
+        // What the Windows loading writes into the common layer's slots.
+        loadImageForId(StyleIds::custom(0x1F));
+        for (int i = 0; i < 6; ++i) {
+            StyleImageLoading::loadInto(commonImageSlot(static_cast<CommonImage::Slot>(CommonImage::RadioButtonWhite0 + i)),
+                                        imagesPath() + QStringLiteral("RadioButton/RadiobuttonWHITE")
+                                            + QLatin1String(StyleImageLoading::kIndicatorSuffixes[i]));
+        }
+        // The dialog shadow's margins follow the desktop as it is now.
+        m_tables.margins.insert(0, isCompositionEnabled() ? QMargins(0, 0, 0, 0) : QMargins(14, 14, 14, 14));
+    } else {
+        loadTitleBarImages();
+        loadWindowsImages();
+        auto* stored = new WindowsLoaded;
+        std::copy(std::begin(m_pxmImages), std::end(m_pxmImages), std::begin(stored->images));
+        for (int k = 0; k < GradientKindCount; ++k)
+            std::copy(std::begin(m_gradients[k]), std::end(m_gradients[k]), std::begin(stored->gradients[k]));
+        std::copy(std::begin(m_scrollBar), std::end(m_scrollBar), std::begin(stored->scrollBar));
+        stored->tables = m_tables;
+        g_loaded->insert(resourceRoot, stored);
+    }
+    m_tables.colors = defaultColorTable();
+    readLanguage();
+    resolveDwmComposition();
+    m_toolbarRoles = {QStringLiteral("button.videos.left"), QStringLiteral("button.downloadmap"),
+                      QStringLiteral("button.syncall_wrench"), QStringLiteral("button.syncall"),
+                      QStringLiteral("button.dashboard")};
+}
+
+CIxoWindowsStyle::~CIxoWindowsStyle() = default;
+
+void CIxoWindowsStyle::readLanguage()
+{
+    const QSettings settings;
+    const QString key = QStringLiteral("Current Language");
+    if (settings.contains(key))
+        m_strLanguage = settings.value(key).toString();
+    else if (QCoreApplication::instance())
+        m_strLanguage = QCoreApplication::instance()->property("CurrentLanguage").toString();
+
+    for (const LanguageFonts& row : kLanguageFonts) {
+        if (m_strLanguage != QLatin1String(row.code))
+            continue;
+        m_iFontSizeDelta = row.sizeDelta;
+        m_iMinimumPointSize = row.minimumPointSize;
+        m_strFontFamily = row.family ? QString::fromLatin1(row.family) : QString();
+        break;
+    }
+}
+
+double CIxoWindowsStyle::dpiScale()
+{
+    WinGdi::HDC screen = WinGdi::GetDC(nullptr);
+    if (!screen)
+        return 1.0;
+    const int horizontal = WinGdi::GetDeviceCaps(screen, WinGdi::LOGPIXELSX);
+    const int vertical = WinGdi::GetDeviceCaps(screen, WinGdi::LOGPIXELSY);
+    WinGdi::ReleaseDC(nullptr, screen);
+    if (horizontal > 96 || vertical > 96)
+        return vertical / 96.0;
+    return 1.0;
+}
+
+void CIxoWindowsStyle::resolveDwmComposition()
+{
+    const DWORD major = WinSystem::GetVersion() & 0xFFu;
+    if (major < 6 || g_dwmIsCompositionEnabled)
+        return;
+    // The program runs elevated: the library comes from the system folder
+    // only, never from beside the program or the current folder.
+    WinSystem::HMODULE library =
+        WinSystem::LoadLibraryEx(QStringLiteral("dwmapi"), nullptr, WinSystem::LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (!library)
+        return;
+    g_dwmIsCompositionEnabled = reinterpret_cast<WinDwm::PFN_DwmIsCompositionEnabled>(
+        WinSystem::GetProcAddress(library, "DwmIsCompositionEnabled"));
+}
+
+bool CIxoWindowsStyle::isCompositionEnabled()
+{
+    BOOL enabled = FALSE;
+    if (g_dwmIsCompositionEnabled)
+        g_dwmIsCompositionEnabled(&enabled);
+    return enabled != FALSE;
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The Windows layer of the style, the one programs install: Windows images
+// and tables, the language's font settings, the desktop-composition query
+// and the screen scale. Requests it does not settle go to the common layer.
+
+#include "UI-WidgetLibrary-Style/Application/Style.h"
+#include "UI-WidgetLibrary-Style/Application/platform/win/WindowsStyleImages.h"
+
+#include <QPoint>
+#include <QSet>
+#include <QString>
+
+class QWidget;
+
+class CIxoWindowsStyle : public CIxoCommonStyle
+{
+    Q_OBJECT
+
+public:
+    explicit CIxoWindowsStyle(const QString& resourceRoot);
+    ~CIxoWindowsStyle() override;
+
+    enum GradientKind { GradientBlack, GradientWhite, GradientSelected, GradientToolbar, GradientKindCount };
+
+    // The screen scale: vertical pixels per inch / 96 once either direction
+    // exceeds 96, else 1.0; asked anew on every call.
+    static double dpiScale();
+    // Finds the composition query once per process (from Windows Vista on).
+    static void resolveDwmComposition();
+    static bool isCompositionEnabled();
+
+    // The Windows layer's tables.
+    QColor tableColor(int index) const { return m_tables.color(index); }
+    QMargins tableMargins(int id) const { return m_tables.marginsOf(id); }
+    void addColors(const QMap<int, QColor>& colors) { m_tables.addColors(colors); }
+    const CIxoStyleTables& windowsTables() const { return m_tables; }
+
+    QPixmap windowsImage(WindowsImage::Slot slot) const { return m_pxmImages[slot]; }
+    GradientButtonImage_t windowsGradient(GradientKind kind, GradientState state) const
+    {
+        return m_gradients[kind][state];
+    }
+    RotatedImagePair_t scrollBarPiece(WindowsImage::ScrollPiece piece) const { return m_scrollBar[piece]; }
+
+    QString languageCode() const { return m_strLanguage; }
+    int fontSizeDelta() const { return m_iFontSizeDelta; }
+    int minimumPointSize() const { return m_iMinimumPointSize; }
+    QString fontFamilyOverride() const { return m_strFontFamily; }
+    bool isToolbarRole(const QString& role) const { return m_toolbarRoles.contains(role); }
+
+    // Loads what one id of the id table names; a second call loads it again,
+    // except the spinner frames, which load once.
+    void loadImageForId(int id);
+    void loadTitleBarImages();
+    void loadWindowsImages();
+
+private:
+    void loadStateIconRow(const char* name, int id);
+    void loadPixmapRow(const char* name, int id);
+    void readLanguage();
+    void checkDialogImages(int first, int count) const;
+
+    QPixmap m_pxmImages[WindowsImage::SlotCount];
+    GradientButtonImage_t m_gradients[GradientKindCount][GradientStateCount];
+    RotatedImagePair_t m_scrollBar[WindowsImage::ScrollPieceCount];
+    CIxoStyleTables m_tables;
+    QString m_strLanguage;
+    int m_iFontSizeDelta = 0;
+    int m_iMinimumPointSize = 0;
+    QString m_strFontFamily;
+    QSet<QString> m_toolbarRoles;
+    // Menu and Alt-key state of the event filter.
+    bool m_bAltDown = false;
+    bool m_bPopupMnemonics = false;
+    QPoint m_lastMenuMousePosition;
+    QSet<QWidget*> m_altRepaintWidgets;
+};

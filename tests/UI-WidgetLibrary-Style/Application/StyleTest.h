@@ -1,0 +1,42 @@
+#pragma once
+// A fresh machine root and a private settings store for each style test, so
+// that "Current Language" and the machine profile start empty.
+
+#include "tests/support/MachineRootTest.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class StyleTest : public MachineRootTest
+{
+protected:
+    void SetUp() override
+    {
+        MachineRootTest::SetUp();
+        m_settings = std::make_unique<QTemporaryDir>();
+        QCoreApplication::setOrganizationName(QStringLiteral("brelt-style-tests"));
+        QCoreApplication::setApplicationName(QStringLiteral("style"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings->path());
+        QCoreApplication::instance()->setProperty("CurrentLanguage", QVariant());
+    }
+
+    void TearDown() override
+    {
+        QCoreApplication::instance()->setProperty("CurrentLanguage", QVariant());
+        m_settings.reset();
+        MachineRootTest::TearDown();
+    }
+
+    void setCurrentLanguageSetting(const QString& code)
+    {
+        QSettings().setValue(QStringLiteral("Current Language"), code);
+    }
+
+    static QString installerRoot() { return QStringLiteral(":/InstallerStyle/Resources/"); }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_settings;
+};
