@@ -4,7 +4,25 @@
 #   <target>: <linked target> <linked target>...
 # A library whose folder is not in that list is written as
 #   unplaced: <target>
+# and the libraries of BRELT_WIDGET_FOLDERS and BRELT_WIDGET_BASE_FOLDERS as
+#   widgets: <target>...
+#   widgetbase: <target>...
 # cmake/CheckLibraryOrder.cmake reads the file.
+function(brelt_library_targets_of folders out)
+  get_property(libraries GLOBAL PROPERTY BRELT_LIBRARY_TARGETS)
+  set(found "")
+  foreach(folder IN LISTS folders)
+    foreach(library IN LISTS libraries)
+      get_target_property(dir ${library} SOURCE_DIR)
+      file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${dir}")
+      if(relative STREQUAL folder)
+        list(APPEND found ${library})
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
 function(brelt_write_library_links file)
   get_property(libraries GLOBAL PROPERTY BRELT_LIBRARY_TARGETS)
   set(placed "")
@@ -38,6 +56,15 @@ function(brelt_write_library_links file)
     if(NOT library IN_LIST placed)
       string(APPEND text "unplaced: ${library}\n")
     endif()
+  endforeach()
+  foreach(group widgets widgetbase)
+    if(group STREQUAL "widgets")
+      brelt_library_targets_of("${BRELT_WIDGET_FOLDERS}" members)
+    else()
+      brelt_library_targets_of("${BRELT_WIDGET_BASE_FOLDERS}" members)
+    endif()
+    list(JOIN members " " members)
+    string(APPEND text "${group}: ${members}\n")
   endforeach()
   file(WRITE "${file}" "${text}")
 endfunction()

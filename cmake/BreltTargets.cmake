@@ -35,5 +35,7 @@ function(brelt_add_test target)
     set(main brelt_test_main_core)
   endif()
   target_link_libraries(${target} PRIVATE ${ARG_LINKS} brelt_test_support ${main})
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
+  # Listing a sanitizer build's tests on a busy machine takes longer than
+  # CTest's default of 5 s.
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
 endfunction()
