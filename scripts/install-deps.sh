@@ -15,7 +15,7 @@ packages=(
   xvfb xauth x11-utils
   clang-14 libclang-rt-14-dev
   ccache hyperfine time curl
-  python3 librsvg2-bin fonts-open-sans fonts-roboto-unhinted fonts-dejavu-core
+  librsvg2-bin fonts-open-sans fonts-roboto-unhinted fonts-dejavu-core
 )
 
 missing=()
