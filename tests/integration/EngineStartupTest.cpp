@@ -364,22 +364,19 @@ TEST_F(EngineStartupTest, CommandLineModes)
          {kFileCopy, QStringLiteral("filecopyFinished[true]"), graphicFolder(), QStringLiteral("filecopyFinished[true]"),
           QStringLiteral("operationTypeDetected[6,false]"), QStringLiteral("languageDetected[1031]")},
          "operationOffered"},
-        // Nothing answers the check until the web-update hand-off exists: the
-        // run ends at the driver's guard time, after the copy phase ended.
+        // The sample's update server cannot be reached here: the check ends by
+        // itself with its answer, no update.
         {"the silent web-update check", {QStringLiteral("/CHECK_WU")},
-         {kFileCopy, QStringLiteral("filecopyFinished[true]"), QStringLiteral("operationTypeDetected[8,false]")},
-         "timeout"},
+         {kFileCopy, QStringLiteral("filecopyFinished[true]"), QStringLiteral("operationTypeDetected[8,false]"),
+          QStringLiteral("wuFound[false,false,\"2.5.14\",\"\",\"\"]")},
+         "webUpdateChecked"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        // Until the web-update check answers, the driver waits for it to
-        // its guard time: short for that row.
-        const bool guarded = QLatin1String(row.endReason) == QLatin1String("timeout");
-        const driverRun_t run = runDriver(sampleInstaller(), row.arguments,
-                                          {guarded ? QStringLiteral("--timeout=3000") : QStringLiteral("--timeout=60000")});
+        const driverRun_t run = runDriver(sampleInstaller(), row.arguments, {QStringLiteral("--timeout=60000")});
         EXPECT_EQ(row.heard, run.heard);
         EXPECT_EQ(QLatin1String(row.endReason), run.endReason);
-        EXPECT_EQ(guarded ? 4 : 0, run.exitCode);
+        EXPECT_EQ(0, run.exitCode);
     }
 }
 
