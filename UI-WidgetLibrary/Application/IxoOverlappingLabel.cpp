@@ -2,6 +2,7 @@
 
 #include "UI-WidgetLibrary/Application/DrawUtils.h"
 #include "UI-WidgetLibrary/Application/IxoWidgetPrivate.h"
+#include "UI-WidgetLibrary/Application/LabelSizing.h"
 
 #include <QPainter>
 
@@ -16,13 +17,6 @@ public:
 };
 
 namespace {
-
-// An empty label is measured as a short placeholder so that it keeps a line
-// of height in a layout.
-QString sizingText(const QString& text)
-{
-    return text.isEmpty() ? QStringLiteral("XXXX") : text;
-}
 
 // Room kept on the sides of right-to-left text, whose wrapped lines the
 // drawing shifts by half an "x".
@@ -91,7 +85,7 @@ int CIxoOverlappingLabel::effectiveLineSpacing(const QFontMetrics& metrics) cons
 
 QRect CIxoOverlappingLabel::textBounds(const QFontMetrics& metrics, const QRect& rect) const
 {
-    return metrics.boundingRect(rect, static_cast<int>(d->alignment) | Qt::TextWordWrap, sizingText(d->text));
+    return metrics.boundingRect(rect, static_cast<int>(d->alignment) | Qt::TextWordWrap, labelSizingText(d->text));
 }
 
 int CIxoOverlappingLabel::heightWithSpacing(const QFontMetrics& metrics, const QRect& bounds) const

@@ -2,6 +2,7 @@
 
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 #include "UI-WidgetLibrary/Application/IxoWidgetPrivate.h"
+#include "UI-WidgetLibrary/Application/LabelSizing.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -22,13 +23,6 @@ public:
 };
 
 namespace {
-
-// Sizes of an empty label are those of a short placeholder, so that an empty
-// line keeps its height in a layout.
-QString sizingText(const QString& text)
-{
-    return text.isEmpty() ? QStringLiteral("XXXX") : text;
-}
 
 int twoCharacterWidth(const QFontMetrics& metrics)
 {
@@ -102,7 +96,7 @@ QSize CIxoTextLabel::sizeHint() const
     QStyleOption option;
     option.initFrom(this);
     const QRect bounds = option.fontMetrics.boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX),
-                                                         static_cast<int>(d->alignment), sizingText(d->text));
+                                                         static_cast<int>(d->alignment), labelSizingText(d->text));
     return QSize(bounds.width(), qMax(bounds.height(), 0));
 }
 
