@@ -135,8 +135,12 @@ double CIxoWindowsStyle::dpiScale()
 
 void CIxoWindowsStyle::resolveDwmComposition()
 {
+    // Once found, the system's version is not asked again: every new style
+    // would otherwise read it.
+    if (g_dwmIsCompositionEnabled)
+        return;
     const DWORD major = WinSystem::GetVersion() & 0xFFu;
-    if (major < 6 || g_dwmIsCompositionEnabled)
+    if (major < 6)
         return;
     // The program runs elevated: the library comes from the system folder
     // only, never from beside the program or the current folder.
