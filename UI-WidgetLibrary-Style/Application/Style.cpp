@@ -75,6 +75,7 @@ void CIxoCommonStyle::readLanguage()
     const QString key = QStringLiteral("Current Language");
     if (!settings.contains(key))
         return;
+    m_bLanguageStored = true;
     m_strLanguage = settings.value(key).toString();
     static const QStringList kLarger = {QStringLiteral("chi-hk"), QStringLiteral("chi-sc"), QStringLiteral("chi-tc"),
                                         QStringLiteral("jpn"), QStringLiteral("tha")};

@@ -58,6 +58,10 @@ public:
 protected:
     void timerEvent(QTimerEvent* event) override;
 
+    // Whether the settings held a language when this style was built; the
+    // Windows layer takes the same value instead of reading the settings again.
+    bool hasStoredLanguage() const { return m_bLanguageStored; }
+
     // The Windows layer fills the white radio-button set.
     QPixmap* commonImageSlot(CommonImage::Slot slot) { return &m_pxmImages[slot]; }
 
@@ -71,4 +75,5 @@ private:
     CIxoStyleTables m_tables;
     QString m_strLanguage;
     int m_iFontSizeDelta = 0;
+    bool m_bLanguageStored = false;
 };

@@ -10,7 +10,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QSettings>
+#include <QVariant>
 
 #include <algorithm>
 #include <iterator>
@@ -103,10 +103,8 @@ CIxoWindowsStyle::~CIxoWindowsStyle() = default;
 
 void CIxoWindowsStyle::readLanguage()
 {
-    const QSettings settings;
-    const QString key = QStringLiteral("Current Language");
-    if (settings.contains(key))
-        m_strLanguage = settings.value(key).toString();
+    if (hasStoredLanguage())
+        m_strLanguage = commonLanguageCode();
     else if (QCoreApplication::instance())
         m_strLanguage = QCoreApplication::instance()->property("CurrentLanguage").toString();
 
