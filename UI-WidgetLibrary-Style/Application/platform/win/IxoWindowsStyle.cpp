@@ -12,8 +12,6 @@
 #include <QHash>
 #include <QVariant>
 
-#include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -37,9 +35,9 @@ const LanguageFonts kLanguageFonts[] = {
 // What the Windows layer loaded for a root, copied by the next style of the
 // process instead of loading it again.
 struct WindowsLoaded {
-    QPixmap images[WindowsImage::SlotCount];
-    GradientButtonImage_t gradients[CIxoWindowsStyle::GradientKindCount][CIxoCommonStyle::GradientStateCount];
-    RotatedImagePair_t scrollBar[WindowsImage::ScrollPieceCount];
+    QSharedDataPointer<CIxoWindowsStyle::ImageSet> images;
+    // The common layer's images as the Windows loading left them.
+    QSharedDataPointer<CIxoCommonStyle::ImageSet> commonImages;
     CIxoStyleTables tables;
 };
 
@@ -66,28 +64,18 @@ CIxoWindowsStyle::CIxoWindowsStyle(const QString& resourceRoot)
         qAddPostRoutine(releaseLoaded);
     }
     if (const WindowsLoaded* loaded = g_loaded->value(resourceRoot)) {
-        std::copy(std::begin(loaded->images), std::end(loaded->images), std::begin(m_pxmImages));
-        for (int k = 0; k < GradientKindCount; ++k)
-            std::copy(std::begin(loaded->gradients[k]), std::end(loaded->gradients[k]), std::begin(m_gradients[k]));
-        std::copy(std::begin(loaded->scrollBar), std::end(loaded->scrollBar), std::begin(m_scrollBar));
+        m_images = loaded->images;
+        setCommonImageSet(loaded->commonImages);
         m_tables = loaded->tables;
-        // What the Windows loading writes into the common layer's slots.
-        loadImageForId(StyleIds::custom(0x1F));
-        for (int i = 0; i < 6; ++i) {
-            StyleImageLoading::loadInto(commonImageSlot(static_cast<CommonImage::Slot>(CommonImage::RadioButtonWhite0 + i)),
-                                        imagesPath() + QStringLiteral("RadioButton/RadiobuttonWHITE")
-                                            + QLatin1String(StyleImageLoading::kIndicatorSuffixes[i]));
-        }
         // The dialog shadow's margins follow the desktop as it is now.
         m_tables.margins.insert(0, isCompositionEnabled() ? QMargins(0, 0, 0, 0) : QMargins(14, 14, 14, 14));
     } else {
+        m_images = new ImageSet;
         loadTitleBarImages();
         loadWindowsImages();
         auto* stored = new WindowsLoaded;
-        std::copy(std::begin(m_pxmImages), std::end(m_pxmImages), std::begin(stored->images));
-        for (int k = 0; k < GradientKindCount; ++k)
-            std::copy(std::begin(m_gradients[k]), std::end(m_gradients[k]), std::begin(stored->gradients[k]));
-        std::copy(std::begin(m_scrollBar), std::end(m_scrollBar), std::begin(stored->scrollBar));
+        stored->images = m_images;
+        stored->commonImages = commonImageSet();
         stored->tables = m_tables;
         g_loaded->insert(resourceRoot, stored);
     }
