@@ -128,34 +128,34 @@ void CIxoCommonStyle::loadImages()
         StyleImageLoading::loadStateIconRow(&m_tables, images + QLatin1String(name), StateIconNaming::Common, id);
     };
     for (const SlotFile& file : kSlotFiles)
-        loadInto(&m_pxmImages[file.slot], images + QLatin1String(file.name));
-    m_pxmImages[SubMenuArrowHover] = m_pxmImages[SubMenuArrowSelected];
+        loadInto(&m_images->images[file.slot], images + QLatin1String(file.name));
+    m_images->images[SubMenuArrowHover] = m_images->images[SubMenuArrowSelected];
 
     for (int i = 0; i < 6; ++i) {
-        loadInto(&m_pxmImages[CheckBox0 + i], images + QStringLiteral("CheckBox/Checkbox") + QLatin1String(kIndicatorSuffixes[i]));
-        loadInto(&m_pxmImages[RadioButton0 + i],
+        loadInto(&m_images->images[CheckBox0 + i], images + QStringLiteral("CheckBox/Checkbox") + QLatin1String(kIndicatorSuffixes[i]));
+        loadInto(&m_images->images[RadioButton0 + i],
                  images + QStringLiteral("RadioButton/Radiobutton") + QLatin1String(kIndicatorSuffixes[i]));
     }
-    loadNumberedFrames(&m_pxmImages[WaitFrameBlack0], images + QStringLiteral("WaitAnimation/progress%1.png"), 0, 8);
-    loadNumberedFrames(&m_pxmImages[WaitFrameWhite0], images + QStringLiteral("WaitAnimation/White/progress%1White.png"), 0, 8);
+    loadNumberedFrames(&m_images->images[WaitFrameBlack0], images + QStringLiteral("WaitAnimation/progress%1.png"), 0, 8);
+    loadNumberedFrames(&m_images->images[WaitFrameWhite0], images + QStringLiteral("WaitAnimation/White/progress%1White.png"), 0, 8);
 
     // Option group: three positions, four states each; the selected ones three states each.
     const char* const positions[] = {"left", "middle", "right"};
     const char* const states[] = {"_NORMAL.png", "_PRESSED.png", "_MOUSEOVER.png", "_DISABLED.png"};
     for (int p = 0; p < 3; ++p) {
         for (int s = 0; s < 4; ++s) {
-            loadInto(&m_pxmImages[OptionGroup0 + p * 4 + s],
+            loadInto(&m_images->images[OptionGroup0 + p * 4 + s],
                      images + QStringLiteral("OptionGroup/button_%1").arg(QLatin1String(positions[p])) + QLatin1String(states[s]));
         }
         for (int s = 0; s < 3; ++s) {
-            loadInto(&m_pxmImages[OptionGroupSelected0 + p * 3 + s],
+            loadInto(&m_images->images[OptionGroupSelected0 + p * 3 + s],
                      images + QStringLiteral("OptionGroup/button_%1_selected").arg(QLatin1String(positions[p]))
                          + QLatin1String(states[s]));
         }
     }
     for (int s = 0; s < 4; ++s) {
-        loadInto(&m_pxmImages[SliderHandle0 + s], images + QStringLiteral("Slider/Handle") + QLatin1String(states[s]));
-        loadInto(&m_pxmImages[SliderGroove0 + s], images + QStringLiteral("Slider/Groove") + QLatin1String(states[s]));
+        loadInto(&m_images->images[SliderHandle0 + s], images + QStringLiteral("Slider/Handle") + QLatin1String(states[s]));
+        loadInto(&m_images->images[SliderGroove0 + s], images + QStringLiteral("Slider/Groove") + QLatin1String(states[s]));
     }
 
     // Gradient records; the state words are lower case here.
@@ -167,7 +167,7 @@ void CIxoCommonStyle::loadImages()
     static const char* const kWords[GradientStateCount] = {"normal", "pressed", "hover", "disabled"};
     for (int k = 0; k < CommonGradientKindCount; ++k) {
         const GradientRow& row = kGradients[k];
-        loadGradientStates(m_gradients[k], images, row.kind, kWords, QColor(row.red, row.green, row.blue),
+        loadGradientStates(m_images->gradients[k], images, row.kind, kWords, QColor(row.red, row.green, row.blue),
                            QColor(row.red2, row.green2, row.blue2));
     }
 

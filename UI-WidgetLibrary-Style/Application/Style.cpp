@@ -11,8 +11,6 @@
 #include <QTimerEvent>
 #include <QWidget>
 
-#include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -20,8 +18,7 @@ namespace {
 // after every change of language; the second one copies the first one's
 // pictures and tables (implicitly shared) instead of loading them again.
 struct CommonLoaded {
-    QPixmap images[CommonImage::SlotCount];
-    GradientButtonImage_t gradients[CIxoCommonStyle::CommonGradientKindCount][CIxoCommonStyle::GradientStateCount];
+    QSharedDataPointer<CIxoCommonStyle::ImageSet> images;
     CIxoStyleTables tables;
 };
 
@@ -45,16 +42,13 @@ CIxoCommonStyle::CIxoCommonStyle(const QString& resourceRoot)
         qAddPostRoutine(releaseLoaded);
     }
     if (const CommonLoaded* loaded = g_loaded->value(resourceRoot)) {
-        std::copy(std::begin(loaded->images), std::end(loaded->images), std::begin(m_pxmImages));
-        for (int k = 0; k < CommonGradientKindCount; ++k)
-            std::copy(std::begin(loaded->gradients[k]), std::end(loaded->gradients[k]), std::begin(m_gradients[k]));
+        m_images = loaded->images;
         m_tables = loaded->tables;
     } else {
+        m_images = new ImageSet;
         loadImages();
         auto* stored = new CommonLoaded;
-        std::copy(std::begin(m_pxmImages), std::end(m_pxmImages), std::begin(stored->images));
-        for (int k = 0; k < CommonGradientKindCount; ++k)
-            std::copy(std::begin(m_gradients[k]), std::end(m_gradients[k]), std::begin(stored->gradients[k]));
+        stored->images = m_images;
         stored->tables = m_tables;
         g_loaded->insert(resourceRoot, stored);
     }
@@ -75,6 +69,7 @@ void CIxoCommonStyle::readLanguage()
     const QString key = QStringLiteral("Current Language");
     if (!settings.contains(key))
         return;
+    m_bLanguageStored = true;
     m_strLanguage = settings.value(key).toString();
     static const QStringList kLarger = {QStringLiteral("chi-hk"), QStringLiteral("chi-sc"), QStringLiteral("chi-tc"),
                                         QStringLiteral("jpn"), QStringLiteral("tha")};

@@ -12,6 +12,8 @@
 #include <QColor>
 #include <QMargins>
 #include <QPixmap>
+#include <QSharedData>
+#include <QSharedDataPointer>
 #include <QString>
 
 class CIxoCommonStyle : public QWindowsStyle
@@ -27,6 +29,12 @@ public:
     enum GradientKind { GradientBlack, GradientWhite, GradientToolbar, CommonGradientKindCount };
     enum GradientState { GradientNormal, GradientPressed, GradientHover, GradientDisabled, GradientStateCount };
 
+    // Shared between the styles of a process until one of them writes.
+    struct ImageSet : QSharedData {
+        QPixmap images[CommonImage::SlotCount];
+        GradientButtonImage_t gradients[CommonGradientKindCount][GradientStateCount];
+    };
+
     QString resourceRoot() const { return m_strResourceRoot; }
     QString imagesPath() const;
 
@@ -36,10 +44,10 @@ public:
     void addColors(const QMap<int, QColor>& colors) { m_tables.addColors(colors); }
     const CIxoStyleTables& commonTables() const { return m_tables; }
 
-    QPixmap commonImage(CommonImage::Slot slot) const { return m_pxmImages[slot]; }
+    QPixmap commonImage(CommonImage::Slot slot) const { return m_images->images[slot]; }
     GradientButtonImage_t commonGradient(GradientKind kind, GradientState state) const
     {
-        return m_gradients[kind][state];
+        return m_images->gradients[kind][state];
     }
 
     // The common layer's language: code ("" when not set) and the points it
@@ -58,17 +66,24 @@ public:
 protected:
     void timerEvent(QTimerEvent* event) override;
 
+    // Whether the settings held a language when this style was built; the
+    // Windows layer takes the same value instead of reading the settings again.
+    bool hasStoredLanguage() const { return m_bLanguageStored; }
+
     // The Windows layer fills the white radio-button set.
-    QPixmap* commonImageSlot(CommonImage::Slot slot) { return &m_pxmImages[slot]; }
+    QPixmap* commonImageSlot(CommonImage::Slot slot) { return &m_images->images[slot]; }
+    // The Windows layer hands back the set as its loading left it.
+    QSharedDataPointer<ImageSet> commonImageSet() const { return m_images; }
+    void setCommonImageSet(const QSharedDataPointer<ImageSet>& images) { m_images = images; }
 
 private:
     void loadImages();
     void readLanguage();
 
     QString m_strResourceRoot;
-    QPixmap m_pxmImages[CommonImage::SlotCount];
-    GradientButtonImage_t m_gradients[CommonGradientKindCount][GradientStateCount];
+    QSharedDataPointer<ImageSet> m_images;
     CIxoStyleTables m_tables;
     QString m_strLanguage;
     int m_iFontSizeDelta = 0;
+    bool m_bLanguageStored = false;
 };

@@ -10,10 +10,8 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QSettings>
+#include <QVariant>
 
-#include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -37,9 +35,9 @@ const LanguageFonts kLanguageFonts[] = {
 // What the Windows layer loaded for a root, copied by the next style of the
 // process instead of loading it again.
 struct WindowsLoaded {
-    QPixmap images[WindowsImage::SlotCount];
-    GradientButtonImage_t gradients[CIxoWindowsStyle::GradientKindCount][CIxoCommonStyle::GradientStateCount];
-    RotatedImagePair_t scrollBar[WindowsImage::ScrollPieceCount];
+    QSharedDataPointer<CIxoWindowsStyle::ImageSet> images;
+    // The common layer's images as the Windows loading left them.
+    QSharedDataPointer<CIxoCommonStyle::ImageSet> commonImages;
     CIxoStyleTables tables;
 };
 
@@ -66,28 +64,18 @@ CIxoWindowsStyle::CIxoWindowsStyle(const QString& resourceRoot)
         qAddPostRoutine(releaseLoaded);
     }
     if (const WindowsLoaded* loaded = g_loaded->value(resourceRoot)) {
-        std::copy(std::begin(loaded->images), std::end(loaded->images), std::begin(m_pxmImages));
-        for (int k = 0; k < GradientKindCount; ++k)
-            std::copy(std::begin(loaded->gradients[k]), std::end(loaded->gradients[k]), std::begin(m_gradients[k]));
-        std::copy(std::begin(loaded->scrollBar), std::end(loaded->scrollBar), std::begin(m_scrollBar));
+        m_images = loaded->images;
+        setCommonImageSet(loaded->commonImages);
         m_tables = loaded->tables;
-        // What the Windows loading writes into the common layer's slots.
-        loadImageForId(StyleIds::custom(0x1F));
-        for (int i = 0; i < 6; ++i) {
-            StyleImageLoading::loadInto(commonImageSlot(static_cast<CommonImage::Slot>(CommonImage::RadioButtonWhite0 + i)),
-                                        imagesPath() + QStringLiteral("RadioButton/RadiobuttonWHITE")
-                                            + QLatin1String(StyleImageLoading::kIndicatorSuffixes[i]));
-        }
         // The dialog shadow's margins follow the desktop as it is now.
         m_tables.margins.insert(0, isCompositionEnabled() ? QMargins(0, 0, 0, 0) : QMargins(14, 14, 14, 14));
     } else {
+        m_images = new ImageSet;
         loadTitleBarImages();
         loadWindowsImages();
         auto* stored = new WindowsLoaded;
-        std::copy(std::begin(m_pxmImages), std::end(m_pxmImages), std::begin(stored->images));
-        for (int k = 0; k < GradientKindCount; ++k)
-            std::copy(std::begin(m_gradients[k]), std::end(m_gradients[k]), std::begin(stored->gradients[k]));
-        std::copy(std::begin(m_scrollBar), std::end(m_scrollBar), std::begin(stored->scrollBar));
+        stored->images = m_images;
+        stored->commonImages = commonImageSet();
         stored->tables = m_tables;
         g_loaded->insert(resourceRoot, stored);
     }
@@ -103,10 +91,8 @@ CIxoWindowsStyle::~CIxoWindowsStyle() = default;
 
 void CIxoWindowsStyle::readLanguage()
 {
-    const QSettings settings;
-    const QString key = QStringLiteral("Current Language");
-    if (settings.contains(key))
-        m_strLanguage = settings.value(key).toString();
+    if (hasStoredLanguage())
+        m_strLanguage = commonLanguageCode();
     else if (QCoreApplication::instance())
         m_strLanguage = QCoreApplication::instance()->property("CurrentLanguage").toString();
 
@@ -135,8 +121,12 @@ double CIxoWindowsStyle::dpiScale()
 
 void CIxoWindowsStyle::resolveDwmComposition()
 {
+    // Once found, the system's version is not asked again: every new style
+    // would otherwise read it.
+    if (g_dwmIsCompositionEnabled)
+        return;
     const DWORD major = WinSystem::GetVersion() & 0xFFu;
-    if (major < 6 || g_dwmIsCompositionEnabled)
+    if (major < 6)
         return;
     // The program runs elevated: the library comes from the system folder
     // only, never from beside the program or the current folder.

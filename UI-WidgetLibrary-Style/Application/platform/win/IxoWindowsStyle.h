@@ -22,6 +22,13 @@ public:
 
     enum GradientKind { GradientBlack, GradientWhite, GradientSelected, GradientToolbar, GradientKindCount };
 
+    // Shared between the styles of a process until one of them writes.
+    struct ImageSet : QSharedData {
+        QPixmap images[WindowsImage::SlotCount];
+        GradientButtonImage_t gradients[GradientKindCount][GradientStateCount];
+        RotatedImagePair_t scrollBar[WindowsImage::ScrollPieceCount];
+    };
+
     // The screen scale: vertical pixels per inch / 96 once either direction
     // exceeds 96, else 1.0; asked anew on every call.
     static double dpiScale();
@@ -35,12 +42,12 @@ public:
     void addColors(const QMap<int, QColor>& colors) { m_tables.addColors(colors); }
     const CIxoStyleTables& windowsTables() const { return m_tables; }
 
-    QPixmap windowsImage(WindowsImage::Slot slot) const { return m_pxmImages[slot]; }
+    QPixmap windowsImage(WindowsImage::Slot slot) const { return m_images->images[slot]; }
     GradientButtonImage_t windowsGradient(GradientKind kind, GradientState state) const
     {
-        return m_gradients[kind][state];
+        return m_images->gradients[kind][state];
     }
-    RotatedImagePair_t scrollBarPiece(WindowsImage::ScrollPiece piece) const { return m_scrollBar[piece]; }
+    RotatedImagePair_t scrollBarPiece(WindowsImage::ScrollPiece piece) const { return m_images->scrollBar[piece]; }
 
     QString languageCode() const { return m_strLanguage; }
     int fontSizeDelta() const { return m_iFontSizeDelta; }
@@ -60,9 +67,7 @@ private:
     void readLanguage();
     void checkDialogImages(int first, int count) const;
 
-    QPixmap m_pxmImages[WindowsImage::SlotCount];
-    GradientButtonImage_t m_gradients[GradientKindCount][GradientStateCount];
-    RotatedImagePair_t m_scrollBar[WindowsImage::ScrollPieceCount];
+    QSharedDataPointer<ImageSet> m_images;
     CIxoStyleTables m_tables;
     QString m_strLanguage;
     int m_iFontSizeDelta = 0;

@@ -352,16 +352,16 @@ void CIxoWindowsStyle::loadImageForId(int id)
     using namespace StyleImageLoading;
     const QString images = imagesPath();
     if (id == custom(0)) {
-        loadInto(&m_pxmImages[MenuShadow], images + QStringLiteral("Menu/menu.png"));
-        loadInto(&m_pxmImages[ListShadow], images + QStringLiteral("ComboBox/ListShadow.png"));
-        loadInto(&m_pxmImages[MainWindowShadow], images + QStringLiteral("MainWindow/mainframe-shadow.png"));
+        loadInto(&m_images->images[MenuShadow], images + QStringLiteral("Menu/menu.png"));
+        loadInto(&m_images->images[ListShadow], images + QStringLiteral("ComboBox/ListShadow.png"));
+        loadInto(&m_images->images[MainWindowShadow], images + QStringLiteral("MainWindow/mainframe-shadow.png"));
         return;
     }
     if (id == custom(3)) {
-        if (!m_pxmImages[SpinnerFrame0].isNull())
+        if (!m_images->images[SpinnerFrame0].isNull())
             return;
         for (int set = 0; set < 8; ++set)
-            loadNumberedFrames(&m_pxmImages[SpinnerFrame0 + set * 8], images + QLatin1String(kSpinnerPatterns[set]), 1, 8);
+            loadNumberedFrames(&m_images->images[SpinnerFrame0 + set * 8], images + QLatin1String(kSpinnerPatterns[set]), 1, 8);
         return;
     }
     if (id == custom(7)) {
@@ -370,7 +370,7 @@ void CIxoWindowsStyle::loadImageForId(int id)
         return;
     }
     if (id == custom(0x18)) {
-        loadInto(&m_pxmImages[TextHighlightBubble], images + QStringLiteral("Backgrounds/textHighlightBubble.png"));
+        loadInto(&m_images->images[TextHighlightBubble], images + QStringLiteral("Backgrounds/textHighlightBubble.png"));
         return;
     }
     if (id == custom(0x1B)) {
@@ -415,7 +415,7 @@ void CIxoWindowsStyle::checkDialogImages(int first, int count) const
         "!m_mDialogBottom[RIGHT ].isNull()",
     };
     for (int slot = first; slot < first + count; ++slot) {
-        if (!m_pxmImages[slot].isNull())
+        if (!m_images->images[slot].isNull())
             continue;
         const char* condition =
             slot == DialogShadow ? "!m_pxmDialogShadow.isNull()" : kConditions[slot - DialogCaptionLeft];
@@ -440,32 +440,32 @@ void CIxoWindowsStyle::loadWindowsImages()
         loadImageForId(id);
 
     for (const SlotFile& file : kSlotFiles) {
-        loadInto(&m_pxmImages[file.slot], images + QLatin1String(file.name));
+        loadInto(&m_images->images[file.slot], images + QLatin1String(file.name));
         if (file.slot == DialogShadow)
             checkDialogImages(DialogShadow, 1);
         else if (file.slot == DialogBottomRight)
             checkDialogImages(DialogCaptionLeft, 9);
     }
-    m_pxmImages[SubMenuArrowHover] = m_pxmImages[SubMenuArrowSelected];
+    m_images->images[SubMenuArrowHover] = m_images->images[SubMenuArrowSelected];
     loadSizedImage(&m_tables, images + QStringLiteral("MainWindow/ixo"), custom(0x19), {QSize(16, 16), QSize(48, 48)});
 
     for (int b = 0; b < 6; ++b) {
         const QString base = images + QStringLiteral("VideoPlayer/fullscreen/FullScreen-") + QLatin1String(kFullScreenButtons[b]);
-        loadInto(&m_pxmImages[FullScreenButton0 + b * 3], base + QStringLiteral(".png"));
-        loadInto(&m_pxmImages[FullScreenButton0 + b * 3 + 1], base + QStringLiteral("_PRESSED.png"));
-        loadInto(&m_pxmImages[FullScreenButton0 + b * 3 + 2], base + QStringLiteral("_MOUSEOVER.png"));
-        loadInto(&m_pxmImages[FullScreenFocused0 + b], base + QStringLiteral("-focused.png"));
+        loadInto(&m_images->images[FullScreenButton0 + b * 3], base + QStringLiteral(".png"));
+        loadInto(&m_images->images[FullScreenButton0 + b * 3 + 1], base + QStringLiteral("_PRESSED.png"));
+        loadInto(&m_images->images[FullScreenButton0 + b * 3 + 2], base + QStringLiteral("_MOUSEOVER.png"));
+        loadInto(&m_images->images[FullScreenFocused0 + b], base + QStringLiteral("-focused.png"));
     }
     const char* const states[] = {"_NORMAL.png", "_PRESSED.png", "_MOUSEOVER.png", "_DISABLED.png"};
     for (int s = 0; s < 4; ++s) {
-        loadInto(&m_pxmImages[SliderHandle0 + s], images + QStringLiteral("Slider/Handle") + QLatin1String(states[s]));
-        loadInto(&m_pxmImages[SliderGroove0 + s], images + QStringLiteral("Slider/Groove") + QLatin1String(states[s]));
+        loadInto(&m_images->images[SliderHandle0 + s], images + QStringLiteral("Slider/Handle") + QLatin1String(states[s]));
+        loadInto(&m_images->images[SliderGroove0 + s], images + QStringLiteral("Slider/Groove") + QLatin1String(states[s]));
     }
     for (int i = 0; i < 6; ++i) {
         const QString suffix = QLatin1String(StyleImageLoading::kIndicatorSuffixes[i]);
-        loadInto(&m_pxmImages[CheckBox0 + i], images + QStringLiteral("CheckBox/Checkbox") + suffix);
-        loadInto(&m_pxmImages[CheckBoxWhite0 + i], images + QStringLiteral("CheckBox/CheckboxWHITE") + suffix);
-        loadInto(&m_pxmImages[RadioButton0 + i], images + QStringLiteral("RadioButton/Radiobutton") + suffix);
+        loadInto(&m_images->images[CheckBox0 + i], images + QStringLiteral("CheckBox/Checkbox") + suffix);
+        loadInto(&m_images->images[CheckBoxWhite0 + i], images + QStringLiteral("CheckBox/CheckboxWHITE") + suffix);
+        loadInto(&m_images->images[RadioButton0 + i], images + QStringLiteral("RadioButton/Radiobutton") + suffix);
         loadInto(commonImageSlot(static_cast<CommonImage::Slot>(CommonImage::RadioButtonWhite0 + i)),
                  images + QStringLiteral("RadioButton/RadiobuttonWHITE") + suffix);
     }
@@ -475,13 +475,13 @@ void CIxoWindowsStyle::loadWindowsImages()
     static const char* const kWords[GradientStateCount] = {"NORMAL", "PRESSED", "MOUSEOVER", "DISABLED"};
     for (int k = 0; k < GradientKindCount; ++k) {
         const bool black = k == GradientBlack;
-        loadGradientStates(m_gradients[k], images, kKinds[k], kWords,
+        loadGradientStates(m_images->gradients[k], images, kKinds[k], kWords,
                            black ? QColor(138, 138, 138) : QColor(255, 255, 255),
                            black ? QColor(67, 67, 67) : QColor(225, 225, 225));
     }
 
     for (const ScrollFile& file : kScrollFiles)
-        m_scrollBar[file.piece] = loadRotatedImagePair(images + QStringLiteral("ScrollBar/") + QLatin1String(file.name));
+        m_images->scrollBar[file.piece] = loadRotatedImagePair(images + QStringLiteral("ScrollBar/") + QLatin1String(file.name));
 
     // Without composition the dialog's shadow is drawn from its image's borders.
     m_tables.margins.insert(0, isCompositionEnabled() ? QMargins(0, 0, 0, 0) : QMargins(14, 14, 14, 14));
