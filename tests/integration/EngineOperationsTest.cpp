@@ -145,15 +145,7 @@ TEST_F(EngineOperationsTest, RepairOfTheInstalledSuite)
 // version.
 TEST_F(EngineOperationsTest, MinorUpgradeOfTheSameProduct)
 {
-    testMsiPackage_t older;
-    older.productCode = kDorod;
-    older.upgradeCode = kDorodUpgrade;
-    older.version = QStringLiteral("2.5.10");
-    older.productName = QStringLiteral("Brelt Dorod");
-    const QString path = workPath(QStringLiteral("msi/BreltDorod-2.5.10.msi"));
-    QString error;
-    ASSERT_TRUE(TestMsiBuilder::buildPackage(older, path, &error)) << error.toStdString();
-    ASSERT_EQ(WinMsi::MsiInstallProduct(path, QString()), 0u);
+    ASSERT_NO_FATAL_FAILURE(installOlderDorod());
 
     const operationRun_t upgrade = run({QStringLiteral("--start")}, plainSample());
     EXPECT_EQ(upgrade.offeredType(), 4);

@@ -154,6 +154,20 @@ protected:
         m_cache = machinePath(QStringLiteral("ProgramData/BreltInstallerCache/"));
     }
 
+    // An older build (2.5.10) of the main product, installed before the run.
+    void installOlderDorod()
+    {
+        testMsiPackage_t older;
+        older.productCode = kDorod;
+        older.upgradeCode = kDorodUpgrade;
+        older.version = QStringLiteral("2.5.10");
+        older.productName = QStringLiteral("Brelt Dorod");
+        const QString path = workPath(QStringLiteral("msi/BreltDorod-2.5.10.msi"));
+        QString error;
+        ASSERT_TRUE(TestMsiBuilder::buildPackage(older, path, &error)) << error.toStdString();
+        ASSERT_EQ(WinMsi::MsiInstallProduct(path, QString()), 0u);
+    }
+
     operationRun_t run(const QStringList& driverOptions, const QString& installer = QString(),
                        const QStringList& installerArguments = QStringList(),
                        const std::function<void()>& whileRunning = nullptr)

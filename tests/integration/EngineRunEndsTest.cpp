@@ -64,15 +64,7 @@ TEST_F(EngineRunEndsTest, CancelDuringASlowCustomActionEndsOnceAfterIt)
 // them back at its end.
 TEST_F(EngineRunEndsTest, MinorUpgradeKeepsTheUsersPins)
 {
-    testMsiPackage_t older;
-    older.productCode = kDorod;
-    older.upgradeCode = kDorodUpgrade;
-    older.version = QStringLiteral("2.5.10");
-    older.productName = QStringLiteral("Brelt Dorod");
-    const QString path = workPath(QStringLiteral("msi/BreltDorod-2.5.10.msi"));
-    QString error;
-    ASSERT_TRUE(TestMsiBuilder::buildPackage(older, path, &error)) << error.toStdString();
-    ASSERT_EQ(WinMsi::MsiInstallProduct(path, QString()), 0u);
+    ASSERT_NO_FATAL_FAILURE(installOlderDorod());
     {
         QSettings pins(machinePath(QStringLiteral("InstallerService/pins.ini")), QSettings::IniFormat);
         pins.setValue(QStringLiteral("Pins/Taskbar"), true);
