@@ -12,6 +12,9 @@
 #include <QColor>
 #include <QMargins>
 #include <QPixmap>
+#include <QStyleOption>
+#include <QRegion>
+#include <QVector>
 #include <QSharedData>
 #include <QSharedDataPointer>
 #include <QString>
@@ -62,6 +65,51 @@ public:
     static int imageStateIndex(QStyle::State state);
     // The widget's style role without its prefix; empty without one.
     static QString styleRoleOf(const QWidget* widget);
+
+    // ---- Metrics, geometry, hints, standard pixmaps and text ----
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contentsSize,
+                           const QWidget* widget = nullptr) const override;
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget = nullptr) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
+                         const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
+    QPixmap standardPixmap(StandardPixmap id, const QStyleOption* option = nullptr,
+                           const QWidget* widget = nullptr) const override;
+    QIcon standardIcon(StandardPixmap id, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                      const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
+    // One line of text that fades out towards its far end when it does not
+    // fit, instead of being cut; with a shadow one pixel below it. Callers
+    // that want the fade pass QPalette::NoRole.
+    virtual void drawFadingText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                                bool enabled, const QString& text, bool fade, bool shadow,
+                                QPalette::ColorRole textRole = QPalette::NoRole) const;
+
+public Q_SLOTS:
+    QIcon standardIconImplementation(QStyle::StandardPixmap id, const QStyleOption* option = nullptr,
+                                     const QWidget* widget = nullptr) const;
+
+public:
+    // The stop of the fade (1.0: none) for a text that overflows a line of
+    // the given width by overflow pixels.
+    static qreal fadeStop(int overflow, int width);
+    // The icon of a table row in the application's layout direction.
+    static QIcon iconForLayout(const CIxoStyleTables& tables, int id, const QIcon& icon);
+    // A mask of corner insets: top rows, then bottom rows counted from the last row up.
+    static QRegion cornerMask(const QRect& rect, const QVector<int>& topLeft, const QVector<int>& topRight,
+                              const QVector<int>& bottomLeft, const QVector<int>& bottomRight);
+protected:
+    // The groove or handle of a slider, leaving room for the widget's
+    // "minimumIcon" and "maximumIcon" pixmaps; mirrored.
+    QRect sliderRect(const QStyleOptionSlider& slider, SubControl subControl, const QWidget* widget) const;
+
+public:
+    // ---- end of metrics, geometry, hints, standard pixmaps and text ----
 
 protected:
     void timerEvent(QTimerEvent* event) override;

@@ -300,3 +300,32 @@ public:
     QList<bool> hovered; // one flag per segment
     bool dark = false;
 };
+
+// ---- List rows and check boxes that ask the style for more than Qt's fields ----
+namespace IxoStyle {
+constexpr int MV_ItemListRow = 0x49580003;
+constexpr int MV_CheckBoxFocus = 0x49580004;
+} // namespace IxoStyle
+
+// A list row (SE_CustomBase + 0): Qt's view-item option with the row-badge
+// flag. Keeps Qt's type, marked by its version.
+class CItemListRowStyleOption : public QStyleOptionViewItem {
+public:
+    enum { Type = QStyleOption::SO_ViewItem, Version = IxoStyle::MV_ItemListRow };
+    CItemListRowStyleOption() { version = Version; }
+    IXO_STYLE_OPTION_COPY(CItemListRowStyleOption, QStyleOptionViewItem)
+
+    bool rowBadge = false; // the row shows a badge at its far end
+};
+
+// A check box or radio button whose focus frame surrounds its contents
+// (SE_CheckBoxFocusRect, SE_RadioButtonFocusRect). Keeps Qt's type, marked by
+// its version.
+class CCheckBoxFocusStyleOption : public QStyleOptionButton {
+public:
+    enum { Type = QStyleOption::SO_Button, Version = IxoStyle::MV_CheckBoxFocus };
+    CCheckBoxFocusStyleOption() { version = Version; }
+    IXO_STYLE_OPTION_COPY(CCheckBoxFocusStyleOption, QStyleOptionButton)
+
+    bool focusAroundContents = false;
+};

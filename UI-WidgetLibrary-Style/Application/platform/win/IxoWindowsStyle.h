@@ -61,6 +61,51 @@ public:
     void loadTitleBarImages();
     void loadWindowsImages();
 
+    // ---- Metrics, geometry, hints, standard pixmaps and text ----
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contentsSize,
+                           const QWidget* widget = nullptr) const override;
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget = nullptr) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
+                         const QWidget* widget = nullptr) const override;
+    SubControl hitTestComplexControl(ComplexControl control, const QStyleOptionComplex* option, const QPoint& point,
+                                     const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
+    QPixmap standardPixmap(StandardPixmap id, const QStyleOption* option = nullptr,
+                           const QWidget* widget = nullptr) const override;
+    QIcon standardIcon(StandardPixmap id, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                      const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
+    void drawFadingText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                        const QString& text, bool fade, bool shadow,
+                        QPalette::ColorRole textRole = QPalette::NoRole) const override;
+
+    // Whether shortcut underlines show because of the Alt key: held now, or
+    // held when the open menu popped up.
+    bool isAltKeyDown() const { return m_bAltDown; }
+    bool hasPopupMnemonics() const { return m_bPopupMnemonics; }
+
+public Q_SLOTS:
+    QIcon standardIconImplementation(QStyle::StandardPixmap id, const QStyleOption* option = nullptr,
+                                     const QWidget* widget = nullptr) const;
+
+private:
+    QPixmap waitAnimationFrame(const QStyleOption* option) const;
+    QRect scrollBarSubControlRect(const QStyleOptionComplex* option, SubControl subControl,
+                                  const QWidget* widget) const;
+    int scrollBarMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const;
+    int fullScreenToolBarMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const;
+    bool buttonSize(const QStyleOption* option, const QSize& contentsSize, const QWidget* widget, QSize* size) const;
+    QRect checkBoxSubElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const;
+    QRegion windowMask(const QString& role, const QRect& rect) const;
+
+public:
+    // ---- end of metrics, geometry, hints, standard pixmaps and text ----
+
 private:
     void loadStateIconRow(const char* name, int id);
     void loadPixmapRow(const char* name, int id);

@@ -1,0 +1,195 @@
+// The common layer's pixel metrics and content sizes.
+
+#include "UI-WidgetLibrary-Style/Application/Style.h"
+#include "UI-WidgetLibrary-Style/Application/StyleRules.h"
+#include "UI-WidgetLibrary/Application/IxoStyleContract.h"
+
+#include <QStyleOption>
+#include <QVariant>
+#include <QWidget>
+
+using namespace CommonImage;
+
+namespace {
+
+// The library's own metrics, counted from PM_CustomBase.
+int customIndex(int metric)
+{
+    return static_cast<int>(static_cast<unsigned>(metric) - static_cast<unsigned>(QStyle::PM_CustomBase));
+}
+
+bool isCustom(int value, unsigned base)
+{
+    return static_cast<unsigned>(value) >= base;
+}
+
+} // namespace
+
+int CIxoCommonStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+{
+    const QString role = styleRoleOf(widget);
+    switch (metric) {
+    case PM_ButtonShiftHorizontal:
+    case PM_ButtonShiftVertical:
+        return 0;
+    case PM_DefaultFrameWidth:
+        if (role == QLatin1String("textedit"))
+            return widget && widget->property("backgroundVisible").toBool() ? 6 : 2;
+        return role == QLatin1String("lineeditor") ? 3 : 0;
+    case PM_ScrollBarExtent:
+        return 15;
+    case PM_SliderLength:
+        return commonImage(SliderHandle0).width();
+    case PM_ProgressBarChunkWidth:
+        return 1;
+    case PM_SmallIconSize:
+    case PM_ButtonIconSize:
+        return 16;
+    case PM_CheckBoxLabelSpacing:
+        return 12;
+    case PM_SizeGripSize:
+        return commonImage(ResizeHandle).width();
+    default:
+        break;
+    }
+    if (!isCustom(metric, PM_CustomBase))
+        return QWindowsStyle::pixelMetric(metric, option, widget);
+
+    switch (customIndex(metric)) {
+    case 0:
+        return 100;
+    case 1:
+        return 45;
+    case 2:
+        return 8;
+    case 3:
+        return 65;
+    case 4:
+        return commonImage(PhonePaneBall).height();
+    case 5:
+        return commonImage(ActionToolTipPointer).height();
+    case 6:
+        return commonImage(ActionToolTipPointer).width() + commonImage(ActionToolTipRight).width()
+               + commonImage(ActionToolTipLeft).width();
+    case 7:
+        if (const auto* arrow = ixoRecordCast<const CIxoStyleOptionArrowToolTip*>(option)) {
+            return StyleRules::arrowToolTipOffset(*arrow, commonImage(ToolTipArrowUp).width(),
+                                                  commonImage(ToolTipArrowLeft).height(), tableMargins(8));
+        }
+        break;
+    case 8:
+        return commonImage(PaneHeaderBackground).height();
+    case 9:
+        return commonImage(PhasedActiveMiddle).height();
+    case 10:
+        return 7;
+    case 11:
+        return commonFontSizeDelta() + 11;
+    case 12:
+        return commonFontSizeDelta() + 10;
+    case 13:
+        return 41;
+    case 14:
+        return 7;
+    case 15:
+        return commonImage(HoverHandle).width();
+    case 16:
+        return 8;
+    case 17:
+        return 15;
+    case 18:
+        if (const auto* arrow = ixoRecordCast<const CIxoStyleOptionArrowToolTip*>(option))
+            return arrow->orientation == Qt::Vertical ? 7 : 3;
+        break;
+    case 19:
+        return 12;
+    case 20:
+        return role.startsWith(QLatin1String("button.secondary")) ? 4 : 10;
+    case 26:
+        return 0;
+    case 27:
+        return 5;
+    default:
+        break;
+    }
+    return QWindowsStyle::pixelMetric(metric, option, widget);
+}
+
+QSize CIxoCommonStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contentsSize,
+                                        const QWidget* widget) const
+{
+    const QString role = styleRoleOf(widget);
+    const QSize invalid(-1, -1);
+    switch (type) {
+    case CT_PushButton:
+    case CT_ToolButton: {
+        if (role.startsWith(QLatin1String("button.gradient")))
+            return contentsSize + QSize(31, 17);
+        if (role.startsWith(QLatin1String("button.secondary")) || role == QLatin1String("toolbutton.icononly"))
+            return contentsSize;
+        if (role.startsWith(QLatin1String("button.optiongroup"))) {
+            int position = 1;
+            if (role.endsWith(QLatin1String("first")))
+                position = 0;
+            else if (role.endsWith(QLatin1String("last")))
+                position = 2;
+            return commonImage(Slot(OptionGroup0 + position * 4)).size();
+        }
+        if (role == QLatin1String("button.bridge"))
+            return contentsSize.expandedTo(commonImage(BridgeHighlight).size());
+        if (role == QLatin1String("button.dashboard")) {
+            QSize size = QSize(contentsSize.width(), contentsSize.height() - 4).expandedTo(commonImage(SyncNormal).size());
+            const QMargins margins = tableMargins(3);
+            if (option && option->fontMetrics.height() - 8 > margins.top() + margins.bottom())
+                size.rheight() += 2;
+            return size + QSize(10, 0);
+        }
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (role == QLatin1String("button.syncall")) {
+            if (!button)
+                return invalid;
+            return StyleRules::syncButtonSize(button->fontMetrics.boundingRect(button->text).size(), QSize(14, 6),
+                                              tableMargins(3));
+        }
+        if (role == QLatin1String("button.downloadmap")) {
+            if (!button)
+                return invalid;
+            const QMargins margins = tableMargins(10);
+            return QSize(button->fontMetrics.horizontalAdvance(button->text) + margins.left() + margins.right(),
+                         button->fontMetrics.height() + 6)
+                .expandedTo(commonImage(DownloadButtonNormal).size());
+        }
+        break;
+    }
+    case CT_ProgressBar: {
+        if (role == QLatin1String("progressbar.music.player"))
+            return QSize(contentsSize.width(), commonImage(MusicProgressBackground).height());
+        const auto* bar = qstyleoption_cast<const QStyleOptionProgressBar*>(option);
+        if (!bar)
+            return invalid;
+        int imageHeight = 0;
+        if (role == QLatin1String("progressbar.phased"))
+            imageHeight = commonImage(Slot(PhasedCurrentDark0 + 1)).height();
+        else if (role == QLatin1String("progressbar"))
+            imageHeight = commonImage(ProgressBarBackground).height();
+        return StyleRules::progressBarSize(*bar, contentsSize, imageHeight);
+    }
+    case CT_LineEdit:
+        if (role == QLatin1String("lineedit.textfield"))
+            return QSize(contentsSize.width(), 21);
+        break;
+    case CT_ItemViewItem: {
+        const QSize size = QWindowsStyle::sizeFromContents(type, option, contentsSize, widget);
+        return role == QLatin1String("itemlist.view") ? size + QSize(23, 8) : size;
+    }
+    default:
+        if (type == ContentsType(CT_CustomBase + 1)) {
+            const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+            if (!button)
+                return invalid;
+            return button->fontMetrics.size(Qt::AlignHCenter | Qt::AlignVCenter, button->text) + QSize(26, 13);
+        }
+        break;
+    }
+    return QWindowsStyle::sizeFromContents(type, option, contentsSize, widget);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Size and placement rules that both style layers apply, each with its own
+// images and margins. Pure functions of their arguments.
+
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStyle>
+
+class CIxoStyleOptionArrowToolTip;
+class QStyleOption;
+class QStyleOptionProgressBar;
+
+namespace StyleRules {
+
+// The image of a tool-bar button in a state: 1 pressed, 2 mouse-over, else 0.
+int toolBarStateIndex(QStyle::State state);
+
+// How far an arrow tool tip shifts its balloon so that the arrow points at
+// its anchor. arrowUpWidth and arrowLeftHeight are the arrow images' sizes,
+// margins the arrowed frame's nine-slice borders.
+int arrowToolTipOffset(const CIxoStyleOptionArrowToolTip& option, int arrowUpWidth, int arrowLeftHeight,
+                       const QMargins& margins);
+
+// A rectangle of the size centred on the area.
+QRect centred(const QSize& size, const QRect& area);
+
+// The height a progress bar needs: its image, the gap below and a visible text.
+QSize progressBarSize(const QStyleOptionProgressBar& option, const QSize& contents, int imageHeight);
+
+// Where a progress bar draws: a band of the image height across the middle
+// ("progressbar"), an empty band at the origin ("progressbar.music.player"),
+// nothing for other roles or without a progress-bar option.
+QRect progressBarContents(const QString& role, const QStyleOption* option, int bandHeight, int musicHeight);
+
+// A text button: the larger of the text box grown by the padding and the margins' extent.
+QSize syncButtonSize(const QSize& textBox, const QSize& padding, const QMargins& margins);
+
+// The row-badge rectangle of a list row, or null without the badge flag.
+QRect rowBadgeRect(const QStyleOption* option, const QSize& badgeSize);
+
+} // namespace StyleRules

@@ -1,0 +1,56 @@
+// The common layer's standard pixmaps and icons by id.
+
+#include "UI-WidgetLibrary-Style/Application/Style.h"
+
+#include "UI-WidgetLibrary-Style/Application/PixmapHelpers.h"
+#include "UI-WidgetLibrary-Style/Application/StyleIds.h"
+
+#include <QApplication>
+
+using StyleIds::custom;
+
+QIcon CIxoCommonStyle::iconForLayout(const CIxoStyleTables& tables, int id, const QIcon& icon)
+{
+    if (QApplication::layoutDirection() == Qt::RightToLeft && tables.mirroredIds.contains(id))
+        return mirroredIcon(icon, QSize(32, 32));
+    return icon;
+}
+
+QPixmap CIxoCommonStyle::standardPixmap(StandardPixmap id, const QStyleOption* option, const QWidget* widget) const
+{
+    const int key = id;
+    if (m_tables.icons.contains(key)) {
+        return iconForLayout(m_tables, key, m_tables.icons.value(key))
+            .pixmap(m_tables.iconSizes.value(key), QIcon::Normal, QIcon::Off);
+    }
+    if (m_tables.pixmaps.contains(key))
+        return m_tables.pixmaps.value(key);
+    if (key == custom(0)) {
+        const QString role = styleRoleOf(widget);
+        if (role == QLatin1String("menu"))
+            return commonImage(CommonImage::Menu);
+        if (role == QLatin1String("listpopup.view.frame") || role == QLatin1String("menu.combobox"))
+            return commonImage(CommonImage::ListShadow);
+        return commonImage(CommonImage::MainWindowShadow);
+    }
+    if (key == custom(0x18))
+        return commonImage(CommonImage::TextHighlightBubble);
+    if (key == custom(0x1F))
+        return commonImage(CommonImage::BrandStripe);
+    if (key == SP_TitleBarMenuButton)
+        return commonImage(CommonImage::TitleBarIcon);
+    return QWindowsStyle::standardPixmap(id, option, widget);
+}
+
+QIcon CIxoCommonStyle::standardIcon(StandardPixmap id, const QStyleOption* option, const QWidget* widget) const
+{
+    return standardIconImplementation(id, option, widget);
+}
+
+QIcon CIxoCommonStyle::standardIconImplementation(QStyle::StandardPixmap id, const QStyleOption* option,
+                                                  const QWidget* widget) const
+{
+    if (m_tables.icons.contains(id))
+        return iconForLayout(m_tables, id, m_tables.icons.value(id));
+    return QWindowsStyle::standardIcon(id, option, widget);
+}

@@ -1,0 +1,94 @@
+// The Windows layer's style hints and window masks.
+
+#include "UI-WidgetLibrary-Style/Application/platform/win/IxoWindowsStyle.h"
+
+#include "UI-WidgetLibrary/Application/IxoStyleContract.h"
+
+#include <QWidget>
+
+namespace {
+
+int customHintIndex(int hint)
+{
+    return static_cast<int>(static_cast<unsigned>(hint) - static_cast<unsigned>(QStyle::SH_CustomBase));
+}
+
+bool isCustomHint(int hint)
+{
+    return static_cast<unsigned>(hint) >= static_cast<unsigned>(QStyle::SH_CustomBase);
+}
+
+} // namespace
+
+QRegion CIxoWindowsStyle::windowMask(const QString& role, const QRect& rect) const
+{
+    if (role == QLatin1String("window.main"))
+        return cornerMask(rect, {5, 3, 2, 1, 1}, {5, 3, 2, 1, 1}, {5, 3, 2, 1, 1}, {5, 3, 2, 1, 1});
+    if (role == QLatin1String("window.secondary"))
+        return cornerMask(rect, {6, 4, 3, 2, 1, 1}, {}, {6, 4, 3, 2, 1, 1}, {6, 4, 3, 2, 1, 1});
+    if (role == QLatin1String("itemlist"))
+        return cornerMask(rect, {3, 2, 1}, {3, 2, 1}, {3, 2, 1}, {3, 2, 1});
+    if (role == QLatin1String("gradient.dynamic"))
+        return cornerMask(rect, {}, {}, {9, 6, 5, 4, 3, 2, 1, 1, 1}, {9, 6, 5, 4, 3, 2, 1, 1, 1});
+    if (role == QLatin1String("window.dialog") || role == QLatin1String("listpopup.view.frame")
+        || role == QLatin1String("menu.combobox"))
+        return QRegion(rect);
+    return QRegion();
+}
+
+int CIxoWindowsStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                                QStyleHintReturn* returnData) const
+{
+    switch (hint) {
+    case SH_EtchDisabledText:
+        return 0;
+    case SH_ToolTipLabel_Opacity:
+        return 235;
+    case SH_UnderlineShortcut:
+        return CIxoCommonStyle::styleHint(hint, option, widget, returnData) != 0 || m_bAltDown || m_bPopupMnemonics
+                   ? 1
+                   : 0;
+    case SH_WindowFrame_Mask: {
+        if (!widget || !returnData)
+            break;
+        auto* mask = qstyleoption_cast<QStyleHintReturnMask*>(returnData);
+        if (!mask)
+            return 0;
+        const QString role = styleRoleOf(widget);
+        if (role == QLatin1String("menu"))
+            return styleHint(SH_Menu_Mask, option, widget, returnData);
+        const QRegion region = windowMask(role, option ? option->rect : widget->rect());
+        if (region.isEmpty())
+            break;
+        mask->region = region;
+        return 1;
+    }
+    case SH_Menu_Mask: {
+        auto* mask = qstyleoption_cast<QStyleHintReturnMask*>(returnData);
+        if (!mask || (!option && !widget))
+            return 0;
+        mask->region = cornerMask(option ? option->rect : widget->rect(), {}, {}, {2, 1}, {2, 1});
+        return 1;
+    }
+    default:
+        break;
+    }
+    if (!isCustomHint(hint))
+        return CIxoCommonStyle::styleHint(hint, option, widget, returnData);
+
+    switch (customHintIndex(hint)) {
+    case 0:
+        if (auto* size = ixoRecordCast<CPixmapSizeHintReturn*>(returnData)) {
+            if (windowsTables().iconSizes.contains(size->id)) {
+                size->size = windowsTables().iconSizes.value(size->id);
+                return 1;
+            }
+        }
+        break;
+    case 1:
+        return static_cast<int>(tableColor(25).rgb());
+    default:
+        break;
+    }
+    return CIxoCommonStyle::styleHint(hint, option, widget, returnData);
+}
