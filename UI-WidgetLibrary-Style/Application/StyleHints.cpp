@@ -105,6 +105,8 @@ int CIxoCommonStyle::styleHint(StyleHint hint, const QStyleOption* option, const
             }
         }
         return 0;
+    case 5:
+        return answerFontRoleHint(returnData) ? 1 : 0;
     default:
         break;
     }

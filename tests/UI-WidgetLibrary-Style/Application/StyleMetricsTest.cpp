@@ -76,8 +76,9 @@ TEST_F(StyleMetricsTest, MetricsByRoleInBothLayers)
         const int qt = m_qt->pixelMetric(metric, nullptr, widget);
         const QString label = QStringLiteral("metric 0x%1 role \"%2\"").arg(c.metric, 0, 16).arg(QLatin1String(c.role));
         EXPECT_EQ(m_windows->pixelMetric(metric, nullptr, widget), c.windows == -1 ? qt : c.windows) << qPrintable(label);
-        if (c.common != -2)
+        if (c.common != -2) {
             EXPECT_EQ(m_common->pixelMetric(metric, nullptr, widget), c.common == -1 ? qt : c.common) << qPrintable(label);
+        }
     }
 }
 

@@ -87,6 +87,9 @@ int CIxoWindowsStyle::styleHint(StyleHint hint, const QStyleOption* option, cons
         break;
     case 1:
         return static_cast<int>(tableColor(25).rgb());
+    case 5:
+        // The Windows table alone answers on this road.
+        return answerFontRoleHint(returnData) ? 1 : 0;
     default:
         break;
     }
