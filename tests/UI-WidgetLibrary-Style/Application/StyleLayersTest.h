@@ -4,6 +4,7 @@
 
 #include "tests/UI-WidgetLibrary-Style/Application/StyleTest.h"
 
+#include "UI-WidgetLibrary-Style/Application/StyleIds.h"
 #include "UI-WidgetLibrary-Style/Application/platform/win/IxoWindowsStyle.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
