@@ -56,7 +56,7 @@ protected:
         return widget;
     }
 
-    static QStyle::PixelMetric custom(int n) { return QStyle::PixelMetric(QStyle::PM_CustomBase + n); }
+    static QStyle::PixelMetric customMetric(int n) { return QStyle::PixelMetric(QStyle::PM_CustomBase + n); }
 
     std::unique_ptr<CIxoWindowsStyle> m_windows;
     std::unique_ptr<CIxoCommonStyle> m_common;

@@ -107,11 +107,11 @@ TEST_F(StyleMetricsTest, LanguageChangesFontAndLayoutMetrics)
     for (const auto& c : cases) {
         setCurrentLanguageSetting(QLatin1String(c.language));
         makeStyles();
-        EXPECT_EQ(m_windows->pixelMetric(custom(11)), c.windows11) << c.language;
-        EXPECT_EQ(m_windows->pixelMetric(custom(12)), c.windows11 - 1) << c.language;
-        EXPECT_EQ(m_common->pixelMetric(custom(11)), c.common11) << c.language;
-        EXPECT_EQ(m_windows->pixelMetric(custom(28)), c.windows28) << c.language;
-        EXPECT_EQ(m_windows->pixelMetric(custom(29)), c.windows29) << c.language;
+        EXPECT_EQ(m_windows->pixelMetric(customMetric(11)), c.windows11) << c.language;
+        EXPECT_EQ(m_windows->pixelMetric(customMetric(12)), c.windows11 - 1) << c.language;
+        EXPECT_EQ(m_common->pixelMetric(customMetric(11)), c.common11) << c.language;
+        EXPECT_EQ(m_windows->pixelMetric(customMetric(28)), c.windows28) << c.language;
+        EXPECT_EQ(m_windows->pixelMetric(customMetric(29)), c.windows29) << c.language;
     }
 }
 
@@ -189,22 +189,22 @@ TEST_F(StyleMetricsTest, ArrowToolTipOffsetAndDepth)
     for (const auto& c : cases) {
         option.orientation = c.orientation;
         option.alignment = c.alignment;
-        EXPECT_EQ(m_windows->pixelMetric(custom(7), &option), c.windowsOffset) << c.orientation << " " << int(c.alignment);
-        EXPECT_EQ(m_common->pixelMetric(custom(7), &option), c.commonOffset) << c.orientation << " " << int(c.alignment);
-        EXPECT_EQ(m_windows->pixelMetric(custom(18), &option), c.depth);
+        EXPECT_EQ(m_windows->pixelMetric(customMetric(7), &option), c.windowsOffset) << c.orientation << " " << int(c.alignment);
+        EXPECT_EQ(m_common->pixelMetric(customMetric(7), &option), c.commonOffset) << c.orientation << " " << int(c.alignment);
+        EXPECT_EQ(m_windows->pixelMetric(customMetric(18), &option), c.depth);
     }
     // A plain option is not an arrow tool tip.
     QStyleOption plain;
-    EXPECT_EQ(m_windows->pixelMetric(custom(18), &plain), m_qt->pixelMetric(custom(18), &plain));
+    EXPECT_EQ(m_windows->pixelMetric(customMetric(18), &plain), m_qt->pixelMetric(customMetric(18), &plain));
 }
 
 TEST_F(StyleMetricsTest, FullScreenToolBarSizes)
 {
     CFullScreenToolBarStyleOption bar;
     bar.mode = 0;
-    EXPECT_EQ(m_windows->pixelMetric(custom(22), &bar), 32 + 32 + 32 + 320 + 32 + 32);
+    EXPECT_EQ(m_windows->pixelMetric(customMetric(22), &bar), 32 + 32 + 32 + 320 + 32 + 32);
     bar.mode = 1;
-    EXPECT_EQ(m_windows->pixelMetric(custom(22), &bar), 32 + 32 + 320 + 32 + 32);
+    EXPECT_EQ(m_windows->pixelMetric(customMetric(22), &bar), 32 + 32 + 320 + 32 + 32);
 
     QStyleOption option;
     EXPECT_EQ(m_windows->pixelMetric(QStyle::PM_SmallIconSize, &option, roled(QStringLiteral("button.fullscreen_toolbar.next"))), 32);
