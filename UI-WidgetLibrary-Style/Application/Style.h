@@ -7,6 +7,7 @@
 #include "UI-WidgetLibrary-Style/Application/CommonStyleImages.h"
 #include "UI-WidgetLibrary-Style/Application/FontRoles.h"
 #include "UI-WidgetLibrary-Style/Application/StyleImageLoading.h"
+#include "UI-WidgetLibrary-Style/Application/StyleRules.h"
 
 #include <QtWidgets/private/qwindowsstyle_p.h>
 
@@ -107,6 +108,8 @@ public:
     static QRegion cornerMask(const QRect& rect, const QVector<int>& topLeft, const QVector<int>& topRight,
                               const QVector<int>& bottomLeft, const QVector<int>& bottomRight);
 protected:
+    // The images the tool-tip metrics measure in this layer.
+    StyleRules::ToolTipImages toolTipImages() const;
     // The groove or handle of a slider, leaving room for the widget's
     // "minimumIcon" and "maximumIcon" pixmaps; mirrored.
     QRect sliderRect(const QStyleOptionSlider& slider, SubControl subControl, const QWidget* widget) const;

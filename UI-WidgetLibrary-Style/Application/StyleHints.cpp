@@ -1,6 +1,7 @@
 // The common layer's style hints and window masks.
 
 #include "UI-WidgetLibrary-Style/Application/Style.h"
+#include "UI-WidgetLibrary-Style/Application/StyleRules.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
 #include <QWidget>
@@ -84,12 +85,8 @@ int CIxoCommonStyle::styleHint(StyleHint hint, const QStyleOption* option, const
 
     switch (customHintIndex(hint)) {
     case 0:
-        if (auto* size = ixoRecordCast<CPixmapSizeHintReturn*>(returnData)) {
-            if (m_tables.iconSizes.contains(size->id)) {
-                size->size = m_tables.iconSizes.value(size->id);
-                return 1;
-            }
-        }
+        if (StyleRules::answerPixmapSize(m_tables.iconSizes, returnData))
+            return 1;
         break;
     case 1:
         return static_cast<int>(tableColor(25).rgb());

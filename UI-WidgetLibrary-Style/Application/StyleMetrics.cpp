@@ -55,7 +55,11 @@ int CIxoCommonStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     if (!isCustom(metric, PM_CustomBase))
         return QWindowsStyle::pixelMetric(metric, option, widget);
 
-    switch (customIndex(metric)) {
+    const int n = customIndex(metric);
+    int toolTip = 0;
+    if (StyleRules::toolTipMetric(n, option, toolTipImages(), &toolTip))
+        return toolTip;
+    switch (n) {
     case 0:
         return 100;
     case 1:
@@ -66,17 +70,6 @@ int CIxoCommonStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
         return 65;
     case 4:
         return commonImage(PhonePaneBall).height();
-    case 5:
-        return commonImage(ActionToolTipPointer).height();
-    case 6:
-        return commonImage(ActionToolTipPointer).width() + commonImage(ActionToolTipRight).width()
-               + commonImage(ActionToolTipLeft).width();
-    case 7:
-        if (const auto* arrow = ixoRecordCast<const CIxoStyleOptionArrowToolTip*>(option)) {
-            return StyleRules::arrowToolTipOffset(*arrow, commonImage(ToolTipArrowUp).width(),
-                                                  commonImage(ToolTipArrowLeft).height(), tableMargins(8));
-        }
-        break;
     case 8:
         return commonImage(PaneHeaderBackground).height();
     case 9:
@@ -97,10 +90,6 @@ int CIxoCommonStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
         return 8;
     case 17:
         return 15;
-    case 18:
-        if (const auto* arrow = ixoRecordCast<const CIxoStyleOptionArrowToolTip*>(option))
-            return arrow->orientation == Qt::Vertical ? 7 : 3;
-        break;
     case 19:
         return 12;
     case 20:
@@ -113,6 +102,13 @@ int CIxoCommonStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
         break;
     }
     return QWindowsStyle::pixelMetric(metric, option, widget);
+}
+
+StyleRules::ToolTipImages CIxoCommonStyle::toolTipImages() const
+{
+    return {commonImage(ActionToolTipPointer).size(), commonImage(ActionToolTipLeft).size(),
+            commonImage(ActionToolTipRight).size(),   commonImage(ToolTipArrowUp).size(),
+            commonImage(ToolTipArrowLeft).size(),     tableMargins(8)};
 }
 
 QSize CIxoCommonStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contentsSize,

@@ -41,6 +41,40 @@ int arrowToolTipOffset(const CIxoStyleOptionArrowToolTip& option, int arrowUpWid
     return (option.alignment & Qt::AlignTop) ? margins.top() - d : d - margins.bottom();
 }
 
+bool toolTipMetric(int n, const QStyleOption* option, const ToolTipImages& images, int* value)
+{
+    const auto* arrow = ixoRecordCast<const CIxoStyleOptionArrowToolTip*>(option);
+    switch (n) {
+    case 5:
+        *value = images.pointer.height();
+        return true;
+    case 6:
+        *value = images.pointer.width() + images.right.width() + images.left.width();
+        return true;
+    case 7:
+        if (!arrow)
+            return false;
+        *value = arrowToolTipOffset(*arrow, images.arrowUp.width(), images.arrowLeft.height(), images.arrowedMargins);
+        return true;
+    case 18:
+        if (!arrow)
+            return false;
+        *value = arrow->orientation == Qt::Vertical ? 7 : 3;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool answerPixmapSize(const QMap<int, QSize>& iconSizes, QStyleHintReturn* returnData)
+{
+    auto* record = ixoRecordCast<CPixmapSizeHintReturn*>(returnData);
+    if (!record || !iconSizes.contains(record->id))
+        return false;
+    record->size = iconSizes.value(record->id);
+    return true;
+}
+
 QRect centred(const QSize& size, const QRect& area)
 {
     QRect rect(QPoint(0, 0), size);

@@ -2,6 +2,7 @@
 // Size and placement rules that both style layers apply, each with its own
 // images and margins. Pure functions of their arguments.
 
+#include <QMap>
 #include <QMargins>
 #include <QRect>
 #include <QSize>
@@ -9,6 +10,7 @@
 #include <QStyle>
 
 class CIxoStyleOptionArrowToolTip;
+class QStyleHintReturn;
 class QStyleOption;
 class QStyleOptionProgressBar;
 
@@ -22,6 +24,21 @@ int toolBarStateIndex(QStyle::State state);
 // margins the arrowed frame's nine-slice borders.
 int arrowToolTipOffset(const CIxoStyleOptionArrowToolTip& option, int arrowUpWidth, int arrowLeftHeight,
                        const QMargins& margins);
+
+// The images the tool-tip metrics measure, from one layer.
+struct ToolTipImages {
+    QSize pointer, left, right; // action tool tip
+    QSize arrowUp, arrowLeft;   // arrow tool tip
+    QMargins arrowedMargins;    // nine-slice borders of the arrowed frame
+};
+
+// The library's tool-tip metrics (custom 5, 6, 7 and 18) into *value; false
+// for other metrics and for the arrow metrics without an arrow tool-tip option.
+bool toolTipMetric(int n, const QStyleOption* option, const ToolTipImages& images, int* value);
+
+// The pixmap-size query (a CPixmapSizeHintReturn) answered from an icon size
+// table; false when the record is missing or the table has no row for its id.
+bool answerPixmapSize(const QMap<int, QSize>& iconSizes, QStyleHintReturn* returnData);
 
 // A rectangle of the size centred on the area.
 QRect centred(const QSize& size, const QRect& area);

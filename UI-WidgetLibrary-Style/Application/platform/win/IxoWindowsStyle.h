@@ -89,6 +89,7 @@ public Q_SLOTS:
                                      const QWidget* widget = nullptr) const;
 
 private:
+    StyleRules::ToolTipImages toolTipImages() const;
     QPixmap waitAnimationFrame(const QStyleOption* option) const;
     QRect scrollBarSubControlRect(const QStyleOptionComplex* option, SubControl subControl,
                                   const QWidget* widget) const;

@@ -2,6 +2,7 @@
 
 #include "UI-WidgetLibrary-Style/Application/platform/win/IxoWindowsStyle.h"
 
+#include "UI-WidgetLibrary-Style/Application/StyleRules.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
 #include <QWidget>
@@ -78,12 +79,8 @@ int CIxoWindowsStyle::styleHint(StyleHint hint, const QStyleOption* option, cons
 
     switch (customHintIndex(hint)) {
     case 0:
-        if (auto* size = ixoRecordCast<CPixmapSizeHintReturn*>(returnData)) {
-            if (windowsTables().iconSizes.contains(size->id)) {
-                size->size = windowsTables().iconSizes.value(size->id);
-                return 1;
-            }
-        }
+        if (StyleRules::answerPixmapSize(windowsTables().iconSizes, returnData))
+            return 1;
         break;
     case 1:
         return static_cast<int>(tableColor(25).rgb());

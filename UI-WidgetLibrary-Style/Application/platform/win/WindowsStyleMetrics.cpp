@@ -104,20 +104,13 @@ int CIxoWindowsStyle::pixelMetric(PixelMetric metric, const QStyleOption* option
     if (!isCustomMetric(metric))
         return CIxoCommonStyle::pixelMetric(metric, option, widget);
 
-    switch (customIndex(metric)) {
+    const int n = customIndex(metric);
+    int toolTip = 0;
+    if (StyleRules::toolTipMetric(n, option, toolTipImages(), &toolTip))
+        return toolTip;
+    switch (n) {
     case 2:
         return 8;
-    case 5:
-        return windowsImage(ActionToolTipPointer).height();
-    case 6:
-        return windowsImage(ActionToolTipPointer).width() + windowsImage(ActionToolTipRight).width()
-               + windowsImage(ActionToolTipLeft).width();
-    case 7:
-        if (const auto* arrow = ixoRecordCast<const CIxoStyleOptionArrowToolTip*>(option)) {
-            return StyleRules::arrowToolTipOffset(*arrow, windowsImage(ToolTipArrowUp).width(),
-                                                  windowsImage(ToolTipArrowLeft).height(), tableMargins(8));
-        }
-        break;
     case 8:
         return windowsImage(PaneHeaderGradient).height();
     case 10:
@@ -132,10 +125,6 @@ int CIxoWindowsStyle::pixelMetric(PixelMetric metric, const QStyleOption* option
         return windowsImage(HoverHandle).width();
     case 17:
         return 7;
-    case 18:
-        if (const auto* arrow = ixoRecordCast<const CIxoStyleOptionArrowToolTip*>(option))
-            return arrow->orientation == Qt::Vertical ? 7 : 3;
-        break;
     case 19:
         return 12;
     case 20:
@@ -159,6 +148,13 @@ int CIxoWindowsStyle::pixelMetric(PixelMetric metric, const QStyleOption* option
         break;
     }
     return CIxoCommonStyle::pixelMetric(metric, option, widget);
+}
+
+StyleRules::ToolTipImages CIxoWindowsStyle::toolTipImages() const
+{
+    return {windowsImage(ActionToolTipPointer).size(), windowsImage(ActionToolTipLeft).size(),
+            windowsImage(ActionToolTipRight).size(),   windowsImage(ToolTipArrowUp).size(),
+            windowsImage(ToolTipArrowLeft).size(),     tableMargins(8)};
 }
 
 int CIxoWindowsStyle::scrollBarMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
