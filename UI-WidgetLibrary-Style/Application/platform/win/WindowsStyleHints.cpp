@@ -23,16 +23,10 @@ bool isCustomHint(int hint)
 
 QRegion CIxoWindowsStyle::windowMask(const QString& role, const QRect& rect) const
 {
+    // The other roles' masks are the common layer's.
     if (role == QLatin1String("window.main"))
         return cornerMask(rect, {5, 3, 2, 1, 1}, {5, 3, 2, 1, 1}, {5, 3, 2, 1, 1}, {5, 3, 2, 1, 1});
-    if (role == QLatin1String("window.secondary"))
-        return cornerMask(rect, {6, 4, 3, 2, 1, 1}, {}, {6, 4, 3, 2, 1, 1}, {6, 4, 3, 2, 1, 1});
-    if (role == QLatin1String("itemlist"))
-        return cornerMask(rect, {3, 2, 1}, {3, 2, 1}, {3, 2, 1}, {3, 2, 1});
-    if (role == QLatin1String("gradient.dynamic"))
-        return cornerMask(rect, {}, {}, {9, 6, 5, 4, 3, 2, 1, 1, 1}, {9, 6, 5, 4, 3, 2, 1, 1, 1});
-    if (role == QLatin1String("window.dialog") || role == QLatin1String("listpopup.view.frame")
-        || role == QLatin1String("menu.combobox"))
+    if (role == QLatin1String("window.dialog"))
         return QRegion(rect);
     return QRegion();
 }
