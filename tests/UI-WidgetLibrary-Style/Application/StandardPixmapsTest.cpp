@@ -74,8 +74,12 @@ TEST_F(StandardPixmapsTest, WhatTheInstallerGetsById)
     }
     // Qt's own ids that no table holds come from Qt.
     EXPECT_FALSE(windowsPixmap(QStyle::SP_MessageBoxWarning).isNull());
-    // The common layer's information row is its own 12 x 13 icon.
+    // The common layer's information row is its own 12 x 13 icon; its slots
+    // answer the ids it has no row for.
     EXPECT_EQ(commonPixmap(custom(0x31)).size(), QSize(12, 13));
+    EXPECT_EQ(imageOf(commonPixmap(0)), fileImage("MainWindow/titleBarIcon.png"));
+    EXPECT_EQ(imageOf(commonPixmap(custom(0x18))), fileImage("Backgrounds/textHighlightBubble.png"));
+    EXPECT_EQ(imageOf(commonPixmap(custom(0x1F))), fileImage("Bridge/BrandStripe.png"));
 }
 
 TEST_F(StandardPixmapsTest, ShadowImageByRole)
