@@ -3,7 +3,13 @@
 
 #include "tests/UI-WidgetLibrary-Style/Application/StyleLayersTest.h"
 
+#include "tests/support/widgets/WidgetScreenshot.h"
+
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+
+#include <iterator>
 #include <QStyleOption>
 
 namespace {
@@ -178,6 +184,41 @@ TEST_F(StyleHintsTest, MaskQueriesWithoutWhatTheyNeed)
     QStyleHintReturnMask unknown;
     EXPECT_EQ(m_windows->styleHint(QStyle::SH_WindowFrame_Mask, &option, roled(QStringLiteral("frame")), &unknown),
               m_qt->styleHint(QStyle::SH_WindowFrame_Mask, &option, roled(QStringLiteral("frame")), &unknown));
+}
+
+} // namespace
+
+namespace {
+
+// The masks of a few window roles side by side, magnified, so that a person
+// can judge the corners.
+TEST_F(StyleHintsTest, PictureOfWindowCorners)
+{
+    const char* const roles[] = {"window.main", "window.secondary", "itemlist", "gradient.dynamic", "menu"};
+    const int scale = 6;
+    const QSize window(24, 24);
+    QPixmap sheet((window.width() + 2) * scale * int(std::size(roles)), window.height() * scale);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    int x = 0;
+    for (const char* role : roles) {
+        QStyleOption option;
+        option.rect = QRect(QPoint(0, 0), window);
+        QStyleHintReturnMask mask;
+        ASSERT_EQ(m_windows->styleHint(QStyle::SH_WindowFrame_Mask, &option, roled(QLatin1String(role)), &mask), 1) << role;
+        for (int row = 0; row < window.height(); ++row) {
+            for (int column = 0; column < window.width(); ++column) {
+                if (mask.region.contains(QPoint(column, row)))
+                    painter.fillRect(x + column * scale, row * scale, scale, scale, QColor(40, 70, 110));
+            }
+        }
+        x += (window.width() + 2) * scale;
+    }
+    painter.end();
+    QLabel label;
+    label.setPixmap(sheet);
+    label.resize(sheet.size());
+    EXPECT_TRUE(saveScreenshot(&label, QStringLiteral("masks")));
 }
 
 } // namespace
