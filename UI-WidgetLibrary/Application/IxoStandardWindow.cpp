@@ -18,6 +18,7 @@
 #include <QStyleHintReturnMask>
 #include <QStyleOption>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cstdlib>
 #include <memory>
@@ -330,6 +331,33 @@ void CIxoStandardWindow::restoreTo(const QRect& geometry)
                  SWP_NOZORDER);
 }
 
+// Windows itself places a maximised or restored window; a window system
+// without a window manager (a bare X server) leaves it where it was, so the
+// window takes the place it asks for in its min-max info, or its normal
+// geometry, itself.
+void CIxoStandardWindow::placeAsMaximised()
+{
+    const HWND hwnd = ixoNativeWindow(this);
+    MINMAXINFO info;
+    MSG ask{hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info)};
+    long result = 0;
+    if (!winEvent(&ask, &result))
+        return;
+    const QRect target(info.ptMaxPosition.x, info.ptMaxPosition.y, info.ptMaxSize.x, info.ptMaxSize.y);
+    if (target.isValid() && frameGeometry() != target)
+        SetWindowPos(hwnd, nullptr, target.x(), target.y(), target.width(), target.height(), SWP_NOZORDER);
+}
+
+void CIxoStandardWindow::placeAsNormal()
+{
+    const QRect normal = normalGeometry();
+    if (!normal.isValid() || geometry() == normal || (windowState() & Qt::WindowMaximized))
+        return;
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QRect target = normal.marginsAdded(frame);
+    SetWindowPos(ixoNativeWindow(this), nullptr, target.x(), target.y(), target.width(), target.height(), SWP_NOZORDER);
+}
+
 void CIxoStandardWindow::startSystemCommand(WPARAM command)
 {
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
@@ -352,6 +380,7 @@ void CIxoStandardWindow::onTitleButtonClicked(int buttonId)
         if (d->isCompositionEnabled())
             m_restoreGeometry = geometry();
         showMaximized();
+        placeAsMaximised();
         break;
     case CIxoCaptionMenuBar::Restore: {
         const Qt::WindowStates state = windowState();
@@ -372,6 +401,7 @@ void CIxoStandardWindow::onTitleButtonClicked(int buttonId)
             }
         }
         showNormal();
+        placeAsNormal();
         break;
     }
     case CIxoCaptionMenuBar::Move:

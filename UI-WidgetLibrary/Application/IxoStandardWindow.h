@@ -65,6 +65,8 @@ private:
     QRect layerGeometry() const;
     void refreshCaption(bool blocked);
     void restoreTo(const QRect& geometry);
+    void placeAsMaximised();
+    void placeAsNormal();
     void startSystemCommand(WinWindows::WPARAM command);
 
     bool onGetMinMaxInfo(WinWindows::MINMAXINFO* info);
