@@ -23,6 +23,13 @@ namespace {
 const Qt::WindowFlags kMinimiseOnly = Qt::Window | Qt::WindowMinimizeButtonHint;
 const Qt::WindowFlags kResizable = Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
 
+// The fake's journal line of a SetWindowPos to the rectangle without a
+// z-order change.
+QString moveWithoutZOrder(const QRect& r)
+{
+    return QStringLiteral("SetWindowPos %1 %2 %3 %4 0x4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 class CClosableWindow : public CIxoStandardWindow {
 public:
     using CIxoStandardWindow::CIxoStandardWindow;
@@ -287,11 +294,7 @@ TEST_F(StandardWindowTest, RestoreWithCompositionMovesTheWindowBackToWhereItWas)
     click(window, Command::Restore);
     EXPECT_FALSE(window.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
     EXPECT_EQ(windows.fake.journal.filter(QStringLiteral("SetWindowPos")),
-              QStringList{QStringLiteral("SetWindowPos %1 %2 %3 %4 0x4")
-                              .arg(normal.x())
-                              .arg(normal.y())
-                              .arg(normal.width())
-                              .arg(normal.height())});
+              QStringList{moveWithoutZOrder(normal)});
 
     // The saved geometry is used once.
     window.showMaximized();
@@ -321,11 +324,7 @@ TEST_F(StandardWindowTest, RestoreAfterACaptionDragOffScreenUsesTheDraggedFromGe
     windows.fake.journal.clear();
     click(window, Command::Restore);
     EXPECT_EQ(windows.fake.journal.filter(QStringLiteral("SetWindowPos")),
-              QStringList{QStringLiteral("SetWindowPos %1 %2 %3 %4 0x4")
-                              .arg(before.x())
-                              .arg(before.y())
-                              .arg(before.width())
-                              .arg(before.height())});
+              QStringList{moveWithoutZOrder(before)});
 }
 
 TEST_F(StandardWindowTest, MoveAndSizeCommandsGoToTheWindowSystemUnlessMaximised)
