@@ -20,11 +20,12 @@ CIxoResizeFrame::CIxoResizeFrame(QObject* parent)
 
 CIxoResizeFrame::~CIxoResizeFrame()
 {
+    if (!m_pFrame)
+        return;
     m_pFrame->removeEventFilter(this);
     // Never attached: nobody else owns the ring.
     if (!m_pFrame->parent())
-        delete m_pFrame;
-    m_pFrame = nullptr;
+        delete m_pFrame.data();
 }
 
 void CIxoResizeFrame::attach(QWidget* window)

@@ -7,8 +7,9 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
+#include <QWidget>
 
-class QWidget;
 
 class CIxoResizeFrame : public QObject
 {
@@ -41,8 +42,9 @@ private:
     void resizeStep(const QPoint& globalPos, Qt::MouseButtons buttons);
     bool windowSystemCanResize() const;
 
-    QWidget* m_pWindow = nullptr;
-    QWidget* m_pFrame = nullptr;
+    QPointer<QWidget> m_pWindow;
+    // Dies with the window it was attached to, which may go first.
+    QPointer<QWidget> m_pFrame;
     const int m_borderWidth = 2;
     const int m_gripSize = 18;
     bool m_bResizable = false;

@@ -4,6 +4,7 @@
 
 #include "UI-WidgetLibrary/Application/IxoCaptionMenuBar.h"
 #include "UI-WidgetLibrary/Application/IxoDwmFunctions.h"
+#include "UI-WidgetLibrary/Application/IxoMoveSizeLoop.h"
 #include "UI-WidgetLibrary/Application/IxoNativeWindow.h"
 #include "UI-WidgetLibrary/Application/IxoResizeFrame.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
@@ -363,7 +364,8 @@ void CIxoStandardWindow::startSystemCommand(WPARAM command)
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
         return;
     ReleaseCapture();
-    PostMessage(ixoNativeWindow(this), WM_SYSCOMMAND, command, 0);
+    if (!PostMessage(ixoNativeWindow(this), WM_SYSCOMMAND, command, 0))
+        CIxoMoveSizeLoop::start(this, command == SC_MOVE ? CIxoMoveSizeLoop::Move : CIxoMoveSizeLoop::Size);
 }
 
 void CIxoStandardWindow::onTitleButtonClicked(int buttonId)

@@ -230,4 +230,11 @@ TEST_F(ResizeFrameTest, ARingNeverAttachedIsDeletedWithTheFrame)
         EXPECT_FALSE(owned.isNull());
     }
     EXPECT_TRUE(owned.isNull());
+
+    // The window (and the ring with it) may go before the frame object.
+    CIxoResizeFrame outliving;
+    auto* shortLived = new QWidget;
+    outliving.attach(shortLived);
+    delete shortLived;
+    EXPECT_EQ(outliving.frameWidget(), nullptr);
 }

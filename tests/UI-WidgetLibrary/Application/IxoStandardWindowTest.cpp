@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSizeGrip>
 
@@ -345,4 +346,48 @@ TEST_F(StandardWindowTest, MoveAndSizeCommandsGoToTheWindowSystemUnlessMaximised
     window.captionMenuBar()->commandAction(Command::Move)->setEnabled(true);
     click(window, Command::Move);
     EXPECT_TRUE(windows.fake.journal.isEmpty());
+}
+
+TEST_F(StandardWindowTest, WhereTheWindowSystemCannotTheWindowMenuMovesAndSizesTheWindowItself)
+{
+    struct Case {
+        const char* name;
+        int command;
+        QPoint firstStep;
+        int arrowKey;
+        QRect (*expected)(const QRect& start);
+    };
+    const Case cases[] = {
+        {"move", Command::Move, QPoint(30, 20), Qt::Key_Right,
+         [](const QRect& r) { return r.translated(30 + 8, 20); }},
+        {"size", Command::Size, QPoint(30, 20), Qt::Key_Down,
+         [](const QRect& r) { return QRect(r.topLeft(), r.size() + QSize(30, 20 + 8)); }},
+    };
+    windows.fake.systemMoveWorks = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CIxoStandardWindow window(nullptr, kResizable);
+        fill(window);
+        show(window);
+        const QRect start = window.geometry();
+        const QPoint pointer = QCursor::pos();
+
+        click(window, c.command);
+        sendMouseAt(&window, QEvent::MouseMove, pointer + c.firstStep, Qt::NoButton, Qt::NoButton);
+        QKeyEvent arrow(QEvent::KeyPress, c.arrowKey, Qt::NoModifier);
+        QApplication::sendEvent(&window, &arrow);
+        EXPECT_EQ(window.geometry(), c.expected(start));
+
+        // A click ends it; later moves leave the window alone.
+        sendMouseAt(&window, QEvent::MouseButtonPress, pointer + c.firstStep, Qt::LeftButton, Qt::LeftButton);
+        sendMouseAt(&window, QEvent::MouseMove, pointer + QPoint(200, 200), Qt::NoButton, Qt::NoButton);
+        EXPECT_EQ(window.geometry(), c.expected(start));
+
+        // Escape puts the window back.
+        click(window, c.command);
+        sendMouseAt(&window, QEvent::MouseMove, pointer + QPoint(50, 50), Qt::NoButton, Qt::NoButton);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&window, &escape);
+        EXPECT_EQ(window.geometry(), c.expected(start));
+    }
 }
