@@ -175,6 +175,36 @@ TEST_F(ResizeFrameTest, ResizesTheWindowItselfWhereTheWindowSystemCannot)
     }
 }
 
+TEST_F(ResizeFrameTest, ResizesItselfFromEveryEdgeAndCorner)
+{
+    // The pointer moves by (+20, +10) from each grab point; the opposite
+    // edges stay where they are.
+    struct Case {
+        QPoint grab;
+        QMargins change; // how far each edge moves outwards
+    };
+    const Case cases[] = {
+        {QPoint(0, 0), QMargins(-20, -10, 0, 0)},    {QPoint(200, 0), QMargins(0, -10, 0, 0)},
+        {QPoint(399, 0), QMargins(0, -10, 20, 0)},   {QPoint(399, 150), QMargins(0, 0, 20, 0)},
+        {QPoint(399, 299), QMargins(0, 0, 20, 10)},  {QPoint(200, 299), QMargins(0, 0, 0, 10)},
+        {QPoint(0, 299), QMargins(-20, 0, 0, 10)},   {QPoint(0, 150), QMargins(-20, 0, 0, 0)},
+    };
+    windows.fake.systemResizeWorks = false;
+    showWindow();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.grab.x() << "," << c.grab.y());
+        window.setGeometry(200, 150, 400, 300);
+        QApplication::processEvents();
+        const QRect before = window.geometry();
+        const QPoint start = ring()->mapToGlobal(c.grab);
+        hoverTo(ring(), c.grab);
+        press(ring(), c.grab);
+        dragToGlobal(ring(), start + QPoint(20, 10));
+        sendMouseAt(ring(), QEvent::MouseButtonRelease, start + QPoint(20, 10), Qt::LeftButton, Qt::NoButton);
+        EXPECT_EQ(window.geometry(), before.marginsAdded(c.change));
+    }
+}
+
 TEST_F(ResizeFrameTest, KeepsToTheWindowsSizeLimitsAndTheHeldButton)
 {
     windows.fake.systemResizeWorks = false;

@@ -19,6 +19,14 @@ constexpr int kBorder = 8;
 
 using ScreenSetup = std::function<void(CFakeWindowSystem&)>;
 
+QStringList warnings;
+
+void collectWarning(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtWarningMsg)
+        warnings << text;
+}
+
 void autoHide(CFakeWindowSystem& fake, UINT edge, const RECT& bar)
 {
     fake.screens[0].work = fake.screens[0].monitor;
@@ -303,8 +311,13 @@ TEST_F(StandardWindowMessagesTest, ShowingOffersMaximiseWithoutCompositionOnSeve
         const HWND hwnd = makeWindow(c.version, c.composition);
         windows.fake.window(hwnd).style = WS_POPUP;
         windows.fake.window(hwnd).setWindowLongFails = c.refuses;
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(&collectWarning);
         EXPECT_FALSE(send(hwnd, WM_SHOWWINDOW, 1, 0));
+        qInstallMessageHandler(previous);
         EXPECT_EQ(bool(windows.fake.window(hwnd).style & WS_MAXIMIZEBOX), c.maximiseBox);
+        // A refusal is reported, never passed over in silence.
+        EXPECT_EQ(warnings.filter(QStringLiteral("refused the maximise box")).size(), c.refuses ? 1 : 0);
     }
 }
 

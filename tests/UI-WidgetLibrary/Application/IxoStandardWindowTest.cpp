@@ -391,3 +391,32 @@ TEST_F(StandardWindowTest, WhereTheWindowSystemCannotTheWindowMenuMovesAndSizesT
         EXPECT_EQ(window.geometry(), c.expected(start));
     }
 }
+
+TEST_F(StandardWindowTest, DraggingTheCaptionMovesTheWindow)
+{
+    struct Case {
+        const char* name;
+        bool systemMoveWorks;
+        QPoint moved;
+    };
+    const Case cases[] = {
+        {"by the window system", true, QPoint(0, 0)},
+        {"by itself where the window system cannot", false, QPoint(60, 30)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        windows.fake.systemMoveWorks = c.systemMoveWorks;
+        windows.fake.journal.clear();
+        CIxoStandardWindow window(nullptr, kMinimiseOnly);
+        fill(window);
+        show(window);
+        const QPoint before = window.pos();
+        CIxoCaptionMenuBar* caption = window.captionMenuBar();
+        const QPoint start = caption->mapToGlobal(QPoint(40, 10));
+        press(caption, QPoint(40, 10));
+        dragToGlobal(caption, start + QPoint(60, 30));
+        sendMouseAt(caption, QEvent::MouseButtonRelease, start + QPoint(60, 30), Qt::LeftButton, Qt::NoButton);
+        EXPECT_TRUE(windows.fake.journal.contains(QStringLiteral("SystemMove")));
+        EXPECT_EQ(window.pos(), before + c.moved);
+    }
+}
