@@ -329,3 +329,35 @@ TEST_F(StandardWindowMessagesTest, OtherMessagesGoToTheWindowBase)
     EXPECT_FALSE(send(hwnd, WM_NCCALCSIZE, 0, 0));
     EXPECT_FALSE(send(hwnd, WM_MOUSEMOVE, 0, 0));
 }
+
+TEST_F(StandardWindowMessagesTest, WithoutAMonitorTheMessagesChangeNothingButTheMinimumSize)
+{
+    for (bool composition : {false, true}) {
+        SCOPED_TRACE(composition);
+        const HWND hwnd = makeWindow(WV_WINDOWS7, composition, [](CFakeWindowSystem& f) { f.screens.clear(); });
+        windows.fake.window(hwnd).style |= WS_MAXIMIZE;
+        MINMAXINFO info;
+        info.ptMaxSize = POINT{111, 222};
+        info.ptMaxPosition = POINT{3, 4};
+        EXPECT_TRUE(send(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info)));
+        EXPECT_EQ(info.ptMaxSize.x, 111);
+        EXPECT_EQ(info.ptMaxSize.y, 222);
+        EXPECT_EQ(info.ptMaxPosition.x, 3);
+        EXPECT_EQ(info.ptMaxPosition.y, 4);
+        EXPECT_EQ(info.ptMinTrackSize.x, 320);
+
+        WINDOWPOS pos;
+        pos.x = 0;
+        pos.y = 0;
+        pos.cx = 960;
+        pos.cy = 1040;
+        EXPECT_FALSE(send(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos)));
+        EXPECT_EQ(pos.x, 0);
+        EXPECT_EQ(pos.y, 0);
+        EXPECT_EQ(pos.cy, 1040);
+
+        windows.fake.journal.clear();
+        EXPECT_FALSE(send(hwnd, WM_MOVE, 0, 0));
+        EXPECT_TRUE(windows.fake.journal.filter(QStringLiteral("SetWindowPos")).isEmpty());
+    }
+}
