@@ -89,6 +89,17 @@ protected:
         QApplication::processEvents();
     }
 
+    // Drags the caption's title area by the distance with the left button.
+    void dragCaption(CIxoStandardWindow& window, const QPoint& distance)
+    {
+        CIxoCaptionMenuBar* caption = window.captionMenuBar();
+        const QPoint grab(40, 10);
+        const QPoint start = caption->mapToGlobal(grab);
+        press(caption, grab);
+        dragToGlobal(caption, start + distance);
+        sendMouseAt(caption, QEvent::MouseButtonRelease, start + distance, Qt::LeftButton, Qt::NoButton);
+    }
+
     WindowSystemTestControl::ScopedFake windows;
     CCaptionTestStyle* style = nullptr;
 };
@@ -313,12 +324,9 @@ TEST_F(StandardWindowTest, RestoreAfterACaptionDragOffScreenUsesTheDraggedFromGe
     fill(window);
     show(window);
     const QRect before = window.geometry();
-    CIxoCaptionMenuBar* caption = window.captionMenuBar();
-    const QPoint start = caption->mapToGlobal(QPoint(40, 10));
-    press(caption, QPoint(40, 10));
-    dragToGlobal(caption, start + QPoint(60, 30));
-    sendMouseAt(caption, QEvent::MouseButtonRelease, start + QPoint(60, 30), Qt::LeftButton, Qt::NoButton);
-    EXPECT_EQ(window.pos(), before.topLeft() - window.geometry().topLeft() + window.pos() + QPoint(60, 30));
+    const QPoint beforePos = window.pos();
+    dragCaption(window, QPoint(60, 30));
+    EXPECT_EQ(window.pos(), beforePos + QPoint(60, 30));
 
     window.showMaximized();
     QApplication::processEvents();
@@ -411,11 +419,7 @@ TEST_F(StandardWindowTest, DraggingTheCaptionMovesTheWindow)
         fill(window);
         show(window);
         const QPoint before = window.pos();
-        CIxoCaptionMenuBar* caption = window.captionMenuBar();
-        const QPoint start = caption->mapToGlobal(QPoint(40, 10));
-        press(caption, QPoint(40, 10));
-        dragToGlobal(caption, start + QPoint(60, 30));
-        sendMouseAt(caption, QEvent::MouseButtonRelease, start + QPoint(60, 30), Qt::LeftButton, Qt::NoButton);
+        dragCaption(window, QPoint(60, 30));
         EXPECT_TRUE(windows.fake.journal.contains(QStringLiteral("SystemMove")));
         EXPECT_EQ(window.pos(), before + c.moved);
     }
