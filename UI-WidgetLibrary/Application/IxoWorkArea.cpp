@@ -2,15 +2,32 @@
 
 #include "Platform/WindowSystem/WinWindows.h"
 
-QRect ixoWorkAreaAt(const QPoint& point)
+namespace {
+
+// Right and bottom edges of the window system's rectangles are exclusive.
+QRect toRect(const WinWindows::RECT& r)
+{
+    return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+}
+
+bool monitorInfoAt(const QPoint& point, WinWindows::MONITORINFOEX* info)
 {
     const WinWindows::POINT at{point.x(), point.y()};
     WinWindows::HMONITOR monitor = WinWindows::MonitorFromPoint(at, WinWindows::MONITOR_DEFAULTTOPRIMARY);
+    info->cbSize = 40; // the plain record, without the device name
+    return monitor && WinWindows::GetMonitorInfo(monitor, info);
+}
+
+} // namespace
+
+QRect ixoWorkAreaAt(const QPoint& point)
+{
     WinWindows::MONITORINFOEX info;
-    info.cbSize = 40; // the plain record, without the device name
-    if (!monitor || !WinWindows::GetMonitorInfo(monitor, &info))
-        return QRect();
-    // Right and bottom edges are exclusive.
-    const WinWindows::RECT& work = info.rcWork;
-    return QRect(QPoint(work.left, work.top), QPoint(work.right - 1, work.bottom - 1));
+    return monitorInfoAt(point, &info) ? toRect(info.rcWork) : QRect();
+}
+
+QRect ixoMonitorAt(const QPoint& point)
+{
+    WinWindows::MONITORINFOEX info;
+    return monitorInfoAt(point, &info) ? toRect(info.rcMonitor) : QRect();
 }

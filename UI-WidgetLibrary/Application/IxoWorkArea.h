@@ -9,3 +9,7 @@
 // The monitor that holds the point, or the primary monitor when none does.
 // An empty rectangle when the window system knows no monitor.
 QRect ixoWorkAreaAt(const QPoint& point);
+
+// The whole monitor that holds the point, or the primary monitor when none
+// does; empty when the window system knows no monitor.
+QRect ixoMonitorAt(const QPoint& point);
