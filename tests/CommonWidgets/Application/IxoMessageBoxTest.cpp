@@ -28,6 +28,8 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
+#include <QMouseEvent>
 
 #include <functional>
 #include <memory>
@@ -582,4 +584,69 @@ TEST_F(MessageBoxTest, AQueuedBoxShowsOnceTheEventLoopRunsAndDeletesItselfWhenCl
         QTest::mouseClick(watched->button(Box::Ok), Qt::LeftButton);
     });
     EXPECT_TRUE(QTest::qWaitFor([&]() { return watched.isNull(); }, 5000));
+}
+
+TEST_F(MessageBoxTest, ABoxBuiltAfterALanguageChangeShowsTheNewTexts)
+{
+    QTranslator finnish;
+    ASSERT_TRUE(finnish.load(QStringLiteral(BRELT_COMMON_TEXTS_SAMPLE_QM)));
+    QCoreApplication::installTranslator(&finnish);
+    {
+        Box box(QStringLiteral("Header"), QString(), Box::Ok | Box::Cancel);
+        EXPECT_EQ(rowOf(box).join(QLatin1Char(' ')), QStringLiteral("| | +Selvä Peruuta"));
+        EXPECT_EQ(box.button(Box::Cancel)->toolTip(), QStringLiteral("Peruuta"));
+    }
+    QCoreApplication::removeTranslator(&finnish);
+    Box box(QStringLiteral("Header"), QString(), Box::Ok | Box::Cancel);
+    EXPECT_EQ(rowOf(box).join(QLatin1Char(' ')), QStringLiteral("| | +OK Cancel"));
+}
+
+// The next widgets of the set that Tab reaches from start, in order.
+QList<QWidget*> tabWalk(QWidget* start, const QList<QWidget*>& set, int steps)
+{
+    QList<QWidget*> walk;
+    QWidget* at = start;
+    for (int guard = 0; walk.size() < steps && guard < 1000; ++guard) {
+        at = at->nextInFocusChain();
+        if (set.contains(at))
+            walk.append(at);
+    }
+    return walk;
+}
+
+TEST_F(MessageBoxTest, TabGoesThroughTheButtonsAndTheCheckBoxInARing)
+{
+    Box box(QStringLiteral("Delete?"), QStringLiteral("Text"), Box::Yes | Box::No | Box::Cancel, Box::DeleteItem);
+    QWidget* check = box.findChild<CIxoCheckBox*>(QStringLiteral("checkBox"));
+    QWidget* yes = box.button(Box::Yes);
+    QWidget* no = box.button(Box::No);
+    QWidget* cancel = box.button(Box::Cancel);
+    EXPECT_EQ(tabWalk(yes, {yes, no, cancel, check}, 4), (QList<QWidget*>{no, cancel, check, yes}));
+
+    Box single(QStringLiteral("Done"), QStringLiteral("Text"), Box::Ok, Box::DeleteItem);
+    QWidget* singleCheck = single.findChild<CIxoCheckBox*>(QStringLiteral("checkBox"));
+    QWidget* ok = single.button(Box::Ok);
+    EXPECT_EQ(tabWalk(ok, {ok, singleCheck}, 2), (QList<QWidget*>{singleCheck, ok}));
+}
+
+TEST_F(MessageBoxTest, TheBoxIsDraggedByItsTitleBarWhereTheSystemCannotMoveIt)
+{
+    m_system.fake.systemMoveWorks = false;
+    Box box(QStringLiteral("Header"), QStringLiteral("Text"), Box::Ok);
+    showSettled(&box);
+    const QPoint before = box.pos();
+    CIxoDialogTitleBar* bar = box.titleBar();
+    ASSERT_NE(bar, nullptr);
+    const QPoint start = bar->mapToGlobal(QPoint(30, 10));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(30, 10), start, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(bar, &press);
+    QMouseEvent move(QEvent::MouseMove, QPointF(90, 50), start + QPoint(60, 40), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(bar, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(90, 50), start + QPoint(60, 40), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &release);
+    EXPECT_EQ(box.pos(), before + QPoint(60, 40));
+    EXPECT_TRUE(m_system.fake.journal.contains(QStringLiteral("SystemMove")));
 }

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QToolButton>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 using namespace ControlTest;
@@ -255,4 +256,34 @@ TEST_F(IxoDialogTitleBarTest, EnteringFadesTheOverlayInAndLeavingFadesItOut)
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(w.bar, &leave);
     ASSERT_SOON(w.bar->backgroundOpacity() == 0.0f);
+}
+
+namespace {
+
+// Answers every text of the caption's context in capitals.
+class CShoutingTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* disambiguation, int) const override
+    {
+        if (qstrcmp(context, "Dialog caption") != 0)
+            return QString();
+        EXPECT_STREQ(disambiguation, "Tooltip/menu item for the close button in the caption");
+        return QString::fromLatin1(source).toUpper();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+TEST_F(IxoDialogTitleBarTest, TheCloseTextFollowsALanguageChange)
+{
+    CaptionedWindow w;
+    CShoutingTranslator translator;
+    QCoreApplication::installTranslator(&translator); // sends the language change
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.bar->closeButton()->defaultAction()->text(), QStringLiteral("CLOSE"));
+    EXPECT_EQ(w.bar->menu()->actions().first()->text(), QStringLiteral("CLOSE"));
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.bar->closeButton()->defaultAction()->text(), QStringLiteral("Close"));
 }
