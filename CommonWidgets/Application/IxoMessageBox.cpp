@@ -14,6 +14,8 @@
 #include "UI-WidgetLibrary/Application/IxoWorkArea.h"
 
 #include <QApplication>
+
+#include <cmath>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -22,6 +24,7 @@
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 
 using CommonStrings::ECommonLocalizedString;
 
@@ -72,6 +75,7 @@ QSpacerItem* rowSpacer()
     return new QSpacerItem(0, 0, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
 }
 
+constexpr int kProgressTextMaximumRoom = 160;
 const char kCompletionMark[] = ":/InstallerStyle/Resources/Images/Installer/Icon_OK.png";
 
 } // namespace
@@ -125,9 +129,6 @@ void CIxoMessageBox::init(Icon icon, const QString& header, const QString& text,
     form.header->setProperty(IxoStyle::kFontRoleProperty, QStringLiteral("common.dialog.header.label"));
     form.text->setProperty(IxoStyle::kFontRoleProperty, QStringLiteral("common.dialog.body.normal"));
     form.horizontalLayout->setEnabled(false);
-    // The box's fixed-size layout replaces its own width limits by what the
-    // layout asks for; bounding the content keeps the box within them.
-    form.contentFrame->setMaximumWidth(maximumWidth());
 
     mpHeader = form.header;
     mpText = form.text;
@@ -146,6 +147,8 @@ void CIxoMessageBox::init(Icon icon, const QString& header, const QString& text,
     mpText->setOpenLinks(false);
     mpText->setOpenExternalLinks(false);
     mpText->setAutoResize(true);
+    // Its height follows its text: a scroll bar would only narrow it.
+    mpText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     bool bOk = connect(mpText, &QTextBrowser::anchorClicked, this, &CIxoMessageBox::onLinkClicked);
     Q_ASSERT(bOk);
 
@@ -190,6 +193,7 @@ void CIxoMessageBox::init(Icon icon, const QString& header, const QString& text,
     mpProgressText = new CMessageTextView(form.contentFrame);
     mpProgressText->hide();
     mpProgressText->setAutoResize(true);
+    mpProgressText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mpProgressText->setFrameShape(QFrame::NoFrame);
     mpCompletionMark = new QLabel(form.contentFrame);
     mpCompletionMark->hide();
@@ -398,6 +402,14 @@ void CIxoMessageBox::addWaitAnimation()
     }
     if (mpProgressText) {
         mpProgressText->setText(remembered);
+        // A text view asks for a fixed, wide room; the box's fixed-size
+        // layout would widen the box for it. Give it the room its text needs.
+        mpProgressText->ensurePolished();
+        const QTextDocument* document = mpProgressText->document();
+        const QSize lines = mpProgressText->fontMetrics().size(0, document->toPlainText());
+        const int needed = lines.width() + int(std::ceil(2 * document->documentMargin())) +
+                           2 * mpProgressText->frameWidth() + 2;
+        mpProgressText->setFixedWidth(qMin(needed, kProgressTextMaximumRoom));
         mpProgressText->show();
     }
 }

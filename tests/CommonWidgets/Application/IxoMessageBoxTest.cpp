@@ -474,6 +474,9 @@ TEST_F(MessageBoxTest, TheProgressRowRunsAndCompletes)
     ASSERT_NE(progressText, nullptr);
     EXPECT_TRUE(progressText->isVisible());
     EXPECT_EQ(progressText->toPlainText(), QStringLiteral("Please wait"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(progressText->document()->lineCount(), 1); // on one line beside the animation
+    EXPECT_LE(box.width(), 350);
     snapshot(&box, "waiting");
 
     CIxoProgressBar* bar = box.addProgressBar();
@@ -482,7 +485,10 @@ TEST_F(MessageBoxTest, TheProgressRowRunsAndCompletes)
     bar->setValue(40);
     snapshot(&box, "progress");
 
-    EXPECT_LE(box.width(), 350); // the wider row wraps inside the box's limits
+    // Nothing of the row is cut off: the box makes room for it.
+    QCoreApplication::processEvents();
+    EXPECT_LE(progressText->geometry().right(), box.contentFrame()->contentsRect().right());
+    EXPECT_EQ(progressText->document()->lineCount(), 1);
     box.setCompleted();
     EXPECT_EQ(bar->value(), 100);
     EXPECT_FALSE(animation->isVisible());
@@ -649,4 +655,19 @@ TEST_F(MessageBoxTest, TheBoxIsDraggedByItsTitleBarWhereTheSystemCannotMoveIt)
     QApplication::sendEvent(bar, &release);
     EXPECT_EQ(box.pos(), before + QPoint(60, 40));
     EXPECT_TRUE(m_system.fake.journal.contains(QStringLiteral("SystemMove")));
+}
+
+TEST_F(MessageBoxTest, ALongHeaderWidensTheBoxToItsOneLineWidth)
+{
+    testStyle()->setFontRole(QStringLiteral("common.dialog.header.label"), {QString(), 14, QFont::Bold, Qt::black, 0});
+    const QString text = QStringLiteral("A header longer than the box");
+    Box box(text, QStringLiteral("Text"), Box::Ok);
+    showSettled(&box);
+    auto* header = box.findChild<QWidget*>(QStringLiteral("header"));
+    const int oneLine = header->fontMetrics().boundingRect(text).width();
+    ASSERT_GT(oneLine, 290 - 80);
+    ASSERT_LT(oneLine, 500);
+    EXPECT_GE(box.minimumWidth(), oneLine);
+    EXPECT_GE(box.width(), oneLine);
+    snapshot(&box, "long-header");
 }
