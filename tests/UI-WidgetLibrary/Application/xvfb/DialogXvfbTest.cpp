@@ -5,7 +5,7 @@
 
 #include "UI-WidgetLibrary/Application/IxoDialog.h"
 
-#include "tests/support/TestEnvironment.h"
+#include "tests/support/XServerTest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,19 +21,10 @@
 
 namespace {
 
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(10000))
-        return QString();
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
 // Where the X server keeps the window, in screen coordinates.
 QRect serverGeometry(WId window)
 {
-    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
+    const QString info = xToolOutput(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
     const auto field = [&](const char* name) {
         const QRegularExpressionMatch m =
             QRegularExpression(QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(name))).match(info);
@@ -124,11 +115,5 @@ TEST(DialogUnderXvfb, CentresOnItsParentAndFollowsItsTitleBar)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", QByteArray("xcb"));
-    prepareTestEnvironment();
-    QTemporaryDir machine;
-    qputenv("BRELT_MACHINE_ROOT", machine.path().toLocal8Bit());
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    return runTestsOnXServer(argc, argv);
 }
