@@ -395,6 +395,9 @@ TEST_F(MessageBoxTest, TheCheckBoxRemembersItsAnswerUnderItsRolesKey)
 TEST_F(MessageBoxTest, WithoutARoleNothingIsReadOrWritten)
 {
     Box box(QStringLiteral("Header"), QStringLiteral("Text"), Box::Ok);
+    box.setCheckable(true);
+    EXPECT_FALSE(box.isCheckable()); // not before the box is shown
+    box.setCheckable(false);
     box.show();
     EXPECT_FALSE(box.isCheckable());
     box.setChecked(true);

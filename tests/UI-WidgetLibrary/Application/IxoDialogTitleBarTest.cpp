@@ -287,3 +287,25 @@ TEST_F(IxoDialogTitleBarTest, TheCloseTextFollowsALanguageChange)
     QCoreApplication::processEvents();
     EXPECT_EQ(w.bar->closeButton()->defaultAction()->text(), QStringLiteral("Close"));
 }
+
+TEST_F(IxoDialogTitleBarTest, WithoutATopLevelParentDraggingDoesNothing)
+{
+    WindowSystemTestControl::ScopedFake system;
+    system.fake.systemMoveWorks = false;
+    CIxoDraggableTitleBar orphan;
+    orphan.resize(200, orphan.height());
+    QWidget window;
+    window.setGeometry(300, 200, 320, 160);
+    QWidget inner(&window);
+    CIxoDraggableTitleBar nested(&inner); // its parent is no window
+    for (CIxoDraggableTitleBar* bar : {&orphan, &nested}) {
+        const QPoint start(20, 5);
+        send(bar, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+        send(bar, QEvent::MouseMove, start + QPoint(30, 20), Qt::NoButton, Qt::LeftButton);
+        EXPECT_TRUE(bar->isPressed());
+        send(bar, QEvent::MouseButtonRelease, start + QPoint(30, 20), Qt::LeftButton, Qt::NoButton);
+        EXPECT_FALSE(bar->isPressed());
+    }
+    EXPECT_EQ(window.pos(), QPoint(300, 200));
+    EXPECT_FALSE(system.fake.journal.contains(QStringLiteral("SystemMove")));
+}
