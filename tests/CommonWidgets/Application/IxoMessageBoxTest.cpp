@@ -455,6 +455,11 @@ TEST_F(MessageBoxTest, LinksLeaveTheProgramOnlyForWebAndMail)
     clickLink(box, QStringLiteral("web"));
     EXPECT_EQ(ExternalLinkTestControl::opened().size(), 2);
     EXPECT_EQ(activated.size(), 5);
+    box.setOpenExternalLinks(true);
+    box.setTextOpenLinks(false); // links only tell the caller
+    clickLink(box, QStringLiteral("web"));
+    EXPECT_EQ(ExternalLinkTestControl::opened().size(), 2);
+    EXPECT_EQ(activated.size(), 6);
     ExternalLinkTestControl::stopRecording();
 }
 
