@@ -4,7 +4,7 @@
 
 #include "Platform/WindowSystem/WinWindows.h"
 
-#include "tests/support/TestEnvironment.h"
+#include "tests/support/XServerTest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,20 +23,11 @@ using namespace WinWindows;
 
 namespace {
 
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(10000))
-        return QString();
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
 // The window's shape as the server keeps it: its extents, or the whole
 // window when it has none.
 QRect windowShape(WId window, const QSize& size)
 {
-    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-shape"), QStringLiteral("-id"),
+    const QString info = xToolOutput(QStringLiteral("xwininfo"), {QStringLiteral("-shape"), QStringLiteral("-id"),
                                                           QString::number(window)});
     if (info.contains(QStringLiteral("No window shape defined")))
         return QRect(QPoint(0, 0), size);
@@ -62,7 +53,7 @@ void savePicture(const QString& state)
 
 QString property(WId window, const char* name)
 {
-    return run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QLatin1String(name)})
+    return xToolOutput(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QLatin1String(name)})
         .trimmed();
 }
 
@@ -109,11 +100,5 @@ TEST(FramelessWindowUnderXvfb, MaskAndOpacityReachTheXServer)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", QByteArray("xcb"));
-    prepareTestEnvironment();
-    QTemporaryDir machine;
-    qputenv("BRELT_MACHINE_ROOT", machine.path().toLocal8Bit());
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    return runTestsOnXServer(argc, argv);
 }

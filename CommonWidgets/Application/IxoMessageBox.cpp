@@ -1,0 +1,517 @@
+#include "CommonWidgets/Application/IxoMessageBox.h"
+
+#include "CommonWidgets/Application/CommonLocalizedStrings.h"
+#include "CommonWidgets/Application/ExternalLink.h"
+#include "CommonWidgets/Application/IxoMessageBoxForm.h"
+#include "CommonWidgets/Application/IxoMessageBoxSettings.h"
+#include "UI-WidgetLibrary/Application/IxoAnimationWidget.h"
+#include "UI-WidgetLibrary/Application/IxoCheckBox.h"
+#include "UI-WidgetLibrary/Application/IxoGradientButton.h"
+#include "UI-WidgetLibrary/Application/IxoOverlappingLabel.h"
+#include "UI-WidgetLibrary/Application/IxoProgressBar.h"
+#include "UI-WidgetLibrary/Application/IxoSecondaryButton.h"
+#include "UI-WidgetLibrary/Application/IxoStyleContract.h"
+#include "UI-WidgetLibrary/Application/IxoWorkArea.h"
+
+#include <QApplication>
+
+#include <cmath>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpacerItem>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+using CommonStrings::ECommonLocalizedString;
+
+namespace {
+
+struct ButtonSpec {
+    CIxoMessageBox::StandardButton flag;
+    ECommonLocalizedString text;
+    bool positive;
+};
+
+// The button row's order: the left group, then the right group.
+constexpr int kLeftGroupSize = 3;
+const ButtonSpec kButtons[20] = {
+    {CIxoMessageBox::Help, CommonStrings::HelpButton, false},
+    {CIxoMessageBox::Reset, CommonStrings::ResetButton, false},
+    {CIxoMessageBox::RestoreDefaults, CommonStrings::RestoreDefaultsButton, false},
+    {CIxoMessageBox::Ok, CommonStrings::OkButton, true},
+    {CIxoMessageBox::Yes, CommonStrings::YesButton, true},
+    {CIxoMessageBox::YesToAll, CommonStrings::YesToAllButton, false},
+    {CIxoMessageBox::Open, CommonStrings::OpenButton, true},
+    {CIxoMessageBox::Save, CommonStrings::SaveButton, true},
+    {CIxoMessageBox::SaveAll, CommonStrings::SaveAllButton, false},
+    {CIxoMessageBox::No, CommonStrings::NoButton, false},
+    {CIxoMessageBox::NoToAll, CommonStrings::NoToAllButton, false},
+    {CIxoMessageBox::Discard, CommonStrings::DiscardButton, false},
+    {CIxoMessageBox::Cancel, CommonStrings::CancelButton, false},
+    {CIxoMessageBox::Close, CommonStrings::CloseButton, false},
+    {CIxoMessageBox::Apply, CommonStrings::ApplyButton, true},
+    {CIxoMessageBox::Abort, CommonStrings::AbortButton, false},
+    {CIxoMessageBox::Retry, CommonStrings::RetryButton, true},
+    {CIxoMessageBox::Ignore, CommonStrings::IgnoreButton, false},
+    {CIxoMessageBox::Restart, CommonStrings::RestartButton, true},
+    {CIxoMessageBox::Later, CommonStrings::LaterButton, false},
+};
+
+int indexOf(CIxoMessageBox::StandardButton flag)
+{
+    for (int i = 0; i < 20; ++i) {
+        if (kButtons[i].flag == flag)
+            return i;
+    }
+    return -1;
+}
+
+QSpacerItem* rowSpacer()
+{
+    return new QSpacerItem(0, 0, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+}
+
+constexpr int kProgressTextMaximumRoom = 160;
+const char kCompletionMark[] = ":/InstallerStyle/Resources/Images/Installer/Icon_OK.png";
+
+} // namespace
+
+QString CIxoMessageBox::sButtonTexts[20];
+
+CIxoMessageBox::CIxoMessageBox(QWidget* parent)
+    : CIxoDialog(parent)
+{
+    init(NoIcon, QString(), QString(), NoButton, NoCheckBox, false);
+    QPoint centre(0, 0);
+    locateBox(centre, parent);
+    centerBox(centre);
+}
+
+CIxoMessageBox::CIxoMessageBox(const QString& header, const QString& text, const StandardButtons& buttons,
+                               const CheckBoxRole& role, QWidget* parent, const bool& showHelpLink)
+    : CIxoDialog(parent)
+{
+    init(NoIcon, header, text, buttons, role, showHelpLink);
+    QPoint centre(0, 0);
+    locateBox(centre, parent);
+    centerBox(centre);
+}
+
+CIxoMessageBox::CIxoMessageBox(Icon, const QString& header, const QString& text, const StandardButtons& buttons,
+                               const CheckBoxRole& role, QWidget* parent)
+    : CIxoDialog(parent)
+{
+    init(NoIcon, header, text, buttons, role, false);
+    QPoint centre(0, 0);
+    locateBox(centre, parent);
+    centerBox(centre);
+}
+
+CIxoMessageBox::~CIxoMessageBox()
+{
+    qDeleteAll(mButtonMap);
+    mButtonMap.clear();
+}
+
+void CIxoMessageBox::init(Icon icon, const QString& header, const QString& text, const StandardButtons& buttons,
+                          const CheckBoxRole& role, const bool& showHelpLink)
+{
+    setProperty(IxoStyle::kStyleRoleProperty, QStringLiteral("ixo.commonuilibrary.window.dialog"));
+    setMinimumWidth(290);
+    setMaximumWidth(350);
+
+    CIxoMessageBoxForm form;
+    form.setupUi(this);
+    form.header->setProperty(IxoStyle::kFontRoleProperty, QStringLiteral("common.dialog.header.label"));
+    form.text->setProperty(IxoStyle::kFontRoleProperty, QStringLiteral("common.dialog.body.normal"));
+    form.horizontalLayout->setEnabled(false);
+
+    mpHeader = form.header;
+    mpText = form.text;
+    mpIcon = form.icon;
+    mpIconHolder = form.iconHolder;
+    mpCheckBox = form.checkBox;
+    mCheckBoxRole = role;
+    mpProgressBar = form.progressBar;
+    mpWaitAnimation = form.animationWidget;
+    mpHelpLink = form.helpLink;
+    form.verticalLayout->addStretch(0);
+
+    // The view never follows a link itself: the box decides what leaves
+    // the program.
+    mpText->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    mpText->setOpenLinks(false);
+    mpText->setOpenExternalLinks(false);
+    mpText->setAutoResize(true);
+    // Its height follows its text: a scroll bar would only narrow it.
+    mpText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    bool bOk = connect(mpText, &QTextBrowser::anchorClicked, this, &CIxoMessageBox::onLinkClicked);
+    Q_ASSERT(bOk);
+
+    mpText->hide();
+    mpHeader->hide();
+    mpProgressBar->hide();
+    mpWaitAnimation->hide();
+
+    mpHelpLink->setText(CommonStrings::getString(CommonStrings::NeedMoreHelpLink));
+    mpHelpLink->setVisible(showHelpLink);
+    mHelpLinkId = 0;
+    bOk = connect(mpHelpLink, &QAbstractButton::clicked, this, &CIxoMessageBox::helpLinkClicked);
+    Q_ASSERT(bOk);
+    bOk = connect(mpHelpLink, &QAbstractButton::clicked, this, &CIxoMessageBox::onHelpLinkClicked);
+    Q_ASSERT(bOk);
+
+    form.bottomFrame->setFixedHeight(style()->pixelMetric(IxoStyle::PM_DialogBottomFrameHeight));
+    localizeStrings();
+    setWindowTitle(header);
+    if (icon == NoIcon)
+        mpIconHolder->hide();
+    else
+        mpIcon->setPixmap(iconToPixmap(icon));
+    setText(text);
+    setHeader(header);
+
+    mpButtonRow = new QHBoxLayout(form.bottomFrame);
+    mpButtonRow->setSpacing(2);
+    mpButtonRow->addItem(rowSpacer());
+    createButtons(buttons);
+
+    bOk = connect(&mSignalMapper, &QSignalMapper::mappedInt, this,
+                  qOverload<int>(&CIxoMessageBox::onButtonClicked));
+    Q_ASSERT_X(bOk, "CIxoMessageBox::init", "connect() failed");
+    form.horizontalLayout->setEnabled(true);
+
+    if (role == NoCheckBox)
+        mpCheckBox->hide();
+    bOk = connect(mpCheckBox, &CIxoCheckBox::stateChanged, this, &CIxoMessageBox::onCheckBoxStateChanged);
+    Q_ASSERT_X(bOk, "CIxoMessageBox::init", "connect() failed");
+
+    mpProgressText = new CMessageTextView(form.contentFrame);
+    mpProgressText->hide();
+    mpProgressText->setAutoResize(true);
+    mpProgressText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mpProgressText->setFrameShape(QFrame::NoFrame);
+    mpCompletionMark = new QLabel(form.contentFrame);
+    mpCompletionMark->hide();
+    form.horizontalLayout_2->addWidget(mpProgressText);
+    form.horizontalLayout_2->addWidget(mpCompletionMark);
+
+    setButtonTabOrder(nullptr);
+}
+
+void CIxoMessageBox::localizeStrings()
+{
+    for (int i = 0; i < 20; ++i)
+        sButtonTexts[i] = CommonStrings::getString(kButtons[i].text);
+}
+
+void CIxoMessageBox::createButtons(const StandardButtons& buttons)
+{
+    mStandardButtons = buttons;
+    if (buttons) {
+        for (int i = 0; i < kLeftGroupSize; ++i) {
+            if (buttons.testFlag(kButtons[i].flag))
+                addSingleButton(kButtons[i].flag, mpButtonRow, kButtons[i].positive);
+        }
+        mpButtonRow->addItem(rowSpacer());
+        for (int i = kLeftGroupSize; i < 20; ++i) {
+            if (buttons.testFlag(kButtons[i].flag))
+                addSingleButton(kButtons[i].flag, mpButtonRow, kButtons[i].positive);
+        }
+    }
+    const bool bOk = connect(&mSignalMapper, &QSignalMapper::mappedObject, this,
+                             qOverload<QObject*>(&CIxoMessageBox::onButtonClicked), Qt::UniqueConnection);
+    Q_ASSERT_X(bOk, "CIxoMessageBox::createButtons", "connect() failed");
+    Q_UNUSED(bOk);
+}
+
+void CIxoMessageBox::addSingleButton(const StandardButton& which, QHBoxLayout* layout, bool positive)
+{
+    const QString text = defaultToolTip(which);
+    auto* button = new CIxoGradientButton(nullptr, CIxoGradientButton::Positive);
+    if (!positive)
+        button->setButtonType(CIxoGradientButton::Negative);
+    button->setText(text);
+    button->setToolTip(text);
+    layout->addWidget(button);
+    mButtonMap.insert(which, button);
+    const bool bOk = connect(button, &QAbstractButton::clicked, &mSignalMapper,
+                             qOverload<>(&QSignalMapper::map));
+    Q_ASSERT_X(bOk, "CIxoMessageBox::addSingleButton", "connect() failed");
+    Q_UNUSED(bOk);
+    mSignalMapper.setMapping(button, static_cast<QObject*>(button));
+}
+
+QString CIxoMessageBox::defaultToolTip(const StandardButton& which)
+{
+    const int index = indexOf(which);
+    return index < 0 ? QString() : sButtonTexts[index];
+}
+
+QPixmap CIxoMessageBox::iconToPixmap(const Icon& icon)
+{
+    QStyle::StandardPixmap pixmap;
+    switch (icon) {
+    case Question: pixmap = QStyle::SP_MessageBoxQuestion; break;
+    case Warning: pixmap = QStyle::SP_MessageBoxWarning; break;
+    case Critical: pixmap = QStyle::SP_MessageBoxCritical; break;
+    case Information: pixmap = QStyle::SP_MessageBoxInformation; break;
+    default: return QPixmap();
+    }
+    return QApplication::style()->standardPixmap(pixmap);
+}
+
+void CIxoMessageBox::setText(const QString& text)
+{
+    mpText->setText(text);
+    mpText->setVisible(!text.isEmpty());
+    QTextCursor cursor = mpText->textCursor();
+    QTextBlockFormat format = cursor.blockFormat();
+    format.setLayoutDirection(QApplication::layoutDirection());
+    cursor.setBlockFormat(format);
+}
+
+QString CIxoMessageBox::text() const { return mpText->toPlainText(); }
+
+void CIxoMessageBox::setHeader(const QString& header)
+{
+    mpHeader->setText(header);
+    mpHeader->setVisible(!header.isEmpty());
+}
+
+QString CIxoMessageBox::header() const { return mpHeader->text(); }
+
+void CIxoMessageBox::setPixmap(const QPixmap& pixmap)
+{
+    mpIcon->setPixmap(pixmap);
+    mpIconHolder->show();
+}
+
+QPixmap CIxoMessageBox::pixmap() const
+{
+    return mpIcon->pixmap(Qt::ReturnByValue);
+}
+
+void CIxoMessageBox::addButton(QAbstractButton* button, ButtonRole role, Qt::Alignment alignment)
+{
+    if (!button)
+        return;
+    if (alignment & Qt::AlignLeft)
+        mpButtonRow->insertWidget(0, button);
+    else
+        mpButtonRow->addWidget(button);
+    mSignalMapper.setMapping(button, role);
+    const bool bOk = connect(button, &QAbstractButton::clicked, &mSignalMapper, qOverload<>(&QSignalMapper::map));
+    Q_ASSERT_X(bOk, "CIxoMessageBox::addButton", "connect() failed");
+    Q_UNUSED(bOk);
+}
+
+QAbstractButton* CIxoMessageBox::button(StandardButton which) const { return mButtonMap.value(which, nullptr); }
+
+CIxoMessageBox::StandardButton CIxoMessageBox::standardButton(QAbstractButton* button) const
+{
+    return mButtonMap.key(button, NoButton);
+}
+
+QList<QAbstractButton*> CIxoMessageBox::buttons() const { return mButtonMap.values(); }
+
+CIxoMessageBox::StandardButtons CIxoMessageBox::standardButtons() const { return mStandardButtons; }
+
+QString CIxoMessageBox::buttonText(const StandardButton& which) const
+{
+    QAbstractButton* found = button(which);
+    return found ? found->text() : QString();
+}
+
+bool CIxoMessageBox::setButtonText(const StandardButton& which, const QString& text)
+{
+    QAbstractButton* found = button(which);
+    if (!found)
+        return false;
+    found->setText(text);
+    return true;
+}
+
+void CIxoMessageBox::setButtonPositive(const StandardButton& which, bool positive)
+{
+    if (auto* gradient = qobject_cast<CIxoGradientButton*>(button(which)))
+        gradient->setButtonType(positive ? CIxoGradientButton::Positive : CIxoGradientButton::Negative);
+}
+
+void CIxoMessageBox::setDefault(const StandardButton& which)
+{
+    auto* push = qobject_cast<QPushButton*>(button(which));
+    if (!push)
+        return;
+    push->setDefault(true);
+    push->setFocus(Qt::OtherFocusReason);
+    auto* gradient = qobject_cast<CIxoGradientButton*>(push);
+    if (!gradient)
+        return;
+    gradient->setButtonType(CIxoGradientButton::Positive);
+    const QList<CIxoGradientButton*> siblings =
+        gradient->parentWidget()->findChildren<CIxoGradientButton*>(QString(), Qt::FindDirectChildrenOnly);
+    for (CIxoGradientButton* other : siblings) {
+        if (other != gradient)
+            other->setButtonType(CIxoGradientButton::Negative);
+    }
+}
+
+void CIxoMessageBox::setCheckable(bool checkable) { mpCheckBox->setVisible(checkable); }
+
+bool CIxoMessageBox::isCheckable() const { return mpCheckBox->isVisible(); }
+
+void CIxoMessageBox::setChecked(bool checked) { mpCheckBox->setChecked(checked); }
+
+bool CIxoMessageBox::isChecked() const { return mpCheckBox->isChecked(); }
+
+void CIxoMessageBox::setCheckBoxText(const QString& text) { mpCheckBox->setText(text); }
+
+QString CIxoMessageBox::checkBoxText() const { return mpCheckBox->text(); }
+
+void CIxoMessageBox::setOpenExternalLinks(bool open) { mOpenExternalLinks = open; }
+
+bool CIxoMessageBox::openExternalLinks() const { return mOpenExternalLinks; }
+
+void CIxoMessageBox::setTextOpenLinks(bool open) { mTextOpenLinks = open; }
+
+void CIxoMessageBox::setHelpLinkId(int id) { mHelpLinkId = id; }
+
+CIxoProgressBar* CIxoMessageBox::addProgressBar()
+{
+    if (mpWaitAnimation) {
+        mpWaitAnimation->start();
+        mpWaitAnimation->show();
+    }
+    mpProgressBar->show();
+    return mpProgressBar;
+}
+
+void CIxoMessageBox::addWaitAnimation()
+{
+    const QString remembered = mpText->toHtml();
+    mpText->clear();
+    if (mpWaitAnimation) {
+        mpWaitAnimation->setFixedSize(mpWaitAnimation->sizeHint());
+        mpWaitAnimation->start();
+        mpWaitAnimation->show();
+    }
+    if (mpProgressText) {
+        mpProgressText->setText(remembered);
+        // A text view asks for a fixed, wide room; the box's fixed-size
+        // layout would widen the box for it. Give it the room its text needs.
+        mpProgressText->ensurePolished();
+        const QTextDocument* document = mpProgressText->document();
+        const QSize lines = mpProgressText->fontMetrics().size(0, document->toPlainText());
+        const int needed = lines.width() + int(std::ceil(2 * document->documentMargin())) +
+                           2 * mpProgressText->frameWidth() + 2;
+        mpProgressText->setFixedWidth(qMin(needed, kProgressTextMaximumRoom));
+        mpProgressText->show();
+    }
+}
+
+void CIxoMessageBox::setCompleted()
+{
+    if (mpProgressBar) {
+        mpProgressBar->setValue(100);
+        mpProgressBar->show();
+    }
+    mpWaitAnimation->hide();
+    if (mpCompletionMark) {
+        mpCompletionMark->setPixmap(QPixmap(QLatin1String(kCompletionMark)));
+        mpCompletionMark->show();
+    }
+}
+
+void CIxoMessageBox::centerBox(const QPoint& centre)
+{
+    move(centre - QRect(0, 0, width(), height()).center());
+}
+
+void CIxoMessageBox::locateBox(QPoint& centre, const QWidget* parent)
+{
+    const QWidget* parentWindow = parent ? parent->window() : nullptr;
+    ensurePolished();
+    QRect box = frameGeometry();
+    if (parentWindow && parentWindow->isVisible()) {
+        centre = parentWindow->frameGeometry().center();
+        box.moveCenter(centre);
+    }
+    QRect area = ixoMonitorAt(QPoint(0, 0));
+    if (centre != QPoint(0, 0) && area.contains(box))
+        return;
+    QPoint point = area.center();
+    if (parentWindow && parentWindow->isHidden() && !parentWindow->testAttribute(Qt::WA_OutsideWSRange))
+        point = parentWindow->frameGeometry().center();
+    const QRect work = ixoWorkAreaAt(point);
+    if (!work.isEmpty())
+        area = work;
+    // Integer halves of the exclusive edges.
+    centre = QPoint((area.left() + area.right() + 1) / 2, (area.top() + area.bottom() + 1) / 2);
+}
+
+void CIxoMessageBox::setButtonTabOrder(QAbstractButton* first)
+{
+    QList<QAbstractButton*> row;
+    int start = 0;
+    for (int i = 0; i < mpButtonRow->count(); ++i) {
+        if (auto* button = qobject_cast<QAbstractButton*>(mpButtonRow->itemAt(i)->widget())) {
+            if (button == first)
+                start = row.size();
+            row.append(button);
+        }
+    }
+    if (row.isEmpty())
+        return;
+    QList<QAbstractButton*> chain;
+    for (int i = 0; i < row.size(); ++i)
+        chain.append(row.at((start + i) % row.size()));
+    if (!first)
+        first = chain.first();
+    for (int i = 1; i < chain.size(); ++i)
+        setTabOrder(chain.at(i - 1), chain.at(i));
+    if (chain.size() > 1) {
+        setTabOrder(chain.last(), mpCheckBox);
+        setTabOrder(mpCheckBox, first);
+    } else {
+        setTabOrder(mpCheckBox, first);
+        setTabOrder(first, mpCheckBox);
+    }
+}
+
+void CIxoMessageBox::onButtonClicked(QObject* clicked)
+{
+    auto* button = qobject_cast<QAbstractButton*>(clicked);
+    if (!button)
+        return;
+    const StandardButton which = standardButton(button);
+    if (which == Help)
+        return;
+    done(which);
+}
+
+void CIxoMessageBox::onButtonClicked(int role) { done(role); }
+
+void CIxoMessageBox::onCheckBoxStateChanged(int state)
+{
+    if (mCheckBoxRole == NoCheckBox)
+        return;
+    if (IxoMessageBoxSettings::storeSuppressed(mCheckBoxRole, state == Qt::Checked))
+        return;
+    // The answer is not kept: do not let the box claim it is.
+    const QSignalBlocker blocker(mpCheckBox);
+    mpCheckBox->setChecked(false);
+}
+
+void CIxoMessageBox::onHelpLinkClicked() { emit helpLinkClickedId(mHelpLinkId); }
+
+void CIxoMessageBox::onLinkClicked(const QUrl& link)
+{
+    emit linkInTextActived(link);
+    if (mTextOpenLinks && mOpenExternalLinks)
+        ExternalLink::open(link);
+}
