@@ -58,6 +58,8 @@ CSelectionWidget::CSelectionWidget(bool readOnly, bool checked, QWidget* parent)
     m_pUpdateBox = new CIxoCheckBox(this);
     m_pUpdateBox->setObjectName(QStringLiteral("updateCheckBox"));
     m_pUpdateBox->setCheckState(Qt::Checked);
+    // Its text is two lines of markup: wrapped, never cut.
+    m_pUpdateBox->setWordWrap(true);
     setFontRole(m_pUpdateBox, "installer.page.text.normal");
 
     m_pAnimation = new CIxoAnimationWidget(this, QList<QPixmap>());

@@ -111,6 +111,8 @@ TEST_F(SelectionWidgetTest, UpdateStatesChooseTheDetailAndItsText)
         EXPECT_EQ(row.detailPage(), c.detailPage) << c.name;
         if (c.label && QByteArray(c.label) == "updateCheckBox") {
             EXPECT_TRUE(row.updateCheckBox()->text().contains(c.expected)) << c.name;
+            // Two lines of markup: a cut would show the raw markup.
+            EXPECT_TRUE(row.updateCheckBox()->wordWrap()) << c.name;
         } else if (c.label) {
             EXPECT_EQ(labelText(row, c.label), c.expected) << c.name;
         }
