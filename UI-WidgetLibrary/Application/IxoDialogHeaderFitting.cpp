@@ -1,0 +1,80 @@
+#include "UI-WidgetLibrary/Application/IxoDialogHeaderFitting.h"
+
+#include "UI-WidgetLibrary/Application/IxoOverlappingLabel.h"
+#include "UI-WidgetLibrary/Application/IxoStyleContract.h"
+#include "UI-WidgetLibrary/Application/IxoTextLabel.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QStyle>
+
+namespace {
+
+constexpr int kSideMargin = 40;
+constexpr int kExtraWidth = 100;
+constexpr int kWrapThreshold = 500;
+
+bool headerText(QWidget* child, QString* text, bool* wordWrap)
+{
+    if (child->property(IxoStyle::kFontRoleProperty).toString() != QLatin1String("common.dialog.header.label"))
+        return false;
+    if (auto* label = qobject_cast<CIxoTextLabel*>(child)) {
+        *text = label->text();
+        *wordWrap = false;
+    } else if (auto* overlapping = qobject_cast<CIxoOverlappingLabel*>(child)) {
+        *text = overlapping->text();
+        *wordWrap = (int(overlapping->alignment()) & Qt::TextWordWrap) != 0;
+    } else if (auto* plain = qobject_cast<QLabel*>(child)) {
+        *text = plain->text();
+        *wordWrap = plain->wordWrap();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+QRect fitHeader(QWidget* child, QWidget* parent, QWidget* dialog, const QString& text, bool wordWrap)
+{
+    QApplication::style()->polish(child);
+    const QFontMetrics metrics = child->fontMetrics();
+    QRect fitted = metrics.boundingRect(text);
+    const QRect wrapArea = dialog->contentsRect().adjusted(kSideMargin, 0, -kSideMargin, 0);
+    const QRect wrapped = metrics.boundingRect(wrapArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    if (!wordWrap) {
+        child->setMinimumSize(fitted.width(), fitted.height());
+        fitted.setWidth(fitted.width() + kExtraWidth);
+    } else if (wrapped.height() > fitted.height() && fitted.width() > kWrapThreshold) {
+        child->setMinimumSize(wrapped.width(), wrapped.height());
+        fitted.setWidth(wrapped.width() + kExtraWidth);
+    }
+    for (QWidget* widget = parent; widget; widget = widget->parentWidget()) {
+        if (widget->width() < fitted.width())
+            widget->setMinimumWidth(fitted.width());
+        if (widget == dialog)
+            break;
+        widget->updateGeometry();
+    }
+    return fitted;
+}
+
+} // namespace
+
+QRect ixoFitDialogHeaders(QWidget* parent, QWidget* dialog)
+{
+    QRect widest(0, 0, -1, -1);
+    for (QObject* object : parent->children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (!child)
+            continue;
+        QString text;
+        bool wordWrap = false;
+        if (headerText(child, &text, &wordWrap))
+            widest = fitHeader(child, parent, dialog, text, wordWrap);
+        if (!child->children().isEmpty()) {
+            const QRect inner = ixoFitDialogHeaders(child, dialog);
+            if (inner.width() > widest.width())
+                widest = inner;
+        }
+    }
+    return widest;
+}
