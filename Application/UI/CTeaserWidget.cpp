@@ -86,6 +86,11 @@ CTeaserWidget::~CTeaserWidget()
         disconnect(m_pFader.data(), nullptr, this, nullptr);
 }
 
+FaderWidget* CTeaserWidget::currentFader() const
+{
+    return m_pFader.data();
+}
+
 void CTeaserWidget::setPeriod(int seconds)
 {
     m_period = seconds;

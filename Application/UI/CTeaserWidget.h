@@ -48,7 +48,7 @@ public:
     bool isRotating() const { return m_frameTimer.isActive(); }
     bool isFading() const { return m_bFading; }
     // The fader of the running fade, null between fades.
-    FaderWidget* currentFader() const { return m_pFader.data(); }
+    FaderWidget* currentFader() const;
 
     // The style picks up the fonts of a new layout direction.
     void repolishLabels();
