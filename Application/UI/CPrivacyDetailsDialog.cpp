@@ -28,6 +28,11 @@ CPrivacyDetailsDialog::CPrivacyDetailsDialog(const QString& html, QWidget* paren
 
 CPrivacyDetailsDialog::~CPrivacyDetailsDialog() = default;
 
+QSize CPrivacyDetailsDialog::sizeHint() const
+{
+    return QSize(483, 486).expandedTo(minimumSize()).boundedTo(maximumSize());
+}
+
 void CPrivacyDetailsDialog::setupUi()
 {
     setObjectName(QStringLiteral("PrivacyDetailsDialogClass"));

@@ -18,6 +18,10 @@ public:
     QTextBrowser* content() const { return m_pContent; }
     CIxoGradientButton* closeButton() const { return m_pCloseButton; }
 
+    // The form's size: the dialog fits itself to its hint when shown, and
+    // the text view alone would ask for much less.
+    QSize sizeHint() const override;
+
 private:
     void setupUi();
 

@@ -170,6 +170,10 @@ TEST_F(FinishPageTest, TheLinkShowsThePrivacyDetails)
         shownText = dialog->content()->toPlainText();
         closeCaption = dialog->closeButton()->text();
         EXPECT_TRUE(dialog->content()->openExternalLinks());
+        // The form's width; the height stays within two thirds of the small
+        // offscreen screen.
+        EXPECT_EQ(dialog->width(), 483);
+        EXPECT_GE(dialog->height(), 420);
         saveScreenshot(dialog, "privacy-details");
         dialog->closeButton()->click();
     });
