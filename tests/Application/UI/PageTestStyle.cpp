@@ -52,6 +52,7 @@ CPageTestStyle::CPageTestStyle()
     setFontRole(QStringLiteral("installer.page.text.bolded"), {QString(), 10, QFont::Bold, text, 0});
     setFontRole(QStringLiteral("installer.page.text.normal"), {QString(), 9, QFont::Normal, text, 0});
     setFontRole(QStringLiteral("installer.page.text.hinttext"), {QString(), 9, QFont::Normal, hint, 0});
+    setFontRole(QStringLiteral("widgetlibrary.textedit.textfield.text"), {QString(), 9, QFont::Normal, text, 0});
     setFontRole(QStringLiteral("common.dialog.body.normal"), {QString(), 9, QFont::Normal, text, 0});
     setFontRole(QStringLiteral("installer.page.header.label"), {QString(), 16, QFont::Normal, text, 0});
     setFontRole(QStringLiteral("installer.teaser.content.header"),
