@@ -8,6 +8,10 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+namespace {
+constexpr int kMostVisibleHeight = 180;
+} // namespace
+
 CSelectionPage::CSelectionPage(CInstallerWizard* wizard, bool flag, int number, bool skipped)
     : CInstallerWizardPage(wizard, flag, number, skipped)
 {
@@ -105,5 +109,8 @@ void CSelectionPage::updateLayout()
     for (const QString& productId : qAsConst(m_rowOrder))
         m_pContentsLayout->addWidget(m_rows.value(productId));
     m_pContentsLayout->addStretch();
+    // The wizard shares its free height with a stretch below the page: ask
+    // for the rows' height (up to a few rows) so that they are not cut.
+    m_pScrollArea->setMinimumHeight(qMin(m_pContents->sizeHint().height(), kMostVisibleHeight));
     PageLayout::install(this, m_pPageLayout);
 }

@@ -67,6 +67,8 @@ TEST_F(SelectionPageTest, RowsStandInTheEnginesOrderWithTheirChoices)
     EXPECT_TRUE(page->row(kSuite)->installCheckBox()->isChecked());
     EXPECT_FALSE(page->row(kPlayer)->installCheckBox()->isChecked());
     EXPECT_TRUE(page->row(kSuite)->isVisible());
+    // Every row fits without scrolling.
+    EXPECT_LE(page->scrollArea()->widget()->sizeHint().height(), page->scrollArea()->viewport()->height());
     picture("three-products");
 }
 
