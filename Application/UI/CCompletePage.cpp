@@ -3,6 +3,7 @@
 #include "Application/UI/CInstallerWizard.h"
 #include "Application/UI/InstallerPixmaps.h"
 #include "Application/UI/PageLayout.h"
+#include "Application/UI/PageWidgets.h"
 #include "Application/Utilities/CInstallerUtils.h"
 #include "UI-WidgetLibrary/Application/IxoRadioButton.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
@@ -11,34 +12,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel* textLabel(QWidget* parent, const char* role)
-{
-    auto* label = new QLabel(parent);
-    label->setProperty(IxoStyle::kFontRoleProperty, QString::fromLatin1(role));
-    label->setWordWrap(true);
-    return label;
-}
-
-void showPixmap(QLabel* label, InstallerPixmaps::id_t id)
-{
-    const QPixmap pixmap = InstallerPixmaps::pixmap(id, label);
-    label->setPixmap(pixmap);
-    if (!pixmap.isNull())
-        label->setFixedSize(pixmap.size());
-}
-
-CIxoRadioButton* choice(QWidget* parent)
-{
-    auto* button = new CIxoRadioButton(parent);
-    button->setProperty(IxoStyle::kFontRoleProperty, QStringLiteral("installer.page.text.bolded"));
-    button->setWordWrap(true);
-    button->hide();
-    return button;
-}
-
-} // namespace
+using PageWidgets::choice;
+using PageWidgets::showPixmap;
+using PageWidgets::textLabel;
 
 CCompletePage::CCompletePage(CInstallerWizard* wizard, bool flag, int number, bool skipped, bool unused)
     : CInstallerWizardPage(wizard, flag, number, skipped)
@@ -54,7 +30,9 @@ CCompletePage::CCompletePage(CInstallerWizard* wizard, bool flag, int number, bo
     m_pSplitterLabel = new QLabel(this);
     showPixmap(m_pSplitterLabel, InstallerPixmaps::ProgressPageSplitter);
     m_pRestartNow = choice(this);
+    m_pRestartNow->hide();
     m_pRestartLater = choice(this);
+    m_pRestartLater->hide();
     m_pRowLayout = new QHBoxLayout;
     m_pRowLayout->setContentsMargins(0, 16, 0, 0);
     m_pRowLayout->setSpacing(0);

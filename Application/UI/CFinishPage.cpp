@@ -4,6 +4,7 @@
 #include "Application/UI/CPrivacyDetailsDialog.h"
 #include "Application/UI/InstallerPixmaps.h"
 #include "Application/UI/PageLayout.h"
+#include "Application/UI/PageWidgets.h"
 #include "Application/UI/PrivacyDetailsText.h"
 #include "Application/Utilities/CInstallerUtils.h"
 #include "Application/Utilities/SignalConnection.h"
@@ -18,21 +19,8 @@
 
 namespace {
 
-QLabel* textLabel(QWidget* parent, const char* role)
-{
-    auto* label = new QLabel(parent);
-    label->setProperty(IxoStyle::kFontRoleProperty, QString::fromLatin1(role));
-    label->setWordWrap(true);
-    return label;
-}
-
-void showPixmap(QLabel* label, InstallerPixmaps::id_t id)
-{
-    const QPixmap pixmap = InstallerPixmaps::pixmap(id, label);
-    label->setPixmap(pixmap);
-    if (!pixmap.isNull())
-        label->setFixedSize(pixmap.size());
-}
+using PageWidgets::showPixmap;
+using PageWidgets::textLabel;
 
 CIxoCheckBox* choiceBox(QWidget* parent)
 {

@@ -1,6 +1,7 @@
 #include "Application/UI/CMaintenancePage.h"
 
 #include "Application/UI/InstallerPixmaps.h"
+#include "Application/UI/PageWidgets.h"
 #include "Application/Utilities/SignalConnection.h"
 #include "UI-WidgetLibrary/Application/IxoGradientButton.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
@@ -14,13 +15,10 @@ namespace {
 
 constexpr int kRowWidth = 485;
 
-QLabel* textLabel(QWidget* parent, const char* role, bool hidden)
+QLabel* choiceLabel(QWidget* parent)
 {
-    auto* label = new QLabel(parent);
-    label->setProperty(IxoStyle::kFontRoleProperty, QString::fromLatin1(role));
-    label->setWordWrap(true);
-    if (hidden)
-        label->hide();
+    QLabel* label = PageWidgets::textLabel(parent, "installer.page.text.bolded");
+    label->hide();
     return label;
 }
 
@@ -53,10 +51,10 @@ CMaintenancePage::CMaintenancePage(int choices, CInstallerWizard* wizard, bool f
     : CInstallerWizardPage(wizard, flag, number, skipped)
     , m_choices(choices)
 {
-    m_pIntroLabel = textLabel(this, "installer.page.text.normal", false);
-    m_pRepairLabel = textLabel(this, "installer.page.text.bolded", true);
-    m_pUninstallLabel = textLabel(this, "installer.page.text.bolded", true);
-    m_pAddonLabel = textLabel(this, "installer.page.text.bolded", true);
+    m_pIntroLabel = PageWidgets::textLabel(this, "installer.page.text.normal");
+    m_pRepairLabel = choiceLabel(this);
+    m_pUninstallLabel = choiceLabel(this);
+    m_pAddonLabel = choiceLabel(this);
     m_pRepairButton = choiceButton(this);
     m_pRepairButton->setObjectName(QStringLiteral("repairButton"));
     m_pUninstallButton = choiceButton(this);

@@ -4,6 +4,7 @@
 #include "Application/UI/CTeaserWidget.h"
 #include "Application/UI/InstallerPixmaps.h"
 #include "Application/UI/PageLayout.h"
+#include "Application/UI/PageWidgets.h"
 #include "Application/Utilities/SignalConnection.h"
 #include "UI-WidgetLibrary/Application/IxoProgressBar.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
@@ -212,10 +213,7 @@ void CProgressPage::updateLayout()
         if (!m_pSplitterLabel) {
             m_pSplitterLabel = new QLabel(this);
             m_pSplitterLabel->setObjectName(QStringLiteral("splitterLabel"));
-            const QPixmap splitter = InstallerPixmaps::pixmap(InstallerPixmaps::ProgressPageSplitter, this);
-            m_pSplitterLabel->setPixmap(splitter);
-            if (!splitter.isNull())
-                m_pSplitterLabel->setFixedSize(splitter.size());
+            PageWidgets::showPixmap(m_pSplitterLabel, InstallerPixmaps::ProgressPageSplitter);
         }
         auto* teaserBox = new QVBoxLayout;
         teaserBox->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,7 @@
 #include "Application/UI/CRestartPage.h"
 
 #include "Application/UI/PageLayout.h"
+#include "Application/UI/PageWidgets.h"
 #include "CommonWidgets/Application/IxoWizardButtons.h"
 #include "UI-WidgetLibrary/Application/IxoRadioButton.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
@@ -8,31 +9,13 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel* textLabel(QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setProperty(IxoStyle::kFontRoleProperty, QStringLiteral("installer.page.text.normal"));
-    label->setWordWrap(true);
-    return label;
-}
-
-CIxoRadioButton* choice(QWidget* parent)
-{
-    auto* button = new CIxoRadioButton(parent);
-    button->setProperty(IxoStyle::kFontRoleProperty, QStringLiteral("installer.page.text.bolded"));
-    button->setWordWrap(true);
-    return button;
-}
-
-} // namespace
+using PageWidgets::choice;
 
 CRestartPage::CRestartPage(CInstallerWizard* wizard, bool flag, int number, bool skipped)
     : CInstallerWizardPage(wizard, flag, number, skipped)
 {
-    m_pNoteLabel = textLabel(this);
-    m_pClosingLabel = textLabel(this);
+    m_pNoteLabel = PageWidgets::textLabel(this, "installer.page.text.normal");
+    m_pClosingLabel = PageWidgets::textLabel(this, "installer.page.text.normal");
     m_pRestartNow = choice(this);
     m_pRestartLater = choice(this);
     m_pLayout = new QVBoxLayout;
