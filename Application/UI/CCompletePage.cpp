@@ -185,19 +185,7 @@ void CCompletePage::initializePage()
     PageLayout::takeAll(m_pRowLayout);
     showPixmap(m_pIconLabel, m_result != Succeeded ? InstallerPixmaps::IconFailed : InstallerPixmaps::IconOk);
 
-    auto* left = new QVBoxLayout;
-    left->setContentsMargins(0, 0, 0, 0);
-    left->setSpacing(0);
-    left->setAlignment(Qt::AlignVCenter);
-    left->addStretch();
-    left->addWidget(m_pIconLabel, 0, Qt::AlignHCenter);
-    left->addSpacing(5);
-    left->addWidget(m_pTitleLabel);
-    left->addStretch();
-
-    auto* right = new QVBoxLayout;
-    right->setContentsMargins(0, 0, 0, 0);
-    right->setSpacing(0);
+    QVBoxLayout* right = PageLayout::column();
     right->addStretch();
     right->addWidget(m_pTextLabel);
     right->addSpacing(10);
@@ -218,10 +206,6 @@ void CCompletePage::initializePage()
     }
     right->addStretch();
 
-    m_pRowLayout->addLayout(left);
-    m_pRowLayout->addSpacing(20);
-    m_pRowLayout->addWidget(m_pSplitterLabel);
-    m_pRowLayout->addSpacing(20);
-    m_pRowLayout->addLayout(right);
+    PageLayout::fillResultRow(m_pRowLayout, m_pIconLabel, m_pTitleLabel, m_pSplitterLabel, right);
     PageLayout::install(this, m_pRowLayout);
 }

@@ -31,13 +31,6 @@ CIxoCheckBox* choiceBox(QWidget* parent)
     return box;
 }
 
-QVBoxLayout* column()
-{
-    auto* box = new QVBoxLayout;
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(0);
-    return box;
-}
 
 } // namespace
 
@@ -207,15 +200,7 @@ void CFinishPage::updateLayout()
     PageLayout::takeAll(m_pRowLayout);
     showPixmap(m_pResultIcon, anyInstalled() ? InstallerPixmaps::IconOk : InstallerPixmaps::IconFailed);
 
-    QVBoxLayout* left = column();
-    left->setAlignment(Qt::AlignVCenter);
-    left->addStretch();
-    left->addWidget(m_pResultIcon, 0, Qt::AlignHCenter);
-    left->addSpacing(5);
-    left->addWidget(m_pTitleLabel);
-    left->addStretch();
-
-    QVBoxLayout* right = column();
+    QVBoxLayout* right = PageLayout::column();
     right->addStretch();
     right->addWidget(m_pBodyLabel);
     if (!m_bNextInsteadOfStart) {
@@ -252,11 +237,7 @@ void CFinishPage::updateLayout()
     right->addLayout(linkRow);
     right->addStretch();
 
-    m_pRowLayout->addLayout(left);
-    m_pRowLayout->addSpacing(20);
-    m_pRowLayout->addWidget(m_pSplitterLabel);
-    m_pRowLayout->addSpacing(20);
-    m_pRowLayout->addLayout(right);
+    PageLayout::fillResultRow(m_pRowLayout, m_pResultIcon, m_pTitleLabel, m_pSplitterLabel, right);
     PageLayout::install(this, m_pRowLayout);
 }
 

@@ -1,3 +1,4 @@
+#include "Application/UI/PageLayout.h"
 #include "Application/UI/CMaintenancePage.h"
 
 #include "Application/UI/InstallerPixmaps.h"
@@ -117,9 +118,7 @@ void CMaintenancePage::initializePage()
     m_bBuilt = true;
     retranslateStrings();
 
-    auto* layout = new QVBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    QVBoxLayout* layout = PageLayout::column();
     layout->addSpacing(27);
     layout->addWidget(m_pIntroLabel);
     layout->addSpacing(20);
@@ -148,9 +147,7 @@ void CMaintenancePage::addChoiceRow(QVBoxLayout* pageLayout, QLabel* label, CIxo
     row->setSpacing(0);
     row->addWidget(iconLabel);
     row->addSpacing(0);
-    auto* text = new QVBoxLayout;
-    text->setContentsMargins(0, 0, 0, 0);
-    text->setSpacing(0);
+    QVBoxLayout* text = PageLayout::column();
     text->addWidget(label);
     text->addStretch();
     row->addLayout(text);

@@ -198,9 +198,7 @@ void CProgressPage::updateLayout()
 {
     PageLayout::takeAll(m_pRowLayout);
 
-    auto* column = new QVBoxLayout;
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout* column = PageLayout::column();
     column->addSpacing(75);
     column->addWidget(m_pProgressBar);
     column->addSpacing(18);
@@ -215,9 +213,7 @@ void CProgressPage::updateLayout()
             m_pSplitterLabel->setObjectName(QStringLiteral("splitterLabel"));
             PageWidgets::showPixmap(m_pSplitterLabel, InstallerPixmaps::ProgressPageSplitter);
         }
-        auto* teaserBox = new QVBoxLayout;
-        teaserBox->setContentsMargins(0, 0, 0, 0);
-        teaserBox->setSpacing(0);
+        QVBoxLayout* teaserBox = PageLayout::column();
         teaserBox->addSpacing(0);
         teaserBox->addWidget(m_pTeaserWidget, 0, Qt::AlignLeft | Qt::AlignTop);
         m_pRowLayout->addLayout(column, 0);

@@ -77,9 +77,7 @@ void CRestartPage::updateLayout()
 {
     PageLayout::takeAll(m_pLayout);
     m_pLayout->addSpacing(36);
-    auto* inner = new QVBoxLayout;
-    inner->setContentsMargins(0, 0, 0, 0);
-    inner->setSpacing(0);
+    QVBoxLayout* inner = PageLayout::column();
     inner->addStretch();
     inner->addWidget(m_pNoteLabel);
     inner->addSpacing(10);

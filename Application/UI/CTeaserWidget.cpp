@@ -206,9 +206,7 @@ void CTeaserWidget::updateLayout()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     row->setSizeConstraint(QLayout::SetFixedSize);
-    auto* column = new QVBoxLayout;
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout* column = PageLayout::column();
     column->addSpacing(10);
     column->addWidget(m_pTextLabel, 0, Qt::AlignTop);
     column->addStretch();
