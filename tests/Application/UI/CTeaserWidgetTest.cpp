@@ -45,6 +45,16 @@ void finishFade(FaderWidget* fader)
 
 }
 
+// A shown panel with one teaser, started with the given period.
+void startOneTeaser(CTeaserWidget& panel, const QString& text, int period = 10)
+{
+    panel.setPeriod(period);
+    panel.addPicture(teaserPicture(Qt::blue));
+    panel.addText({{1033u, text}});
+    panel.show();
+    panel.start();
+}
+
 } // namespace
 
 TEST_F(TeaserWidgetTest, FramesAdvanceBeforeShowingAndWrapToTheFirst)
@@ -147,11 +157,7 @@ TEST_F(TeaserWidgetTest, TheComposedPictureIsACutOfTheTeaserOverTheShadow)
 TEST_F(TeaserWidgetTest, ANewFrameFadesInFromThePanelColourOverTheTimeLine)
 {
     CTeaserWidget panel;
-    panel.setPeriod(10);
-    panel.addPicture(teaserPicture(Qt::blue));
-    panel.addText({{1033u, "A;b"}});
-    panel.show();
-    panel.start();
+    startOneTeaser(panel, "A;b");
 
     FaderWidget* fader = panel.currentFader();
     ASSERT_NE(fader, nullptr);
@@ -177,11 +183,7 @@ TEST_F(TeaserWidgetTest, ANewFrameFadesInFromThePanelColourOverTheTimeLine)
 TEST_F(TeaserWidgetTest, TheFadeOutShowsASnapshotOverWhiteUntilItEnds)
 {
     CTeaserWidget panel;
-    panel.setPeriod(10);
-    panel.addPicture(teaserPicture(Qt::blue));
-    panel.addText({{1033u, "Header;Body text"}});
-    panel.show();
-    panel.start();
+    startOneTeaser(panel, "Header;Body text");
     finishFade(panel.currentFader());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -205,11 +207,7 @@ TEST_F(TeaserWidgetTest, TheFadeOutShowsASnapshotOverWhiteUntilItEnds)
 TEST_F(TeaserWidgetTest, ANewFadeReplacesTheRunningOneWithoutItsEnd)
 {
     CTeaserWidget panel;
-    panel.setPeriod(10);
-    panel.addPicture(teaserPicture(Qt::blue));
-    panel.addText({{1033u, "A;b"}});
-    panel.show();
-    panel.start();
+    startOneTeaser(panel, "A;b");
     QPointer<FaderWidget> first = panel.currentFader();
     QSignalSpy firstDone(first.data(), &FaderWidget::fadingDone);
 
@@ -225,11 +223,7 @@ TEST_F(TeaserWidgetTest, ANewFadeReplacesTheRunningOneWithoutItsEnd)
 TEST_F(TeaserWidgetTest, TheFadeOutIsDueOneSecondBeforeThePeriodEnds)
 {
     CTeaserWidget panel;
-    panel.setPeriod(2);
-    panel.addPicture(teaserPicture(Qt::blue));
-    panel.addText({{1033u, "A;b"}});
-    panel.show();
-    panel.start();
+    startOneTeaser(panel, "A;b", 2);
     QTimer* fadeOut = nullptr;
     for (QTimer* candidate : panel.findChildren<QTimer*>())
         if (candidate->isSingleShot())
