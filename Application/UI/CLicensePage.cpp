@@ -10,6 +10,8 @@
 
 #include <QDebug>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 CLicensePage::CLicensePage(CInstallerWizard* wizard, bool flag, int number, bool skipped,
@@ -107,6 +109,11 @@ void CLicensePage::loadFile(const QString& languageCode)
     if (path != m_loadedPath) {
         // A missing file leaves the view empty; the agreement can still be accepted.
         m_pView->setSource(QUrl::fromLocalFile(path));
+        // The loaded document replaces the one the alignment was set on.
+        QTextOption option = m_pView->document()->defaultTextOption();
+        option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        option.setAlignment(rightToLeft ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft | Qt::AlignAbsolute);
+        m_pView->document()->setDefaultTextOption(option);
         m_loadedPath = path;
         m_loadedLanguage = languageCode;
     }

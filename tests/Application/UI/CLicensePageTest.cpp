@@ -28,9 +28,9 @@ protected:
         write("Licence_eng.htm",
               "<html><body><h2>Licence agreement</h2><p>You may install <b>Brelt Dorod</b> on your computers."
               "</p><p>Questions: <a href=\"mailto:licence@brelt.example\">write to us</a>.</p></body></html>");
-        write("Licence_ger.htm", "<html><body><h2>Lizenzvertrag</h2><p>Sie d\xc3\xbcrfen es installieren.</p>"
+        write("Licence_ger.htm", "<html><head><meta charset=\"utf-8\"></head><body><h2>Lizenzvertrag</h2><p>Sie d\xc3\xbcrfen es installieren.</p>"
                                  "</body></html>");
-        write("Licence_ara.htm", "<html><body><p>\xd8\xa7\xd8\xaa\xd9\x81\xd8\xa7\xd9\x82\xd9\x8a\xd8\xa9</p>"
+        write("Licence_ara.htm", "<html><head><meta charset=\"utf-8\"></head><body><p>\xd8\xa7\xd8\xaa\xd9\x81\xd8\xa7\xd9\x82\xd9\x8a\xd8\xa9</p>"
                                  "</body></html>");
         write("Licence_eng.txt", "Plain licence");
         SaveFileDialog::setAsker([this](const QString& proposed, const QString&) {
@@ -115,7 +115,7 @@ TEST_F(LicensePageTest, TheFileIsLoadedOncePerLanguage)
     m_pWizard->jumpToPage(0);
     m_pWizard->jumpToPage(4);
     EXPECT_EQ(page->loadedLanguage(), "ger");
-    EXPECT_TRUE(page->agreementView()->toPlainText().contains("Lizenzvertrag"));
+    EXPECT_TRUE(page->agreementView()->toPlainText().contains(QString::fromUtf8("Sie d\xc3\xbcrfen")));
     EXPECT_EQ(page->agreementView()->layoutDirection(), Qt::LeftToRight);
     picture("german");
 }
@@ -126,6 +126,14 @@ TEST_F(LicensePageTest, ArabicAndHebrewReadFromTheRight)
     CLicensePage* page = makePage();
     enter(4, page);
     EXPECT_EQ(page->agreementView()->layoutDirection(), Qt::RightToLeft);
+    // The text stands at the right of the view.
+    const QImage view = page->agreementView()->viewport()->grab().toImage();
+    int leftmostInk = view.width();
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < view.width(); ++x)
+            if (qGray(view.pixel(x, y)) < 128)
+                leftmostInk = qMin(leftmostInk, x);
+    EXPECT_GT(leftmostInk, view.width() / 2);
     picture("arabic");
     m_pWizard->setLanguage(1033, "eng");
     m_pWizard->jumpToPage(0);
