@@ -13,6 +13,8 @@
 #include "Application/UI/CInstallerWizard.h"
 #include "Application/UI/CLicensePage.h"
 #include "Application/UI/CMaintenancePage.h"
+#include "Application/UI/CProgressPage.h"
+#include "UI-WidgetLibrary/Application/IxoProgressBar.h"
 #include "Application/UI/CSelectionPage.h"
 #include "Platform/testing/MsiTestControl.h"
 #include "Platform/testing/ProcessTestControl.h"
@@ -91,6 +93,14 @@ protected:
             saveScreenshot(run.window(), "licence");
         run.press(CIxoWizardButtons::Next); // "I accept"
         ASSERT_EQ(run.wizard()->currentId(), 8);
+        if (pictures) {
+            // The engine's progress reaches the page while the packages run.
+            const bool moving = WizardRun::waitFor(
+                [&] { return run.progressPage()->progressBar()->value() > 0 || run.ended(); }, kOperationMs);
+            EXPECT_TRUE(moving);
+            EXPECT_TRUE(run.progressPage()->titleText().startsWith("Installing ") || run.ended());
+            saveScreenshot(run.window(), "progress");
+        }
         ASSERT_TRUE(WizardRun::waitFor([&] { return run.wizard()->currentId() == 9; }, kOperationMs))
             << "the installation did not end";
         EXPECT_TRUE(run.succeeded());

@@ -147,6 +147,9 @@ void WizardRun::buildInstallation()
     m_pWizard->setPage(4, m_pLicensePage);
 
     m_pProgressPage = new CProgressPage(true, m_pWizard, false, 0, false);
+    QVector<teaserUiInfo_t> teasers;
+    if (m_controller->loadTeasers(teasers))
+        m_pProgressPage->setTeaserInfo(teasers);
     m_pWizard->setPage(8, m_pProgressPage);
     m_pFinishPage = new CFinishPage(m_pWizard, true, 0, false);
     m_pFinishPage->setContentsMargins(25, 0, 25, 25);
