@@ -16,6 +16,8 @@
 #include "Application/UI/CProgressPage.h"
 #include "UI-WidgetLibrary/Application/IxoProgressBar.h"
 #include "Application/UI/CSelectionPage.h"
+#include "Application/UI/CSelectionWidget.h"
+#include "UI-WidgetLibrary/Application/IxoCheckBox.h"
 #include "Platform/testing/MsiTestControl.h"
 #include "Platform/testing/ProcessTestControl.h"
 #include "UI-WidgetLibrary/Application/IxoGradientButton.h"
@@ -73,7 +75,7 @@ protected:
     }
 
     // The first installation, page by page, with every product offered.
-    void installThroughEveryPage(bool pictures)
+    void installThroughEveryPage(bool pictures, const std::function<void(CSelectionPage*)>& choose = nullptr)
     {
         WizardRun run;
         ASSERT_TRUE(run.startAndWaitForOffer(kOfferMs)) << "no operation offered";
@@ -84,6 +86,8 @@ protected:
         ASSERT_EQ(run.wizard()->currentId(), 3);
         ASSERT_NE(run.selectionPage(), nullptr);
         EXPECT_EQ(run.selectionPage()->rowOrder().first(), kMainId); // the main product on top
+        if (choose)
+            choose(run.selectionPage());
         if (pictures)
             saveScreenshot(run.window(), "selection");
         run.press(CIxoWizardButtons::Next);
@@ -125,6 +129,25 @@ TEST_F(WizardFlowTest, FirstInstallationThroughEveryPage)
     EXPECT_EQ(installed(), expected);
     EXPECT_TRUE(QFile::exists(cachedPackage(kDorod, QStringLiteral("BreltDorod.msi"))));
     EXPECT_TRUE(QFile::exists(cachedPackage(kPlayer, QStringLiteral("BreltIxoPlayer.msi"))));
+}
+
+// The user's choice on the selection page reaches the engine: the add-on
+// left unticked is not installed, the suite is.
+TEST_F(WizardFlowTest, AnUntickedAddOnIsLeftOut)
+{
+    installThroughEveryPage(false, [](CSelectionPage* page) {
+        CSelectionWidget* player = nullptr;
+        for (const QString& id : page->rowOrder()) {
+            if (page->row(id)->installCheckBox()->text().contains(QStringLiteral("Player")))
+                player = page->row(id);
+        }
+        ASSERT_NE(player, nullptr);
+        player->installCheckBox()->click();
+        EXPECT_FALSE(player->installCheckBox()->isChecked());
+    });
+    QStringList expected = kSuite;
+    expected.sort();
+    EXPECT_EQ(installed(), expected);
 }
 
 TEST_F(WizardFlowTest, RepairAndRemovalThroughTheMaintenancePage)
