@@ -2,10 +2,10 @@
 
 #include "UI-WidgetLibrary/Application/IxoPushButton.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
+#include "UI-WidgetLibrary/Application/IxoStyleSharing.h"
 #include "UI-WidgetLibrary/Application/IxoWidgetPrivate.h"
 
 #include <QApplication>
-#include <QChildEvent>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -169,12 +169,6 @@ void CIxoOptionGroup::focusInEvent(QFocusEvent* e)
 
 bool CIxoOptionGroup::event(QEvent* e)
 {
-    if (e->type() == QEvent::ChildPolished) {
-        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child()))
-            child->setStyle(style());
-    } else if (e->type() == QEvent::StyleChange) {
-        for (QWidget* child : findChildren<QWidget*>())
-            child->setStyle(style());
-    }
+    IxoStyleSharing::passStyleToChildren(this, e, QEvent::ChildPolished);
     return QWidget::event(e);
 }
