@@ -38,7 +38,12 @@ void CIxoTextBrowser::setAutoResize(bool bOn)
         connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this, &CIxoTextBrowser::onAutoResize);
     else if (!bOn && d->autoResize)
         disconnect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this, &CIxoTextBrowser::onAutoResize);
+    const bool bSwitchedOn = bOn && !d->autoResize;
     d->autoResize = bOn;
+    // The layout reports changes only: take the present size at once, or a
+    // document that keeps its first height would never be followed.
+    if (bSwitchedOn)
+        onAutoResize(layout->documentSize());
 }
 
 void CIxoTextBrowser::onAutoResize(const QSizeF& size)

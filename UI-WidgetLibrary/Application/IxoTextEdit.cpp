@@ -94,7 +94,12 @@ void CIxoTextEdit::setAutoResize(bool bOn)
     } else if (!bOn && d->autoResize) {
         disconnect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this, &CIxoTextEdit::onAutoResize);
     }
+    const bool bSwitchedOn = bOn && !d->autoResize;
     d->autoResize = bOn;
+    // The layout reports changes only: take the present size at once, or a
+    // document that keeps its first height would never be followed.
+    if (bSwitchedOn)
+        onAutoResize(layout->documentSize());
 }
 
 void CIxoTextEdit::onAutoResize(const QSizeF& size)
@@ -111,6 +116,11 @@ void CIxoTextEdit::setGuideText(const QString& text)
 {
     d->guideText = text;
     update();
+}
+
+bool CIxoTextEdit::isGuideTextShown() const
+{
+    return document()->isEmpty() && !d->guideText.isEmpty() && !d->composing;
 }
 
 QString CIxoTextEdit::highlightText() const
@@ -141,6 +151,9 @@ void CIxoTextEdit::updateHighlightRects()
         d->highlightRects.clear();
         QTextDocument* doc = document();
         if (doc && !d->highlightText.isEmpty() && !doc->isEmpty()) {
+            // Lay the whole document out first: a block not laid out yet
+            // would report its match at the top.
+            doc->documentLayout()->documentSize();
             QTextDocument::FindFlags flags;
             if (d->caseSensitive)
                 flags |= QTextDocument::FindCaseSensitively;
@@ -222,7 +235,7 @@ void CIxoTextEdit::paintHighlights()
 
 void CIxoTextEdit::paintGuideText()
 {
-    if (!document()->isEmpty() || d->guideText.isEmpty() || d->composing)
+    if (!isGuideTextShown())
         return;
     const int m = int(document()->documentMargin());
     const int t = d->autoResize ? 0 : m;

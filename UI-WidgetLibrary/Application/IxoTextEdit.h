@@ -31,6 +31,9 @@ public:
     QString guideText() const;
     void setGuideText(const QString& text);
 
+    // Whether the guide text would be painted now.
+    bool isGuideTextShown() const;
+
     QString highlightText() const;
     // Occurrences are found again half a second later (and after each
     // scroll), so a burst of changes costs one search.
