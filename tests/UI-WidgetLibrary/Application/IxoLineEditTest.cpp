@@ -352,6 +352,7 @@ TEST_F(LineEditTest, SecondEditPlacesItsButtonAndFilterPixmapInsideTheFrame)
     const int c = CRecordingTestStyle::kLineEditFilterMargin;
     for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
         CIxoLineEditV2 edit;
+        giveFieldLook(&edit);
         edit.setLayoutDirection(direction);
         edit.setIconSize(QSize(12, 12));
         edit.setFilterPixmap(square(16, QColor(0x30, 0x80, 0xd0)));
@@ -412,6 +413,7 @@ TEST_F(LineEditTest, ValidatingEditSpinsWhileValidatingAndDrawsItsErrorFrame)
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* edit = new CIxoValidatingLineEdit(&window);
+    giveFieldLook(edit);
     edit->setIconSize(QSize(16, 16));
     edit->setText(QStringLiteral("user@example.org"));
     layout->addWidget(edit);
