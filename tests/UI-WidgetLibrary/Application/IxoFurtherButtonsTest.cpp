@@ -230,6 +230,7 @@ TEST_F(FurtherButtonsTest, MenuButtonShowsTheCurrentActionAndOpensItsMenuCentred
         QTest::keyClick(popup, Qt::Key_Return);
     });
     QTest::mousePress(button, Qt::LeftButton);
+    QTest::mouseRelease(button, Qt::LeftButton);
     EXPECT_EQ(popups.count(), 1);
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(button->currentAction(), large);
@@ -262,15 +263,18 @@ TEST_F(FurtherButtonsTest, MenuButtonWithASingleActionAnnouncesButOpensNothing)
         }
     });
     QTest::mousePress(&button, Qt::LeftButton);
+    QTest::mouseRelease(&button, Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_EQ(popups.count(), 1);
     EXPECT_FALSE(bOpened);
 
     // A right press or no menu at all does nothing.
     QTest::mousePress(&button, Qt::RightButton);
+    QTest::mouseRelease(&button, Qt::RightButton);
     CIxoMenuButton bare;
     QSignalSpy barePopups(&bare, &CIxoMenuButton::aboutToPopup);
     QTest::mousePress(&bare, Qt::LeftButton);
+    QTest::mouseRelease(&bare, Qt::LeftButton);
     EXPECT_EQ(popups.count(), 1);
     EXPECT_EQ(barePopups.count(), 0);
     EXPECT_EQ(bare.sizeHint(), bare.fontMetrics().size(Qt::TextShowMnemonic, QStringLiteral("XXXX")));
