@@ -34,13 +34,6 @@ QStringList segmentRoles(const CIxoOptionGroup& group)
     return roles;
 }
 
-QPixmap square(int side, const QColor& colour)
-{
-    QPixmap pixmap(side, side);
-    pixmap.fill(colour);
-    return pixmap;
-}
-
 // A style whose push-button bevel leaves a 6-pixel rim that a plain push
 // button does not count as its own.
 class NarrowBevelStyle : public QProxyStyle
@@ -112,7 +105,7 @@ TEST_F(FurtherButtonsTest, ToolButtonSizesLikeTheGradientButtonAndClicksOnEnterK
     EXPECT_EQ(tool.sizeHint(), empty);
 
     tool.setText(QStringLiteral("Tools"));
-    tool.setIcon(QIcon(square(16, Qt::red)));
+    tool.setIcon(QIcon(solidSquare(16, Qt::red)));
     tool.setIconSize(QSize(16, 16));
     option.iconSize = QSize(16, 16);
     const QSize text = tool.fontMetrics().size(Qt::TextShowMnemonic, QStringLiteral("Tools"));
@@ -133,7 +126,7 @@ TEST_F(FurtherButtonsTest, BridgeButtonIsAnExclusiveIconButtonWhoseCheckedLookCa
     auto* first = new CIxoBridgeButton(&window);
     auto* second = new CIxoBridgeButton(&window);
     for (CIxoBridgeButton* b : {first, second}) {
-        b->setIcon(QIcon(square(32, QColor(0x30, 0x80, 0xd0))));
+        b->setIcon(QIcon(solidSquare(32, QColor(0x30, 0x80, 0xd0))));
         b->setIconSize(QSize(32, 32));
         layout->addWidget(b);
     }
@@ -170,7 +163,7 @@ TEST_F(FurtherButtonsTest, BridgeButtonIsAnExclusiveIconButtonWhoseCheckedLookCa
 TEST_F(FurtherButtonsTest, BridgeButtonBouncesItsIconAndFadesItInSteeply)
 {
     CIxoBridgeButton bridge;
-    bridge.setIcon(QIcon(square(32, QColor(0x30, 0x80, 0xd0))));
+    bridge.setIcon(QIcon(solidSquare(32, QColor(0x30, 0x80, 0xd0))));
     bridge.setIconSize(QSize(32, 32));
     bridge.resize(60, 55);
     ASSERT_TRUE(showAndWait(&bridge));

@@ -29,13 +29,6 @@ namespace {
 
 using LineEditTest = WidgetTest;
 
-QPixmap square(int side, const QColor& colour)
-{
-    QPixmap pixmap(side, side);
-    pixmap.fill(colour);
-    return pixmap;
-}
-
 // A palette like the real style's for text fields: the base shows through and
 // the guide text is grey.
 void giveFieldLook(QWidget* widget)
@@ -144,7 +137,7 @@ TEST_F(LineEditTest, CompositeEditIconAutoHideFollowsTheText)
         layout->addWidget(edit);
         edit->setIconAutoHide(c.bAutoHide);
         if (c.bIcon)
-            edit->setIcon(QIcon(square(12, Qt::darkGray)));
+            edit->setIcon(QIcon(solidSquare(12, Qt::darkGray)));
         ASSERT_TRUE(showAndWait(&window));
         EXPECT_EQ(edit->iconButton()->isVisible(), c.bVisibleEmpty) << c.name;
         QTest::keyClick(edit->lineEdit(), Qt::Key_A);
@@ -230,7 +223,7 @@ TEST_F(LineEditTest, CompositeEditFilterLook)
         auto* layout = new QVBoxLayout(&window);
         auto* edit = new CIxoLineEdit(&window);
         edit->setLayoutDirection(c.direction);
-        edit->filterIcon()->setPixmap(square(12, QColor(0x30, 0x80, 0xd0)));
+        edit->filterIcon()->setPixmap(solidSquare(12, QColor(0x30, 0x80, 0xd0)));
         layout->addWidget(edit);
         ASSERT_TRUE(showAndWait(&window));
         const int plainHeight = edit->height();
@@ -355,8 +348,8 @@ TEST_F(LineEditTest, SecondEditPlacesItsButtonAndFilterPixmapInsideTheFrame)
         giveFieldLook(&edit);
         edit.setLayoutDirection(direction);
         edit.setIconSize(QSize(12, 12));
-        edit.setFilterPixmap(square(16, QColor(0x30, 0x80, 0xd0)));
-        edit.setIcon(QIcon(square(12, Qt::darkGray)));
+        edit.setFilterPixmap(solidSquare(16, QColor(0x30, 0x80, 0xd0)));
+        edit.setIcon(QIcon(solidSquare(12, Qt::darkGray)));
         edit.resize(200, 30);
         ASSERT_TRUE(showAndWait(&edit));
         QRect button(200 - 1 - c - 12, 15 - 6, 12, 12);
@@ -387,8 +380,8 @@ TEST_F(LineEditTest, SecondEditShowsTheIBeamOnlyOverItsText)
     auto* layout = new QVBoxLayout(&window);
     auto* edit = new CIxoLineEditV2(&window);
     edit->setIconSize(QSize(12, 12));
-    edit->setIcon(QIcon(square(12, Qt::darkGray)));
-    edit->setFilterPixmap(square(16, QColor(0x30, 0x80, 0xd0)));
+    edit->setIcon(QIcon(solidSquare(12, Qt::darkGray)));
+    edit->setFilterPixmap(solidSquare(16, QColor(0x30, 0x80, 0xd0)));
     edit->setFilterLook(true);
     layout->addWidget(edit);
     window.resize(220, 50);

@@ -23,13 +23,6 @@ namespace {
 
 using SimpleControlsTest = WidgetTest;
 
-QPixmap square(int side, const QColor& colour)
-{
-    QPixmap pixmap(side, side);
-    pixmap.fill(colour);
-    return pixmap;
-}
-
 // A window holding a splitter of two labels with one handle.
 struct SplitterWindow
 {
@@ -106,8 +99,8 @@ TEST_F(SimpleControlsTest, PressOnASliderEndIconMovesTheValueToThatEnd)
         slider.setLayoutDirection(c.direction);
         slider.setRange(0, 100);
         slider.setValue(50);
-        slider.setMinimumIcon(square(10, Qt::darkGray));
-        slider.setMaximumIcon(square(12, Qt::darkGray));
+        slider.setMinimumIcon(solidSquare(10, Qt::darkGray));
+        slider.setMaximumIcon(solidSquare(12, Qt::darkGray));
         slider.resize(200, 30);
         ASSERT_TRUE(showAndWait(&slider));
         QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, c.pos);
@@ -244,7 +237,7 @@ TEST_F(SimpleControlsTest, DesignerBackgroundPaintsItsModes)
     const QRgb windowColour = background.palette().color(QPalette::Window).rgb();
     EXPECT_EQ(bare.pixel(150, 110), windowColour);
     EXPECT_EQ(bare.pixel(5, 5), windowColour);
-    background.setBackground(square(10, QColor(0x20, 0x90, 0x40)));
+    background.setBackground(solidSquare(10, QColor(0x20, 0x90, 0x40)));
     QImage stretched = background.grab().toImage();
     EXPECT_EQ(stretched.pixel(150, 110), QColor(0x20, 0x90, 0x40).rgb());
     EXPECT_EQ(stretched.pixel(298, 218), QColor(0x20, 0x90, 0x40).rgb());
