@@ -85,6 +85,7 @@ TEST_F(FurtherButtonsTest, PushButtonTakesClicksOnTheWholeRectangle)
     layout->addWidget(library);
     layout->addWidget(plain);
     ASSERT_TRUE(showAndWait(&window));
+    saveScreenshot(&window, "library-and-plain");
     QSignalSpy libraryClicks(library, &QPushButton::clicked);
     QSignalSpy plainClicks(plain, &QPushButton::clicked);
     QTest::mouseClick(library, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
@@ -112,6 +113,9 @@ TEST_F(FurtherButtonsTest, ToolButtonSizesLikeTheGradientButtonAndClicksOnEnterK
     const QSize contents(16 + CRecordingTestStyle::kButtonIconTextSpacing + text.width(), qMax(16, text.height()));
     EXPECT_EQ(tool.sizeHint(), tool.style()->sizeFromContents(QStyle::CT_ToolButton, &option, contents, &tool));
 
+    tool.setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    tool.resize(tool.sizeHint());
+    saveScreenshot(&tool, "icon-and-text");
     QSignalSpy clicks(&tool, &QToolButton::clicked);
     QTest::keyClick(&tool, Qt::Key_Return);
     QTest::keyClick(&tool, Qt::Key_Enter);

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 using namespace ControlTest;
@@ -242,4 +243,66 @@ TEST_F(SimpleControlsTest, DesignerBackgroundPaintsItsModes)
     EXPECT_EQ(stretched.pixel(150, 110), QColor(0x20, 0x90, 0x40).rgb());
     EXPECT_EQ(stretched.pixel(298, 218), QColor(0x20, 0x90, 0x40).rgb());
     saveScreenshot(&background, "custom-picture");
+}
+
+TEST_F(SimpleControlsTest, TabWidgetRepaintsItsTabBarAtOnceOnAPress)
+{
+    // Paints of a tab bar that happen before any event is processed.
+    struct PaintCounter : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject* /*watched*/, QEvent* e) override
+        {
+            paints += e->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    };
+    for (bool bLibrary : {false, true}) {
+        QTabWidget* tabs = bLibrary ? new CIxoTabWidget : new QTabWidget;
+        tabs->addTab(new QLabel(QStringLiteral("General")), QStringLiteral("General"));
+        tabs->addTab(new QLabel(QStringLiteral("Details")), QStringLiteral("Details"));
+        tabs->resize(240, 120);
+        ASSERT_TRUE(showAndWait(tabs));
+        QTabBar* bar = tabs->findChild<QTabBar*>();
+        ASSERT_NE(bar, nullptr);
+        PaintCounter counter;
+        bar->installEventFilter(&counter);
+        const QPoint onCurrent = bar->tabRect(0).center();
+        QMouseEvent press(QEvent::MouseButtonPress, onCurrent, bar->mapToGlobal(onCurrent), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(bar, &press);
+        EXPECT_EQ(counter.paints > 0, bLibrary) << bLibrary;
+        QMouseEvent release(QEvent::MouseButtonRelease, onCurrent, bar->mapToGlobal(onCurrent), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(bar, &release);
+        bar->removeEventFilter(&counter);
+        delete tabs;
+    }
+}
+
+TEST_F(SimpleControlsTest, ThinControlsArePictured)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* group = new CIxoGroupBox(&window);
+    group->setTitle(QStringLiteral("Backup"));
+    auto* inner = new QVBoxLayout(group);
+    auto* slider = new CIxoSlider(group);
+    slider->setOrientation(Qt::Horizontal);
+    slider->setMinimumIcon(solidSquare(10, Qt::darkGray));
+    slider->setMaximumIcon(solidSquare(14, Qt::darkGray));
+    slider->setValue(40);
+    inner->addWidget(slider);
+    auto* scrollBar = new CIxoMiniScrollBar(Qt::Horizontal, group);
+    scrollBar->setRange(0, 10);
+    inner->addWidget(scrollBar);
+    auto* tabs = new CIxoTabWidget(&window);
+    tabs->addTab(new QLabel(QStringLiteral("Contacts and calendar")), QStringLiteral("General"));
+    tabs->addTab(new QLabel(QStringLiteral("Messages")), QStringLiteral("Details"));
+    layout->addWidget(group);
+    layout->addWidget(tabs);
+    window.resize(280, 260);
+    ASSERT_TRUE(showAndWait(&window));
+    saveScreenshot(&window, "group-slider-scrollbar-tabs");
+    EXPECT_TRUE(slider->isVisible());
 }

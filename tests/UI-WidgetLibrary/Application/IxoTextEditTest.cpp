@@ -99,6 +99,16 @@ TEST_F(TextEditTest, RolesOfTheTextFields)
     }
     EXPECT_EQ(edit.document()->defaultTextOption().alignment(), Qt::AlignLeft);
     EXPECT_EQ(edit.document()->defaultTextOption().textDirection(), Qt::LeftToRight);
+
+    // A visible background lets what lies behind the text area show through.
+    EXPECT_TRUE(edit.backgroundVisible());
+    edit.setBackgroundVisible(true);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        EXPECT_EQ(edit.palette().color(group, QPalette::Base), QColor(Qt::transparent)) << group;
+    edit.setBackgroundVisible(false);
+    EXPECT_FALSE(edit.backgroundVisible());
+    EXPECT_EQ(edit.palette().color(QPalette::Active, QPalette::Base),
+              QApplication::palette().color(QPalette::Active, QPalette::Base));
 }
 
 TEST_F(TextEditTest, BrowserWithAutoResizeFollowsItsDocumentHeight)
