@@ -242,8 +242,13 @@ TEST_F(TextEditTest, HighlightSearchFollowsCaseAndWholeWordFlags)
     edit.setPlainText(QStringLiteral("Ab ab abc"));
     ASSERT_TRUE(showAndWait(&edit));
     for (const FlagCase& c : cases) {
+        // From no match at all, so that a count left by the case before
+        // cannot pass for this one.
+        edit.setHighlightText(QStringLiteral("zz"));
+        ASSERT_SOON(edit.highlightRects().isEmpty());
         edit.setHighlightText(QStringLiteral("ab"), c.flags);
-        QTest::qWait(600);
+        ASSERT_SOON(edit.highlightRects().size() == c.matches) << int(c.flags);
+        QTest::qWait(50);
         EXPECT_EQ(edit.highlightRects().size(), c.matches) << int(c.flags);
     }
 }
