@@ -63,6 +63,16 @@ public:
     // The widget's style role without its prefix; empty without one.
     static QString styleRoleOf(const QWidget* widget);
 
+    // Drawing, one file per concern: StylePrimitives.cpp, StyleControls.cpp,
+    // StyleComplexControls.cpp. What this layer does not draw goes to Qt's
+    // Windows style.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
+
 protected:
     void timerEvent(QTimerEvent* event) override;
 

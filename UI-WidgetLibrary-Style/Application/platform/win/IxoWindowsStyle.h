@@ -61,6 +61,19 @@ public:
     void loadTitleBarImages();
     void loadWindowsImages();
 
+    // Drawing, one file per concern: WindowsStylePrimitives.cpp (frames and
+    // panels), WindowsStyleIndicators.cpp, WindowsStyleControls.cpp,
+    // WindowsStyleMenus.cpp, WindowsStyleComplexControls.cpp. What this layer
+    // does not draw goes to the common layer.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
+    // The global position of the mouse's last move over a menu; (0, 0) after a key.
+    QPoint lastMenuMousePosition() const { return m_lastMenuMousePosition; }
+
 private:
     void loadStateIconRow(const char* name, int id);
     void loadPixmapRow(const char* name, int id);
