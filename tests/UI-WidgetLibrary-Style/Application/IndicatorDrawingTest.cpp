@@ -212,6 +212,7 @@ TEST_F(IndicatorDrawingTest, ToolTipIsDrawnFromItsImageOnlyForItsRole)
     const QImage drawn = draw(tip);
     EXPECT_EQ(drawn, nineSlice(drawn.size(), QRect(0, 0, 200, 40), style()->windowsImage(ToolTip), QMargins(9, 5, 8, 11)));
     EXPECT_TRUE(isBlank(draw(nullptr)));
+    tip->adjustSize();
     savePicture(tip->grab().toImage(), QStringLiteral("label"));
 }
 
