@@ -76,6 +76,24 @@ void drawGrooveFill(QPainter* painter, const QStyleOptionSlider* option, const Q
     }
 }
 
+// An end icon of a slider at its natural size, centred, moved to one edge.
+void drawEndIcon(QPainter* painter, const QVariant& property, const QRect& rect, Qt::Alignment edge)
+{
+    if (!property.isValid())
+        return;
+    const QPixmap icon = property.value<QPixmap>();
+    QRect at = StyleDrawing::centredOn(icon.size(), rect);
+    if (edge == Qt::AlignRight)
+        at.moveRight(rect.right());
+    else if (edge == Qt::AlignLeft)
+        at.moveLeft(rect.left());
+    else if (edge == Qt::AlignTop)
+        at.moveTop(rect.top());
+    else
+        at.moveBottom(rect.bottom());
+    painter->drawPixmap(at, icon);
+}
+
 } // namespace
 
 void drawSlider(const QStyle* style, const QStyleOptionSlider* option, QPainter* painter, const QWidget* widget,
@@ -135,26 +153,8 @@ void drawSlider(const QStyle* style, const QStyleOptionSlider* option, QPainter*
     if (!widget)
         return;
     const bool horizontal = option->orientation == Qt::Horizontal;
-    const QVariant maximumIcon = widget->property("maximumIcon");
-    if (maximumIcon.isValid()) {
-        const QPixmap icon = maximumIcon.value<QPixmap>();
-        QRect at = StyleDrawing::centredOn(icon.size(), option->rect);
-        if (horizontal)
-            at.moveRight(option->rect.right());
-        else
-            at.moveTop(option->rect.top());
-        painter->drawPixmap(at, icon);
-    }
-    const QVariant minimumIcon = widget->property("minimumIcon");
-    if (minimumIcon.isValid()) {
-        const QPixmap icon = minimumIcon.value<QPixmap>();
-        QRect at = StyleDrawing::centredOn(icon.size(), option->rect);
-        if (horizontal)
-            at.moveLeft(option->rect.left());
-        else
-            at.moveBottom(option->rect.bottom());
-        painter->drawPixmap(at, icon);
-    }
+    drawEndIcon(painter, widget->property("maximumIcon"), option->rect, horizontal ? Qt::AlignRight : Qt::AlignTop);
+    drawEndIcon(painter, widget->property("minimumIcon"), option->rect, horizontal ? Qt::AlignLeft : Qt::AlignBottom);
 }
 
 void drawWindowToolButton(const QStyle* style, const QStyleOptionToolButton* option, QPainter* painter,

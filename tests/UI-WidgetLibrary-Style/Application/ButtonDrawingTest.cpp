@@ -10,7 +10,32 @@
 
 namespace {
 
-using ButtonDrawingTest = StyleDrawingTest;
+// The secondary button's option as the widget builds it.
+CSecondaryButtonStyleOption secondaryOption(CIxoSecondaryButton* button, QStyle::State state)
+{
+    CSecondaryButtonStyleOption option;
+    option.initFrom(button);
+    option.state = state;
+    option.text = button->text();
+    option.textLink = button->buttonType() <= CIxoSecondaryButton::TextLinkWhite;
+    option.linkKind = button->buttonType() == CIxoSecondaryButton::TextLink ? 1 : 0;
+    option.palette.setColor(QPalette::ButtonText, Qt::black);
+    return option;
+}
+
+class ButtonDrawingTest : public StyleDrawingTest
+{
+protected:
+    // The secondary button drawn in a state at its own size and font.
+    QImage drawSecondary(CIxoSecondaryButton* button, QStyle::State state) const
+    {
+        const CSecondaryButtonStyleOption option = secondaryOption(button, state);
+        return paint(button->size(), [&](QPainter* painter) {
+            painter->setFont(button->font());
+            style()->drawControl(IxoStyle::CE_SecondaryButton, &option, painter, button);
+        });
+    }
+};
 
 QStyleOptionButton buttonOption(QPushButton* button, QStyle::State state)
 {
@@ -197,31 +222,13 @@ TEST_F(ButtonDrawingTest, FocusFrameIsLeftOutOnGradientButtonsOnly)
     }
 }
 
-// The secondary button's option as the widget builds it.
-CSecondaryButtonStyleOption secondaryOption(CIxoSecondaryButton* button, QStyle::State state)
-{
-    CSecondaryButtonStyleOption option;
-    option.initFrom(button);
-    option.state = state;
-    option.text = button->text();
-    option.textLink = button->buttonType() <= CIxoSecondaryButton::TextLinkWhite;
-    option.linkKind = button->buttonType() == CIxoSecondaryButton::TextLink ? 1 : 0;
-    option.palette.setColor(QPalette::ButtonText, Qt::black);
-    return option;
-}
-
 TEST_F(ButtonDrawingTest, TextLinkShowsItsHoverBackgroundOnlyUnderTheMouse)
 {
     auto* link = make<CIxoSecondaryButton>();
     link->setButtonType(CIxoSecondaryButton::TextLink);
     link->setText(QStringLiteral("Details"));
     link->resize(120, 26);
-    const auto draw = [&](QStyle::State state) {
-        const CSecondaryButtonStyleOption option = secondaryOption(link, state);
-        return paint(QSize(120, 26), [&](QPainter* painter) {
-            style()->drawControl(IxoStyle::CE_SecondaryButton, &option, painter, link);
-        });
-    };
+    const auto draw = [&](QStyle::State state) { return drawSecondary(link, state); };
     const QImage normal = draw(On);
     const QImage hover = draw(On | QStyle::State_MouseOver);
     // The hover background reaches the rows above and below the text.
@@ -241,13 +248,7 @@ TEST_F(ButtonDrawingTest, DisabledSecondaryButtonTakesNoHoverColour)
     button->setFont(font);
     button->setText(QStringLiteral("Details"));
     button->resize(120, 26);
-    const auto draw = [&](QStyle::State state) {
-        const CSecondaryButtonStyleOption option = secondaryOption(button, state);
-        return paint(QSize(120, 26), [&](QPainter* painter) {
-            painter->setFont(font);
-            style()->drawControl(IxoStyle::CE_SecondaryButton, &option, painter, button);
-        });
-    };
+    const auto draw = [&](QStyle::State state) { return drawSecondary(button, state); };
     const QColor accent = style()->tableColor(8);
     EXPECT_EQ(countColour(draw(On), accent), 0);
     EXPECT_GT(countColour(draw(On | QStyle::State_MouseOver), accent), 10);
@@ -260,12 +261,7 @@ TEST_F(ButtonDrawingTest, PlainUnderlinedLinkIsUnderlinedUnderTheMouse)
     link->setButtonType(CIxoSecondaryButton::PlainLinkUnderlined);
     link->setText(QStringLiteral("Privacy"));
     link->resize(100, 24);
-    const auto draw = [&](QStyle::State state) {
-        const CSecondaryButtonStyleOption option = secondaryOption(link, state);
-        return paint(QSize(100, 24), [&](QPainter* painter) {
-            style()->drawControl(IxoStyle::CE_SecondaryButton, &option, painter, link);
-        });
-    };
+    const auto draw = [&](QStyle::State state) { return drawSecondary(link, state); };
     const QColor accent = style()->tableColor(8);
     const QImage normal = draw(On);
     const QImage hover = draw(On | QStyle::State_MouseOver);
@@ -281,12 +277,7 @@ TEST_F(ButtonDrawingTest, FocusedSecondaryButtonGetsAFocusFrame)
     button->setButtonType(CIxoSecondaryButton::UserDefined);
     button->setText(QStringLiteral("More"));
     button->resize(80, 24);
-    const auto draw = [&](QStyle::State state) {
-        const CSecondaryButtonStyleOption option = secondaryOption(button, state);
-        return paint(QSize(80, 24), [&](QPainter* painter) {
-            style()->drawControl(IxoStyle::CE_SecondaryButton, &option, painter, button);
-        });
-    };
+    const auto draw = [&](QStyle::State state) { return drawSecondary(button, state); };
     EXPECT_TRUE(isBlank(draw(On).copy(0, 1, 80, 1)));
     EXPECT_FALSE(isBlank(draw(On | QStyle::State_HasFocus).copy(0, 1, 80, 1)));
 }

@@ -176,10 +176,6 @@ void CIxoWindowsStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
         if (!styleRoleOf(widget).contains(QLatin1String("button.gradient")))
             StyleDrawing::drawDottedFocusFrame(painter, r);
         return;
-    case PE_FrameGroupBox:
-        painter->setPen(QColor(214, 213, 211));
-        StyleDrawing::drawRoundedFrame(painter, r, 3);
-        return;
     case PE_FrameMenu:
         drawNineSlicePixmap(painter, windowsImage(MenuBackground), r, QMargins(10, 10, 10, 10));
         return;
