@@ -282,6 +282,37 @@ TEST_F(ButtonDrawingTest, FocusedSecondaryButtonGetsAFocusFrame)
     EXPECT_FALSE(isBlank(draw(On | QStyle::State_HasFocus).copy(0, 1, 80, 1)));
 }
 
+TEST_F(ButtonDrawingTest, MirrorFlagAndRightToLeftCancelEachOther)
+{
+    auto* button = make<CIxoSecondaryButton>();
+    button->setButtonType(CIxoSecondaryButton::UserDefined);
+    button->resize(120, 24);
+    QPixmap red(10, 10);
+    red.fill(Qt::red);
+    const auto redColumns = [&](bool mirrored, Qt::LayoutDirection direction) {
+        CSecondaryButtonStyleOption option = secondaryOption(button, On);
+        option.text = QStringLiteral("Show");
+        option.icon = QIcon(red);
+        option.iconSize = QSize(10, 10);
+        option.invertedLook = mirrored;
+        option.direction = direction;
+        const QImage drawn = paint(button->size(), [&](QPainter* painter) {
+            style()->drawControl(IxoStyle::CE_SecondaryButton, &option, painter, button);
+        });
+        QList<int> columns;
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, 12) == QColor(Qt::red).rgba())
+                columns.append(x);
+        return columns;
+    };
+    const QList<int> plain = redColumns(false, Qt::LeftToRight);
+    ASSERT_EQ(plain.size(), 10);
+    EXPECT_EQ(redColumns(true, Qt::RightToLeft), plain);
+    const QList<int> mirrored = redColumns(true, Qt::LeftToRight);
+    ASSERT_EQ(mirrored.size(), 10);
+    EXPECT_EQ(mirrored.first(), 119 - plain.last());
+}
+
 TEST_F(ButtonDrawingTest, SecondaryButtonIsDrawnOnlyFromItsOwnOption)
 {
     auto* button = make<CIxoSecondaryButton>();

@@ -159,6 +159,30 @@ TEST_F(MenuDrawingTest, ComboBoxMenuElidesItsTextBeforeTheArrow)
     savePicture(drawn, QStringLiteral("elided"));
 }
 
+TEST_F(MenuDrawingTest, CheckColumnFollowsTheDirection)
+{
+    QMenu* m = menu("menu");
+    QStyleOptionMenuItem option = item(m, QString(), On);
+    option.menuHasCheckableItems = true;
+    option.checked = true;
+    option.checkType = QStyleOptionMenuItem::NonExclusive;
+    option.palette.setColor(QPalette::WindowText, Qt::black);
+    QStyleOptionMenuItem unchecked = option;
+    unchecked.checked = false;
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        option.direction = unchecked.direction = direction;
+        const QList<int> mark = differingColumns(draw(option, m), draw(unchecked, m), 12);
+        ASSERT_FALSE(mark.isEmpty());
+        if (direction == Qt::LeftToRight) {
+            EXPECT_GE(mark.first(), 200 - 17);
+            EXPECT_LE(mark.last(), 200 - 6);
+        } else {
+            EXPECT_GE(mark.first(), 5);
+            EXPECT_LE(mark.last(), 16);
+        }
+    }
+}
+
 TEST_F(MenuDrawingTest, MenuBarItemIsHighlightedWhenPressedAndFadedWithoutActiveWindow)
 {
     auto* bar = make<QMenuBar>();

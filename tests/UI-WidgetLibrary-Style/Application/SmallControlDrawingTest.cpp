@@ -203,4 +203,19 @@ TEST_F(SmallControlDrawingTest, PopupWithItsOwnPictureUsesItsOwnMargins)
     })));
 }
 
+TEST_F(SmallControlDrawingTest, SelectedBranchWithoutChildrenIsOnlyFilled)
+{
+    QStyleOption option;
+    option.rect = QRect(0, 0, 20, 20);
+    option.state = On | QStyle::State_Selected | QStyle::State_Item;
+    const QImage drawn = paint(QSize(20, 20), [&](QPainter* painter) {
+        style()->drawPrimitive(QStyle::PE_IndicatorBranch, &option, painter, nullptr);
+    });
+    EXPECT_EQ(countColour(drawn, style()->tableColor(8)), 400);
+    option.state = On | QStyle::State_Item | QStyle::State_Children;
+    EXPECT_TRUE(isBlank(paint(QSize(20, 20), [&](QPainter* painter) {
+        style()->drawPrimitive(QStyle::PE_IndicatorBranch, &option, painter, nullptr);
+    })));
+}
+
 } // namespace
