@@ -5,16 +5,19 @@
 // install.
 
 #include "UI-WidgetLibrary-Style/Application/CommonStyleImages.h"
+#include "UI-WidgetLibrary-Style/Application/FontRoles.h"
 #include "UI-WidgetLibrary-Style/Application/StyleImageLoading.h"
 
 #include <QtWidgets/private/qwindowsstyle_p.h>
 
 #include <QColor>
 #include <QMargins>
+#include <QPoint>
 #include <QPixmap>
 #include <QSharedData>
 #include <QSharedDataPointer>
 #include <QString>
+#include <QStringList>
 
 class CIxoCommonStyle : public QWindowsStyle
 {
@@ -73,6 +76,39 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
 
+    // ---- Font roles, polish and the application's event filter ----
+    // (StyleFontRoles.cpp, StylePolish.cpp)
+    bool applyFontRole(const QString& role, QPalette& palette, QFont& font, int& lineSpacing) const;
+    FontRoleContext commonFontRoleContext() const;
+    // The font-role hint (SH_FontRole): the lookup over the record's role,
+    // font, palette and line spacing; false without a font-role record.
+    bool answerFontRoleHint(QStyleHintReturn* returnData) const;
+    void polish(QApplication* application) override;
+    void polish(QPalette& palette) override;
+    void polish(QWidget* widget) override;
+    void unpolish(QApplication* application) override;
+    void unpolish(QWidget* widget) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool commonAltDown() const { return m_commonMenuState.altDown; }
+    bool commonPopupMnemonics() const { return m_commonMenuState.popupMnemonics; }
+    QPoint commonLastMenuMousePosition() const { return m_commonMenuState.lastMenuMousePosition; }
+    // The ten compiled-in fonts, from the fixed folder whatever the root.
+    static QStringList styleFontFiles();
+    // Registers them unless this process already did and they still are.
+    static void registerStyleFonts();
+
+protected:
+    // The menu-state part of the event filter both layers keep.
+    struct MenuState {
+        bool altDown = false;
+        bool popupMnemonics = false;
+        QPoint lastMenuMousePosition;
+    };
+    // Updates the state; true when the Alt key went down or up.
+    static bool trackMenuState(bool& altDown, bool& popupMnemonics, QPoint& lastMenuMousePosition, QObject* watched,
+                               QEvent* event);
+    // ---- end of font roles and polish ----
+
 protected:
     void timerEvent(QTimerEvent* event) override;
 
@@ -96,4 +132,6 @@ private:
     QString m_strLanguage;
     int m_iFontSizeDelta = 0;
     bool m_bLanguageStored = false;
+    // Event-filter state of the common layer (unused under the Windows layer).
+    MenuState m_commonMenuState;
 };

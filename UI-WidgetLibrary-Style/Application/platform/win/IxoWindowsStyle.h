@@ -71,8 +71,40 @@ public:
                      const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
-    // The global position of the mouse's last move over a menu; (0, 0) after a key.
+
+    // ---- Font roles, polish and the application's event filter ----
+    // (WindowsStyleFontRoles.cpp, WindowsStylePolish.cpp)
+    bool applyFontRole(const QString& role, QPalette& palette, QFont& font, int& lineSpacing) const;
+    FontRoleContext fontRoleContext() const;
+    // The font-role hint over the Windows table alone.
+    bool answerFontRoleHint(QStyleHintReturn* returnData) const;
+    // Whether the system is older than Windows Vista; asked once per process.
+    static bool isBeforeVista();
+    void polish(QApplication* application) override;
+    void polish(QPalette& palette) override;
+    void polish(QWidget* widget) override;
+    void unpolish(QApplication* application) override;
+    void unpolish(QWidget* widget) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool isAltDown() const { return m_bAltDown; }
+    bool hasPopupMnemonics() const { return m_bPopupMnemonics; }
     QPoint lastMenuMousePosition() const { return m_lastMenuMousePosition; }
+    bool isInAltRepaintSet(QWidget* widget) const { return m_altRepaintWidgets.contains(widget); }
+
+private:
+    // The shadow decided for a widget: image and shadow margins.
+    struct ShadowDecision {
+        bool wanted = false;
+        bool withMargins = true;
+        QMargins imageMargins;
+        QMargins shadowMargins;
+    };
+    void polishWithoutRole(QWidget* widget, ShadowDecision* shadow);
+    void polishByRole(QWidget* widget, const QString& role, ShadowDecision* shadow);
+    bool polishWindowFrame(QWidget* widget, const QString& role);
+    void attachShadow(QWidget* widget, const ShadowDecision& shadow);
+    void forgetAltRepaintWidget(QObject* widget);
+    // ---- end of font roles and polish ----
 
 private:
     void loadStateIconRow(const char* name, int id);
