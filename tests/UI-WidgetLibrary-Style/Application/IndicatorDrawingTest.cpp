@@ -195,6 +195,9 @@ TEST_F(IndicatorDrawingTest, ComboBoxLabelShowsTheFirstLineOnlyAndNothingWhenEdi
     };
     EXPECT_FALSE(isBlank(label(QStringLiteral("Deutsch"), false)));
     EXPECT_EQ(label(QStringLiteral("Deutsch\nGerman"), false), label(QStringLiteral("Deutsch"), false));
+    // Spaces are no line break.
+    EXPECT_NE(label(QStringLiteral("Deutsch (Schweiz)"), false), label(QStringLiteral("Deutsch"), false));
+    EXPECT_EQ(label(QStringLiteral("Deutsch (Schweiz)\r\nGerman"), false), label(QStringLiteral("Deutsch (Schweiz)"), false));
     EXPECT_TRUE(isBlank(label(QStringLiteral("Deutsch"), true)));
 }
 

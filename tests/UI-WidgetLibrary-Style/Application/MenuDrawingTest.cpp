@@ -156,6 +156,11 @@ TEST_F(MenuDrawingTest, ComboBoxMenuElidesItsTextBeforeTheArrow)
     ASSERT_FALSE(text.isEmpty());
     const int arrowLeft = option.rect.right() - 7 - style()->windowsImage(SubMenuArrowNormal).width() + 1;
     EXPECT_LT(text.last(), arrowLeft - 5);
+    // Elided to the room it is drawn in, the ellipsis shows whole.
+    QStyleOptionMenuItem elided = option;
+    elided.text = QFontMetrics(option.font).elidedText(option.text, Qt::ElideRight, arrowLeft - 10);
+    ASSERT_TRUE(elided.text.endsWith(QChar(0x2026)));
+    EXPECT_EQ(draw(elided, m), drawn);
     savePicture(drawn, QStringLiteral("elided"));
 }
 

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kAccent = 8;
 constexpr int kMenuBarText = 20;
+constexpr int kTextInset = 5;
 const QColor kDisabledText(131, 131, 131);
 
 void greyOut(QPalette* palette)
@@ -127,7 +128,9 @@ void drawMenuItem(const CIxoWindowsStyle& style, const QStyleOption* option, QPa
             textArea.setLeft(arrowRect.right() + 1);
         else
             textArea.setRight(arrowRect.left() - 1);
-        label = QFontMetrics(item->font).elidedText(label, Qt::ElideRight, textArea.width());
+        // The label is drawn 5 pixels in from each side: elided to that room,
+        // its ellipsis stays visible.
+        label = QFontMetrics(item->font).elidedText(label, Qt::ElideRight, textArea.width() - 2 * kTextInset);
     }
 
     const int flags = mnemonicFlags(style, option, widget, Qt::AlignVCenter);
@@ -135,7 +138,7 @@ void drawMenuItem(const CIxoWindowsStyle& style, const QStyleOption* option, QPa
     if (!enabled)
         greyOut(&palette);
     painter->setFont(item->font);
-    const QRect textRect = textArea.adjusted(5, 0, -5, 0);
+    const QRect textRect = textArea.adjusted(kTextInset, 0, -kTextInset, 0);
     style.drawItemText(painter, textRect, flags | Qt::AlignLeft, palette, enabled, label, QPalette::NoRole);
     if (!shortcut.isEmpty() && !hideShortcut) {
         const QFont font = painter->font();

@@ -54,7 +54,7 @@ void drawComboBoxLabel(const CIxoWindowsStyle& style, const QStyleOption* option
     label.moveCenter(style.subControlRect(QStyle::CC_ComboBox, combo, QStyle::SC_ComboBoxFrame, widget).center());
     label.translate(0, -1);
     QString text = combo->currentText;
-    const int lineBreak = text.indexOf(QRegularExpression(QStringLiteral("[\\n\\r\\x2028]")));
+    const int lineBreak = text.indexOf(QRegularExpression(QStringLiteral("[\\n\\r\\x{2028}]")));
     if (lineBreak >= 0)
         text.truncate(lineBreak);
     text = combo->fontMetrics.elidedText(text, Qt::ElideRight, label.width());
