@@ -313,6 +313,39 @@ TEST_F(ButtonDrawingTest, MirrorFlagAndRightToLeftCancelEachOther)
     EXPECT_EQ(mirrored.first(), 119 - plain.last());
 }
 
+TEST_F(ButtonDrawingTest, WrappedSecondaryButtonKeepsItsIconLevelWithTheFirstLine)
+{
+    auto* button = make<CIxoSecondaryButton>();
+    button->setButtonType(CIxoSecondaryButton::UserDefined);
+    button->resize(140, 80);
+    QPixmap red(10, 10);
+    red.fill(Qt::red);
+    CSecondaryButtonStyleOption option = secondaryOption(button, On);
+    option.text = QStringLiteral("A long explanation that takes several lines here");
+    option.wordWrap = true;
+    option.icon = QIcon(red);
+    option.iconSize = QSize(10, 10);
+    const QImage drawn = paint(button->size(), [&](QPainter* painter) {
+        style()->drawControl(IxoStyle::CE_SecondaryButton, &option, painter, button);
+    });
+    int iconTop = -1;
+    for (int y = 0; y < drawn.height() && iconTop < 0; ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) == QColor(Qt::red).rgba()) {
+                iconTop = y;
+                break;
+            }
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+    const QFontMetrics& metrics = option.fontMetrics;
+    const int spacing = style()->pixelMetric(IxoStyle::PM_ButtonIconTextSpacing, &option, button);
+    const QRect block = metrics.boundingRect(QRect(0, 0, 140 - 10 - spacing, 80), flags, option.text);
+    ASSERT_GT(block.height(), metrics.height());
+    const int textTop = (80 - block.height()) / 2;
+    EXPECT_NEAR(iconTop, textTop + metrics.height() / 2 - 5, 2);
+    // Wrapped text is never elided: every line is drawn.
+    EXPECT_FALSE(isBlank(drawn.copy(0, textTop + block.height() - metrics.height(), 140, metrics.height())));
+}
+
 TEST_F(ButtonDrawingTest, SecondaryButtonIsDrawnOnlyFromItsOwnOption)
 {
     auto* button = make<CIxoSecondaryButton>();

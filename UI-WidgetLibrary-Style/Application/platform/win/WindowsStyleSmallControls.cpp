@@ -135,11 +135,10 @@ void drawSecondaryButton(const CIxoWindowsStyle& style, const QStyleOption* opti
     const int spacing = hasIcon ? style.pixelMetric(IxoStyle::PM_ButtonIconTextSpacing, option, widget) : 0;
     const int iconWidth = hasIcon ? button->iconSize.width() : 0;
     const QRect measureIn = button->wordWrap ? QRect(0, 0, qMax(1, r.width() - iconWidth - spacing), r.height()) : QRect();
-    int contentWidth = metrics.boundingRect(measureIn, flags, text).width() + iconWidth + spacing;
-    if (!button->wordWrap && contentWidth > r.width()) {
+    const int textWidth = metrics.boundingRect(measureIn, flags, text).width();
+    const int contentWidth = textWidth + iconWidth + spacing;
+    if (!button->wordWrap && textWidth > r.width())
         text = metrics.elidedText(text, Qt::ElideRight, r.width() - iconWidth - spacing);
-        contentWidth = r.width();
-    }
     QRect content(0, r.top(), qMin(contentWidth, r.width()), r.height());
     content.moveLeft(r.left() + (r.width() - content.width()) / 2);
 
