@@ -167,7 +167,8 @@ void drawTextLabel(const QStyle* style, const QStyleOption* option, QPainter* pa
     if (!label->fade && label->fontMetrics.horizontalAdvance(text) > label->rect.width())
         text = label->fontMetrics.elidedText(text, Qt::ElideRight, label->rect.width());
     StyleDrawing::drawControlText(style, painter, label->rect, int(label->alignment), label->palette,
-                                  label->state & QStyle::State_Enabled, text, QPalette::NoRole);
+                                  label->state & QStyle::State_Enabled, text, StyleDrawing::TextLook{label->fade, label->shadow},
+                                  QPalette::NoRole);
 }
 
 } // namespace

@@ -159,8 +159,9 @@ QRect arrowToolTipArrowRect(const QRect& body, const QSize& arrowSize, Qt::Align
 }
 
 void drawControlText(const QStyle* style, QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
-                     bool enabled, const QString& text, QPalette::ColorRole role)
+                     bool enabled, const QString& text, TextLook look, QPalette::ColorRole role)
 {
+    Q_UNUSED(look);
     style->drawItemText(painter, rect, flags, palette, enabled, text, role);
 }
 
@@ -231,7 +232,8 @@ void drawPushButtonLabel(const QStyle* style, const QStyleOptionButton* option, 
     if (textRect.width() < metrics.horizontalAdvance(text))
         text = metrics.elidedText(text, Qt::ElideRight, textRect.width());
     if (!text.isEmpty())
-        drawControlText(style, painter, textRect, flags, palette, enabled, text, textRole);
+        drawControlText(style, painter, textRect, flags, palette, enabled, text,
+                        TextLook{false, role == QLatin1String("button.dashboard")}, textRole);
     painter->restore();
 }
 

@@ -60,9 +60,16 @@ void drawMainWindowBottomFrame(QPainter* painter, const QRect& target, const QPi
 QRect arrowToolTipArrowRect(const QRect& body, const QSize& arrowSize, Qt::Alignment alignment, bool vertical,
                             int arrowShift, const QMargins& frameMargins);
 
-// A control's text, drawn by the style's item text drawing.
+// A control's caption with the fading text drawing's arguments: fade (the
+// end fades instead of being cut) and shadow (one pixel below). Drawn by the
+// style's item text drawing, which shows it as the fading drawing does for
+// a caption that fits without a shadow.
+struct TextLook {
+    bool fade = false;
+    bool shadow = false;
+};
 void drawControlText(const QStyle* style, QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
-                     bool enabled, const QString& text, QPalette::ColorRole role);
+                     bool enabled, const QString& text, TextLook look, QPalette::ColorRole role);
 
 // The push button's content (icon and text); hoverText is the colour of a
 // hovered or pressed button's text.

@@ -203,6 +203,35 @@ TEST_F(SmallControlDrawingTest, PopupWithItsOwnPictureUsesItsOwnMargins)
     })));
 }
 
+TEST_F(SmallControlDrawingTest, TextLabelIsElidedUnlessItFades)
+{
+    QWidget* widget = withRole("custom.label");
+    CTextLabelStyleOption option;
+    option.initFrom(widget);
+    option.rect = QRect(0, 0, 80, 20);
+    option.state = On;
+    option.palette.setColor(QPalette::WindowText, Qt::black);
+    const auto draw = [&](const CTextLabelStyleOption& label) {
+        return paint(QSize(120, 20), [&](QPainter* painter) {
+            painter->setPen(Qt::black);
+            style()->drawControl(IxoStyle::CE_TextLabel, &label, painter, widget);
+        });
+    };
+    option.text = QStringLiteral("Installing the connectivity cable driver");
+    const QImage elided = draw(option);
+    CTextLabelStyleOption shortened = option;
+    shortened.text = option.fontMetrics.elidedText(option.text, Qt::ElideRight, 80);
+    shortened.fade = true;
+    EXPECT_EQ(elided, draw(shortened));
+    option.fade = true;
+    EXPECT_NE(draw(option), elided);
+    QStyleOption plain;
+    plain.rect = option.rect;
+    EXPECT_TRUE(isBlank(paint(QSize(120, 20), [&](QPainter* painter) {
+        style()->drawControl(IxoStyle::CE_TextLabel, &plain, painter, widget);
+    })));
+}
+
 TEST_F(SmallControlDrawingTest, SelectedBranchWithoutChildrenIsOnlyFilled)
 {
     QStyleOption option;

@@ -202,7 +202,8 @@ void drawSecondaryButton(const CIxoWindowsStyle& style, const QStyleOption* opti
         const int y = textRect.bottom() + 1 - metrics.descent();
         painter->drawLine(textRect.left(), y, textRect.right(), y);
     }
-    StyleDrawing::drawControlText(&style, painter, textRect, flags, palette, enabled, text, QPalette::ButtonText);
+    StyleDrawing::drawControlText(&style, painter, textRect, flags, palette, enabled, text, StyleDrawing::TextLook(),
+                                  QPalette::ButtonText);
     painter->restore();
 
     if (state & QStyle::State_HasFocus) {
