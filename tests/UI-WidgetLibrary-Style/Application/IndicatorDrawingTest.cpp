@@ -3,6 +3,8 @@
 
 #include "tests/UI-WidgetLibrary-Style/Application/StyleDrawingTest.h"
 
+#include "UI-WidgetLibrary-Style/Application/StyleDrawing.h"
+
 #include "UI-WidgetLibrary/Application/IxoCheckBox.h"
 #include "UI-WidgetLibrary/Application/IxoComboBox.h"
 #include "UI-WidgetLibrary/Application/IxoRadioButton.h"
@@ -241,6 +243,36 @@ TEST_F(IndicatorDrawingTest, ArrowedToolTipLeavesRoomForItsArrow)
         style()->drawPrimitive(IxoStyle::PE_ToolTipBackground, &plain, painter, field);
     })));
     savePicture(drawn, QStringLiteral("arrow-up-left"));
+}
+
+struct ArrowCase {
+    const char* name;
+    Qt::Alignment alignment;
+    bool vertical;
+    int shift;
+    QRect expected;
+};
+
+TEST(ArrowToolTipGeometry, ArrowSitsWhereItsAlignmentSays)
+{
+    // Body 200 x 60 at (0, 0); arrow 16 x 8; frame margins 18 on every side.
+    const QRect body(0, 0, 200, 60);
+    const QMargins margins(18, 18, 18, 18);
+    const ArrowCase cases[] = {
+        {"top left", Qt::AlignTop | Qt::AlignLeft, true, 0, QRect(28, 0, 16, 8)},
+        {"bottom right", Qt::AlignBottom | Qt::AlignRight, true, 0, QRect(200 - 28 - 16, 52, 16, 8)},
+        {"top centre", Qt::AlignTop | Qt::AlignHCenter, true, 0, QRect(92, 0, 16, 8)},
+        {"left, top", Qt::AlignLeft | Qt::AlignTop, false, 0, QRect(0, 28, 16, 8)},
+        {"right, centre", Qt::AlignRight | Qt::AlignVCenter, false, 0, QRect(184, 26, 16, 8)},
+        {"left, shifted", Qt::AlignLeft | Qt::AlignTop, false, 5, QRect(0, 23, 16, 8)},
+        // A shift beyond the body moves the arrow by the body's height only.
+        {"left, shifted past the body", Qt::AlignLeft | Qt::AlignTop, false, 500, QRect(0, 28 - 60, 16, 8)},
+    };
+    for (const ArrowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(StyleDrawing::arrowToolTipArrowRect(body, QSize(16, 8), c.alignment, c.vertical, c.shift, margins),
+                  c.expected);
+    }
 }
 
 } // namespace

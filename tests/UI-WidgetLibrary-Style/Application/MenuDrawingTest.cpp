@@ -5,6 +5,7 @@
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
 #include <QMenu>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QStyleOptionMenuItem>
 
@@ -112,6 +113,28 @@ TEST_F(MenuDrawingTest, DisabledItemHandsGreyTextColoursToTheTextDrawing)
     EXPECT_TRUE(recording.calls[0].flags & Qt::AlignLeft);
     EXPECT_EQ(recording.calls[1].text, QStringLiteral("Ctrl+R"));
     EXPECT_TRUE(recording.calls[1].flags & Qt::AlignRight);
+}
+
+TEST_F(MenuDrawingTest, DisabledItemUnderTheRestingMouseIsNotHighlighted)
+{
+    QMenu* m = menu("menu");
+    m->move(100, 100);
+    const QStyleOptionMenuItem disabled = item(m, QStringLiteral("Repair"), QStyle::State_Selected);
+    const QStyleOptionMenuItem enabled = item(m, QStringLiteral("Repair"), On | QStyle::State_Selected);
+    // Selected by the keyboard: highlighted.
+    EXPECT_EQ(draw(disabled, m).pixel(1, 1), QColor(0, 120, 0).rgba());
+    // The mouse rests on the item.
+    const QPoint inside = m->mapToGlobal(QPoint(20, 10));
+    QMouseEvent move(QEvent::MouseMove, QPointF(20, 10), QPointF(inside), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    style()->eventFilter(m, &move);
+    ASSERT_EQ(style()->lastMenuMousePosition(), inside);
+    EXPECT_EQ(draw(disabled, m).pixel(1, 1), QColor(238, 238, 238).rgba());
+    EXPECT_EQ(draw(enabled, m).pixel(1, 1), QColor(0, 120, 0).rgba());
+    // Resting elsewhere, the keyboard's selection shows again.
+    const QPoint outside = m->mapToGlobal(QPoint(20, 60));
+    QMouseEvent away(QEvent::MouseMove, QPointF(20, 60), QPointF(outside), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    style()->eventFilter(m, &away);
+    EXPECT_EQ(draw(disabled, m).pixel(1, 1), QColor(0, 120, 0).rgba());
 }
 
 TEST_F(MenuDrawingTest, ShortcutsHideWhenTheMenuSaysSo)
