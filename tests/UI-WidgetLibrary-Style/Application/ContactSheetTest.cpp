@@ -12,12 +12,16 @@
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 #include "UI-WidgetLibrary/Application/IxoToolTipLabel.h"
 
+#include <QHBoxLayout>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyleOption>
+#include <QTextBrowser>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -371,6 +375,62 @@ TEST_F(ContactSheetTest, EveryControlInEveryState)
     const QImage sheet = compose(&blank);
     EXPECT_TRUE(blank.isEmpty()) << blank.join(QStringLiteral(", ")).toStdString();
     savePicture(sheet, QStringLiteral("sheet"));
+}
+
+// The library's widgets laid out as a wizard page and painted by themselves.
+TEST_F(ContactSheetTest, APageOfWidgetsPaintsThroughTheStyle)
+{
+    QWidget* page = make<QWidget>();
+    page->resize(553, 382);
+    QPalette palette = page->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    page->setPalette(palette);
+    page->setAutoFillBackground(true);
+    const auto styled = [&](QWidget* widget) {
+        widget->setStyle(style());
+        return widget;
+    };
+    auto* layout = new QVBoxLayout(page);
+    auto* browser = new QTextBrowser;
+    browser->setHtml(QStringLiteral("<p>Please read the following terms before installing the product.</p>").repeated(6));
+    layout->addWidget(styled(browser));
+    auto* combo = new CIxoComboBox;
+    combo->addItem(QStringLiteral("English (United Kingdom)"));
+    layout->addWidget(styled(combo));
+    auto* checks = new QHBoxLayout;
+    auto* start = new CIxoCheckBox;
+    start->setText(QStringLiteral("Start the program"));
+    start->setCheckState(Qt::Checked);
+    auto* repair = new CIxoRadioButton;
+    repair->setText(QStringLiteral("Repair"));
+    repair->setChecked(true);
+    checks->addWidget(styled(start));
+    checks->addWidget(styled(repair));
+    layout->addLayout(checks);
+    auto* progress = new CIxoProgressBar;
+    progress->setRange(0, 100);
+    progress->setValue(40);
+    layout->addWidget(styled(progress));
+    auto* buttons = new QHBoxLayout;
+    auto* details = new CIxoSecondaryButton;
+    details->setButtonType(CIxoSecondaryButton::TextLink);
+    details->setText(QStringLiteral("Privacy details"));
+    buttons->addWidget(styled(details));
+    buttons->addStretch();
+    auto* cancel = new CIxoGradientButton(nullptr, CIxoGradientButton::Negative);
+    cancel->setText(QStringLiteral("Cancel"));
+    auto* next = new CIxoGradientButton(nullptr, CIxoGradientButton::Positive);
+    next->setText(QStringLiteral("Next"));
+    buttons->addWidget(styled(cancel));
+    buttons->addWidget(styled(next));
+    layout->addLayout(buttons);
+    page->ensurePolished();
+    layout->activate();
+    const QImage picture = page->grab().toImage();
+    // The default button's gradient shows where the button lies.
+    const QRect nextRect = next->geometry();
+    EXPECT_NE(QColor(picture.pixel(nextRect.center())), QColor(Qt::white));
+    savePicture(picture, QStringLiteral("page"));
 }
 
 } // namespace
