@@ -52,7 +52,7 @@ bool drawPushButtonBevel(const CIxoWindowsStyle& style, const QStyleOption* opti
         return true;
     if (role.startsWith(QLatin1String("button.gradient")))
         return drawGradientBevel(style, button, painter, role);
-    if (!style.isToolbarRole(role) && !role.startsWith(QLatin1String("button.videos")))
+    if (!style.isToolbarRole(role))
         return false;
     Slot first = SyncNormal;
     if (role == QLatin1String("button.syncall_wrench"))
