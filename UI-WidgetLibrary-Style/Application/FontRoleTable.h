@@ -6,6 +6,7 @@
 #include "UI-WidgetLibrary-Style/Application/FontRoles.h"
 
 #include <QStringList>
+#include <QStyleHintReturn>
 #include <QVector>
 
 namespace FontRoles {
@@ -45,9 +46,18 @@ struct Row {
 // Parses written rows; a row that does not parse stops debug builds.
 QVector<Row> parseRows(const RowText* rows, int count);
 
+// The rows both layers hold alike; each table adds its own.
+QVector<Row> rowsOfBothLayers();
+
 // The one row for the parts, or null. "any" matches every text no sibling
 // row names.
 const Row* findRow(const QVector<Row>& rows, const QStringList& parts);
+
+// The layer's lookup over its role, with the context of the layer: the
+// font-role hint's answer, false without a font-role record.
+using Lookup = bool (*)(const QString& role, QPalette& palette, QFont& font, int& lineSpacing,
+                        const FontRoleContext& context);
+bool answerHint(QStyleHintReturn* returnData, Lookup lookup, const FontRoleContext& context);
 
 // Size and colours of a row into the font and palette; bold, family and
 // spacing into the working state.
