@@ -88,15 +88,14 @@ void applyPaneContent(const QString& part, bool windowsLayer, QPalette& palette,
 bool applyCommon(const QString& role, QPalette& palette, QFont& font, int& lineSpacing,
                  const FontRoleContext& context)
 {
-    if (role.isEmpty())
-        return false;
-    const QStringList parts = splitRole(role);
-    if (parts.isEmpty())
-        return false;
     static const QVector<Row> kRows = rowsOfBothLayers() + parseRows(kCommonRows, int(sizeof kCommonRows / sizeof kCommonRows[0]));
+    QStringList parts;
+    const Row* row = nullptr;
+    if (!lookUpRole(role, kRows, &parts, &row))
+        return false;
 
     WorkingState state;
-    if (const Row* row = findRow(kRows, parts)) {
+    if (row) {
         applyRow(*row, palette, font, lineSpacing, state, context);
         if (row->special == Special::SmallForArabic && context.languageCode == QLatin1String("ara"))
             font.setPointSize(7);

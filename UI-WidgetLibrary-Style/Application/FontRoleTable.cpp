@@ -242,6 +242,17 @@ void applyRow(const Row& row, QPalette& palette, QFont& font, int& lineSpacing, 
     }
 }
 
+bool lookUpRole(const QString& role, const QVector<Row>& rows, QStringList* parts, const Row** row)
+{
+    if (role.isEmpty())
+        return false;
+    *parts = splitRole(role);
+    if (parts->isEmpty())
+        return false;
+    *row = findRow(rows, *parts);
+    return true;
+}
+
 bool answerHint(QStyleHintReturn* returnData, Lookup lookup, const FontRoleContext& context)
 {
     auto* record = ixoRecordCast<CFontRoleHintReturn*>(returnData);

@@ -73,6 +73,10 @@ void applyRow(const Row& row, QPalette& palette, QFont& font, int& lineSpacing, 
 void applyPaneContent(const QString& part, bool windowsLayer, QPalette& palette, QFont& font, int& lineSpacing,
                       WorkingState& state, const FontRoleContext& context);
 
+// The role's parts and its row (null when no row names it); false for an
+// empty role or one of fewer than four parts.
+bool lookUpRole(const QString& role, const QVector<Row>& rows, QStringList* parts, const Row** row);
+
 // The role's parts, or an empty list (after the assertion in debug builds
 // and a warning in others) when it has fewer than four.
 QStringList splitRole(const QString& role);

@@ -111,16 +111,15 @@ void applySpecial(const Row& row, const QStringList& parts, QPalette& palette, Q
 bool applyWindows(const QString& role, QPalette& palette, QFont& font, int& lineSpacing,
                   const FontRoleContext& context)
 {
-    if (role.isEmpty())
-        return false;
-    const QStringList parts = splitRole(role);
-    if (parts.isEmpty())
-        return false;
     static const QVector<Row> kRows = rowsOfBothLayers() + parseRows(kWindowsRows, int(sizeof kWindowsRows / sizeof kWindowsRows[0]));
+    QStringList parts;
+    const Row* row = nullptr;
+    if (!lookUpRole(role, kRows, &parts, &row))
+        return false;
 
     WorkingState state;
     state.family = context.beforeVista ? QStringLiteral("Tahoma") : QStringLiteral("Segoe UI");
-    if (const Row* row = findRow(kRows, parts)) {
+    if (row) {
         applyRow(*row, palette, font, lineSpacing, state, context);
         applySpecial(*row, parts, palette, font, lineSpacing, state, context);
     }
