@@ -144,6 +144,7 @@ void CIxoWindowsStyle::polishByRole(QWidget* widget, const QString& role, Shadow
             shadow->imageMargins = shadow->shadowMargins = tableMargins(row);
         }
     } else if (role == QLatin1String("itemlist") && window) {
+        // No row of the table: the frame keeps its own margins.
         shadow->wanted = true;
         shadow->withMargins = false;
     } else if (role == QLatin1String("listpopup.view.frame")) {
@@ -201,8 +202,10 @@ void CIxoWindowsStyle::attachShadow(QWidget* widget, const ShadowDecision& shado
     if (!frame)
         frame = new CIxoShadowFrame(widget);
     if (shadow.withMargins) {
-        frame->setImageMargins(shadow.imageMargins);
-        frame->setShadowMargins(shadow.shadowMargins);
+        const QMargins& image = shadow.imageMargins;
+        const QMargins& reach = shadow.shadowMargins;
+        frame->setImageMargins(image.left(), image.top(), image.right(), image.bottom());
+        frame->setShadowMargins(reach.left(), reach.top(), reach.right(), reach.bottom());
     }
 }
 
