@@ -2,8 +2,7 @@
 // The drop-shadow frame the style's polish gives menus, popups and
 // top-level windows: a child object of the shadowed widget that keeps the
 // nine-slice margins of its shadow image and how far the shadow reaches.
-// It carries no window of its own yet; unpolish deletes it. Both margin
-// sets start at 14, 10, 14, 10.
+// It carries no window of its own yet; unpolish deletes it.
 
 #include <QMargins>
 #include <QObject>
@@ -18,12 +17,12 @@ public:
     explicit CIxoShadowFrame(QWidget* parent);
     ~CIxoShadowFrame() override;
 
-    void setImageMargins(int left, int top, int right, int bottom) { m_imageMargins = QMargins(left, top, right, bottom); }
-    void setShadowMargins(int left, int top, int right, int bottom) { m_shadowMargins = QMargins(left, top, right, bottom); }
+    void setImageMargins(const QMargins& margins) { m_imageMargins = margins; }
+    void setShadowMargins(const QMargins& margins) { m_shadowMargins = margins; }
     QMargins imageMargins() const { return m_imageMargins; }
     QMargins shadowMargins() const { return m_shadowMargins; }
 
 private:
-    QMargins m_imageMargins{14, 10, 14, 10};
-    QMargins m_shadowMargins{14, 10, 14, 10};
+    QMargins m_imageMargins;
+    QMargins m_shadowMargins;
 };

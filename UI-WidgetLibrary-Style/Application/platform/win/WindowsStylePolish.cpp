@@ -144,7 +144,6 @@ void CIxoWindowsStyle::polishByRole(QWidget* widget, const QString& role, Shadow
             shadow->imageMargins = shadow->shadowMargins = tableMargins(row);
         }
     } else if (role == QLatin1String("itemlist") && window) {
-        // No row of the table: the frame keeps its own margins.
         shadow->wanted = true;
         shadow->withMargins = false;
     } else if (role == QLatin1String("listpopup.view.frame")) {
@@ -202,10 +201,8 @@ void CIxoWindowsStyle::attachShadow(QWidget* widget, const ShadowDecision& shado
     if (!frame)
         frame = new CIxoShadowFrame(widget);
     if (shadow.withMargins) {
-        const QMargins& image = shadow.imageMargins;
-        const QMargins& reach = shadow.shadowMargins;
-        frame->setImageMargins(image.left(), image.top(), image.right(), image.bottom());
-        frame->setShadowMargins(reach.left(), reach.top(), reach.right(), reach.bottom());
+        frame->setImageMargins(shadow.imageMargins);
+        frame->setShadowMargins(shadow.shadowMargins);
     }
 }
 
