@@ -92,6 +92,11 @@ int FakeController::countOf(const QString& name)
     return callsNamed(name).size();
 }
 
+void FakeController::note(const QString& line)
+{
+    state().calls.append(line);
+}
+
 CInstallationController* FakeController::current()
 {
     return state().current;

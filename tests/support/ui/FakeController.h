@@ -63,6 +63,8 @@ QStringList calls();
 // Only the calls with this name, with their arguments.
 QStringList callsNamed(const QString& name);
 int countOf(const QString& name);
+// Adds a line of the test's own to the call list (for orders across parts).
+void note(const QString& line);
 
 // The controller constructed last and not yet destroyed; null otherwise.
 CInstallationController* current();
