@@ -1,0 +1,131 @@
+// The signed sample installer started as a user starts it, on a real X
+// server (Xvfb): its window appears, of the installer's size, centred.
+
+#include "tests/integration/SampleInstallerTest.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace {
+
+const int kWaitMs = 120000;
+
+class CXvfbServer
+{
+public:
+    ~CXvfbServer()
+    {
+        if (m_server.state() != QProcess::NotRunning) {
+            m_server.terminate();
+            if (!m_server.waitForFinished(5000))
+                m_server.kill();
+            m_server.waitForFinished(5000);
+        }
+    }
+
+    // Starts a server with one 800 x 600 screen; its display name, or empty.
+    QString start()
+    {
+        m_server.setProcessChannelMode(QProcess::SeparateChannels);
+        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                QStringLiteral("-screen"), QStringLiteral("0"),
+                                                QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
+                                                QStringLiteral("tcp")});
+        if (!m_server.waitForStarted(10000))
+            return QString();
+        QByteArray number;
+        while (!number.contains('\n') && m_server.waitForReadyRead(10000))
+            number += m_server.readAllStandardOutput();
+        number = number.trimmed();
+        return number.isEmpty() ? QString() : QStringLiteral(":") + QString::fromLatin1(number);
+    }
+
+private:
+    QProcess m_server;
+};
+
+QProcessEnvironment displayEnvironment(const QString& display)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    return environment;
+}
+
+// Runs xdotool on the display; its output, or empty on failure.
+QString xdotool(const QString& display, const QStringList& arguments, int timeoutMs = 10000)
+{
+    QProcess tool;
+    tool.setProcessEnvironment(displayEnvironment(display));
+    tool.start(QStringLiteral("xdotool"), arguments);
+    if (!tool.waitForFinished(timeoutMs)) {
+        tool.kill();
+        tool.waitForFinished();
+        return QString();
+    }
+    return tool.exitCode() == 0 ? QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed() : QString();
+}
+
+} // namespace
+
+using SampleInstallerWindowTest = SampleInstallerTest;
+
+TEST_F(SampleInstallerWindowTest, StartedOnAnXServerItShowsItsWindowCentred)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "Xvfb and xdotool are needed (scripts/install-deps.sh installs them)";
+    useDemoMachine();
+    CXvfbServer server;
+    const QString display = server.start();
+    ASSERT_FALSE(display.isEmpty()) << "Xvfb did not start";
+
+    QProcess installer;
+    QProcessEnvironment environment = displayEnvironment(display);
+    environment.insert(QStringLiteral("BRELT_MACHINE_ROOT"), machineRoot());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // The sanitizer build of the program leaves Qt's own objects at exit.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    installer.setProcessEnvironment(environment);
+    installer.setProcessChannelMode(QProcess::MergedChannels);
+    installer.start(sampleInstaller(), QStringList());
+    ASSERT_TRUE(installer.waitForStarted(10000));
+
+    const QString window = xdotool(display, {QStringLiteral("search"), QStringLiteral("--sync"),
+                                             QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                             QStringLiteral("^Installer$")},
+                                   kWaitMs)
+                               .section(QLatin1Char('\n'), 0, 0);
+    const bool running = installer.state() == QProcess::Running;
+    ASSERT_FALSE(window.isEmpty()) << "no installer window; the program said: "
+                                   << installer.readAll().toStdString();
+    EXPECT_TRUE(running);
+
+    // "Position: 123,109 (screen: 0)" and "Geometry: 553x382".
+    const QString geometry = xdotool(display, {QStringLiteral("getwindowgeometry"), window});
+    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Geometry: (\\d+)x(\\d+)")).match(geometry);
+    const QRegularExpressionMatch place =
+        QRegularExpression(QStringLiteral("Position: (\\d+),(\\d+)")).match(geometry);
+    ASSERT_TRUE(size.hasMatch() && place.hasMatch()) << geometry.toStdString();
+    EXPECT_EQ(size.captured(1).toInt(), 553);
+    EXPECT_EQ(size.captured(2).toInt(), 382);
+    EXPECT_EQ(place.captured(1).toInt(), 123);
+    EXPECT_EQ(place.captured(2).toInt(), 109);
+
+    const QString pictures = qEnvironmentVariable("BRELT_SCREENSHOT_DIR");
+    if (!pictures.isEmpty()) {
+        QDir().mkpath(pictures);
+        QProcess grab;
+        grab.setProcessEnvironment(displayEnvironment(display));
+        grab.start(QStringLiteral(SCREEN_GRAB_TOOL),
+                   {QDir(pictures).filePath(QStringLiteral("SampleInstallerWindowTest.first-window.png"))});
+        ASSERT_TRUE(grab.waitForFinished(30000));
+        EXPECT_EQ(grab.exitCode(), 0) << grab.readAllStandardError().toStdString();
+    }
+
+    installer.kill();
+    installer.waitForFinished(10000);
+}
