@@ -3,6 +3,7 @@
 #include "Application/UI/CInstallerWizard.h"
 #include "Platform/WinSync.h"
 #include "tests/Application/UI/WizardTestPage.h"
+#include "tests/support/ui/UiFacts.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
 
 #include <QApplication>
@@ -166,12 +167,16 @@ TEST_F(MainWindowTest, TheEndOfAForcedUnpackReleasesTheControllerBeforeTheRunEnd
 
 TEST_F(MainWindowTest, AnInitialisationErrorIsShownThenTheRunEnds)
 {
+    CUiFacts facts;
+    facts.setSystemMessage(1603, QStringLiteral("Fatal error during installation."));
     makeWiredWindow();
     m_boxes->answerNext(QStringLiteral("OK"));
     emit m_controller->initError(1603u, QStringLiteral("Brelt Dorod"));
     deliver();
     ASSERT_EQ(m_boxes->seen().size(), 1);
     EXPECT_EQ(m_boxes->seen().at(0).title, QStringLiteral("Something's gone wrong"));
+    EXPECT_TRUE(m_boxes->seen().at(0).text.contains(QStringLiteral("Fatal error during installation.")))
+        << qPrintable(m_boxes->seen().at(0).text);
     EXPECT_TRUE(m_boxes->seen().at(0).text.contains(QStringLiteral("Brelt Dorod")));
     EXPECT_FALSE(m_window->isUiEnabled());
     EXPECT_TRUE(endsWith(FakeController::calls(), {"ReleaseController()", "ApplicationExit(0)"}));
@@ -240,4 +245,15 @@ TEST_F(MainWindowTest, TypeZeroIsAnInitialisationFailure)
     EXPECT_EQ(m_boxes->seen().size(), 1);
     EXPECT_TRUE(m_runEnd->ended());
     EXPECT_EQ(m_window->wizard(), nullptr);
+}
+
+TEST_F(MainWindowTest, ACodeWithoutSystemTextStillReachesTheUserAsAnError)
+{
+    makeWiredWindow();
+    m_boxes->answerNext(QStringLiteral("OK"));
+    emit m_controller->initError(20123u);
+    deliver();
+    ASSERT_EQ(m_boxes->seen().size(), 1);
+    EXPECT_TRUE(m_boxes->seen().at(0).text.contains(QStringLiteral("20123"))) << qPrintable(m_boxes->seen().at(0).text);
+    EXPECT_TRUE(m_runEnd->ended());
 }
