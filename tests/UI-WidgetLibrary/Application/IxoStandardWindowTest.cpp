@@ -1,0 +1,349 @@
+#include "UI-WidgetLibrary/Application/IxoStandardWindow.h"
+
+#include "Platform/WindowSystem/testing/WindowSystemTestControl.h"
+#include "UI-WidgetLibrary/Application/IxoCaptionMenuBar.h"
+#include "UI-WidgetLibrary/Application/IxoDwmFunctions.h"
+#include "UI-WidgetLibrary/Application/IxoNativeWindow.h"
+#include "UI-WidgetLibrary/Application/IxoResizeFrame.h"
+#include "UI-WidgetLibrary/Application/IxoStyleContract.h"
+#include "tests/UI-WidgetLibrary/Application/WindowTestHelpers.h"
+#include "tests/support/widgets/WidgetTest.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSizeGrip>
+
+using namespace WindowTest;
+using Command = CIxoCaptionMenuBar::Command;
+
+namespace {
+
+const Qt::WindowFlags kMinimiseOnly = Qt::Window | Qt::WindowMinimizeButtonHint;
+const Qt::WindowFlags kResizable = Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+
+class CClosableWindow : public CIxoStandardWindow {
+public:
+    using CIxoStandardWindow::CIxoStandardWindow;
+    bool mayClose = true;
+    int asked = 0;
+
+protected:
+    bool canClose() override
+    {
+        ++asked;
+        return mayClose;
+    }
+};
+
+class StandardWindowTest : public WidgetTest {
+protected:
+    void SetUp() override
+    {
+        WidgetTest::SetUp();
+        style = installCaptionStyle();
+        CIxoDwmFunctions::instance().forget();
+        windows.fake.composition = false;
+    }
+
+    void TearDown() override
+    {
+        CIxoDwmFunctions::instance().forget();
+        WidgetTest::TearDown();
+    }
+
+    // A window with some content, shown at the installer's size.
+    void fill(CIxoStandardWindow& window)
+    {
+        window.setWindowTitle(QStringLiteral("Brelt Dorod Installer"));
+        auto* text = new QLabel(QStringLiteral("Welcome to the installation of Brelt Dorod."));
+        text->setContentsMargins(20, 20, 20, 20);
+        window.addContentWidget(text);
+        auto* row = new QHBoxLayout;
+        row->addStretch();
+        row->addWidget(new QLabel(QStringLiteral("Next >")));
+        row->setContentsMargins(20, 0, 20, 40);
+        window.addContentLayout(row);
+        window.resize(553, 382);
+        window.move(100, 100);
+    }
+
+    void show(CIxoStandardWindow& window)
+    {
+        window.show();
+        QApplication::processEvents();
+    }
+
+    void click(CIxoStandardWindow& window, int id)
+    {
+        window.captionMenuBar()->commandAction(id)->trigger();
+        QApplication::processEvents();
+    }
+
+    WindowSystemTestControl::ScopedFake windows;
+    CCaptionTestStyle* style = nullptr;
+};
+
+} // namespace
+
+TEST_F(StandardWindowTest, OnlyAResizableWindowHasAResizeRingAndSizeGrip)
+{
+    CIxoStandardWindow fixed(nullptr, kMinimiseOnly);
+    EXPECT_TRUE(fixed.findChildren<CIxoResizeFrame*>().isEmpty());
+    EXPECT_TRUE(fixed.findChildren<QSizeGrip*>().isEmpty());
+
+    CIxoStandardWindow resizable(nullptr, kResizable);
+    EXPECT_EQ(resizable.findChildren<CIxoResizeFrame*>().size(), 1);
+    const QList<QSizeGrip*> grips = resizable.findChildren<QSizeGrip*>();
+    ASSERT_EQ(grips.size(), 1);
+    EXPECT_EQ(grips.first()->property(IxoStyle::kStyleRoleProperty).toString(),
+              QStringLiteral("ixo.commonuilibrary.window.main.sizeGrip"));
+    resizable.resize(500, 400);
+    show(resizable);
+    const int grip = style->pixelMetric(QStyle::PM_SizeGripSize);
+    EXPECT_EQ(grips.first()->geometry(), QRect(500 - grip - 1, 400 - grip - 1, grip, grip));
+}
+
+TEST_F(StandardWindowTest, FlagsGlassAndShapeFollowTheSystemAndComposition)
+{
+    struct Case {
+        const char* name;
+        int version;
+        bool dwm;
+        bool composition;
+        bool compositionOn;
+        bool glass;
+        bool masked;
+    };
+    const Case cases[] = {
+        {"xp", WinWindows::WV_XP, false, false, false, false, true},
+        {"vista without composition", WinWindows::WV_VISTA, true, false, false, false, true},
+        {"windows 7 with composition", WinWindows::WV_WINDOWS7, true, true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CIxoDwmFunctions::instance().forget();
+        windows.fake.version = c.version;
+        windows.fake.desktopWindowManager = c.dwm;
+        windows.fake.composition = c.composition;
+        windows.fake.journal.clear();
+        CIxoStandardWindow window(nullptr, kMinimiseOnly);
+        window.resize(300, 200);
+        EXPECT_EQ(window.isCompositionEnabled(), c.compositionOn);
+        EXPECT_EQ(windows.fake.journal.contains(QStringLiteral("DwmExtendFrameIntoClientArea -1 -1 -1 -1")), c.glass);
+        EXPECT_EQ(!window.mask().isEmpty(), c.masked);
+        EXPECT_EQ(window.property(IxoStyle::kStyleRoleProperty).toString(), QStringLiteral("ixo.commonuilibrary.window.main"));
+        const Qt::WindowFlags flags = window.windowFlags();
+        if (c.version == WinWindows::WV_XP) {
+            EXPECT_TRUE(flags & Qt::FramelessWindowHint);
+            EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+            EXPECT_FALSE(flags & (Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                                  | Qt::WindowCloseButtonHint));
+        } else if (!c.compositionOn) {
+            EXPECT_EQ(flags, Qt::Window | Qt::CustomizeWindowHint);
+        } else {
+            EXPECT_TRUE(flags & Qt::Window);
+            EXPECT_FALSE(flags & Qt::FramelessWindowHint);
+        }
+    }
+}
+
+TEST_F(StandardWindowTest, TheCaptionShowsTheTitleAndTheButtonsOfTheFlags)
+{
+    CIxoStandardWindow window(nullptr, kMinimiseOnly);
+    fill(window);
+    show(window);
+    CIxoCaptionMenuBar* caption = window.captionMenuBar();
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(window.menuWidget(), caption);
+    EXPECT_EQ(caption->title(), QStringLiteral("Brelt Dorod Installer"));
+    EXPECT_EQ(caption->windowHints(), kMinimiseOnly);
+    EXPECT_FALSE(caption->buttonRect(Command::Close).isNull());
+    EXPECT_FALSE(caption->buttonRect(Command::Minimise).isNull());
+    EXPECT_TRUE(caption->buttonRect(Command::Maximise).isNull());
+    saveScreenshot(&window, "normal");
+
+    // The content area is painted in the window colour, the side lines in the
+    // mid colour.
+    const QPoint inContent(window.width() / 2, caption->geometry().bottom() + 5);
+    EXPECT_EQ(colourAt(&window, QPoint(window.width() - 30, window.height() - 60)).rgb(),
+              window.palette().color(QPalette::Window).rgb());
+    EXPECT_EQ(colourAt(&window, QPoint(0, inContent.y())).rgb(), window.palette().color(QPalette::Mid).rgb());
+
+    // Another menu bar is no caption.
+    window.setMenuBar(new QMenuBar);
+    EXPECT_EQ(window.captionMenuBar(), nullptr);
+    window.setCaptionButtonEnabled(Qt::WindowCloseButtonHint, false);
+}
+
+TEST_F(StandardWindowTest, CaptionButtonHintsMapToCommands)
+{
+    struct Case {
+        Qt::WindowType hint;
+        int id;
+    };
+    const Case cases[] = {
+        {Qt::WindowCloseButtonHint, Command::Close},
+        {Qt::WindowMinimizeButtonHint, Command::Minimise},
+        {Qt::WindowMaximizeButtonHint, Command::Maximise},
+        {Qt::WindowContextHelpButtonHint, Command::Restore},
+    };
+    CIxoStandardWindow window(nullptr, kResizable);
+    window.setWindowState(Qt::WindowMaximized);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        window.captionMenuBar()->updateButtons(Qt::WindowMaximized, false);
+        window.setCaptionButtonEnabled(c.hint, false);
+        EXPECT_FALSE(window.captionMenuBar()->commandAction(c.id)->isEnabled());
+        window.setCaptionButtonEnabled(c.hint, true);
+    }
+}
+
+TEST_F(StandardWindowTest, AModalDialogDimsTheContentAndDisablesTheCaption)
+{
+    CIxoStandardWindow window(nullptr, kResizable);
+    fill(window);
+    show(window);
+    EXPECT_FALSE(window.isBlocked());
+
+    QDialog dialog(&window);
+    dialog.setModal(true);
+    dialog.resize(200, 100);
+    dialog.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(window.isBlocked());
+    CIxoCaptionMenuBar* caption = window.captionMenuBar();
+    for (int id = 1; id <= 6; ++id)
+        EXPECT_FALSE(caption->commandAction(id)->isEnabled()) << id;
+    const QRect c = caption->geometry();
+    QWidget* layer = nullptr;
+    for (QWidget* child : window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible() && child->geometry().top() == c.bottom() + 1 && child->width() == window.width())
+            layer = child;
+    }
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->geometry(), QRect(c.left(), c.bottom() + 1, window.width(), window.height() - c.height()));
+    saveScreenshot(&window, "dimmed");
+
+    // The layer follows a resize while it shows.
+    window.resize(600, 420);
+    QApplication::processEvents();
+    EXPECT_EQ(layer->size(), QSize(600, 420 - c.height()));
+
+    dialog.close();
+    QApplication::processEvents();
+    EXPECT_FALSE(window.isBlocked());
+    EXPECT_TRUE(caption->commandAction(Command::Close)->isEnabled());
+    EXPECT_TRUE(caption->commandAction(Command::Maximise)->isEnabled());
+}
+
+TEST_F(StandardWindowTest, TheCloseButtonClosesOnlyWhenTheWindowAgrees)
+{
+    CClosableWindow window(nullptr, kMinimiseOnly);
+    show(window);
+    window.mayClose = false;
+    click(window, Command::Close);
+    EXPECT_EQ(window.asked, 1);
+    EXPECT_TRUE(window.isVisible());
+
+    window.mayClose = true;
+    click(window, Command::Close);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(StandardWindowTest, MinimiseMaximiseAndRestoreWithoutComposition)
+{
+    CIxoStandardWindow window(nullptr, kResizable);
+    fill(window);
+    show(window);
+    const QRect normal = window.geometry();
+
+    click(window, Command::Maximise);
+    EXPECT_TRUE(window.isMaximized());
+    EXPECT_TRUE(window.captionMenuBar()->commandAction(Command::Restore)->isEnabled());
+    EXPECT_FALSE(window.captionMenuBar()->commandAction(Command::Maximise)->isEnabled());
+    saveScreenshot(&window, "maximised");
+
+    click(window, Command::Restore);
+    EXPECT_FALSE(window.isMaximized());
+    EXPECT_EQ(window.geometry(), normal);
+
+    click(window, Command::Minimise);
+    EXPECT_TRUE(window.isMinimized());
+}
+
+TEST_F(StandardWindowTest, RestoreWithCompositionMovesTheWindowBackToWhereItWas)
+{
+    windows.fake.composition = true;
+    CIxoStandardWindow window(nullptr, kResizable);
+    fill(window);
+    show(window);
+    const QRect normal = window.geometry();
+    click(window, Command::Maximise);
+    ASSERT_TRUE(window.isMaximized());
+    windows.fake.journal.clear();
+
+    click(window, Command::Restore);
+    EXPECT_FALSE(window.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
+    EXPECT_EQ(windows.fake.journal.filter(QStringLiteral("SetWindowPos")),
+              QStringList{QStringLiteral("SetWindowPos %1 %2 %3 %4 0x4")
+                              .arg(normal.x())
+                              .arg(normal.y())
+                              .arg(normal.width())
+                              .arg(normal.height())});
+
+    // The saved geometry is used once.
+    window.showMaximized();
+    QApplication::processEvents();
+    windows.fake.journal.clear();
+    click(window, Command::Restore);
+    EXPECT_TRUE(windows.fake.journal.filter(QStringLiteral("SetWindowPos")).isEmpty());
+}
+
+TEST_F(StandardWindowTest, RestoreAfterACaptionDragOffScreenUsesTheDraggedFromGeometry)
+{
+    windows.fake.composition = true;
+    CIxoStandardWindow window(nullptr, kResizable);
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    fill(window);
+    show(window);
+    const QRect before = window.geometry();
+    CIxoCaptionMenuBar* caption = window.captionMenuBar();
+    const QPoint start = caption->mapToGlobal(QPoint(40, 10));
+    press(caption, QPoint(40, 10));
+    dragToGlobal(caption, start + QPoint(60, 30));
+    sendMouseAt(caption, QEvent::MouseButtonRelease, start + QPoint(60, 30), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(window.pos(), before.topLeft() - window.geometry().topLeft() + window.pos() + QPoint(60, 30));
+
+    window.showMaximized();
+    QApplication::processEvents();
+    windows.fake.journal.clear();
+    click(window, Command::Restore);
+    EXPECT_EQ(windows.fake.journal.filter(QStringLiteral("SetWindowPos")),
+              QStringList{QStringLiteral("SetWindowPos %1 %2 %3 %4 0x4")
+                              .arg(before.x())
+                              .arg(before.y())
+                              .arg(before.width())
+                              .arg(before.height())});
+}
+
+TEST_F(StandardWindowTest, MoveAndSizeCommandsGoToTheWindowSystemUnlessMaximised)
+{
+    CIxoStandardWindow window(nullptr, kResizable);
+    show(window);
+    windows.fake.journal.clear();
+    click(window, Command::Move);
+    EXPECT_EQ(windows.fake.journal, (QStringList{QStringLiteral("ReleaseCapture"), QStringLiteral("SystemMove")}));
+
+    windows.fake.journal.clear();
+    click(window, Command::Size);
+    EXPECT_EQ(windows.fake.journal.first(), QStringLiteral("ReleaseCapture"));
+
+    window.showMaximized();
+    QApplication::processEvents();
+    windows.fake.journal.clear();
+    window.captionMenuBar()->commandAction(Command::Move)->setEnabled(true);
+    click(window, Command::Move);
+    EXPECT_TRUE(windows.fake.journal.isEmpty());
+}
