@@ -24,7 +24,7 @@ void require(const QMetaObject::Connection& connection, const char* what)
 } // namespace
 
 CInstallerMainWindow::CInstallerMainWindow(QWidget* parent)
-    : CInstallerWindowBase(parent, Qt::Window | Qt::WindowMinimizeButtonHint)
+    : CIxoStandardWindow(parent, Qt::Window | Qt::WindowMinimizeButtonHint)
 {
     // Nothing may appear before the wizard exists.
     hide();
@@ -129,7 +129,7 @@ bool CInstallerMainWindow::event(QEvent* event)
     // The frame never shows a title.
     if (event->type() == QEvent::WindowTitleChange)
         return true;
-    return CInstallerWindowBase::event(event);
+    return CIxoStandardWindow::event(event);
 }
 
 void CInstallerMainWindow::showEvent(QShowEvent* event)
@@ -143,7 +143,7 @@ void CInstallerMainWindow::changeEvent(QEvent* event)
         retranslateUi();
         return;
     }
-    CInstallerWindowBase::changeEvent(event);
+    CIxoStandardWindow::changeEvent(event);
 }
 
 void CInstallerMainWindow::closeEvent(QCloseEvent* event)

@@ -5,7 +5,7 @@
 // and ends the run (every way out releases the controller first).
 
 #include "Application/Engine/CInstallationController.h"
-#include "Application/UI/InstallerWindowBase.h"
+#include "UI-WidgetLibrary/Application/IxoStandardWindow.h"
 
 #include <QStringList>
 #include <QTranslator>
@@ -14,7 +14,7 @@
 class CInstallerWizard;
 class QMessageBox;
 
-class CInstallerMainWindow : public CInstallerWindowBase
+class CInstallerMainWindow : public CIxoStandardWindow
 {
     Q_OBJECT
 
