@@ -69,36 +69,72 @@ QString xdotool(const QString& display, const QStringList& arguments, int timeou
     return tool.exitCode() == 0 ? QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed() : QString();
 }
 
+// The screen of the display as "SampleInstallerWindowTest.<state>.png" in
+// BRELT_SCREENSHOT_DIR, when that names a folder.
+void saveScreen(const QString& display, const QString& state)
+{
+    const QString pictures = qEnvironmentVariable("BRELT_SCREENSHOT_DIR");
+    if (pictures.isEmpty())
+        return;
+    QDir().mkpath(pictures);
+    QProcess grab;
+    grab.setProcessEnvironment(displayEnvironment(display));
+    grab.start(QStringLiteral(SCREEN_GRAB_TOOL),
+               {QDir(pictures).filePath(QStringLiteral("SampleInstallerWindowTest.%1.png").arg(state))});
+    ASSERT_TRUE(grab.waitForFinished(30000));
+    EXPECT_EQ(grab.exitCode(), 0) << grab.readAllStandardError().toStdString();
+}
+
+bool haveXTools()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
+}
+
+// The first visible window whose name matches, waited for; empty when none
+// came.
+QString waitForWindow(const QString& display, const QString& namePattern)
+{
+    return xdotool(display,
+                   {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                    QStringLiteral("--name"), namePattern},
+                   kWaitMs)
+        .section(QLatin1Char('\n'), 0, 0);
+}
+
 } // namespace
 
-using SampleInstallerWindowTest = SampleInstallerTest;
+class SampleInstallerWindowTest : public SampleInstallerTest
+{
+protected:
+    // Starts the sample installer on the display with this test's machine.
+    void startInstaller(QProcess& installer, const QString& display, const QStringList& arguments = {})
+    {
+        QProcessEnvironment environment = displayEnvironment(display);
+        environment.insert(QStringLiteral("BRELT_MACHINE_ROOT"), machineRoot());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                           display.isEmpty() ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
+        // The sanitizer build of the program leaves Qt's own objects at exit.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        installer.setProcessEnvironment(environment);
+        installer.setProcessChannelMode(QProcess::MergedChannels);
+        installer.start(sampleInstaller(), arguments);
+        ASSERT_TRUE(installer.waitForStarted(10000));
+    }
+};
 
 TEST_F(SampleInstallerWindowTest, StartedOnAnXServerItShowsItsWindowCentred)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+    if (!haveXTools())
         GTEST_SKIP() << "Xvfb and xdotool are needed (scripts/install-deps.sh installs them)";
     useDemoMachine();
     CXvfbServer server;
     const QString display = server.start();
     ASSERT_FALSE(display.isEmpty()) << "Xvfb did not start";
-
     QProcess installer;
-    QProcessEnvironment environment = displayEnvironment(display);
-    environment.insert(QStringLiteral("BRELT_MACHINE_ROOT"), machineRoot());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    // The sanitizer build of the program leaves Qt's own objects at exit.
-    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    installer.setProcessEnvironment(environment);
-    installer.setProcessChannelMode(QProcess::MergedChannels);
-    installer.start(sampleInstaller(), QStringList());
-    ASSERT_TRUE(installer.waitForStarted(10000));
+    startInstaller(installer, display);
 
-    const QString window = xdotool(display, {QStringLiteral("search"), QStringLiteral("--sync"),
-                                             QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                             QStringLiteral("^Installer$")},
-                                   kWaitMs)
-                               .section(QLatin1Char('\n'), 0, 0);
+    const QString window = waitForWindow(display, QStringLiteral("^Installer$"));
     const bool running = installer.state() == QProcess::Running;
     ASSERT_FALSE(window.isEmpty()) << "no installer window; the program said: "
                                    << installer.readAll().toStdString();
@@ -114,18 +150,47 @@ TEST_F(SampleInstallerWindowTest, StartedOnAnXServerItShowsItsWindowCentred)
     EXPECT_EQ(size.captured(2).toInt(), 382);
     EXPECT_EQ(place.captured(1).toInt(), 123);
     EXPECT_EQ(place.captured(2).toInt(), 109);
-
-    const QString pictures = qEnvironmentVariable("BRELT_SCREENSHOT_DIR");
-    if (!pictures.isEmpty()) {
-        QDir().mkpath(pictures);
-        QProcess grab;
-        grab.setProcessEnvironment(displayEnvironment(display));
-        grab.start(QStringLiteral(SCREEN_GRAB_TOOL),
-                   {QDir(pictures).filePath(QStringLiteral("SampleInstallerWindowTest.first-window.png"))});
-        ASSERT_TRUE(grab.waitForFinished(30000));
-        EXPECT_EQ(grab.exitCode(), 0) << grab.readAllStandardError().toStdString();
-    }
+    saveScreen(display, QStringLiteral("first-window"));
 
     installer.kill();
     installer.waitForFinished(10000);
+}
+
+TEST_F(SampleInstallerWindowTest, AnInitialisationErrorReachesTheScreenAndTheRunEndsWithZero)
+{
+    if (!haveXTools())
+        GTEST_SKIP() << "Xvfb and xdotool are needed (scripts/install-deps.sh installs them)";
+    useDemoMachine();
+    setProfile(QStringLiteral("System/Administrator"), false);
+    CXvfbServer server;
+    const QString display = server.start();
+    ASSERT_FALSE(display.isEmpty()) << "Xvfb did not start";
+    QProcess installer;
+    startInstaller(installer, display);
+
+    const QString box = waitForWindow(display, QStringLiteral("^Something's gone wrong$"));
+    ASSERT_FALSE(box.isEmpty()) << "no error box; the program said: " << installer.readAll().toStdString();
+    EXPECT_TRUE(xdotool(display, {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                  QStringLiteral("^Installer$")})
+                    .isEmpty())
+        << "the main window stays hidden";
+    saveScreen(display, QStringLiteral("initialisation-error"));
+
+    xdotool(display, {QStringLiteral("windowactivate"), QStringLiteral("--sync"), box});
+    xdotool(display, {QStringLiteral("key"), QStringLiteral("--window"), box, QStringLiteral("Return")});
+    ASSERT_TRUE(installer.waitForFinished(kWaitMs)) << "the run did not end after the box";
+    EXPECT_EQ(installer.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(installer.exitCode(), 0);
+}
+
+TEST_F(SampleInstallerWindowTest, AnUnpackOnlyRunEndsByItselfWithZero)
+{
+    useDemoMachine();
+    const QString target = workPath(QStringLiteral("unpacked"));
+    QProcess installer;
+    startInstaller(installer, QString(), {QStringLiteral("/U=") + target});
+    ASSERT_TRUE(installer.waitForFinished(kWaitMs)) << "the run did not end";
+    EXPECT_EQ(installer.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(installer.exitCode(), 0) << installer.readAll().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(QDir(target).filePath(QStringLiteral("Installer.exe"))));
 }
