@@ -48,6 +48,13 @@ TEST_F(MainWindowTest, StaysHiddenUntilTheWizardIsBuilt)
     EXPECT_TRUE(m_window->isVisible());
     EXPECT_EQ(m_window->wizard()->m_operType, 3);
     saveScreenshot(m_window.get(), QStringLiteral("installation-frame"));
+
+    // A page in the frame, under the window's caption.
+    CInstallerWizard* wizard = m_window->wizard();
+    wizard->setPage(0, new CWizardTestPage(wizard, nullptr, QStringLiteral("Choose your language")));
+    wizard->jumpToPage(0);
+    EXPECT_EQ(wizard->headerTitle(), QStringLiteral("Choose your language"));
+    saveScreenshot(m_window.get(), QStringLiteral("installation-first-page"));
 }
 
 TEST_F(MainWindowTest, AFullySilentRunStartsAtOnceAndNeverShows)
