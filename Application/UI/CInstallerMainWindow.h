@@ -12,7 +12,6 @@
 #include <QVector>
 
 class CInstallerWizard;
-class QMessageBox;
 
 class CInstallerMainWindow : public CIxoStandardWindow
 {

@@ -3,7 +3,6 @@
 
 #include "Application/UI/CInstallerMainWindow.h"
 
-#include "Application/UI/ApplicationExit.h"
 #include "Application/UI/CInstallerWizard.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Application/Utilities/SignalConnection.h"
