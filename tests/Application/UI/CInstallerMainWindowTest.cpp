@@ -8,6 +8,9 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QSignalSpy>
+
+#include <functional>
 
 using MainWindowTest = MainWindowFixture;
 
@@ -263,4 +266,40 @@ TEST_F(MainWindowTest, ACodeWithoutSystemTextStillReachesTheUserAsAnError)
     ASSERT_EQ(m_boxes->seen().size(), 1);
     EXPECT_TRUE(m_boxes->seen().at(0).text.contains(QStringLiteral("20123"))) << qPrintable(m_boxes->seen().at(0).text);
     EXPECT_TRUE(m_runEnd->ended());
+}
+
+TEST_F(MainWindowTest, TheControllersFailureSignalsReachTheUserAsErrors)
+{
+    struct failureCase_t {
+        const char* name;
+        std::function<void(CInstallationController*)> emitFailure;
+        bool runEnds;
+    };
+    const failureCase_t cases[] = {
+        {"newer version installed", [](CInstallationController* c) { emit c->newerVersionInstalled(); }, true},
+        {"unknown start-up mode", [](CInstallationController* c) { emit c->unknownStartupMode(); }, true},
+        {"operation failed", [](CInstallationController* c) { emit c->fatalError(1603u); }, false},
+    };
+    for (const failureCase_t& c : cases) {
+        TearDown();
+        SetUp();
+        makeWiredWindow();
+        detect(CInstallationController::OPERATION_TYPE_INSTALL);
+        m_boxes->answerNext(QStringLiteral("OK"));
+        c.emitFailure(m_controller.get());
+        deliver();
+        ASSERT_EQ(m_boxes->seen().size(), 1) << c.name;
+        EXPECT_EQ(m_boxes->seen().at(0).title, QStringLiteral("Something's gone wrong")) << c.name;
+        EXPECT_FALSE(m_boxes->seen().at(0).text.isEmpty()) << c.name;
+        EXPECT_EQ(m_runEnd->ended(), c.runEnds) << c.name;
+    }
+}
+
+TEST_F(MainWindowTest, ATimedOutQuestionIsClosed)
+{
+    makeWiredWindow();
+    QSignalSpy closing(m_window.get(), &CInstallerMainWindow::closeMessageBox);
+    emit m_controller->installerErrorTimeout(25000u);
+    deliver();
+    EXPECT_EQ(closing.count(), 1);
 }
