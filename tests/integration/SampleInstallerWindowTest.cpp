@@ -69,7 +69,7 @@ QString xdotool(const QString& display, const QStringList& arguments, int timeou
     return tool.exitCode() == 0 ? QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed() : QString();
 }
 
-// The screen of the display as "SampleInstallerWindowTest.<state>.png" in
+// The screen of the display as "SampleInstallerOnXTest.<state>.png" in
 // BRELT_SCREENSHOT_DIR, when that names a folder.
 void saveScreen(const QString& display, const QString& state)
 {
@@ -80,7 +80,7 @@ void saveScreen(const QString& display, const QString& state)
     QProcess grab;
     grab.setProcessEnvironment(displayEnvironment(display));
     grab.start(QStringLiteral(SCREEN_GRAB_TOOL),
-               {QDir(pictures).filePath(QStringLiteral("SampleInstallerWindowTest.%1.png").arg(state))});
+               {QDir(pictures).filePath(QStringLiteral("SampleInstallerOnXTest.%1.png").arg(state))});
     ASSERT_TRUE(grab.waitForFinished(30000));
     EXPECT_EQ(grab.exitCode(), 0) << grab.readAllStandardError().toStdString();
 }
@@ -123,14 +123,27 @@ protected:
     }
 };
 
-TEST_F(SampleInstallerWindowTest, StartedOnAnXServerItShowsItsWindowCentred)
+// The same on a private X server of its own, with the demo machine.
+class SampleInstallerOnXTest : public SampleInstallerWindowTest
 {
-    if (!haveXTools())
-        GTEST_SKIP() << "Xvfb and xdotool are needed (scripts/install-deps.sh installs them)";
-    useDemoMachine();
-    CXvfbServer server;
-    const QString display = server.start();
-    ASSERT_FALSE(display.isEmpty()) << "Xvfb did not start";
+protected:
+    void SetUp() override
+    {
+        SampleInstallerWindowTest::SetUp();
+        if (!haveXTools())
+            GTEST_SKIP() << "Xvfb and xdotool are needed (scripts/install-deps.sh installs them)";
+        useDemoMachine();
+        m_display = m_server.start();
+        ASSERT_FALSE(m_display.isEmpty()) << "Xvfb did not start";
+    }
+
+    CXvfbServer m_server;
+    QString m_display;
+};
+
+TEST_F(SampleInstallerOnXTest, ItShowsItsWindowCentred)
+{
+    const QString& display = m_display;
     QProcess installer;
     startInstaller(installer, display);
 
@@ -156,15 +169,10 @@ TEST_F(SampleInstallerWindowTest, StartedOnAnXServerItShowsItsWindowCentred)
     installer.waitForFinished(10000);
 }
 
-TEST_F(SampleInstallerWindowTest, AnInitialisationErrorReachesTheScreenAndTheRunEndsWithZero)
+TEST_F(SampleInstallerOnXTest, AnInitialisationErrorReachesTheScreenAndTheRunEndsWithZero)
 {
-    if (!haveXTools())
-        GTEST_SKIP() << "Xvfb and xdotool are needed (scripts/install-deps.sh installs them)";
-    useDemoMachine();
     setProfile(QStringLiteral("System/Administrator"), false);
-    CXvfbServer server;
-    const QString display = server.start();
-    ASSERT_FALSE(display.isEmpty()) << "Xvfb did not start";
+    const QString& display = m_display;
     QProcess installer;
     startInstaller(installer, display);
 
