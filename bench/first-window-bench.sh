@@ -17,6 +17,8 @@ source "$source_dir/bench/release-build.sh"
 release_build "${TMPDIR:-/tmp}/brelt-bench-$(id -u)" sample_installer engine_driver first_window_peer
 
 work="$(mktemp -d)"
+# The installer services the runs start end with this script.
+export BRELT_MACHINE_OWNER_PID=$$
 exec 3< <(Xvfb -displayfd 1 -screen 0 800x600x24 -nolisten tcp 2>/dev/null)
 server_pid=$!
 read -r -t 20 display_number <&3
