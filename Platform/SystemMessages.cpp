@@ -1,8 +1,11 @@
 // The system's message texts of the error codes that the installer reports.
 
 #include "Platform/WinSystem.h"
+#include "Platform/testing/SystemTestControl.h"
 
 #include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 
 namespace {
 
@@ -24,7 +27,44 @@ const QHash<DWORD, QString>& systemMessages()
     return messages;
 }
 
+// Texts tests put in place of the table's, or add.
+QMutex g_overridesMutex;
+QHash<DWORD, QString> g_overrides;
+
+bool lookUp(DWORD code, QString* text)
+{
+    {
+        QMutexLocker lock(&g_overridesMutex);
+        const auto it = g_overrides.constFind(code);
+        if (it != g_overrides.constEnd()) {
+            *text = it.value();
+            return true;
+        }
+    }
+    const auto it = systemMessages().constFind(code);
+    if (it == systemMessages().constEnd())
+        return false;
+    *text = it.value();
+    return true;
+}
+
 } // namespace
+
+namespace SystemTestControl {
+
+void setSystemMessage(DWORD code, const QString& text)
+{
+    QMutexLocker lock(&g_overridesMutex);
+    g_overrides.insert(code, text);
+}
+
+void clearSystemMessages()
+{
+    QMutexLocker lock(&g_overridesMutex);
+    g_overrides.clear();
+}
+
+} // namespace SystemTestControl
 
 namespace WinSystem {
 
@@ -34,12 +74,12 @@ DWORD FormatMessage(DWORD flags, DWORD messageId, DWORD /*languageId*/, QString*
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    const auto it = systemMessages().constFind(messageId);
-    if (it == systemMessages().constEnd()) {
+    QString found;
+    if (!lookUp(messageId, &found)) {
         SetLastError(ERROR_MR_MID_NOT_FOUND);
         return 0;
     }
-    const QString text = it.value() + QStringLiteral("\r\n");
+    const QString text = found + QStringLiteral("\r\n");
     if (DWORD(text.size()) >= size) {
         SetLastError(ERROR_INSUFFICIENT_BUFFER);
         return 0;

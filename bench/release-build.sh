@@ -26,5 +26,9 @@ release_build() {
   "$source_dir/scripts/install-deps.sh"
   cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRELT_BUILD_TESTS=ON \
     -DBRELT_BUILD_BENCH=ON >/dev/null
-  cmake --build "$build" -j3 --target "$@" >/dev/null
+  if ! cmake --build "$build" -j3 --target "$@" >"$build/release-build.log" 2>&1; then
+    echo "$(basename "$0"): the release build failed; its output is in $build/release-build.log" >&2
+    tail -n 20 "$build/release-build.log" >&2
+    exit 1
+  fi
 }

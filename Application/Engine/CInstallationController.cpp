@@ -18,19 +18,6 @@ const char* const kDestructor = "CInstallationController::~CInstallationControll
 
 } // namespace
 
-void CInstallationController::registerMetaTypes()
-{
-    qRegisterMetaType<CInstallationController::operationType>("CInstallationController::operationType");
-    qRegisterMetaType<installerSilentMode_t>("installerSilentMode_t");
-    qRegisterMetaType<errorInfo_t*>("errorInfo_t*");
-    qRegisterMetaType<teaserUiInfo_t>("teaserUiInfo_t");
-    qRegisterMetaType<QVector<teaserUiInfo_t> >("QVector<teaserUiInfo_t>");
-    qRegisterMetaType<productUpdateInfo_t>("productUpdateInfo_t");
-    qRegisterMetaType<QVector<productUpdateInfo_t> >("QVector<productUpdateInfo_t>");
-    qRegisterMetaType<QMap<QString, QPair<bool, bool> > >("QMap<QString,QPair<bool,bool> >");
-    CUpdateManager::registerMetaTypes();
-}
-
 CInstallationController::CInstallationController(const controllerWaits_t& waits)
     : QThread(nullptr)
     , m_waits(waits)

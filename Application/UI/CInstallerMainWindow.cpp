@@ -1,0 +1,182 @@
+#include "Application/UI/CInstallerMainWindow.h"
+
+#include "Application/UI/ApplicationExit.h"
+#include "Application/UI/CInstallerStyle.h"
+#include "Application/UI/CInstallerWizard.h"
+#include "Application/Utilities/SignalConnection.h"
+#include "UI-WidgetLibrary/Application/IxoToolTip.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+const char kResourceRoot[] = ":/InstallerStyle/Resources/";
+
+void require(const QMetaObject::Connection& connection, const char* what)
+{
+    SignalConnection::require(connection, what);
+}
+
+} // namespace
+
+CInstallerMainWindow::CInstallerMainWindow(QWidget* parent)
+    : CIxoStandardWindow(parent, Qt::Window | Qt::WindowMinimizeButtonHint)
+{
+    // Nothing may appear before the wizard exists.
+    hide();
+    applyStyle();
+    setMinimumSize(kWidth, kHeight);
+    setMaximumSize(kWidth, kHeight);
+    resize(kWidth, kHeight);
+    centreOnPrimaryScreen();
+}
+
+CInstallerMainWindow::~CInstallerMainWindow() = default;
+
+QString CInstallerMainWindow::operationName(mainWindowOperation_t operation)
+{
+    static const char* const names[] = {"Idle",       "WuChecking", "TeaserUpdating", "WuDownloading",
+                                        "Installing", "Repairing",  "Uninstalling"};
+    const int index = static_cast<int>(operation);
+    return index >= 0 && index <= Uninstalling ? QString::fromLatin1(names[index]) : QString();
+}
+
+void CInstallerMainWindow::applyStyle()
+{
+    CInstallerStyle* style = new CInstallerStyle(QString::fromLatin1(kResourceRoot));
+    QApplication::setStyle(style);
+    const QIcon icon = style->standardIcon(static_cast<QStyle::StandardPixmap>(QStyle::SP_CustomBase + 25));
+    setWindowIcon(icon);
+    QApplication::setWindowIcon(icon);
+    if (qApp)
+        new CIxoToolTip(qApp);
+}
+
+void CInstallerMainWindow::centreOnPrimaryScreen()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect full = screen->geometry();
+    const QPoint centre((full.left() + full.right()) / 2, (full.top() + full.bottom()) / 2);
+    QRect placed(QPoint(0, 0), size());
+    placed.moveCenter(centre);
+    move(placed.topLeft());
+}
+
+void CInstallerMainWindow::setController(CInstallationController* controller)
+{
+    m_pController = controller;
+    if (!controller)
+        return;
+    qRegisterMetaType<CInstallationController::operationType>("CInstallationController::operationType");
+    const Qt::ConnectionType queued = Qt::QueuedConnection;
+    using C = CInstallationController;
+    using W = CInstallerMainWindow;
+    require(connect(controller, &C::operationTypeDetected, this, &W::setOperationType, queued),
+            "InstallerMainWindow: operationTypeDetected");
+    qRegisterMetaType<errorInfo_t*>("errorInfo_t*");
+    require(connect(controller, &C::installerError, this, &W::installerError, queued),
+            "InstallerMainWindow: installerError");
+    require(connect(controller, &C::installerErrorTimeout, this, &W::installerErrorTimeout, queued),
+            "InstallerMainWindow: installerErrorTimeout");
+    require(connect(controller, &C::customActionFailed, this, &W::customActionFailed, queued),
+            "InstallerMainWindow: customActionFailed");
+    require(connect(controller, &C::newerVersionInstalled, this, &W::newerVersionInstalled, queued),
+            "InstallerMainWindow: newerVersionInstalled");
+    require(connect(controller, &C::unknownStartupMode, this, &W::unknownStartupMode, queued),
+            "InstallerMainWindow: unknownStartupMode");
+    require(connect(controller, &C::graphicFolderDetected, this, &W::setGraphics, queued),
+            "InstallerMainWindow: graphicFolderDetected");
+    require(connect(controller, &C::fatalError, this, &W::operationFailed, queued),
+            "InstallerMainWindow: fatalError");
+    require(connect(controller, QOverload<uint>::of(&C::initError), this, QOverload<uint>::of(&W::showInitError),
+                    queued),
+            "InstallerMainWindow: initError(uint)");
+    require(connect(controller, QOverload<uint, QString>::of(&C::initError), this,
+                    QOverload<uint, QString>::of(&W::showInitError), queued),
+            "InstallerMainWindow: initError(uint, QString)");
+    require(connect(controller, &C::languageDetected, this, &W::setLanguage, queued),
+            "InstallerMainWindow: languageDetected");
+    require(connect(controller, &C::forcedUnpackFinished, this, &W::closeApp, queued),
+            "InstallerMainWindow: forcedUnpackFinished");
+    controller->StartController();
+}
+
+void CInstallerMainWindow::setGraphics(QString folder)
+{
+    m_graphicsFolder = folder;
+}
+
+void CInstallerMainWindow::releaseAndQuit()
+{
+    if (m_pController)
+        m_pController->ReleaseController();
+    ApplicationExit::quit();
+}
+
+void CInstallerMainWindow::closeApp()
+{
+    releaseAndQuit();
+}
+
+bool CInstallerMainWindow::event(QEvent* event)
+{
+    // The frame never shows a title.
+    if (event->type() == QEvent::WindowTitleChange)
+        return true;
+    return CIxoStandardWindow::event(event);
+}
+
+void CInstallerMainWindow::showEvent(QShowEvent* event)
+{
+    Q_UNUSED(event)
+}
+
+void CInstallerMainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        return;
+    }
+    CIxoStandardWindow::changeEvent(event);
+}
+
+void CInstallerMainWindow::closeEvent(QCloseEvent* event)
+{
+    const int page = m_pWizard ? m_pWizard->currentId() : -1;
+    if (page == WizardPageIds::PAGE_RESTART) {
+        event->ignore();
+        return;
+    }
+    if (page == WizardPageIds::PAGE_FINISHED || page == WizardPageIds::PAGE_COMPLETED) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    cancelClicked();
+}
+
+void CInstallerMainWindow::retranslateUi()
+{
+    if (m_pWizard)
+        m_pWizard->updatePage();
+}
+
+void CInstallerMainWindow::keepTextsForTranslation()
+{
+    static const char* const texts[] = {
+        QT_TR_NOOP("Add &watch folders..."), QT_TR_NOOP("&Window"), QT_TR_NOOP("Brelt Dorod"),
+        QT_TR_NOOP("Need more help?"), QT_TR_NOOP("OK"), QT_TR_NOOP("Cancel"), QT_TR_NOOP("Yes"),
+        QT_TR_NOOP("Yes to all"), QT_TR_NOOP("No"), QT_TR_NOOP("No to all"), QT_TR_NOOP("Open"),
+        QT_TR_NOOP("Save"), QT_TR_NOOP("Save all"), QT_TR_NOOP("Close"), QT_TR_NOOP("Discard"),
+        QT_TR_NOOP("Apply"), QT_TR_NOOP("Reset"), QT_TR_NOOP("Restore default settings"), QT_TR_NOOP("Help"),
+        QT_TR_NOOP("Abort"), QT_TR_NOOP("Retry"), QT_TR_NOOP("Ignore"), QT_TR_NOOP("Restart"),
+        QT_TR_NOOP("Later"), QT_TR_NOOP("Setup Sync"),
+    };
+    for (const char* text : texts)
+        (void)tr(text);
+}

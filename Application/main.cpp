@@ -1,0 +1,26 @@
+// The installer program: the application, one installation controller and
+// the main window, alive for one run of the event loop.
+
+#include "Application/Engine/CInstallationController.h"
+#include "Application/UI/CInstallerMainWindow.h"
+
+#include <QApplication>
+
+#include <memory>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    int exitCode = 0;
+    {
+        CInstallationController controller;
+        // The window goes before the controller, whose destructor ends its
+        // thread.
+        std::unique_ptr<CInstallerMainWindow> window = std::make_unique<CInstallerMainWindow>();
+        window->setWindowTitle(QStringLiteral("Installer"));
+        window->setController(&controller);
+        exitCode = application.exec();
+        window.reset();
+    }
+    return exitCode;
+}

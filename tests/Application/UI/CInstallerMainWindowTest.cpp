@@ -1,0 +1,305 @@
+#include "tests/Application/UI/MainWindowFixture.h"
+
+#include "Application/UI/CInstallerWizard.h"
+#include "Platform/WinSync.h"
+#include "tests/Application/UI/WizardTestPage.h"
+#include "tests/support/ui/UiFacts.h"
+#include "tests/support/widgets/WidgetScreenshot.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QSignalSpy>
+
+#include <functional>
+
+using MainWindowTest = MainWindowFixture;
+
+namespace {
+
+// Records the change events that reach the window's changeEvent.
+class CTitleProbeWindow : public CInstallerMainWindow
+{
+public:
+    QList<QEvent::Type> changes;
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        changes.append(event->type());
+        CInstallerMainWindow::changeEvent(event);
+    }
+};
+
+bool endsWith(const QStringList& calls, const QStringList& tail)
+{
+    return calls.size() >= tail.size() && calls.mid(calls.size() - tail.size()) == tail;
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, StaysHiddenUntilTheWizardIsBuilt)
+{
+    makeWiredWindow();
+    deliver();
+    EXPECT_FALSE(m_window->isVisible());
+    detect(CInstallationController::OPERATION_TYPE_FILE_COPY);
+    EXPECT_FALSE(m_window->isVisible()) << "the copy runs behind the hidden window";
+    EXPECT_EQ(m_window->wizard(), nullptr);
+
+    detect(CInstallationController::OPERATION_TYPE_INSTALL);
+    ASSERT_NE(m_window->wizard(), nullptr);
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_EQ(m_window->wizard()->m_operType, 3);
+    saveScreenshot(m_window.get(), QStringLiteral("installation-frame"));
+
+    // A page in the frame, under the window's caption.
+    CInstallerWizard* wizard = m_window->wizard();
+    wizard->setPage(0, new CWizardTestPage(wizard, nullptr, QStringLiteral("Choose your language")));
+    wizard->jumpToPage(0);
+    EXPECT_EQ(wizard->headerTitle(), QStringLiteral("Choose your language"));
+    saveScreenshot(m_window.get(), QStringLiteral("installation-first-page"));
+}
+
+TEST_F(MainWindowTest, AFullySilentRunStartsAtOnceAndNeverShows)
+{
+    FakeController::script().silentMode = installerSilentMode_t();
+    FakeController::script().silentMode.flags[SILENT_FULLY] = true;
+    makeWiredWindow();
+    detect(CInstallationController::OPERATION_TYPE_ADDON_CONFIGURATION);
+    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_EQ(FakeController::callsNamed(QStringLiteral("StartOperation")), QStringList({"StartOperation(3)"}));
+    EXPECT_EQ(m_window->wizard()->m_operType, 3) << "type 5 is kept as 3";
+}
+
+TEST_F(MainWindowTest, KeepsItsFixedSizeCentredOnThePrimaryScreen)
+{
+    makeWiredWindow();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    ASSERT_EQ(screen.size(), QSize(800, 600)) << "the offscreen platform's screen";
+    EXPECT_EQ(m_window->size(), QSize(553, 382));
+    EXPECT_EQ(m_window->minimumSize(), QSize(553, 382));
+    EXPECT_EQ(m_window->maximumSize(), QSize(553, 382));
+    // Centre (399, 299) of the screen's rectangle is the window's centre.
+    EXPECT_EQ(m_window->pos(), QPoint(123, 109));
+
+    detect(CInstallationController::OPERATION_TYPE_INSTALL);
+    m_window->showMaximized();
+    m_window->showFullScreen();
+    deliver();
+    EXPECT_EQ(m_window->size(), QSize(553, 382));
+    EXPECT_FALSE(m_window->isMaximized());
+    EXPECT_FALSE(m_window->isFullScreen());
+    EXPECT_FALSE(m_window->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(MainWindowTest, ATitleChangeNeverReachesTheFrame)
+{
+    CTitleProbeWindow window;
+    window.setWindowTitle(QStringLiteral("Installer"));
+    window.setWindowTitle(QStringLiteral("Something else"));
+    EXPECT_FALSE(window.changes.contains(QEvent::WindowTitleChange));
+    QEvent change(QEvent::WindowTitleChange);
+    EXPECT_TRUE(QApplication::sendEvent(&window, &change));
+    EXPECT_FALSE(window.changes.contains(QEvent::WindowTitleChange));
+}
+
+TEST_F(MainWindowTest, ClosingFollowsThePageOnScreen)
+{
+    struct closeCase_t {
+        int page;
+        const char* answer;  // to the cancel question; null: no question expected
+        bool expectClosed;
+        bool expectRunEnded;
+    };
+    const closeCase_t cases[] = {
+        {10, nullptr, false, false},
+        {9, nullptr, true, false},
+        {11, nullptr, true, false},
+        {8, "No", false, false},
+        {4, "Yes", false, true},
+    };
+    for (const closeCase_t& c : cases) {
+        TearDown();
+        SetUp();
+        makeWiredWindow();
+        detect(CInstallationController::OPERATION_TYPE_INSTALL);
+        CInstallerWizard* wizard = m_window->wizard();
+        ASSERT_NE(wizard, nullptr);
+        wizard->setPage(c.page, new CWizardTestPage(wizard, nullptr, QStringLiteral("page")));
+        wizard->jumpToPage(c.page);
+        if (c.answer)
+            m_boxes->answerNext(QString::fromLatin1(c.answer));
+
+        const bool closed = m_window->close();
+
+        EXPECT_EQ(closed, c.expectClosed) << "page " << c.page;
+        EXPECT_EQ(m_boxes->seen().size(), c.answer ? 1 : 0) << "page " << c.page;
+        if (c.answer && !m_boxes->seen().isEmpty()) {
+            EXPECT_EQ(m_boxes->seen().at(0).title, QStringLiteral("Cancel installation?"));
+            EXPECT_EQ(m_boxes->seen().at(0).buttons, QStringList({"Yes", "No"}));
+        }
+        EXPECT_EQ(m_runEnd->ended(), c.expectRunEnded) << "page " << c.page;
+        if (c.expectRunEnded) {
+            EXPECT_TRUE(endsWith(FakeController::calls(), {"ReleaseController()", "ApplicationExit(0)"}))
+                << qPrintable(FakeController::calls().join(QLatin1Char(' ')));
+        }
+    }
+}
+
+TEST_F(MainWindowTest, TheControllerIsWiredAndStartedOnce)
+{
+    makeWiredWindow();
+    EXPECT_EQ(FakeController::countOf(QStringLiteral("StartController")), 1);
+    emit m_controller->graphicFolderDetected(QStringLiteral("cache/Installer/Graphics"));
+    emit m_controller->languageDetected(1031);
+    EXPECT_EQ(m_window->graphicsFolder(), QString()) << "queued: nothing before the event loop runs";
+    deliver();
+    EXPECT_EQ(m_window->graphicsFolder(), QStringLiteral("cache/Installer/Graphics"));
+    EXPECT_EQ(FakeController::callsNamed(QStringLiteral("setLanguage")), QStringList({"setLanguage(1031)"}));
+}
+
+TEST_F(MainWindowTest, WithoutAControllerNothingStarts)
+{
+    m_window = std::make_unique<CInstallerMainWindow>();
+    m_window->setController(nullptr);
+    EXPECT_EQ(FakeController::countOf(QStringLiteral("StartController")), 0);
+}
+
+TEST_F(MainWindowTest, TheEndOfAForcedUnpackReleasesTheControllerBeforeTheRunEnds)
+{
+    makeWiredWindow();
+    emit m_controller->forcedUnpackFinished();
+    deliver();
+    ASSERT_EQ(m_runEnd->exitCodes(), QList<int>({0}));
+    EXPECT_TRUE(endsWith(FakeController::calls(), {"ReleaseController()", "ApplicationExit(0)"}))
+        << qPrintable(FakeController::calls().join(QLatin1Char(' ')));
+}
+
+TEST_F(MainWindowTest, AnInitialisationErrorIsShownThenTheRunEnds)
+{
+    CUiFacts facts;
+    facts.setSystemMessage(1603, QStringLiteral("Fatal error during installation."));
+    makeWiredWindow();
+    m_boxes->answerNext(QStringLiteral("OK"));
+    emit m_controller->initError(1603u, QStringLiteral("Brelt Dorod"));
+    deliver();
+    ASSERT_EQ(m_boxes->seen().size(), 1);
+    EXPECT_EQ(m_boxes->seen().at(0).title, QStringLiteral("Something's gone wrong"));
+    EXPECT_TRUE(m_boxes->seen().at(0).text.contains(QStringLiteral("Fatal error during installation.")))
+        << qPrintable(m_boxes->seen().at(0).text);
+    EXPECT_TRUE(m_boxes->seen().at(0).text.contains(QStringLiteral("Brelt Dorod")));
+    EXPECT_FALSE(m_window->isUiEnabled());
+    EXPECT_TRUE(endsWith(FakeController::calls(), {"ReleaseController()", "ApplicationExit(0)"}));
+
+    // A later operation type is ignored: no window appears.
+    detect(CInstallationController::OPERATION_TYPE_INSTALL);
+    EXPECT_EQ(m_window->wizard(), nullptr);
+    EXPECT_FALSE(m_window->isVisible());
+}
+
+TEST_F(MainWindowTest, AWindowsInstallerQuestionIsAnsweredByTheUser)
+{
+    makeWiredWindow();
+    detect(CInstallationController::OPERATION_TYPE_INSTALL);
+    HANDLE event = WinSync::CreateEvent(FALSE, FALSE);
+    errorInfo_t info;
+    info.msgId = -1;
+    info.msgText = QStringLiteral("A file is in use. Close it and retry?");
+    info.hEvent = event;
+    info.style = 4;  // Yes, No
+    m_boxes->answerNext(QStringLiteral("No"));
+    emit m_controller->installerError(&info);
+    deliver();
+    ASSERT_EQ(m_boxes->seen().size(), 1);
+    EXPECT_EQ(m_boxes->seen().at(0).buttons, QStringList({"Yes", "No"}));
+    EXPECT_EQ(info.result, 7);
+    EXPECT_EQ(WinSync::WaitForSingleObject(event, 0), 0u) << "the engine's worker is woken";
+    WinSync::CloseHandle(event);
+}
+
+TEST_F(MainWindowTest, WithoutTheErrorFlagTheEngineIsAnsweredWithoutAsking)
+{
+    FakeController::script().silentMode.flags[SILENT_SHOW_ERRORS] = false;
+    makeWiredWindow();
+    detect(CInstallationController::OPERATION_TYPE_INSTALL);
+    HANDLE event = WinSync::CreateEvent(FALSE, FALSE);
+    errorInfo_t info;
+    info.hEvent = event;
+    info.style = 2;
+    info.result = 99;
+    emit m_controller->installerError(&info);
+    deliver();
+    EXPECT_TRUE(m_boxes->seen().isEmpty());
+    EXPECT_EQ(info.result, 0);
+    EXPECT_EQ(WinSync::WaitForSingleObject(event, 0), 0u);
+    WinSync::CloseHandle(event);
+}
+
+TEST_F(MainWindowTest, TheSilentUpdateCheckEndsWithOneWhenAnUpdateExists)
+{
+    makeWiredWindow();
+    detect(CInstallationController::OPERATION_TYPE_CHECK_WU);
+    EXPECT_EQ(m_window->wizard(), nullptr);
+    EXPECT_EQ(FakeController::countOf(QStringLiteral("CheckWebUpdate")), 1);
+    emit m_controller->wuFound(true, false, QStringLiteral("1.0.0"), QStringLiteral("1.1.0"), QStringLiteral("12"));
+    deliver();
+    EXPECT_EQ(m_runEnd->exitCodes(), QList<int>({1}));
+    EXPECT_FALSE(m_window->isVisible());
+}
+
+TEST_F(MainWindowTest, TypeZeroIsAnInitialisationFailure)
+{
+    makeWiredWindow();
+    m_boxes->answerNext(QStringLiteral("OK"));
+    detect(CInstallationController::OPERATION_TYPE_NONE);
+    EXPECT_EQ(m_boxes->seen().size(), 1);
+    EXPECT_TRUE(m_runEnd->ended());
+    EXPECT_EQ(m_window->wizard(), nullptr);
+}
+
+TEST_F(MainWindowTest, ACodeWithoutSystemTextStillReachesTheUserAsAnError)
+{
+    makeWiredWindow();
+    m_boxes->answerNext(QStringLiteral("OK"));
+    emit m_controller->initError(20123u);
+    deliver();
+    ASSERT_EQ(m_boxes->seen().size(), 1);
+    EXPECT_TRUE(m_boxes->seen().at(0).text.contains(QStringLiteral("20123"))) << qPrintable(m_boxes->seen().at(0).text);
+    EXPECT_TRUE(m_runEnd->ended());
+}
+
+TEST_F(MainWindowTest, TheControllersFailureSignalsReachTheUserAsErrors)
+{
+    struct failureCase_t {
+        const char* name;
+        std::function<void(CInstallationController*)> emitFailure;
+        bool runEnds;
+    };
+    const failureCase_t cases[] = {
+        {"newer version installed", [](CInstallationController* c) { emit c->newerVersionInstalled(); }, true},
+        {"unknown start-up mode", [](CInstallationController* c) { emit c->unknownStartupMode(); }, true},
+        {"operation failed", [](CInstallationController* c) { emit c->fatalError(1603u); }, false},
+    };
+    for (const failureCase_t& c : cases) {
+        TearDown();
+        SetUp();
+        makeWiredWindow();
+        detect(CInstallationController::OPERATION_TYPE_INSTALL);
+        m_boxes->answerNext(QStringLiteral("OK"));
+        c.emitFailure(m_controller.get());
+        deliver();
+        ASSERT_EQ(m_boxes->seen().size(), 1) << c.name;
+        EXPECT_EQ(m_boxes->seen().at(0).title, QStringLiteral("Something's gone wrong")) << c.name;
+        EXPECT_FALSE(m_boxes->seen().at(0).text.isEmpty()) << c.name;
+        EXPECT_EQ(m_runEnd->ended(), c.runEnds) << c.name;
+    }
+}
+
+TEST_F(MainWindowTest, ATimedOutQuestionIsClosed)
+{
+    makeWiredWindow();
+    QSignalSpy closing(m_window.get(), &CInstallerMainWindow::closeMessageBox);
+    emit m_controller->installerErrorTimeout(25000u);
+    deliver();
+    EXPECT_EQ(closing.count(), 1);
+}

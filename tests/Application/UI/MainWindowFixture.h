@@ -1,0 +1,31 @@
+#pragma once
+// The real main window on the fake controller, with the end of the run
+// recorded and modal boxes answered by the driver.
+
+#include "Application/UI/CInstallerMainWindow.h"
+#include "tests/support/ui/FakeController.h"
+#include "tests/support/ui/ModalBoxDriver.h"
+#include "tests/support/ui/RunEndRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class MainWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A window wired to the controller (which it starts).
+    void makeWiredWindow();
+    // Lets queued signals of the controller arrive.
+    static void deliver();
+    // The controller tells the window the operation type and the window
+    // builds its wizard.
+    void detect(CInstallationController::operationType type);
+
+    std::unique_ptr<CInstallationController> m_controller;
+    std::unique_ptr<CInstallerMainWindow> m_window;
+    std::unique_ptr<CRunEndRecorder> m_runEnd;
+    std::unique_ptr<CModalBoxDriver> m_boxes;
+};

@@ -1,0 +1,204 @@
+// The signed sample installer started as a user starts it, on a real X
+// server (Xvfb): its window appears, of the installer's size, centred.
+
+#include "tests/integration/SampleInstallerTest.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace {
+
+const int kWaitMs = 120000;
+
+class CXvfbServer
+{
+public:
+    ~CXvfbServer()
+    {
+        if (m_server.state() != QProcess::NotRunning) {
+            m_server.terminate();
+            if (!m_server.waitForFinished(5000))
+                m_server.kill();
+            m_server.waitForFinished(5000);
+        }
+    }
+
+    // Starts a server with one 800 x 600 screen; its display name, or empty.
+    QString start()
+    {
+        m_server.setProcessChannelMode(QProcess::SeparateChannels);
+        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                QStringLiteral("-screen"), QStringLiteral("0"),
+                                                QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
+                                                QStringLiteral("tcp")});
+        if (!m_server.waitForStarted(10000))
+            return QString();
+        QByteArray number;
+        while (!number.contains('\n') && m_server.waitForReadyRead(10000))
+            number += m_server.readAllStandardOutput();
+        number = number.trimmed();
+        return number.isEmpty() ? QString() : QStringLiteral(":") + QString::fromLatin1(number);
+    }
+
+private:
+    QProcess m_server;
+};
+
+QProcessEnvironment displayEnvironment(const QString& display)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    return environment;
+}
+
+// Runs xdotool on the display; its output, or empty on failure.
+QString xdotool(const QString& display, const QStringList& arguments, int timeoutMs = 10000)
+{
+    QProcess tool;
+    tool.setProcessEnvironment(displayEnvironment(display));
+    tool.start(QStringLiteral("xdotool"), arguments);
+    if (!tool.waitForFinished(timeoutMs)) {
+        tool.kill();
+        tool.waitForFinished();
+        return QString();
+    }
+    return tool.exitCode() == 0 ? QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed() : QString();
+}
+
+// The screen of the display as "SampleInstallerOnXTest.<state>.png" in
+// BRELT_SCREENSHOT_DIR, when that names a folder.
+void saveScreen(const QString& display, const QString& state)
+{
+    const QString pictures = qEnvironmentVariable("BRELT_SCREENSHOT_DIR");
+    if (pictures.isEmpty())
+        return;
+    QDir().mkpath(pictures);
+    QProcess grab;
+    grab.setProcessEnvironment(displayEnvironment(display));
+    grab.start(QStringLiteral(SCREEN_GRAB_TOOL),
+               {QDir(pictures).filePath(QStringLiteral("SampleInstallerOnXTest.%1.png").arg(state))});
+    ASSERT_TRUE(grab.waitForFinished(30000));
+    EXPECT_EQ(grab.exitCode(), 0) << grab.readAllStandardError().toStdString();
+}
+
+bool haveXTools()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
+}
+
+// The first visible window whose name matches, waited for; empty when none
+// came.
+QString waitForWindow(const QString& display, const QString& namePattern)
+{
+    return xdotool(display,
+                   {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                    QStringLiteral("--name"), namePattern},
+                   kWaitMs)
+        .section(QLatin1Char('\n'), 0, 0);
+}
+
+} // namespace
+
+class SampleInstallerWindowTest : public SampleInstallerTest
+{
+protected:
+    // Starts the sample installer on the display with this test's machine.
+    void startInstaller(QProcess& installer, const QString& display, const QStringList& arguments = {})
+    {
+        QProcessEnvironment environment = displayEnvironment(display);
+        environment.insert(QStringLiteral("BRELT_MACHINE_ROOT"), machineRoot());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                           display.isEmpty() ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
+        // The sanitizer build of the program leaves Qt's own objects at exit.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        installer.setProcessEnvironment(environment);
+        installer.setProcessChannelMode(QProcess::MergedChannels);
+        installer.start(sampleInstaller(), arguments);
+        ASSERT_TRUE(installer.waitForStarted(10000));
+    }
+};
+
+// The same on a private X server of its own, with the demo machine.
+class SampleInstallerOnXTest : public SampleInstallerWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        SampleInstallerWindowTest::SetUp();
+        if (!haveXTools())
+            GTEST_SKIP() << "Xvfb and xdotool are needed (scripts/install-deps.sh installs them)";
+        useDemoMachine();
+        m_display = m_server.start();
+        ASSERT_FALSE(m_display.isEmpty()) << "Xvfb did not start";
+    }
+
+    CXvfbServer m_server;
+    QString m_display;
+};
+
+TEST_F(SampleInstallerOnXTest, ItShowsItsWindowCentred)
+{
+    const QString& display = m_display;
+    QProcess installer;
+    startInstaller(installer, display);
+
+    const QString window = waitForWindow(display, QStringLiteral("^Installer$"));
+    const bool running = installer.state() == QProcess::Running;
+    ASSERT_FALSE(window.isEmpty()) << "no installer window; the program said: "
+                                   << installer.readAll().toStdString();
+    EXPECT_TRUE(running);
+
+    // "Position: 123,109 (screen: 0)" and "Geometry: 553x382".
+    const QString geometry = xdotool(display, {QStringLiteral("getwindowgeometry"), window});
+    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Geometry: (\\d+)x(\\d+)")).match(geometry);
+    const QRegularExpressionMatch place =
+        QRegularExpression(QStringLiteral("Position: (\\d+),(\\d+)")).match(geometry);
+    ASSERT_TRUE(size.hasMatch() && place.hasMatch()) << geometry.toStdString();
+    EXPECT_EQ(size.captured(1).toInt(), 553);
+    EXPECT_EQ(size.captured(2).toInt(), 382);
+    EXPECT_EQ(place.captured(1).toInt(), 123);
+    EXPECT_EQ(place.captured(2).toInt(), 109);
+    saveScreen(display, QStringLiteral("first-window"));
+
+    installer.kill();
+    installer.waitForFinished(10000);
+}
+
+TEST_F(SampleInstallerOnXTest, AnInitialisationErrorReachesTheScreenAndTheRunEndsWithZero)
+{
+    setProfile(QStringLiteral("System/Administrator"), false);
+    const QString& display = m_display;
+    QProcess installer;
+    startInstaller(installer, display);
+
+    const QString box = waitForWindow(display, QStringLiteral("^Something's gone wrong$"));
+    ASSERT_FALSE(box.isEmpty()) << "no error box; the program said: " << installer.readAll().toStdString();
+    EXPECT_TRUE(xdotool(display, {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                  QStringLiteral("^Installer$")})
+                    .isEmpty())
+        << "the main window stays hidden";
+    saveScreen(display, QStringLiteral("initialisation-error"));
+
+    xdotool(display, {QStringLiteral("windowactivate"), QStringLiteral("--sync"), box});
+    xdotool(display, {QStringLiteral("key"), QStringLiteral("--window"), box, QStringLiteral("Return")});
+    ASSERT_TRUE(installer.waitForFinished(kWaitMs)) << "the run did not end after the box";
+    EXPECT_EQ(installer.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(installer.exitCode(), 0);
+}
+
+TEST_F(SampleInstallerWindowTest, AnUnpackOnlyRunEndsByItselfWithZero)
+{
+    useDemoMachine();
+    const QString target = workPath(QStringLiteral("unpacked"));
+    QProcess installer;
+    startInstaller(installer, QString(), {QStringLiteral("/U=") + target});
+    ASSERT_TRUE(installer.waitForFinished(kWaitMs)) << "the run did not end";
+    EXPECT_EQ(installer.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(installer.exitCode(), 0) << installer.readAll().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(QDir(target).filePath(QStringLiteral("Installer.exe"))));
+}

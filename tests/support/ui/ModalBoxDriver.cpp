@@ -1,0 +1,78 @@
+#include "tests/support/ui/ModalBoxDriver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QWidget>
+
+namespace {
+
+QString plain(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+} // namespace
+
+CModalBoxDriver::CModalBoxDriver()
+{
+    m_timer.setInterval(10);
+    connect(&m_timer, &QTimer::timeout, this, &CModalBoxDriver::poll);
+    m_timer.start();
+}
+
+CModalBoxDriver::~CModalBoxDriver() = default;
+
+void CModalBoxDriver::answerNext(const QString& buttonText)
+{
+    m_answers.append(buttonText);
+}
+
+bool CModalBoxDriver::waitForBox(int timeoutMs)
+{
+    const int before = m_seen.size();
+    QElapsedTimer clock;
+    clock.start();
+    while (m_seen.size() == before && clock.elapsed() < timeoutMs)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return m_seen.size() > before;
+}
+
+void CModalBoxDriver::poll()
+{
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box || box == m_lastBox || !box->isVisible() || m_answers.isEmpty())
+        return;
+    m_lastBox = box;
+    modalBoxSeen_t seen;
+    seen.title = box->windowTitle();
+    QStringList texts;
+    for (QLabel* label : box->findChildren<QLabel*>()) {
+        if (!label->text().isEmpty())
+            texts.append(label->text());
+    }
+    seen.text = texts.join(QLatin1Char('\n'));
+    QAbstractButton* wanted = nullptr;
+    const QString answer = m_answers.takeFirst();
+    for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+        if (button->isHidden())
+            continue;
+        seen.buttons.append(plain(button->text()));
+        if (plain(button->text()) == answer)
+            wanted = button;
+    }
+    if (wanted) {
+        seen.pressed = answer;
+        m_seen.append(seen);
+        QMetaObject::invokeMethod(wanted, "click", Qt::QueuedConnection);
+        return;
+    }
+    m_seen.append(seen);
+    if (QDialog* dialog = qobject_cast<QDialog*>(box))
+        QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+    else
+        box->close();
+}

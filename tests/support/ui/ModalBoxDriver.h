@@ -1,0 +1,44 @@
+#pragma once
+// Answers the modal boxes a test provokes: when the next modal box opens,
+// the driver reads its title, text and buttons and presses the button with
+// the given text. A box without that button is rejected and the miss is
+// recorded, so that the test fails instead of hanging.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+struct modalBoxSeen_t {
+    QString title;
+    QString text;       // every label's text, one per line
+    QStringList buttons;  // in the box's order, mnemonics removed
+    QString pressed;    // empty when the wanted button was missing
+};
+
+class CModalBoxDriver : public QObject
+{
+    Q_OBJECT
+
+public:
+    CModalBoxDriver();
+    ~CModalBoxDriver() override;
+
+    // Answers the next box (queued after earlier answers) with this button.
+    void answerNext(const QString& buttonText);
+    // Boxes seen so far, in order.
+    const QList<modalBoxSeen_t>& seen() const { return m_seen; }
+    // Answers still waiting for their box.
+    int pendingAnswers() const { return m_answers.size(); }
+    // Spins the event loop until a box was answered or the time is up.
+    bool waitForBox(int timeoutMs = 5000);
+
+private:
+    void poll();
+
+    QTimer m_timer;
+    QStringList m_answers;
+    QList<modalBoxSeen_t> m_seen;
+    QPointer<QWidget> m_lastBox;
+};
