@@ -3,6 +3,7 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QtGlobal>
 
 #include <cstdio>
 
@@ -11,6 +12,12 @@ namespace {
 QMutex g_sinkMutex;
 bool g_capturing = false;
 QStringList g_captured;
+
+bool debuggerListening()
+{
+    const QByteArray value = qgetenv("BRELT_DEBUG_OUTPUT");
+    return !value.isEmpty() && value != "0";
+}
 
 } // namespace
 
@@ -22,6 +29,9 @@ void OutputDebugString(const QString& text)
     QMutexLocker lock(&g_sinkMutex);
     if (g_capturing)
         g_captured.append(text);
+    // Without a debugger the text goes nowhere, as on the real system.
+    if (!debuggerListening())
+        return;
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
     if (!bytes.endsWith('\n'))
         std::fputc('\n', stderr);

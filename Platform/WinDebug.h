@@ -1,6 +1,7 @@
 #pragma once
-// Debugger output of the stand-in: the text goes to stderr, and to a capture
-// that tests can read (testing/DebugTestControl.h).
+// Debugger output of the stand-in. A debugger "listens" when the environment
+// variable BRELT_DEBUG_OUTPUT is set to anything but 0: the text then goes to
+// stderr. Tests read a capture of it (testing/DebugTestControl.h).
 
 #include <QString>
 

@@ -18,6 +18,14 @@ if [ -z "${BRELT_MACHINE_ROOT:-}" ]; then
   export BRELT_MACHINE_ROOT="$PWD/build/demo/run-machine"
 fi
 
+# Qt wants a private runtime folder; a shell without a desktop session has
+# none, so the run gets a fresh one of its own.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR="$(mktemp -d "${TMPDIR:-/tmp}/brelt-runtime-XXXXXX")"
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
+
 echo
 echo "Sample installer:  build/demo/SampleInstaller.exe (signed by the demo signer, demo/README.md)"
 echo "Machine root:      $BRELT_MACHINE_ROOT (trusts the demo root; machine.ini is a default machine)"
@@ -25,4 +33,4 @@ echo "What the stand-in machine answers:"
 ./build/demo/preview/installer_preview build/demo/SampleInstaller.exe
 echo
 echo "What the installation engine reports, one JSON line per signal (build/tests/driver/engine_driver --help):"
-exec ./build/tests/driver/engine_driver --timeout=60000 build/demo/SampleInstaller.exe "$@"
+./build/tests/driver/engine_driver --timeout=60000 build/demo/SampleInstaller.exe "$@"

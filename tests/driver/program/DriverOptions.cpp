@@ -151,7 +151,8 @@ window: runs the controller on <installer-file> as the installer's own file
 (its signature and payload), prints every signal of the controller as one
 line of JSON on stdout, answers the engine's error questions, and exits when
 the controller has nothing more to say. Trace lines (installer option /TEST)
-and the debugger output go to stderr.
+go to stderr, and so does the engine's debugger output when
+BRELT_DEBUG_OUTPUT=1 is set.
 
 Everything after <installer-file> is the installer's command line, handed
 on unchanged: the controller reads QCoreApplication::arguments() as

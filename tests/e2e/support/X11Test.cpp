@@ -1,0 +1,57 @@
+#include "tests/e2e/support/X11Test.h"
+
+#include <QDir>
+#include <QProcess>
+
+#include <iostream>
+
+void X11Test::SetUp()
+{
+    m_display = std::make_unique<XvfbDisplay>();
+    ASSERT_TRUE(m_display->isRunning()) << m_display->error().toStdString();
+    m_xdo = std::make_unique<XdoTool>(environment());
+}
+
+void X11Test::TearDown()
+{
+    if (HasFailure() && m_display && m_display->isRunning()) {
+        const QString path = picturePath(QStringLiteral("failed"));
+        if (grabScreen(path))
+            std::cout << "Screen at the failure: " << path.toStdString() << std::endl;
+    }
+    m_xdo.reset();
+    m_display.reset();
+}
+
+QProcessEnvironment X11Test::environment() const
+{
+    QProcessEnvironment environment = m_display->environment();
+    environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                       QStringLiteral("suppressions=%1").arg(QStringLiteral(BRELT_E2E_LSAN_SUPPRESSIONS)));
+    return environment;
+}
+
+bool X11Test::grabScreen(const QString& path) const
+{
+    QProcess grab;
+    grab.setProcessEnvironment(environment());
+    grab.setProcessChannelMode(QProcess::ForwardedChannels);
+    grab.start(QStringLiteral(BRELT_X11_SCREEN_GRAB), {path});
+    return grab.waitForFinished(30000) && grab.exitStatus() == QProcess::NormalExit && grab.exitCode() == 0;
+}
+
+QString X11Test::pictureFolder()
+{
+    QString folder = qEnvironmentVariable("BRELT_E2E_PICTURES");
+    if (folder.isEmpty())
+        folder = qEnvironmentVariable("BRELT_BINARY_DIR") + QStringLiteral("/e2e-pictures");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString X11Test::picturePath(const QString& state) const
+{
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return QStringLiteral("%1/%2.%3-%4.png")
+        .arg(pictureFolder(), QString::fromUtf8(info->test_suite_name()), QString::fromUtf8(info->name()), state);
+}

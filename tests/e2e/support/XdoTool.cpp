@@ -1,0 +1,95 @@
+#include "tests/e2e/support/XdoTool.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QThread>
+
+bool XdoTool::run(const QStringList& arguments, QString* output, int timeoutMs) const
+{
+    QProcess tool;
+    tool.setProcessEnvironment(m_environment);
+    tool.start(QStringLiteral("xdotool"), arguments);
+    if (!tool.waitForStarted(5000)) {
+        m_error = QStringLiteral("xdotool does not start: %1 (scripts/install-deps.sh installs it)").arg(tool.errorString());
+        return false;
+    }
+    if (!tool.waitForFinished(timeoutMs)) {
+        tool.kill();
+        tool.waitForFinished(5000);
+        m_error = QStringLiteral("xdotool %1: no answer").arg(arguments.join(QLatin1Char(' ')));
+        return false;
+    }
+    const QString out = QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+    if (output)
+        *output = out;
+    if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+        m_error = QStringLiteral("xdotool %1: %2").arg(arguments.join(QLatin1Char(' ')),
+                                                       QString::fromLocal8Bit(tool.readAllStandardError()).trimmed());
+        return false;
+    }
+    return true;
+}
+
+QString XdoTool::waitForWindow(const QString& titlePattern, int timeoutMs) const
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    do {
+        QString found;
+        if (run({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), titlePattern}, &found)
+            && !found.isEmpty())
+            return found.split(QLatin1Char('\n')).constFirst().trimmed();
+        QThread::msleep(100);
+    } while (!deadline.hasExpired());
+    m_error = QStringLiteral("no window titled like \"%1\" within %2 ms").arg(titlePattern).arg(timeoutMs);
+    return QString();
+}
+
+bool XdoTool::windowExists(const QString& titlePattern) const
+{
+    QString found;
+    return run({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), titlePattern}, &found)
+           && !found.isEmpty();
+}
+
+QRect XdoTool::geometry(const QString& window) const
+{
+    QString out;
+    if (!run({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window}, &out))
+        return QRect();
+    int x = 0, y = 0, w = 0, h = 0;
+    for (const QString& line : out.split(QLatin1Char('\n'))) {
+        const QString key = line.section(QLatin1Char('='), 0, 0);
+        const int value = line.section(QLatin1Char('='), 1).toInt();
+        if (key == QLatin1String("X"))
+            x = value;
+        else if (key == QLatin1String("Y"))
+            y = value;
+        else if (key == QLatin1String("WIDTH"))
+            w = value;
+        else if (key == QLatin1String("HEIGHT"))
+            h = value;
+    }
+    return QRect(x, y, w, h);
+}
+
+bool XdoTool::focus(const QString& window) const
+{
+    return run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+}
+
+bool XdoTool::key(const QString& keys) const
+{
+    return run({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60"), keys});
+}
+
+bool XdoTool::type(const QString& text) const
+{
+    return run({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+}
+
+bool XdoTool::click(const QString& window, int x, int y) const
+{
+    return run({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"), window,
+                QString::number(x), QString::number(y)})
+           && run({QStringLiteral("click"), QStringLiteral("1")});
+}

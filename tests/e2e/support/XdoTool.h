@@ -1,0 +1,38 @@
+#pragma once
+// Drives windows on an X server as a person would: through the server's
+// keyboard and mouse, with xdotool.
+
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class XdoTool
+{
+public:
+    explicit XdoTool(const QProcessEnvironment& display) : m_environment(display) {}
+
+    // The first visible window whose title matches the pattern, waited
+    // for; an empty text when none came in time.
+    QString waitForWindow(const QString& titlePattern, int timeoutMs = 30000) const;
+    // True while a visible window of that title exists.
+    bool windowExists(const QString& titlePattern) const;
+    QRect geometry(const QString& window) const;
+
+    // Keyboard focus to the window (there is no window manager to ask).
+    bool focus(const QString& window) const;
+    // Key names as xdotool knows them: "Return", "Tab", "alt+n", "space".
+    bool key(const QString& keys) const;
+    bool type(const QString& text) const;
+    // A left click at a point relative to the window.
+    bool click(const QString& window, int x, int y) const;
+
+    // The last call's complaint.
+    QString error() const { return m_error; }
+
+private:
+    bool run(const QStringList& arguments, QString* output = nullptr, int timeoutMs = 10000) const;
+
+    QProcessEnvironment m_environment;
+    mutable QString m_error;
+};
