@@ -73,6 +73,10 @@ void CIxoActionToolTip::showAt(const QPoint& centre, int timeout)
         return;
     if (d->m_fadeIn)
         hide();
+    // Without a fixed height from the style the row decides the height;
+    // centre the size the tip will show with.
+    if (minimumHeight() != maximumHeight())
+        adjustSize();
     QRect placed(QPoint(0, 0), size());
     placed.moveCenter(centre);
     move(placed.topLeft());

@@ -3,19 +3,18 @@
 #include "IxoEffects.h"
 #include "IxoNativeWindow.h"
 #include "IxoStyleContract.h"
+#include "IxoWorkArea.h"
 #include "IxoWidgetPrivate.h"
 
 #include "Platform/WindowSystem/WinWindows.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMoveEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QScreen>
 #include <QScrollArea>
 
 class CIxoArrowToolTipPrivate : public CIxoWidgetPrivate
@@ -141,11 +140,8 @@ void CIxoArrowToolTip::showTip(const QPoint& p, bool fade)
     } else {
         // A free tip turns its arrow round rather than leave the screen.
         const QRect r0 = computeGeometry(p, d->m_defaultAlignment, d->m_orientation);
-        QScreen* screen = QGuiApplication::screenAt(p);
-        if (!screen)
-            screen = QGuiApplication::primaryScreen();
-        const QRect s = screen ? screen->geometry() : QRect();
-        if (s.isValid()) {
+        const QRect s = ixoMonitorAt(p);
+        if (!s.isEmpty()) {
             if (r0.right() > s.right() + 1)
                 d->m_alignment = (d->m_alignment & ~Qt::AlignHorizontal_Mask) | Qt::AlignRight;
             else if (r0.left() < s.left())

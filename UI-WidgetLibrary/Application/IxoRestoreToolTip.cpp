@@ -93,6 +93,9 @@ QTimeLine* CIxoRestoreToolTip::timeLine() const
 void CIxoRestoreToolTip::showAt(const QPoint& position)
 {
     ensurePolished();
+    // The label's height is only known once the row is laid out.
+    adjustSize();
+    layout()->setGeometry(rect());
     const QMargins margins = layout()->contentsMargins();
     d->m_y = position.y() - margins.top() - d->m_pLabel->height() / 2;
     const bool rightToLeft = isRightToLeft();
