@@ -321,6 +321,7 @@ void CGraphicsProxyScene::keyPressEvent(QKeyEvent* event)
         if (event->modifiers() & Qt::ControlModifier) {
             if (CIxoAbstractViewItem* item = viewItemOf(focusItem())) {
                 const QModelIndex index = indexFromItem(item);
+                commitSelection();
                 m_pSelectionModel->select(index, item->isSelected() ? QItemSelectionModel::Deselect : QItemSelectionModel::Select);
             }
         }
@@ -349,10 +350,14 @@ void CGraphicsProxyScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     };
     if (event->button() == Qt::LeftButton) {
         if (event->modifiers() & Qt::ControlModifier) {
-            if (m_selectionMode != 1)
+            if (m_selectionMode != 1) {
+                // A selection made with the Current flag is only provisional
+                // and the next one replaces it: keep it before toggling.
+                commitSelection();
                 m_pSelectionModel->setCurrentIndex(index, item->isSelected()
                                                               ? QItemSelectionModel::Deselect | QItemSelectionModel::Current
                                                               : QItemSelectionModel::Select | QItemSelectionModel::Current);
+            }
         } else if (!(event->modifiers() & Qt::ShiftModifier)) {
             plainClick();
         }
@@ -365,6 +370,11 @@ void CGraphicsProxyScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     // A press on a child (the text) reaches it; one on the row itself ends here.
     if (hit != item)
         QGraphicsScene::mousePressEvent(event);
+}
+
+void CGraphicsProxyScene::commitSelection()
+{
+    m_pSelectionModel->select(QItemSelection(), QItemSelectionModel::Select);
 }
 
 void CGraphicsProxyScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)

@@ -80,6 +80,7 @@ protected:
 private:
     class QGraphicsView* listView() const;
     CIxoAbstractViewItem* createBoundItem(int row);
+    void commitSelection();
 
     QAbstractItemModel* m_pModel;
     CBackgroundWidget* m_pBackground;
