@@ -29,6 +29,14 @@ using MainTitleBarTest = WidgetTest;
 constexpr Qt::WindowFlags kBoth = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
 enum { Close = 1, Minimise = 2, Maximise = 3, Restore = 4, Move = 5, Size = 6 };
 
+// Sent straight to the bar: QTest's own mouse state (and with it later
+// tests' hover) stays untouched.
+void sendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button, const QPoint& pos)
+{
+    QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, button, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
 struct Window {
     Window()
     {
@@ -120,9 +128,9 @@ TEST_F(MainTitleBarTest, ButtonsMenuEntriesAndDoubleClicksSendTheirCommand)
     QSignalSpy clicked(w.bar, &CIxoMainTitleBar::buttonClicked);
     w.bar->button(Minimise)->click();
     w.bar->action(Move)->trigger();
-    QTest::mouseDClick(w.bar, Qt::LeftButton, Qt::NoModifier, QPoint(300, 5));
+    sendMouse(w.bar, QEvent::MouseButtonDblClick, Qt::LeftButton, QPoint(300, 5));
     w.window.setWindowState(Qt::WindowMaximized);
-    QTest::mouseDClick(w.bar, Qt::LeftButton, Qt::NoModifier, QPoint(300, 5));
+    sendMouse(w.bar, QEvent::MouseButtonDblClick, Qt::LeftButton, QPoint(300, 5));
     QList<int> ids;
     for (const QList<QVariant>& call : clicked)
         ids << call[0].toInt();
@@ -152,7 +160,7 @@ TEST_F(MainTitleBarTest, EachBarOpensItsOwnMenuWhenANewerOneIsGone)
         if (opened)
             opened->close();
     });
-    QTest::mousePress(older->bar, Qt::RightButton, Qt::NoModifier, QPoint(300, 5));
+    sendMouse(older->bar, QEvent::MouseButtonPress, Qt::RightButton, QPoint(300, 5));
     ASSERT_TRUE(opened);
     EXPECT_EQ(opened.data(), older->bar->ownSystemMenu());
     // Its entries still command the older window's bar.

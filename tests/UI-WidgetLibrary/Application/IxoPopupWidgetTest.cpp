@@ -62,12 +62,15 @@ TEST_F(PopupWidgetTest, TheStyleGetsTheBackgroundAndItsBorders)
 
     auto* layout = new QVBoxLayout(popup.contentWidget());
     layout->addWidget(new QLabel(QStringLiteral("Three files were copied"), popup.contentWidget()));
+    popup.adjustSize();
     saveScreenshot(&popup, QStringLiteral("with-content"));
 }
 
 TEST_F(PopupWidgetTest, TheToastDrawsItsOwnLookWithoutTheBackground)
 {
     CIxoToast toast(nullptr, Qt::Tool);
+    auto* layout = new QVBoxLayout(toast.contentWidget());
+    layout->addWidget(new QLabel(QStringLiteral("Backup finished"), toast.contentWidget()));
     toast.resize(200, 60);
     toast.setBackground(QPixmap(10, 10), 1, 1, 1, 1);
     paintNow(testStyle(), &toast);
