@@ -11,15 +11,6 @@
 
 namespace {
 
-// A missing object the list cannot work without: said once per call and
-// the call does nothing.
-bool present(const void* object, const char* name)
-{
-    if (!object)
-        qWarning().noquote() << "CGraphicsProxyScene: missing" << name;
-    return object != nullptr;
-}
-
 CIxoAbstractViewItem* viewItemOf(QGraphicsItem* item)
 {
     for (; item; item = item->parentItem()) {
@@ -32,6 +23,13 @@ CIxoAbstractViewItem* viewItemOf(QGraphicsItem* item)
 }
 
 } // namespace
+
+bool graphicsListHas(const void* object, const char* name)
+{
+    if (!object)
+        qWarning().noquote() << "graphics-view list: missing" << name;
+    return object != nullptr;
+}
 
 QSizeF CGraphicsListLayout::sizeHint(Qt::SizeHint which, const QSizeF& constraint) const
 {
@@ -120,7 +118,7 @@ CIxoAbstractViewItem* CGraphicsProxyScene::createBoundItem(int row)
 void CGraphicsProxyScene::rebuild(bool keepItems)
 {
     QGraphicsView* view = listView();
-    if (!present(view, "pView") || !present(m_pFactory, "m_pFactory") || !m_pModel)
+    if (!graphicsListHas(view, "pView") || !graphicsListHas(m_pFactory, "m_pFactory") || !m_pModel)
         return;
     view->viewport()->setUpdatesEnabled(false);
     const int rows = m_pModel->rowCount(QModelIndex());
@@ -160,7 +158,7 @@ void CGraphicsProxyScene::rebuild(bool keepItems)
 void CGraphicsProxyScene::fitToView()
 {
     QGraphicsView* view = listView();
-    if (!present(view, "pView"))
+    if (!graphicsListHas(view, "pView"))
         return;
     m_pLayout->activate();
     const int vw = view->viewport()->width();
@@ -218,7 +216,7 @@ void CGraphicsProxyScene::onRowsAboutToBeInserted(const QModelIndex&, int, int)
 // rows) never touch its items.
 void CGraphicsProxyScene::onRowsInserted(const QModelIndex& parent, int first, int last)
 {
-    if (parent.isValid() || !present(m_pFactory, "m_pFactory"))
+    if (parent.isValid() || !graphicsListHas(m_pFactory, "m_pFactory"))
         return;
     for (int row = first; row <= last; ++row) {
         if (CIxoAbstractViewItem* item = createBoundItem(row))

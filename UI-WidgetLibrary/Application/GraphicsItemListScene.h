@@ -14,6 +14,10 @@ class CIxoAbstractViewItemFactory;
 class QAbstractItemModel;
 class QItemSelectionModel;
 
+// The list's operations need their view, scene, model and factory: a
+// missing one is warned about by name and the operation does nothing.
+bool graphicsListHas(const void* object, const char* name);
+
 class CGraphicsListLayout : public QGraphicsLinearLayout
 {
 public:

@@ -4,7 +4,6 @@
 #include "IxoGraphicsListItems.h"
 #include "IxoWidgetPrivate.h"
 
-#include <QDebug>
 #include <QItemSelectionModel>
 
 class CIxoGraphicsListViewPrivate : public CIxoWidgetPrivate
@@ -15,17 +14,6 @@ public:
     CIxoAbstractViewItemFactory* m_pFactory = nullptr;
     int m_selectionMode = 0;
 };
-
-namespace {
-
-bool present(const void* object, const char* name)
-{
-    if (!object)
-        qWarning().noquote() << "CIxoGraphicsListView: missing" << name;
-    return object != nullptr;
-}
-
-} // namespace
 
 CIxoGraphicsListView::CIxoGraphicsListView(QWidget* parent)
     : QGraphicsView(parent)
@@ -66,13 +54,13 @@ QAbstractItemModel* CIxoGraphicsListView::model() const
 QItemSelectionModel* CIxoGraphicsListView::selectionModel() const
 {
     CGraphicsProxyScene* listScene = this->listScene();
-    return present(listScene, "pScene") ? listScene->selectionModel() : nullptr;
+    return graphicsListHas(listScene, "pScene") ? listScene->selectionModel() : nullptr;
 }
 
 void CIxoGraphicsListView::setSelectionModel(QItemSelectionModel* selectionModel)
 {
     CGraphicsProxyScene* listScene = this->listScene();
-    if (present(selectionModel, "pModel") && present(listScene, "pScene"))
+    if (graphicsListHas(selectionModel, "pModel") && graphicsListHas(listScene, "pScene"))
         listScene->setSelectionModel(selectionModel);
 }
 
@@ -140,7 +128,7 @@ bool CIxoGraphicsListView::event(QEvent* event)
 void CIxoGraphicsListView::resizeEvent(QResizeEvent* event)
 {
     QWidget* port = viewport();
-    if (!present(port, "viewport()")) {
+    if (!graphicsListHas(port, "viewport()")) {
         QGraphicsView::resizeEvent(event);
         return;
     }

@@ -7,6 +7,7 @@
 #include "UI-WidgetLibrary/Application/GraphicsItemListScene.h"
 #include "UI-WidgetLibrary/Application/IxoGraphicsListItems.h"
 #include "UI-WidgetLibrary/Application/IxoGraphicsListView.h"
+#include "tests/support/QtMessageCapture.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QItemSelectionModel>
@@ -295,6 +296,33 @@ TEST_F(GraphicsListViewTest, ItemSizeAndTextPlaceFollowTheIconSide)
     list.view.viewport()->repaint();
     EXPECT_EQ(item->textItem()->defaultTextColor(), list.view.palette().color(QPalette::HighlightedText));
     saveScreenshot(&list.view, QStringLiteral("selected"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GraphicsListViewTest, ViewWithoutAModelSaysWhatIsMissing)
+{
+    QtMessageCapture capture;
+    CIxoGraphicsListView view;
+    EXPECT_EQ(view.model(), nullptr);
+    EXPECT_EQ(view.selectionModel(), nullptr);
+    EXPECT_FALSE(view.currentIndex().isValid());
+    view.setCurrentIndex(QModelIndex());
+    QItemSelectionModel selection;
+    view.setSelectionModel(&selection);
+    view.setSelectionModel(nullptr);
+    const QString lines = capture.lines().join('\n');
+    EXPECT_TRUE(lines.contains(QStringLiteral("missing pScene"))) << lines.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("missing pModel"))) << lines.toStdString();
+
+    // A scene whose parent is no view cannot lay out its rows.
+    QStringListModel model({QStringLiteral("One")});
+    CIxoStandardViewItemFactory factory;
+    CGraphicsProxyScene orphan(&model, &factory, nullptr);
+    EXPECT_EQ(orphan.itemCount(), 0);
+    EXPECT_TRUE(capture.lines().join('\n').contains(QStringLiteral("missing pView")));
 }
 
 } // namespace
