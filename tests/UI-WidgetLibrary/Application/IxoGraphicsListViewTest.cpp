@@ -9,6 +9,7 @@
 #include "UI-WidgetLibrary/Application/IxoGraphicsListView.h"
 #include "tests/support/QtMessageCapture.h"
 
+#include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QItemSelectionModel>
 #include <QPainter>
@@ -16,6 +17,8 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStringListModel>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -323,6 +326,73 @@ TEST_F(GraphicsListViewTest, ViewWithoutAModelSaysWhatIsMissing)
     CGraphicsProxyScene orphan(&model, &factory, nullptr);
     EXPECT_EQ(orphan.itemCount(), 0);
     EXPECT_TRUE(capture.lines().join('\n').contains(QStringLiteral("missing pView")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GraphicsListViewTest, TextWithoutSelectionOffersNoMenuAndLosesItsSelectionOnFocusOut)
+{
+    ListFixture list(2);
+    ASSERT_TRUE(showAndWait(&list.view));
+    QCoreApplication::processEvents();
+    CGraphicsTextItem* text = list.item(0)->textItem();
+    ASSERT_NE(text, nullptr);
+
+    QGraphicsSceneContextMenuEvent menu(QEvent::GraphicsSceneContextMenu);
+    menu.setScenePos(text->mapToScene(QPointF(2, 2)));
+    menu.setPos(QPointF(2, 2));
+    menu.accept();
+    list.view.scene()->sendEvent(text, &menu);
+    EXPECT_FALSE(menu.isAccepted());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    QTextCursor cursor(text->document());
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    text->setTextCursor(cursor);
+    ASSERT_TRUE(text->textCursor().hasSelection());
+    QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+    list.view.scene()->sendEvent(text, &out);
+    EXPECT_FALSE(text->textCursor().hasSelection());
+}
+
+TEST_F(GraphicsListViewTest, FocusFrameStartsTwoPixelsLeftOfTheText)
+{
+    ListFixture list(2);
+    ASSERT_TRUE(showAndWait(&list.view));
+    QApplication::setActiveWindow(&list.view);
+    list.view.setFocus();
+    QCoreApplication::processEvents();
+    CIxoStandardItem* item = list.item(1);
+    item->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(item->hasFocus());
+    testStyle()->clearRecords();
+    list.view.viewport()->repaint();
+    QList<Record> frames;
+    for (const Record& r : testStyle()->records()) {
+        if (r.kind == Kind::Primitive && r.element == QStyle::PE_FrameFocusRect)
+            frames << r;
+    }
+    ASSERT_FALSE(frames.isEmpty());
+    ASSERT_NE(item->textItem(), nullptr);
+    EXPECT_EQ(frames.last().rect.left(), int(item->textItem()->x() - 2));
+    EXPECT_TRUE(frames.last().state & QStyle::State_KeyboardFocusChange);
+}
+
+TEST_F(GraphicsListViewTest, ControlSpaceTogglesTheFocusedRow)
+{
+    ListFixture list(3);
+    ASSERT_TRUE(showAndWait(&list.view));
+    QApplication::setActiveWindow(&list.view);
+    list.view.setFocus();
+    QCoreApplication::processEvents();
+    list.press(0, Qt::LeftButton);
+    list.item(2)->setFocus(Qt::OtherFocusReason);
+    list.key(Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(list.selectedRows(), QList<int>({0, 2}));
+    list.key(Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(list.selectedRows(), QList<int>({0}));
 }
 
 } // namespace
