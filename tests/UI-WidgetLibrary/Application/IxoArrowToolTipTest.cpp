@@ -265,3 +265,20 @@ TEST_F(ArrowToolTipTest, RichTipWithoutCheckBoxHidesIt)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ArrowToolTipTest, FadesInToItsPlaceAndFadesOutToHidden)
+{
+    CIxoArrowToolTip tip(nullptr, Qt::ToolTip);
+    tip.setText(QStringLiteral("Fading"));
+    const QPoint p(400, 300);
+    tip.showTip(p, true);
+    EXPECT_TRUE(tip.isVisible());
+    EXPECT_EQ(tip.geometry(), tip.tipGeometry(p));
+    ASSERT_SOON(tip.windowOpacity() > 0.99);
+    tip.hideTip();
+    ASSERT_SOON(tip.isHidden());
+}
+
+} // namespace
