@@ -1,6 +1,7 @@
 #include "Platform/MachineRoot.h"
 #include "Platform/testing/MachineTestControl.h"
 
+#include <QAtomicInteger>
 #include <QDir>
 #include <QHash>
 #include <QMutex>
@@ -12,6 +13,7 @@ namespace {
 
 QMutex g_rootMutex;
 QString g_rootOverride;
+QAtomicInteger<quint64> g_profileGeneration{1};
 
 const QString kProfileName = QStringLiteral("machine.ini");
 
@@ -125,6 +127,11 @@ bool profileFlag(const QString& key)
     return text == QLatin1String("1") || text == QLatin1String("true") || text == QLatin1String("yes");
 }
 
+quint64 profileGeneration()
+{
+    return g_profileGeneration.loadAcquire();
+}
+
 int profileInt(const QString& key)
 {
     const QString text = profileValue(key).toString().trimmed();
@@ -141,6 +148,7 @@ void setRootOverride(const QString& path)
 {
     QMutexLocker lock(&g_rootMutex);
     g_rootOverride = path;
+    g_profileGeneration.fetchAndAddOrdered(1);
 }
 
 void setProfileValue(const QString& key, const QVariant& value)
@@ -148,6 +156,7 @@ void setProfileValue(const QString& key, const QVariant& value)
     QSettings profile(profilePath(), QSettings::IniFormat);
     profile.setValue(key, value);
     profile.sync();
+    g_profileGeneration.fetchAndAddOrdered(1);
 }
 
 void clearProfileValue(const QString& key)
@@ -155,6 +164,7 @@ void clearProfileValue(const QString& key)
     QSettings profile(profilePath(), QSettings::IniFormat);
     profile.remove(key);
     profile.sync();
+    g_profileGeneration.fetchAndAddOrdered(1);
 }
 
 } // namespace MachineTestControl

@@ -20,4 +20,11 @@ QVariant profileValue(const QString& key);
 bool profileFlag(const QString& key);
 int profileInt(const QString& key);
 
+// Changes whenever this process points the stand-in at another root or
+// writes the profile through the test control. A value derived from the
+// profile may be kept in memory while this and BRELT_MACHINE_ROOT stay the
+// same (the profile describes the machine, which does not change under a
+// running program).
+quint64 profileGeneration();
+
 } // namespace Machine

@@ -1,6 +1,7 @@
 #include "CommonWidgets/Application/IxoWizardButtons.h"
 
 #include "CommonUtilities/Application/CDebugInfo.h"
+#include "UI-WidgetLibrary/Application/IxoGradientButton.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -60,7 +61,8 @@ bool CIxoWizardButtons::ensureButton(WizardButton which)
         return false;
     if (mpButtons[which])
         return true;
-    QPushButton* created = new QPushButton();
+    auto* created = new CIxoGradientButton(nullptr, CIxoGradientButton::Positive);
+    created->setNativeStyle(false);
     if (mpFilterObject)
         created->installEventFilter(mpFilterObject);
     created->setText(defaultText(which));
@@ -113,9 +115,19 @@ void CIxoWizardButtons::setButtonLayout(const QList<WizardButton>& layout)
         }
     }
     mpButtonLayout->setSpacing(kLayoutSpacing);
-    // The bar's own convention: Next and Exit end as defaults, Exit last.
-    setDefaultButton(Next);
-    setDefaultButton(Exit);
+    // The bar's own convention: Next and Exit carry the positive look and end
+    // as defaults, Exit last; every other gradient button looks negative.
+    for (int id = 0; id < kButtonSlots; ++id) {
+        auto* gradient = qobject_cast<CIxoGradientButton*>(mpButtons[id]);
+        if (!gradient)
+            continue;
+        if (id == Next || id == Exit) {
+            setDefaultButton(static_cast<WizardButton>(id));
+            gradient->setButtonType(CIxoGradientButton::Positive);
+        } else {
+            gradient->setButtonType(CIxoGradientButton::Negative);
+        }
+    }
 }
 
 QPushButton* CIxoWizardButtons::button(WizardButton which)
@@ -158,6 +170,8 @@ void CIxoWizardButtons::setDefaultButton(WizardButton which)
             existing->setDefault(false);
     }
     mpButtons[which]->setDefault(true);
+    if (auto* gradient = qobject_cast<CIxoGradientButton*>(mpButtons[which]))
+        gradient->setButtonType(CIxoGradientButton::Positive);
 }
 
 void CIxoWizardButtons::setButton(WizardButton which, QPushButton* newButton)

@@ -1,6 +1,6 @@
 #include "Platform/WindowSystem/QtWindowSystem.h"
 
-#include "Platform/MachineRoot.h"
+#include "Platform/WinDwm.h"
 #include "Platform/WinSystem.h"
 
 #include <QCursor>
@@ -86,9 +86,11 @@ bool CQtWindowSystem::hasDesktopWindowManager() const
 
 HRESULT CQtWindowSystem::isCompositionEnabled(BOOL* enabled)
 {
-    *enabled = hasDesktopWindowManager() && Machine::profileFlag(QStringLiteral("System/DesktopComposition")) ? TRUE
-                                                                                                              : FALSE;
-    return S_OK;
+    // The desktop window manager's own answer, the one the style reads too.
+    *enabled = FALSE;
+    if (!hasDesktopWindowManager())
+        return S_OK;
+    return WinDwm::DwmIsCompositionEnabled(enabled);
 }
 
 HRESULT CQtWindowSystem::extendFrameIntoClientArea(HWND, const MARGINS&)

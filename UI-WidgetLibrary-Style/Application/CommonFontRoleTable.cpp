@@ -8,7 +8,6 @@ namespace {
 
 const RowText kCommonRows[] = {
     // widgetlibrary
-    {"widgetlibrary", "button", "actiontooltip", nullptr, "10 pt; ButtonText all (211,211,211), HighlightedText all (255,255,255)"},
     {"widgetlibrary", "button", "bridge", nullptr, "8 pt; WindowText A+I black, Shadow all transparent"},
     {"widgetlibrary", "button", "gradient", nullptr,
      "12 pt; bold; ButtonText all c26, ButtonText D (204,204,204), Light all (255,255,255), Light D (255,255,255)"},
@@ -23,45 +22,28 @@ const RowText kCommonRows[] = {
      "10 pt; bold; ButtonText all c26, ButtonText D (204,204,204), Light all (255,255,255), Light D (255,255,255)"},
     {"widgetlibrary", "combobox", "frame", nullptr, "12 pt; WindowText A+I c26"},
     {"widgetlibrary", "combobox", "view", nullptr, "10 pt; WindowText A+I c26"},
-    {"widgetlibrary", "combobox", nullptr, nullptr, "WindowText A+I c26"},
-    {"widgetlibrary", "groupbox", nullptr, nullptr, "WindowText all c26"},
-    {"widgetlibrary", "itemlist", "bottom", "button", "\"Segoe UI\"; ButtonText all c25"},
     {"widgetlibrary", "itemlist", "header", "button", "10 pt; ButtonText A+I c28"},
     {"widgetlibrary", "itemlist", "header", "label", "10 pt; WindowText all c28"},
-    {"widgetlibrary", "itemlist", "middle", "view", "13 pt; \"Segoe UI\""},
     {"widgetlibrary", "lineedit", nullptr, nullptr, "12 pt; Light all c32"},
-    {"widgetlibrary", "listpopup", nullptr, nullptr, "9 pt"},
-    {"widgetlibrary", "menu", nullptr, nullptr, "8 pt"},
     {"widgetlibrary", "progressbar", "normal", "label", "10 pt; WindowText A+I c26, Shadow all (153,153,153,125)"},
     {"widgetlibrary", "progressbar", "phased", "label", "10 pt; WindowText A+I c26, WindowText D (153,153,153)"},
     {"widgetlibrary", "richtooltip", "checkbox", nullptr, "10 pt"},
     {"widgetlibrary", "richtooltip", "header", nullptr, "12 pt; bold"},
     {"widgetlibrary", "richtooltip", "info", nullptr, "12 pt"},
-    {"widgetlibrary", "richtooltip", "link", nullptr, "10 pt"},
     {"widgetlibrary", "textedit", nullptr, nullptr, "12 pt; Light all c32"},
-    {"widgetlibrary", "tooltip", nullptr, nullptr, "8 pt"},
     {"widgetlibrary", "window", "main", "title", "8 pt; WindowText all c32, Shadow all (255,255,255,200)"},
     // common
     {"common", "dashboard", "button", "label",
      "9 pt; bold; ButtonText all (51,51,51), ButtonText D (204,204,204), Shadow all (255,255,255)"},
-    {"common", "dashboard", "home", "applicationname", "13 pt; \"Segoe UI\""},
-    {"common", "dashboard", "home", "emptyhome", "12 pt; WindowText all (192,192,192)"},
     {"common", "dashboard", "home", "label", "10 pt; WindowText all (131,131,131)"},
-    {"common", "dashboard", "home", "questiontext", "12 pt"},
-    {"common", "dashboard", "home", "synctext", "8 pt; WindowText all c25"},
-    {"common", "dashboard", "notify", "body", "8 pt; spacing 0; WindowText all (126,126,126)"},
-    {"common", "dashboard", "notify", "header", "8 pt; bold; spacing 0; WindowText all (126,126,126)"},
-    {"common", "dashboard", "notify", "title", "12.4 pt; \"Segoe UI\"; spacing -12; WindowText all (170,221,255)"},
     {"common", "dialog", "body", "hinttext", "12 pt; WindowText all c25"},
     {"common", "dialog", "body", "label", "12 pt; WindowText all c26"},
     {"common", "dialog", "body", "normal", "12 pt; WindowText all c26"},
     {"common", "dialog", "body", "small", "10 pt; WindowText all c26"},
     {"common", "dialog", "header", "label", "18 pt; \"Segoe UI\"; spacing -10"},
-    {"common", "mainframe", "bubble", "number", "9 pt; bold; WindowText all (255,255,255)"},
     {"common", "mainframe", "button", "syncall",
      "9 pt; bold; ButtonText all (51,51,51), ButtonText D (204,204,204), Shadow all (255,255,255)", Special::SmallForArabic},
     {"common", "mainframe", "progressbar", "label", "11 pt; WindowText all (119,119,119), Shadow all (255,255,255,200)"},
-    {"common", "pane", "content", nullptr, "", Special::PaneContent},
     {"common", "pane", "header", "hint", "12 pt; WindowText all c25"},
     {"common", "pane", "header", "label", "15 pt; \"Segoe UI\"; WindowText all c26"},
     {"common", "pane", "items", "addbutton", "12 pt; ButtonText A+I c25, HighlightedText A+I c8"},
@@ -73,12 +55,9 @@ const RowText kCommonRows[] = {
     {"common", "wizard", "body", "bolded", "12 pt; bold; WindowText A+I c26"},
     {"common", "wizard", "body", "bullet", "12 pt; bold; WindowText A+I c26"},
     {"common", "wizard", "body", "hinttext", "12 pt; WindowText all c25, WindowText D c25 alpha 85"},
-    {"common", "wizard", "body", "hinttextrich", "10 pt; WindowText all c25 alpha 85"},
     {"common", "wizard", "body", "normal", "12 pt; WindowText A+I c26"},
     {"common", "wizard", "body", "small", "10 pt; WindowText all black"},
     {"common", "wizard", "body", "smallhint", "10 pt; WindowText all c25"},
-    {"common", "wizard", "body", "subheader", "WindowText all white"},
-    {"common", "wizard", "body", "warningzone", "WindowText all white"},
     {"common", "wizard", "header", "label", "18 pt; \"Segoe UI\"; WindowText all c26"},
     {"common", "wizard", "subheader", "label", "12 pt; bold; WindowText all c26"},
 };
@@ -109,15 +88,14 @@ void applyPaneContent(const QString& part, bool windowsLayer, QPalette& palette,
 bool applyCommon(const QString& role, QPalette& palette, QFont& font, int& lineSpacing,
                  const FontRoleContext& context)
 {
-    if (role.isEmpty())
+    static const QVector<Row> kRows = rowsOfBothLayers() + parseRows(kCommonRows, int(sizeof kCommonRows / sizeof kCommonRows[0]));
+    QStringList parts;
+    const Row* row = nullptr;
+    if (!lookUpRole(role, kRows, &parts, &row))
         return false;
-    const QStringList parts = splitRole(role);
-    if (parts.isEmpty())
-        return false;
-    static const QVector<Row> kRows = parseRows(kCommonRows, int(sizeof kCommonRows / sizeof kCommonRows[0]));
 
     WorkingState state;
-    if (const Row* row = findRow(kRows, parts)) {
+    if (row) {
         applyRow(*row, palette, font, lineSpacing, state, context);
         if (row->special == Special::SmallForArabic && context.languageCode == QLatin1String("ara"))
             font.setPointSize(7);

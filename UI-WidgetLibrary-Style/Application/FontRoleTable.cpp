@@ -1,11 +1,38 @@
 #include "UI-WidgetLibrary-Style/Application/FontRoleTable.h"
 
+#include "UI-WidgetLibrary/Application/IxoStyleContract.h"
+
 #include <QRegularExpression>
 #include <QtGlobal>
 
 namespace FontRoles {
 
 namespace {
+
+// Rows both layers hold alike.
+const RowText kRowsOfBothLayers[] = {
+    {"widgetlibrary", "button", "actiontooltip", nullptr, "10 pt; ButtonText all (211,211,211), HighlightedText all (255,255,255)"},
+    {"widgetlibrary", "combobox", nullptr, nullptr, "WindowText A+I c26"},
+    {"widgetlibrary", "groupbox", nullptr, nullptr, "WindowText all c26"},
+    {"widgetlibrary", "itemlist", "bottom", "button", "\"Segoe UI\"; ButtonText all c25"},
+    {"widgetlibrary", "itemlist", "middle", "view", "13 pt; \"Segoe UI\""},
+    {"widgetlibrary", "listpopup", nullptr, nullptr, "9 pt"},
+    {"widgetlibrary", "menu", nullptr, nullptr, "8 pt"},
+    {"widgetlibrary", "richtooltip", "link", nullptr, "10 pt"},
+    {"widgetlibrary", "tooltip", nullptr, nullptr, "8 pt"},
+    {"common", "dashboard", "home", "applicationname", "13 pt; \"Segoe UI\""},
+    {"common", "dashboard", "home", "emptyhome", "12 pt; WindowText all (192,192,192)"},
+    {"common", "dashboard", "home", "questiontext", "12 pt"},
+    {"common", "dashboard", "home", "synctext", "8 pt; WindowText all c25"},
+    {"common", "dashboard", "notify", "body", "8 pt; spacing 0; WindowText all (126,126,126)"},
+    {"common", "dashboard", "notify", "header", "8 pt; bold; spacing 0; WindowText all (126,126,126)"},
+    {"common", "dashboard", "notify", "title", "12.4 pt; \"Segoe UI\"; spacing -12; WindowText all (170,221,255)"},
+    {"common", "mainframe", "bubble", "number", "9 pt; bold; WindowText all (255,255,255)"},
+    {"common", "pane", "content", nullptr, "", Special::PaneContent},
+    {"common", "wizard", "body", "hinttextrich", "10 pt; WindowText all c25 alpha 85"},
+    {"common", "wizard", "body", "subheader", "WindowText all white"},
+    {"common", "wizard", "body", "warningzone", "WindowText all white"},
+};
 
 QVector<QPalette::ColorGroup> groupsOf(const QString& text)
 {
@@ -163,6 +190,11 @@ QVector<Row> parseRows(const RowText* rows, int count)
     return parsed;
 }
 
+QVector<Row> rowsOfBothLayers()
+{
+    return parseRows(kRowsOfBothLayers, int(sizeof kRowsOfBothLayers / sizeof kRowsOfBothLayers[0]));
+}
+
 const Row* findRow(const QVector<Row>& rows, const QStringList& parts)
 {
     QVector<const Row*> candidates;
@@ -208,6 +240,25 @@ void applyRow(const Row& row, QPalette& palette, QFont& font, int& lineSpacing, 
         for (const QPalette::ColorGroup group : effect.groups)
             palette.setColor(group, effect.role, colour);
     }
+}
+
+bool lookUpRole(const QString& role, const QVector<Row>& rows, QStringList* parts, const Row** row)
+{
+    if (role.isEmpty())
+        return false;
+    *parts = splitRole(role);
+    if (parts->isEmpty())
+        return false;
+    *row = findRow(rows, *parts);
+    return true;
+}
+
+bool answerHint(QStyleHintReturn* returnData, Lookup lookup, const FontRoleContext& context)
+{
+    auto* record = ixoRecordCast<CFontRoleHintReturn*>(returnData);
+    if (!record)
+        return false;
+    return lookup(record->fontRole, record->palette, record->font, record->lineSpacing, context);
 }
 
 QStringList splitRole(const QString& role)

@@ -6,6 +6,7 @@
 #include "UI-WidgetLibrary-Style/Application/FontRoles.h"
 
 #include <QStringList>
+#include <QStyleHintReturn>
 #include <QVector>
 
 namespace FontRoles {
@@ -45,9 +46,18 @@ struct Row {
 // Parses written rows; a row that does not parse stops debug builds.
 QVector<Row> parseRows(const RowText* rows, int count);
 
+// The rows both layers hold alike; each table adds its own.
+QVector<Row> rowsOfBothLayers();
+
 // The one row for the parts, or null. "any" matches every text no sibling
 // row names.
 const Row* findRow(const QVector<Row>& rows, const QStringList& parts);
+
+// The layer's lookup over its role, with the context of the layer: the
+// font-role hint's answer, false without a font-role record.
+using Lookup = bool (*)(const QString& role, QPalette& palette, QFont& font, int& lineSpacing,
+                        const FontRoleContext& context);
+bool answerHint(QStyleHintReturn* returnData, Lookup lookup, const FontRoleContext& context);
 
 // Size and colours of a row into the font and palette; bold, family and
 // spacing into the working state.
@@ -62,6 +72,10 @@ void applyRow(const Row& row, QPalette& palette, QFont& font, int& lineSpacing, 
 // common.pane.content: the part is tested by its ending and beginning.
 void applyPaneContent(const QString& part, bool windowsLayer, QPalette& palette, QFont& font, int& lineSpacing,
                       WorkingState& state, const FontRoleContext& context);
+
+// The role's parts and its row (null when no row names it); false for an
+// empty role or one of fewer than four parts.
+bool lookUpRole(const QString& role, const QVector<Row>& rows, QStringList* parts, const Row** row);
 
 // The role's parts, or an empty list (after the assertion in debug builds
 // and a warning in others) when it has fewer than four.

@@ -2,12 +2,12 @@
 
 #include "UI-WidgetLibrary-Style/Application/PixmapHelpers.h"
 #include "UI-WidgetLibrary-Style/Application/StyleColorTable.h"
+#include "UI-WidgetLibrary-Style/Application/StyleLanguageSetting.h"
 #include "UI-WidgetLibrary-Style/Application/StyleResources.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
 #include <QApplication>
 #include <QHash>
-#include <QSettings>
 #include <QTimerEvent>
 #include <QWidget>
 
@@ -65,12 +65,9 @@ QString CIxoCommonStyle::imagesPath() const
 
 void CIxoCommonStyle::readLanguage()
 {
-    const QSettings settings;
-    const QString key = QStringLiteral("Current Language");
-    if (!settings.contains(key))
+    if (!StyleLanguageSetting::read(&m_strLanguage))
         return;
     m_bLanguageStored = true;
-    m_strLanguage = settings.value(key).toString();
     static const QStringList kLarger = {QStringLiteral("chi-hk"), QStringLiteral("chi-sc"), QStringLiteral("chi-tc"),
                                         QStringLiteral("jpn"), QStringLiteral("tha")};
     if (kLarger.contains(m_strLanguage))

@@ -116,6 +116,16 @@ protected:
 
 public:
     // ---- end of metrics, geometry, hints, standard pixmaps and text ----
+    // Drawing, one file per concern: StylePrimitives.cpp, StyleControls.cpp,
+    // StyleComplexControls.cpp. What this layer does not draw goes to Qt's
+    // Windows style.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
+
     // ---- Font roles, polish and the application's event filter ----
     // (StyleFontRoles.cpp, StylePolish.cpp)
     bool applyFontRole(const QString& role, QPalette& palette, QFont& font, int& lineSpacing) const;

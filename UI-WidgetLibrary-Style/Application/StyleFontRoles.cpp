@@ -1,6 +1,6 @@
 #include "UI-WidgetLibrary-Style/Application/Style.h"
 
-#include "UI-WidgetLibrary/Application/IxoStyleContract.h"
+#include "UI-WidgetLibrary-Style/Application/FontRoleTable.h"
 
 FontRoleContext CIxoCommonStyle::commonFontRoleContext() const
 {
@@ -18,8 +18,5 @@ bool CIxoCommonStyle::applyFontRole(const QString& role, QPalette& palette, QFon
 
 bool CIxoCommonStyle::answerFontRoleHint(QStyleHintReturn* returnData) const
 {
-    auto* record = ixoRecordCast<CFontRoleHintReturn*>(returnData);
-    if (!record)
-        return false;
-    return applyFontRole(record->fontRole, record->palette, record->font, record->lineSpacing);
+    return FontRoles::answerHint(returnData, &FontRoles::applyCommon, commonFontRoleContext());
 }

@@ -67,16 +67,7 @@ QSize CIxoGradientButton::sizeHint() const
     ensurePolished();
     QStyleOptionButton option;
     initStyleOption(&option);
-    int w = 0;
-    int h = 0;
-    if (!icon().isNull()) {
-        h = option.iconSize.height();
-        w = option.iconSize.width() + style()->pixelMetric(IxoStyle::PM_ButtonIconTextSpacing, &option, this);
-    }
-    QString measured = text();
-    if (measured.isEmpty() && icon().isNull())
-        measured = QStringLiteral("XXXX");
-    return IxoPushButtonCommon::sizeFromContents(this, option, w, h, measured);
+    return IxoPushButtonCommon::iconBesideTextSize(this, option, option.iconSize, QStyle::CT_PushButton);
 }
 
 QSize CIxoGradientButton::minimumSizeHint() const

@@ -250,10 +250,7 @@ void CIxoSecondaryButton::mousePressEvent(QMouseEvent* e)
         return;
     }
     emit menuAboutToShow();
-    QPoint pos = mapToGlobal(QPoint((width() - 1) / 2, (height() - 1) / 2));
-    const QSize size = popup->sizeHint();
-    pos -= QPoint(size.width() / 2, size.height() / 2);
-    popup->exec(pos);
+    popup->exec(IxoPushButtonCommon::menuPositionCentredOn(this, popup));
     emit menuHidden();
 }
 

@@ -1,4 +1,5 @@
 #include "Platform/MachineRoot.h"
+#include "Platform/WinDwm.h"
 #include "Platform/WinFolders.h"
 #include "Platform/WinSystem.h"
 #include "Platform/testing/MachineTestControl.h"
@@ -140,4 +141,26 @@ TEST_F(MachineProfileTest, RootComesFromTheOverrideOrTheEnvironment)
     MachineTestControl::setRootOverride(QString());
     EXPECT_EQ(QDir(machineRoot()).absolutePath(), Machine::rootPath()); // BRELT_MACHINE_ROOT
     MachineTestControl::setRootOverride(machineRoot());
+}
+
+// The composition answer is kept in memory; a profile write or another
+// machine root is seen at once.
+TEST_F(MachineProfileTest, CompositionFollowsProfileWritesAndTheMachineRoot)
+{
+    BOOL enabled = FALSE;
+    ASSERT_EQ(WinDwm::DwmIsCompositionEnabled(&enabled), S_OK);
+    EXPECT_EQ(enabled, TRUE);
+    setProfile(QStringLiteral("System/DesktopComposition"), false);
+    WinDwm::DwmIsCompositionEnabled(&enabled);
+    EXPECT_EQ(enabled, FALSE);
+
+    const QString other = workPath(QStringLiteral("other-machine"));
+    QDir().mkpath(other);
+    MachineTestControl::setRootOverride(other);
+    WinDwm::DwmIsCompositionEnabled(&enabled);
+    EXPECT_EQ(enabled, TRUE);
+    MachineTestControl::setRootOverride(machineRoot());
+    WinDwm::DwmIsCompositionEnabled(&enabled);
+    EXPECT_EQ(enabled, FALSE);
+    EXPECT_EQ(WinDwm::DwmIsCompositionEnabled(nullptr), E_INVALIDARG);
 }

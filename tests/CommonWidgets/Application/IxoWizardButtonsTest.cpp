@@ -1,5 +1,6 @@
 #include "CommonWidgets/Application/IxoWizardButtons.h"
 
+#include "UI-WidgetLibrary/Application/IxoGradientButton.h"
 #include "tests/CommonWidgets/Application/CapturedLog.h"
 #include "tests/support/widgets/WidgetTest.h"
 
@@ -58,6 +59,7 @@ QPushButton* defaultButtonOf(CIxoWizardButtons& bar)
     }
     return found;
 }
+
 
 } // namespace
 
@@ -143,6 +145,61 @@ TEST_F(WizardButtonsTest, DefaultButtonMovesToTheNamedButtonOnly)
     EXPECT_EQ(defaultButtonOf(bar), bar.button(static_cast<B::WizardButton>(6)));
     bar.setDefaultButton(static_cast<B::WizardButton>(12)); // ignored
     EXPECT_EQ(defaultButtonOf(bar), bar.button(static_cast<B::WizardButton>(6)));
+}
+
+TEST_F(WizardButtonsTest, LayoutGivesNextAndExitThePositiveLookAndTheRestTheNegative)
+{
+    using G = CIxoGradientButton;
+    QWidget window;
+    CIxoWizardButtons bar(&window);
+    auto* own = new QPushButton(QStringLiteral("Own"));
+    bar.setButton(static_cast<B::WizardButton>(8), own);
+    bar.button(static_cast<B::WizardButton>(6));
+    bar.setDefaultButton(B::Back);
+    bar.setButtonLayout({B::Back, B::Stretch, B::Next, B::Cancel});
+
+    struct LookCase
+    {
+        int id;
+        G::ButtonType look;
+    };
+    const LookCase looks[] = {
+        {B::Cancel, G::Negative}, {B::Back, G::Negative}, {B::Next, G::Positive}, {B::Exit, G::Positive},
+        {B::Help, G::Negative},   {6, G::Negative},
+    };
+    for (const LookCase& c : looks) {
+        auto* gradient = qobject_cast<G*>(bar.button(static_cast<B::WizardButton>(c.id)));
+        ASSERT_NE(gradient, nullptr) << c.id;
+        EXPECT_EQ(gradient->buttonType(), c.look) << c.id;
+        EXPECT_FALSE(gradient->nativeStyle()) << c.id;
+        EXPECT_EQ(gradient->property("com_brelt_qstyleRole").toString(),
+                  QStringLiteral("ixo.commonuilibrary.button.gradient.") +
+                      (c.look == G::Positive ? "Positive" : "Negative"))
+            << c.id;
+    }
+    // The caller's own button keeps whatever it is.
+    EXPECT_EQ(bar.button(static_cast<B::WizardButton>(8)), own);
+
+    // A new default button turns positive; the others keep their look.
+    bar.setDefaultButton(B::Cancel);
+    EXPECT_EQ(qobject_cast<G*>(bar.button(B::Cancel))->buttonType(), G::Positive);
+    EXPECT_EQ(qobject_cast<G*>(bar.button(B::Back))->buttonType(), G::Negative);
+    EXPECT_EQ(qobject_cast<G*>(bar.button(B::Next))->buttonType(), G::Positive);
+    EXPECT_EQ(defaultButtonOf(bar), bar.button(B::Cancel));
+}
+
+TEST_F(WizardButtonsTest, ReturnOnAFocusedButtonThatIsNotTheDefaultReportsIt)
+{
+    QWidget window;
+    CIxoWizardButtons bar(&window);
+    bar.setButtonLayout({B::Back, B::Stretch, B::Next});
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QSignalSpy clicks(&bar, &CIxoWizardButtons::buttonClicked);
+    bar.setFocusToButton(B::Back);
+    QTest::keyClick(bar.button(B::Back), Qt::Key_Return);
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.at(0).at(0).value<B::WizardButton>(), B::Back);
 }
 
 TEST_F(WizardButtonsTest, ButtonsByIdAreCreatedOnDemandWithinTheTenSlots)

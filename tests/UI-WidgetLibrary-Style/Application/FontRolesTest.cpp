@@ -87,6 +87,9 @@ TEST(FontRolesTest, RolesGiveFamilySizeWeightAndSpacing)
         {Windows, "installer.page.header.alphaLabel", kNone, false, "Segoe UI", 14, -1, false, 0},
         {Windows, "installer.page.text.bolded", kNone, false, "Segoe UI", -1, 12, true, 0},
         {Windows, "installer.page.header.bolded", kNone, false, "Segoe UI", 16, -1, true, 0},
+        // A fifth part changes nothing for the installer's roles; further parts are ignored.
+        {Windows, "installer.page.text.bolded.extra", kNone, false, "Segoe UI", -1, 12, true, 0},
+        {Windows, "installer.page.header.label.blue.more", kNone, true, "Segoe UI", 16, -1, false, 0},
         {Windows, "installer.page.header.italic", kNone, false, "Segoe UI", 16, -1, false, 0},
         {Windows, "installer.teaser.content.header", kNone, true, "Segoe UI", -1, 18, false, 0},
         {Windows, "installer.teaser.content.text", kNone, true, "Tahoma", -1, 11, false, 0},

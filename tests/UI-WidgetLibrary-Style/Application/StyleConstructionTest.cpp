@@ -47,7 +47,7 @@ TEST_F(StyleConstructionTest, LanguageSetsTheFontSettingsOfEachLayer)
         {"vie", "ara", "vie", 0, "vie", 0, 11, ""},
     };
     for (const auto& c : cases) {
-        QSettings().clear();
+        removeCurrentLanguageSetting();
         if (c.setting)
             setCurrentLanguageSetting(QLatin1String(c.setting));
         qApp->setProperty("CurrentLanguage", c.property ? QVariant(QLatin1String(c.property)) : QVariant());
@@ -208,6 +208,31 @@ TEST_F(StyleConstructionTest, ColourTableAccessorsOfEachLayer)
     // The common layer keeps its own copy.
     EXPECT_FALSE(style.CIxoCommonStyle::tableColor(15).isValid());
     EXPECT_EQ(style.CIxoCommonStyle::tableColor(8), QColor(0, 153, 187));
+}
+
+} // namespace
+
+namespace {
+
+// The language is read once per process; a change written through the
+// setting reaches the style built after it.
+TEST_F(StyleConstructionTest, ALanguageWrittenBetweenTwoStylesReachesTheSecond)
+{
+    setCurrentLanguageSetting(QStringLiteral("jpn"));
+    EXPECT_EQ(CIxoWindowsStyle(installerRoot()).commonFontSizeDelta(), 2);
+    setCurrentLanguageSetting(QStringLiteral("ara"));
+    {
+        const CIxoWindowsStyle style(installerRoot());
+        EXPECT_EQ(style.languageCode(), QStringLiteral("ara"));
+        EXPECT_EQ(style.fontSizeDelta(), 2);
+        EXPECT_EQ(QSettings().value(QStringLiteral("Current Language")).toString(), QStringLiteral("ara"));
+    }
+    removeCurrentLanguageSetting();
+    qApp->setProperty("CurrentLanguage", QStringLiteral("hin"));
+    const CIxoWindowsStyle style(installerRoot());
+    EXPECT_EQ(style.commonLanguageCode(), QString());
+    EXPECT_EQ(style.languageCode(), QStringLiteral("hin"));
+    EXPECT_FALSE(QSettings().contains(QStringLiteral("Current Language")));
 }
 
 } // namespace

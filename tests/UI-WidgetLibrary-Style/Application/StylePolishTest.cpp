@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTabBar>
+#include <QTest>
 
 #include <memory>
 
@@ -342,18 +343,45 @@ TEST_F(StylePolishTest, ApplicationGetsFontsFontAndPalette)
     EXPECT_EQ(palette.color(QPalette::Inactive, QPalette::AlternateBase), QColor(247, 247, 247));
 }
 
+struct PaintCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
 TEST_F(StylePolishTest, AltKeyStateFollowsTheKeyboard)
 {
     style().polish(qApp);
     QWidget target;
     QMenuBar menuBar;
     style().polish(&menuBar);
+    menuBar.addMenu(QStringLiteral("&File"));
+    menuBar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menuBar));
+    PaintCounter paints;
+    menuBar.installEventFilter(&paints);
+    QCoreApplication::processEvents();
+    paints.count = 0;
+
     QKeyEvent altDown(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
     QApplication::sendEvent(&target, &altDown);
     EXPECT_TRUE(style().isAltDown());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paints.count >= 1; }, 2000));
+    const int afterPress = paints.count;
+    // A popup opened while Alt is down shows its mnemonics.
+    QFocusEvent popupFocus(QEvent::FocusIn, Qt::PopupFocusReason);
+    QApplication::sendEvent(&target, &popupFocus);
+    EXPECT_TRUE(style().hasPopupMnemonics());
     QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
     QApplication::sendEvent(&target, &altUp);
     EXPECT_FALSE(style().isAltDown());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paints.count > afterPress; }, 2000));
+    QApplication::sendEvent(&target, &popupFocus);
+    EXPECT_FALSE(style().hasPopupMnemonics());
 
     QMenu menu;
     QMouseEvent move(QEvent::MouseMove, QPointF(3, 4), QPointF(30, 40), Qt::NoButton, Qt::NoButton, Qt::NoModifier);

@@ -4,6 +4,8 @@
 
 #include "tests/support/MachineRootTest.h"
 
+#include "UI-WidgetLibrary-Style/Application/StyleLanguageSetting.h"
+
 #include <QCoreApplication>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -20,6 +22,8 @@ protected:
         QCoreApplication::setOrganizationName(QStringLiteral("brelt-style-tests"));
         QCoreApplication::setApplicationName(QStringLiteral("style"));
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings->path());
+        // The style keeps the language it read; this test's store is another one.
+        StyleLanguageSetting::forget();
         QCoreApplication::instance()->setProperty("CurrentLanguage", QVariant());
     }
 
@@ -27,13 +31,16 @@ protected:
     {
         QCoreApplication::instance()->setProperty("CurrentLanguage", QVariant());
         m_settings.reset();
+        StyleLanguageSetting::forget();
         MachineRootTest::TearDown();
     }
 
     void setCurrentLanguageSetting(const QString& code)
     {
-        QSettings().setValue(QStringLiteral("Current Language"), code);
+        StyleLanguageSetting::write(code);
     }
+
+    void removeCurrentLanguageSetting() { StyleLanguageSetting::remove(); }
 
     static QString installerRoot() { return QStringLiteral(":/InstallerStyle/Resources/"); }
 

@@ -5,7 +5,9 @@
 #include "tests/support/widgets/WidgetTest.h"
 
 #include <QCoreApplication>
+#include <QColor>
 #include <QCursor>
+#include <QPixmap>
 #include <QTest>
 #include <QWidget>
 
@@ -43,6 +45,14 @@ inline QList<Record> drawnBy(const CRecordingTestStyle* style, Kind kind, int el
             result.append(r);
     }
     return result;
+}
+
+// A square picture of one colour, for icons and pixmaps under test.
+inline QPixmap solidSquare(int side, const QColor& colour)
+{
+    QPixmap pixmap(side, side);
+    pixmap.fill(colour);
+    return pixmap;
 }
 
 // Paints the widget at once with fresh records (hidden, into a picture).

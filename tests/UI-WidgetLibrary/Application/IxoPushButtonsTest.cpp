@@ -31,6 +31,8 @@ QSize styleSizeOf(const Button& button, const QString& measured)
     {
         using Button::initStyleOption;
     };
+    // Measured with the font the style's polish gives the button.
+    button.ensurePolished();
     QStyleOptionButton option;
     static_cast<const Probe&>(button).initStyleOption(&option);
     return button.style()->sizeFromContents(QStyle::CT_PushButton, &option,
@@ -263,7 +265,13 @@ TEST_F(PushButtonTest, SecondaryGraphicWidensTheSizeHintByItsPixmapAndSpacing)
     CIxoSecondaryButton plain;
     plain.setText(text);
     plain.setButtonType(CIxoSecondaryButton::PlainLinkUnderlined);
-    EXPECT_EQ(link.sizeHint().width() - plain.sizeHint().width(), 20 + CRecordingTestStyle::kButtonIconTextSpacing);
+    // The two kinds may have fonts of their own: their texts' widths differ by that much.
+    link.ensurePolished();
+    plain.ensurePolished();
+    const int textWidths = link.fontMetrics().size(Qt::TextShowMnemonic, text).width()
+        - plain.fontMetrics().size(Qt::TextShowMnemonic, text).width();
+    EXPECT_EQ(link.sizeHint().width() - plain.sizeHint().width(),
+              20 + CRecordingTestStyle::kButtonIconTextSpacing + textWidths);
 
     CIxoSecondaryButton empty;
     EXPECT_EQ(empty.sizeHint(), styleSizeOf(empty, QStringLiteral("XXXX")));
@@ -273,6 +281,7 @@ TEST_F(PushButtonTest, SecondaryWordWrapLivesInTheSizePolicy)
 {
     CIxoSecondaryButton button;
     button.setText(QStringLiteral("A secondary text that is long enough to wrap onto a second line"));
+    button.ensurePolished();
     EXPECT_FALSE(button.wordWrap());
     button.setWordWrap(true);
     EXPECT_TRUE(button.sizePolicy().hasHeightForWidth());

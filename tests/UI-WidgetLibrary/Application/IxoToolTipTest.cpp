@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, IxoToolTipPlacement, ::testing::Values(
     Placement{"BottomRightCorner", ABE_BOTTOM, false, false, {1915, 1075}, [](int w, int h) { return QPoint(1913 - w, 1072 - h); }},
     Placement{"LeftOfTheScreen", ABE_BOTTOM, false, false, {-50, -30}, [](int, int) { return QPoint(0, 0); }},
     // The task bar does not count: the tip may lie over it.
-    Placement{"OverBottomTaskBar", ABE_BOTTOM, false, false, {500, 1030}, [](int, int) { return QPoint(502, 1051); }},
+    Placement{"OverBottomTaskBar", ABE_BOTTOM, false, false, {500, 1020}, [](int, int) { return QPoint(502, 1041); }},
     Placement{"OverTopTaskBar", ABE_TOP, false, false, {500, 5}, [](int, int) { return QPoint(502, 26); }},
     Placement{"OverLeftTaskBar", ABE_LEFT, false, false, {5, 500}, [](int, int) { return QPoint(7, 521); }},
     Placement{"OverRightTaskBar", ABE_RIGHT, false, false, {1900, 500}, [](int w, int) { return QPoint(1898 - w, 521); }},

@@ -103,7 +103,8 @@ TEST_F(RecordingTestStyleTest, SavesAPictureOnlyWhenAFolderIsNamed)
     const QString pictures = folder.filePath(QStringLiteral("pictures"));
     qputenv("BRELT_SCREENSHOT_DIR", pictures.toLocal8Bit());
     EXPECT_TRUE(saveScreenshot(&probe, QStringLiteral("probe state")));
-    const QString expected = pictures + QStringLiteral("/RecordingTestStyleTest.SavesAPictureOnlyWhenAFolderIsNamed-probe_state.png");
+    const QString expected = pictures + QLatin1Char('/') + QLatin1String(WidgetTest::underRealStyle() ? "RealStyle." : "")
+        + QStringLiteral("RecordingTestStyleTest.SavesAPictureOnlyWhenAFolderIsNamed-probe_state.png");
     EXPECT_TRUE(QFileInfo::exists(expected)) << expected.toStdString();
     EXPECT_EQ(QImage(expected).size(), probe.size());
 

@@ -126,7 +126,12 @@ QRegion cutCorners(const QRect& rect, int cut)
 } // namespace
 
 CRecordingTestStyle::CRecordingTestStyle()
-    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    : CRecordingTestStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+{
+}
+
+CRecordingTestStyle::CRecordingTestStyle(QStyle* base)
+    : QProxyStyle(base)
 {
     setFontRole(QStringLiteral("widgetlibrary.tooltip.normal.label"),
                 {QStringLiteral("DejaVu Sans"), 9, QFont::Normal, QColor(0x33, 0x33, 0x33), 0});

@@ -64,6 +64,8 @@ public:
     static constexpr int kToolTipFrameWidth = 2;
 
     CRecordingTestStyle();
+    // Stands over another style (which it takes), instead of Qt's Fusion.
+    explicit CRecordingTestStyle(QStyle* base);
 
     const QList<DrawRecord>& records() const { return m_records; }
     QList<DrawRecord> recordsOf(Kind kind, int element) const;

@@ -1,4 +1,5 @@
 #include "tests/support/widgets/WidgetScreenshot.h"
+#include "tests/support/widgets/WidgetTest.h"
 
 #include <QDir>
 #include <QPixmap>
@@ -23,8 +24,9 @@ bool saveScreenshot(QWidget* widget, const QString& state)
     }
     QString name = state;
     if (const auto* test = ::testing::UnitTest::GetInstance()->current_test_info())
-        name = QString::fromLatin1("%1.%2-%3").arg(QLatin1String(test->test_suite_name()),
-                                                   QLatin1String(test->name()), state);
+        name = QString::fromLatin1("%1%2.%3-%4")
+                   .arg(QLatin1String(WidgetTest::underRealStyle() ? "RealStyle." : ""),
+                        QLatin1String(test->test_suite_name()), QLatin1String(test->name()), state);
     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]")), QStringLiteral("_"));
     if (!QDir().mkpath(folder)) {
         ADD_FAILURE() << "cannot create the picture folder " << folder.toStdString();

@@ -1,11 +1,20 @@
 #include "tests/support/widgets/WidgetTest.h"
 
+#include "UI-WidgetLibrary-Style/Application/platform/win/IxoWindowsStyle.h"
+
 #include <QApplication>
 #include <QStyleFactory>
 
+bool WidgetTest::underRealStyle()
+{
+    return qEnvironmentVariable("BRELT_WIDGET_TEST_STYLE") == QLatin1String("real");
+}
+
 void WidgetTest::SetUp()
 {
-    m_pStyle = new CRecordingTestStyle;
+    m_pStyle = underRealStyle()
+        ? new CRecordingTestStyle(new CIxoWindowsStyle(QStringLiteral(":/InstallerStyle/Resources/")))
+        : new CRecordingTestStyle;
     QApplication::setStyle(m_pStyle);
 }
 

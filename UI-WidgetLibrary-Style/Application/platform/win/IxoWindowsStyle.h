@@ -101,6 +101,17 @@ private:
 
 public:
     // ---- end of metrics, geometry, hints, standard pixmaps and text ----
+    // Drawing, one file per concern: WindowsStylePrimitives.cpp (frames and
+    // panels), WindowsStyleIndicators.cpp, WindowsStyleControls.cpp,
+    // WindowsStyleMenus.cpp, WindowsStyleComplexControls.cpp. What this layer
+    // does not draw goes to the common layer.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
+
     // ---- Font roles, polish and the application's event filter ----
     // (WindowsStyleFontRoles.cpp, WindowsStylePolish.cpp)
     bool applyFontRole(const QString& role, QPalette& palette, QFont& font, int& lineSpacing) const;

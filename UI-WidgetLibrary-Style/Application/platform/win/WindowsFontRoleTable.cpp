@@ -12,7 +12,6 @@ namespace {
 
 const RowText kWindowsRows[] = {
     // widgetlibrary
-    {"widgetlibrary", "button", "actiontooltip", nullptr, "10 pt; ButtonText all (211,211,211), HighlightedText all (255,255,255)"},
     {"widgetlibrary", "button", "bridge", nullptr, "8 pt; WindowText A c26, WindowText I c30, Shadow all (255,255,255,200)"},
     {"widgetlibrary", "button", "gradient", nullptr,
      "9 pt; ButtonText all c26, ButtonText D (204,204,204), Light all (255,255,255), Light D (204,204,204)"},
@@ -29,49 +28,32 @@ const RowText kWindowsRows[] = {
     {"widgetlibrary", "checkbox", nullptr, nullptr, "9 pt"},
     {"widgetlibrary", "combobox", "frame", nullptr, "10 pt; WindowText A+I c26"},
     {"widgetlibrary", "combobox", "view", nullptr, "8 pt; WindowText A+I c26"},
-    {"widgetlibrary", "combobox", nullptr, nullptr, "WindowText A+I c26"},
-    {"widgetlibrary", "groupbox", nullptr, nullptr, "WindowText all c26"},
-    {"widgetlibrary", "itemlist", "bottom", "button", "\"Segoe UI\"; ButtonText all c25"},
     {"widgetlibrary", "itemlist", "header", "button", "8 pt; ButtonText A+I c28"},
     {"widgetlibrary", "itemlist", "header", "label", "8 pt; WindowText all c28"},
-    {"widgetlibrary", "itemlist", "middle", "view", "13 pt; \"Segoe UI\""},
     {"widgetlibrary", "lineedit", nullptr, nullptr, "10 pt; Light all c32"},
-    {"widgetlibrary", "listpopup", nullptr, nullptr, "9 pt"},
-    {"widgetlibrary", "menu", nullptr, nullptr, "8 pt"},
     {"widgetlibrary", "progressbar", "normal", "label", "8 pt; WindowText A+I c26, Shadow all (153,153,153,125)"},
     {"widgetlibrary", "progressbar", "phased", "label", "8 pt; WindowText A+I c26, WindowText D (153,153,153)"},
     {"widgetlibrary", "radiobutton", nullptr, nullptr, "9 pt"},
     {"widgetlibrary", "richtooltip", "checkbox", nullptr, "9 pt"},
     {"widgetlibrary", "richtooltip", "header", nullptr, "10 pt; bold"},
     {"widgetlibrary", "richtooltip", "info", nullptr, "10 pt"},
-    {"widgetlibrary", "richtooltip", "link", nullptr, "10 pt"},
     {"widgetlibrary", "textedit", nullptr, nullptr, "10 pt; Light all c32"},
-    {"widgetlibrary", "tooltip", nullptr, nullptr, "8 pt"},
     {"widgetlibrary", "treeview", "radiogroup", "title", "9 pt; bold; WindowText A+I c26"},
     {"widgetlibrary", "window", "main", "title", "8 pt; WindowText all c4, Shadow all (255,255,255,200)"},
     // common
     {"common", "dashboard", "button", "label",
      "9 pt; bold; ButtonText all c26, ButtonText D (51,51,51,30), Shadow all (255,255,255)"},
-    {"common", "dashboard", "home", "applicationname", "13 pt; \"Segoe UI\""},
-    {"common", "dashboard", "home", "emptyhome", "12 pt; WindowText all (192,192,192)"},
     {"common", "dashboard", "home", "label", "10 pt; WindowText all c25"},
-    {"common", "dashboard", "home", "questiontext", "12 pt"},
-    {"common", "dashboard", "home", "synctext", "8 pt; WindowText all c25"},
-    {"common", "dashboard", "notify", "body", "8 pt; spacing 0; WindowText all (126,126,126)"},
-    {"common", "dashboard", "notify", "header", "8 pt; bold; spacing 0; WindowText all (126,126,126)"},
-    {"common", "dashboard", "notify", "title", "12.4 pt; \"Segoe UI\"; spacing -12; WindowText all (170,221,255)"},
     {"common", "dialog", "body", "hinttext", "10 pt; WindowText all c25"},
     {"common", "dialog", "body", "label", "10 pt; WindowText all c26"},
     {"common", "dialog", "body", "normal", "10 pt; WindowText all c26"},
     {"common", "dialog", "body", "small", "8 pt; \"Segoe UI\"; WindowText all c26"},
     {"common", "dialog", "header", "label", "28 pt; \"Segoe UI\"; spacing -10; WindowText all (0,102,170)"},
-    {"common", "mainframe", "bubble", "number", "9 pt; bold; WindowText all (255,255,255)"},
     {"common", "mainframe", "button", "syncall", "9 pt; ButtonText all c26, ButtonText D (51,51,51,30), Shadow all (255,255,255)",
      Special::SmallForArabicOrChinese},
     {"common", "mainframe", "button", "syncall_wrench",
      "9 pt; ButtonText all c26, ButtonText D (51,51,51,30), Shadow all (255,255,255)", Special::SmallForArabicOrChinese},
     {"common", "mainframe", "progressbar", "label", "8 pt; WindowText all (119,119,119), Shadow all (255,255,255,200)"},
-    {"common", "pane", "content", nullptr, "", Special::PaneContent},
     {"common", "pane", "header", "hint", "10 pt; WindowText all c25"},
     {"common", "pane", "header", "label", "13 pt; \"Segoe UI\"; WindowText all c26"},
     {"common", "pane", "items", "addbutton",
@@ -87,12 +69,9 @@ const RowText kWindowsRows[] = {
     {"common", "wizard", "body", "bolded", "10 pt; bold; WindowText A+I c26"},
     {"common", "wizard", "body", "bullet", "10 pt; bold; WindowText A+I c26"},
     {"common", "wizard", "body", "hinttext", "10 pt; WindowText all c25, WindowText D c25 alpha 85"},
-    {"common", "wizard", "body", "hinttextrich", "10 pt; WindowText all c25 alpha 85"},
     {"common", "wizard", "body", "normal", "10 pt; WindowText A+I c26"},
     {"common", "wizard", "body", "small", "8 pt; WindowText all black"},
     {"common", "wizard", "body", "smallhint", "8 pt; WindowText all c25"},
-    {"common", "wizard", "body", "subheader", "WindowText all white"},
-    {"common", "wizard", "body", "warningzone", "WindowText all white"},
     {"common", "wizard", "checklist", "item", "bold"},
     {"common", "wizard", "header", "label", "28 pt; \"Segoe UI\"; WindowText all c5", Special::BlueHeader},
     {"common", "wizard", "subheader", "label", "10 pt; bold; WindowText all c26"},
@@ -132,16 +111,15 @@ void applySpecial(const Row& row, const QStringList& parts, QPalette& palette, Q
 bool applyWindows(const QString& role, QPalette& palette, QFont& font, int& lineSpacing,
                   const FontRoleContext& context)
 {
-    if (role.isEmpty())
+    static const QVector<Row> kRows = rowsOfBothLayers() + parseRows(kWindowsRows, int(sizeof kWindowsRows / sizeof kWindowsRows[0]));
+    QStringList parts;
+    const Row* row = nullptr;
+    if (!lookUpRole(role, kRows, &parts, &row))
         return false;
-    const QStringList parts = splitRole(role);
-    if (parts.isEmpty())
-        return false;
-    static const QVector<Row> kRows = parseRows(kWindowsRows, int(sizeof kWindowsRows / sizeof kWindowsRows[0]));
 
     WorkingState state;
     state.family = context.beforeVista ? QStringLiteral("Tahoma") : QStringLiteral("Segoe UI");
-    if (const Row* row = findRow(kRows, parts)) {
+    if (row) {
         applyRow(*row, palette, font, lineSpacing, state, context);
         applySpecial(*row, parts, palette, font, lineSpacing, state, context);
     }

@@ -1,7 +1,7 @@
 #include "UI-WidgetLibrary-Style/Application/platform/win/IxoWindowsStyle.h"
 
 #include "Platform/WinSystem.h"
-#include "UI-WidgetLibrary/Application/IxoStyleContract.h"
+#include "UI-WidgetLibrary-Style/Application/FontRoleTable.h"
 
 bool CIxoWindowsStyle::isBeforeVista()
 {
@@ -29,8 +29,5 @@ bool CIxoWindowsStyle::applyFontRole(const QString& role, QPalette& palette, QFo
 
 bool CIxoWindowsStyle::answerFontRoleHint(QStyleHintReturn* returnData) const
 {
-    auto* record = ixoRecordCast<CFontRoleHintReturn*>(returnData);
-    if (!record)
-        return false;
-    return applyFontRole(record->fontRole, record->palette, record->font, record->lineSpacing);
+    return FontRoles::answerHint(returnData, &FontRoles::applyWindows, fontRoleContext());
 }

@@ -1,0 +1,14 @@
+#pragma once
+// Application names joined into one phrase: "A", "A and B", "A, B and C".
+
+#include <QString>
+#include <QStringList>
+
+namespace ApplicationNames {
+
+// Joins with the translated comma, then puts the translated "and" in place
+// of the last plain ", ". A translation whose comma is not ", " keeps its
+// commas throughout.
+QString join(const QStringList& names, const QString& comma, const QString& andWord);
+
+} // namespace ApplicationNames

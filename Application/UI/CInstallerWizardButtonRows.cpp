@@ -1,0 +1,246 @@
+// The button row of each page, its application to the bar, the dispatch of
+// button clicks and the Return and Escape keys.
+
+#include "Application/UI/CInstallerWizard.h"
+
+#include "Application/UI/CInstallerWizardPage.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+using namespace WizardPageIds;
+
+namespace {
+
+const int kCancel = CIxoWizardButtons::Cancel;
+const int kBack = CIxoWizardButtons::Back;
+const int kNext = CIxoWizardButtons::Next;
+const int kFinish = CIxoWizardButtons::Exit;
+const int kStretch = CIxoWizardButtons::Stretch;
+const int kGap = CIxoWizardButtons::Spacing;
+
+struct defaultRow_t {
+    QList<int> row;
+    QMap<int, QString> captions;
+};
+
+QString wizardText(const char* source)
+{
+    return CInstallerWizard::tr(source);
+}
+
+} // namespace
+
+void CInstallerWizard::updateButtonLayout(int id)
+{
+    CInstallerWizardPage* target = page(id);
+    QList<int> row;
+    if (target)
+        target->pageButtonLayout(row);
+
+    defaultRow_t defaults;
+    // Back only where a page below could be shown.
+    const QList<int> maybeBack = hasUnskippedPageBelow(id) ? QList<int>{kBack} : QList<int>{};
+    const bool installType = m_operType == 3 || m_operType == 4;
+    if (installType) {
+        switch (id) {
+        case PAGE_LANGUAGE_SELECTION:
+            defaults.row = {kStretch, kNext, kGap, kCancel};
+            defaults.captions.insert(kNext, wizardText("Install"));
+            break;
+        case PAGE_WELCOME:
+            defaults.row = QList<int>{kStretch} + maybeBack + QList<int>{kNext, kGap, kCancel};
+            break;
+        case PAGE_LICENSE:
+            defaults.row = QList<int>{kStretch} + maybeBack + QList<int>{kNext, kGap, kCancel};
+            defaults.captions.insert(kNext, wizardText("I accept"));
+            break;
+        case PAGE_FINISHED:
+        case PAGE_RESTART:
+            defaults.row = {kStretch, kFinish};
+            defaults.captions.insert(kFinish, wizardText("Finish"));
+            break;
+        default:
+            defaults.row = {kStretch, kBack, kNext, kGap, kCancel};
+            break;
+        }
+    } else if (m_operType == 6 || m_operType == 2 || m_operType == 7 || m_operType == 9) {
+        if (id == PAGE_MAINTENANCE) {
+            defaults.row = {kStretch, kCancel};
+            if (m_operType == 6)
+                defaults.captions.insert(kNext, wizardText("Continue"));
+        } else if (id == PAGE_PROGRESS) {
+            defaults.row = {kStretch, kBack, kNext, kCancel};
+        } else if (id == PAGE_FINISHED) {
+            defaults.row = {kStretch, kFinish};
+            defaults.captions.insert(kFinish, wizardText("Finish"));
+        }
+    } else {
+        if (id == PAGE_LANGUAGE_SELECTION || id == PAGE_WELCOME) {
+            defaults.row = {kStretch, kNext, kCancel};
+        } else if (id == PAGE_DOWNLOAD) {
+            defaults.row = {kStretch, kFinish};
+            defaults.captions.insert(kFinish, wizardText("Finish"));
+        } else {
+            defaults.row = {kStretch, kCancel};
+        }
+    }
+
+    // An installation keeps a page's own row and captions; other runs add
+    // the default row after it.
+    const bool useDefaults = !installType || row.isEmpty();
+    if (useDefaults)
+        row += defaults.row;
+    if (!target)
+        return;
+    if (useDefaults) {
+        for (auto it = defaults.captions.constBegin(); it != defaults.captions.constEnd(); ++it)
+            target->setButtonText(it.key(), it.value());
+    }
+    target->setButtonLayout(row);
+}
+
+void CInstallerWizard::updatePage()
+{
+    setUpdatesEnabled(false);
+    CInstallerWizardPage* current = currentPage();
+    if (!current || !m_pButtons) {
+        setUpdatesEnabled(true);
+        return;
+    }
+    setHeaderTitle(current->title());
+    QList<int> own;
+    current->pageButtonLayout(own);
+    setDefaultButton(current->defaultButton());
+    setButtonLayout(own.isEmpty() ? current->buttonLayout() : own);
+    setFocusToButton(current->defaultButton());
+
+    const QMap<int, QString>& texts = current->buttonTexts();
+    for (auto it = texts.constBegin(); it != texts.constEnd(); ++it)
+        setButtonText(it.key(), it.value());
+    const QMap<int, bool>& enabled = current->buttonEnabledStates();
+    for (auto it = enabled.constBegin(); it != enabled.constEnd(); ++it)
+        setButtonEnabled(it.key(), it.value());
+    const QMap<int, bool>& visible = current->buttonVisibleStates();
+    for (auto it = visible.constBegin(); it != visible.constEnd(); ++it) {
+        if (!it.value())
+            hideButton(it.key());
+    }
+    setUpdatesEnabled(true);
+}
+
+void CInstallerWizard::handleButtonClicked(CIxoWizardButtons::WizardButton which)
+{
+    switch (which) {
+    case CIxoWizardButtons::Cancel:
+        cancelClicked();
+        break;
+    case CIxoWizardButtons::Back:
+        backClicked();
+        break;
+    case CIxoWizardButtons::Next:
+        nextClicked();
+        break;
+    case CIxoWizardButtons::Exit:
+        finishClicked();
+        break;
+    case CIxoWizardButtons::Help:
+        helpClicked();
+        break;
+    default:
+        if (which >= 5 && which <= 9)
+            customButtonClicked(which);
+        break;
+    }
+}
+
+void CInstallerWizard::customButtonClicked(CIxoWizardButtons::WizardButton which)
+{
+    switch (static_cast<int>(which)) {
+    case 5:
+        emit restartUpdateCheck();
+        break;
+    case 6:
+        emit startDownloadedExe();
+        break;
+    case 7:
+        emit restartUpdateDownload();
+        break;
+    default:
+        break;
+    }
+}
+
+void CInstallerWizard::finishClicked()
+{
+    CInstallerWizardPage* restartPage = page(PAGE_RESTART);
+    const bool restartNow = m_bRebootRequired && restartPage && restartPage->isRestartNow();
+    emit accepted(m_bRebootRequired, restartNow);
+}
+
+void CInstallerWizard::helpClicked()
+{
+    emit download();
+}
+
+void CInstallerWizard::cancelClicked()
+{
+    if (m_bCancelEnabled)
+        emit rejected();
+}
+
+void CInstallerWizard::disableCancel()
+{
+    setButtonEnabled(kCancel, false);
+    m_bCancelEnabled = false;
+}
+
+bool CInstallerWizard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && handleKeyPress(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QFrame::eventFilter(watched, event);
+}
+
+bool CInstallerWizard::handleKeyPress(QKeyEvent* event)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool keypadEnter = (modifiers & Qt::KeypadModifier) && key == Qt::Key_Enter;
+    if (modifiers != Qt::NoModifier && !keypadEnter)
+        return false;
+
+    if (key == Qt::Key_Escape) {
+        QPushButton* cancel = m_pButtons ? m_pButtons->button(CIxoWizardButtons::Cancel) : nullptr;
+        if (cancel && cancel->isVisible() && cancel->isEnabled() && m_bCancelEnabled)
+            emit rejected();
+        return false;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        CInstallerWizardPage* current = currentPage();
+        if (!current)
+            return false;
+        const int defaultId = current->defaultButton();
+        int target = -1;
+        for (int listed : current->buttonLayout()) {
+            if (listed < 0 || listed >= CIxoWizardButtons::kButtonSlots)
+                continue;
+            QPushButton* candidate = button(listed);
+            if (candidate && candidate->hasFocus())
+                target = listed;
+        }
+        if (defaultId == -1)
+            return true;
+        if (target != -1) {
+            handleButtonClicked(static_cast<CIxoWizardButtons::WizardButton>(target));
+            return true;
+        }
+        QPushButton* defaultButton = button(defaultId);
+        if (defaultButton && !defaultButton->isEnabled())
+            return false;
+        handleButtonClicked(static_cast<CIxoWizardButtons::WizardButton>(defaultId));
+        return true;
+    }
+    event->ignore();
+    return false;
+}

@@ -1,0 +1,120 @@
+#include "Application/UI/CLanguagePage.h"
+
+#include "Application/UI/CInstallerWizard.h"
+#include "Application/UI/LanguageList.h"
+#include "Application/Utilities/SignalConnection.h"
+#include "UI-WidgetLibrary/Application/IxoStyleContract.h"
+
+#include <QLabel>
+#include <QListView>
+#include <QStringListModel>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* boldLabel()
+{
+    auto* label = new QLabel;
+    label->setProperty(IxoStyle::kFontRoleProperty, QStringLiteral("installer.page.text.bolded"));
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    return label;
+}
+
+} // namespace
+
+CLanguagePage::CLanguagePage(CInstallerWizard* wizard, bool flag, int number, bool skipped)
+    : CInstallerWizardPage(wizard, flag, number, skipped)
+{
+    m_pHeadingLabel = boldLabel();
+    m_pCaptionLabel = boldLabel();
+    m_pList = new QListView(this);
+    m_pList->setProperty(IxoStyle::kStyleRoleProperty,
+                         QString::fromLatin1(IxoStyle::kStyleRolePrefix) + QStringLiteral("listview"));
+    m_pList->setViewMode(QListView::ListMode);
+    m_pList->setMovement(QListView::Static);
+    m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pList->setAlternatingRowColors(true);
+    m_pList->setSelectionRectVisible(false);
+    m_pList->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    m_pModel = new QStringListModel(this);
+
+    retranslateStrings();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addSpacing(5);
+    layout->addWidget(m_pHeadingLabel);
+    layout->addSpacing(10);
+    layout->addWidget(m_pCaptionLabel);
+    layout->addSpacing(10);
+    layout->addWidget(m_pList);
+
+    SignalConnection::require(connect(m_pList, &QListView::clicked, this, &CLanguagePage::updateButtonStates),
+                              "LanguagePage clicked");
+}
+
+CLanguagePage::~CLanguagePage() = default;
+
+void CLanguagePage::setLanguages(const QMap<uint, QString>& languages, uint preselectedId)
+{
+    m_languages.clear();
+    m_currentLanguageId = preselectedId;
+    m_languages = languages;
+    fillList();
+}
+
+void CLanguagePage::retranslateStrings()
+{
+    m_pHeadingLabel->setText(
+        tr("Let's start installing %1.", "%1 = name of the product").arg(tr("Brelt Dorod")));
+    m_pCaptionLabel->setText(tr("Select your language:", "Text on top of the language selection list view."));
+    fillList();
+}
+
+void CLanguagePage::fillList()
+{
+    const LanguageList::rows_t rows = LanguageList::fill(&m_languages, m_currentLanguageId);
+    m_rowIds = rows.ids;
+    m_pModel->setStringList(rows.names);
+    if (m_pList->model() != m_pModel)
+        m_pList->setModel(m_pModel);
+    if (rows.currentRow >= 0) {
+        const QModelIndex index = m_pModel->index(rows.currentRow);
+        m_pList->setCurrentIndex(index);
+        m_pList->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    } else {
+        m_pList->setCurrentIndex(QModelIndex());
+    }
+}
+
+void CLanguagePage::updateButtonStates(QModelIndex index)
+{
+    Q_UNUSED(index)
+    if (wizard())
+        wizard()->setButtonEnabled(CIxoWizardButtons::Next, true);
+}
+
+void CLanguagePage::cleanupPage()
+{
+    CInstallerWizardPage::cleanupPage();
+    const int row = m_pList->currentIndex().row();
+    // The row's own language; without a row the language stays as it was,
+    // and with none at all nothing is announced.
+    if (row >= 0 && row < m_rowIds.size())
+        m_currentLanguageId = m_rowIds.at(row);
+    if (m_currentLanguageId == kNoLanguage)
+        return;
+    emit languageChanged(m_currentLanguageId);
+}
+
+void CLanguagePage::showEvent(QShowEvent* event)
+{
+    CInstallerWizardPage::showEvent(event);
+    setButtonEnabled(CIxoWizardButtons::Next, m_pList->currentIndex().row() >= 0);
+}
+
+void CLanguagePage::pageShown()
+{
+    m_pList->setFocus(Qt::OtherFocusReason);
+}

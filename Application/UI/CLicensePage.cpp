@@ -1,0 +1,136 @@
+#include "Application/UI/CLicensePage.h"
+
+#include "Application/UI/CInstallerWizard.h"
+#include "Application/UI/ExternalUrl.h"
+#include "Application/UI/LicenceText.h"
+#include "Application/Utilities/SignalConnection.h"
+#include "UI-WidgetLibrary/Application/IxoOverlappingLabel.h"
+#include "UI-WidgetLibrary/Application/IxoSecondaryButton.h"
+#include "UI-WidgetLibrary/Application/IxoStyleContract.h"
+
+#include <QDebug>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextOption>
+#include <QVBoxLayout>
+
+CLicensePage::CLicensePage(CInstallerWizard* wizard, bool flag, int number, bool skipped,
+                           const QString& eulaFolder, const QString& filePrefix, const QString& fileFormat)
+    : CInstallerWizardPage(wizard, flag, number, skipped)
+    , m_eulaFolder(eulaFolder)
+    , m_filePrefix(filePrefix)
+    , m_fileFormat(fileFormat)
+{
+    m_pIntroLabel = new CIxoOverlappingLabel;
+    m_pIntroLabel->setProperty(IxoStyle::kFontRoleProperty, QStringLiteral("installer.page.text.bolded"));
+
+    m_pView = new QTextBrowser(this);
+    m_pView->setObjectName(QStringLiteral("agreementView"));
+    m_pView->setProperty(IxoStyle::kFontRoleProperty, QStringLiteral("widgetlibrary.textedit.textfield.text"));
+    m_pView->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    m_pView->setFrameStyle(QFrame::StyledPanel);
+    m_pView->setOpenLinks(false);
+
+    m_pSaveButton = new CIxoSecondaryButton(this);
+    m_pSaveButton->setButtonType(CIxoSecondaryButton::PlainLinkUnderlined);
+
+    SignalConnection::require(connect(m_pView, &QTextBrowser::anchorClicked, this, &CLicensePage::linkClicked),
+                              "LicensePage anchorClicked");
+    SignalConnection::require(connect(m_pSaveButton, &QPushButton::clicked, this, &CLicensePage::onSaveAsTextFile),
+                              "LicensePage save");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addSpacing(12);
+    layout->addWidget(m_pIntroLabel);
+    layout->addSpacing(15);
+    layout->addWidget(m_pView);
+    layout->addSpacing(3);
+    layout->addWidget(m_pSaveButton, 0, Qt::AlignLeft);
+    layout->addSpacing(18);
+
+    retranslateStrings();
+    setDefaultButton(-1);
+}
+
+CLicensePage::~CLicensePage() = default;
+
+QString CLicensePage::introText() const
+{
+    return m_pIntroLabel->text();
+}
+
+void CLicensePage::retranslateStrings()
+{
+    m_pIntroLabel->setText(tr("Please read the following licence agreement carefully. You'll need to accept the "
+                              "terms of the agreement to be able to install %1.")
+                               .arg(tr("Brelt Dorod")));
+    m_pSaveButton->setText(tr("Save as text file"));
+}
+
+void CLicensePage::pageShown()
+{
+    m_pView->setFocus(Qt::OtherFocusReason);
+}
+
+void CLicensePage::linkClicked(const QUrl& url)
+{
+    ExternalUrl::open(url);
+}
+
+void CLicensePage::onSaveAsTextFile()
+{
+    LicenceText::saveAs(this,
+                        tr("%1 Licence Agreement.txt", "%1 = Name of the product; file name for license agreement")
+                            .arg(tr("Brelt Dorod")),
+                        tr("(*.txt)"), m_pView->toPlainText());
+}
+
+void CLicensePage::initializePage()
+{
+    retranslateStrings();
+    m_pView->setFocus(Qt::OtherFocusReason);
+    const QString code = wizard() ? wizard()->language() : QString();
+    if (code == m_loadedLanguage)
+        return;
+    loadFile(code);
+}
+
+void CLicensePage::loadFile(const QString& languageCode)
+{
+    m_pView->clear();
+    const bool rightToLeft = languageCode == QLatin1String("ara") || languageCode == QLatin1String("heb");
+    // A later left-to-right language gets its own direction back.
+    m_pView->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    m_pView->setAlignment(rightToLeft ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft | Qt::AlignAbsolute);
+
+    const QString path = LicenceText::filePath(m_eulaFolder, m_filePrefix, languageCode, &m_fileFormat);
+    if (path != m_loadedPath) {
+        // A missing file leaves the view empty; the agreement can still be accepted.
+        m_pView->setSource(QUrl::fromLocalFile(path));
+        // The loaded document replaces the one the alignment was set on.
+        QTextOption option = m_pView->document()->defaultTextOption();
+        option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        option.setAlignment(rightToLeft ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft | Qt::AlignAbsolute);
+        m_pView->document()->setDefaultTextOption(option);
+        m_loadedPath = path;
+        m_loadedLanguage = languageCode;
+    }
+    setButtonEnabled(CIxoWizardButtons::Next, true);
+}
+
+void CLicensePage::cleanupPage()
+{
+    setButtonEnabled(CIxoWizardButtons::Next, true);
+}
+
+void CLicensePage::loadEulaFile()
+{
+    qDebug() << "loadEulaFile";
+    loadFile(wizard() ? wizard()->language() : QString());
+    if (wizard())
+        wizard()->setButtonEnabled(CIxoWizardButtons::Next, true);
+    qDebug() << "loadEulaFile - end";
+    qDebug() << "NextButton enabled";
+}

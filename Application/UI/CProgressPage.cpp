@@ -1,0 +1,230 @@
+#include "Application/UI/CProgressPage.h"
+
+#include "Application/UI/CInstallerWizard.h"
+#include "Application/UI/CTeaserWidget.h"
+#include "Application/UI/InstallerPixmaps.h"
+#include "Application/UI/PageLayout.h"
+#include "Application/UI/PageWidgets.h"
+#include "Application/Utilities/SignalConnection.h"
+#include "UI-WidgetLibrary/Application/IxoProgressBar.h"
+#include "UI-WidgetLibrary/Application/IxoStyleContract.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kTeaserPeriodSeconds = 10;
+constexpr int kBusyTimeoutSeconds = 3;
+} // namespace
+
+CProgressPage::CProgressPage(bool showTeasers, CInstallerWizard* wizard, bool flag, int number, bool skipped)
+    : CInstallerWizardPage(wizard, flag, number, skipped)
+    , m_bShowTeasers(showTeasers)
+{
+    m_pProgressBar = new CIxoProgressBar(this);
+    m_pProgressBar->setFixedWidth(178);
+    m_pProgressBar->setValue(0);
+
+    m_pTitleLabel = new QLabel;
+    m_pTitleLabel->setProperty(IxoStyle::kFontRoleProperty, QStringLiteral("installer.page.text.bolded"));
+    m_pTitleLabel->setAlignment(Qt::AlignHCenter);
+    m_pTitleLabel->setWordWrap(true);
+    m_pHintLabel = new QLabel;
+    m_pHintLabel->setProperty(IxoStyle::kFontRoleProperty, QStringLiteral("installer.page.text.hinttext"));
+    m_pHintLabel->setAlignment(Qt::AlignHCenter);
+    m_pHintLabel->setWordWrap(true);
+    m_productName = tr("Brelt Dorod");
+
+    retranslateStrings();
+    m_pTeaserWidget = new CTeaserWidget(this);
+    m_pTeaserWidget->setPeriod(kTeaserPeriodSeconds);
+    m_pTeaserWidget->hide();
+
+    m_pRowLayout = new QHBoxLayout;
+    m_pRowLayout->setContentsMargins(0, 16, 0, 0);
+    m_pRowLayout->setSpacing(0);
+    updateLayout();
+
+    if (wizard) {
+        SignalConnection::require(connect(wizard, &CInstallerWizard::progressReset, this,
+                                          &CProgressPage::setProgressRange),
+                                  "CProgressPage progressReset");
+        SignalConnection::require(connect(wizard, &CInstallerWizard::progress, this, &CProgressPage::doProgress),
+                                  "CProgressPage progress");
+        SignalConnection::require(connect(wizard, &CInstallerWizard::finish, this, &CProgressPage::finish),
+                                  "CProgressPage finish");
+    }
+}
+
+CProgressPage::~CProgressPage()
+{
+    // The labels belong to the page only while they are laid out.
+    if (!m_pTitleLabel->parent())
+        delete m_pTitleLabel;
+    if (!m_pHintLabel->parent())
+        delete m_pHintLabel;
+}
+
+bool CProgressPage::hasTeasers() const
+{
+    return m_bShowTeasers && !m_teasers.isEmpty();
+}
+
+bool CProgressPage::teasersRunnable() const
+{
+    return m_pTeaserWidget && hasTeasers();
+}
+
+QString CProgressPage::titleText() const
+{
+    return m_pTitleLabel->text();
+}
+
+QString CProgressPage::hintText() const
+{
+    return m_pHintLabel->text();
+}
+
+void CProgressPage::retranslateStrings()
+{
+    if (!wizard() || !m_pTitleLabel || !m_pHintLabel)
+        return;
+    if (m_bCancelling) {
+        m_pTitleLabel->setText(tr("Cancelling..."));
+        return;
+    }
+    switch (wizard()->m_operType) {
+    case 3:
+    case 4:
+    case 10:
+        m_pTitleLabel->setText(tr("Installing %1", "%1 = Name of the product").arg(m_productName));
+        break;
+    case 7:
+        m_pTitleLabel->setText(tr("Repairing %1", "%1 = Name of the product").arg(m_productName));
+        break;
+    default:
+        m_pTitleLabel->setText(tr("Uninstalling %1", "%1 = Name of the product").arg(m_productName));
+        break;
+    }
+    m_pHintLabel->setText(tr("This may take a few minutes"));
+    // A name shows in the title it came for; later titles name the suite.
+    m_productName = tr("Brelt Dorod");
+}
+
+void CProgressPage::pageButtonLayout(QList<int>& layout)
+{
+    layout << CIxoWizardButtons::Stretch << CIxoWizardButtons::Cancel;
+    setDefaultButton(CIxoWizardButtons::Cancel);
+}
+
+void CProgressPage::layoutDirectionChanged(Qt::LayoutDirection direction)
+{
+    Q_UNUSED(direction)
+    if (m_pTeaserWidget)
+        m_pTeaserWidget->repolishLabels();
+}
+
+void CProgressPage::setProgressRange(uint minimum, uint maximum)
+{
+    m_pProgressBar->setRange(int(minimum), int(maximum));
+}
+
+void CProgressPage::doProgress(uint value)
+{
+    m_pProgressBar->setValue(int(value));
+}
+
+void CProgressPage::finish()
+{
+    if (wizard())
+        wizard()->nextClicked();
+}
+
+void CProgressPage::setTeaserInfo(QVector<teaserUiInfo_t> teasers)
+{
+    m_teasers = teasers;
+    if (m_pTeaserWidget && m_bShowTeasers) {
+        const bool rightToLeft = QApplication::layoutDirection() == Qt::RightToLeft;
+        for (const teaserUiInfo_t& teaser : qAsConst(m_teasers)) {
+            if (teaser.picture.isNull() || teaser.pictureRtl.isNull() || teaser.texts.isEmpty())
+                continue;
+            m_pTeaserWidget->addPicture(rightToLeft ? teaser.pictureRtl : teaser.picture);
+            m_pTeaserWidget->addText(teaser.texts);
+        }
+    }
+    updateLayout();
+}
+
+void CProgressPage::cancelClicked()
+{
+    if (wizard())
+        wizard()->setButtonEnabled(CIxoWizardButtons::Cancel, false);
+    // Kept for the page: a later refresh of the bar leaves Cancel off too.
+    setButtonEnabled(CIxoWizardButtons::Cancel, false);
+    m_bCancelling = true;
+    retranslateStrings();
+    updateLayout();
+}
+
+void CProgressPage::setProductName(QString name)
+{
+    m_productName = name;
+    retranslateStrings();
+    updateLayout();
+}
+
+void CProgressPage::initializePage()
+{
+    retranslateStrings();
+    if (teasersRunnable()) {
+        m_pTeaserWidget->setLanguageId(wizard() ? wizard()->languageId() : 0);
+        m_pTeaserWidget->show();
+        m_pTeaserWidget->start();
+    }
+    m_pProgressBar->setBusyTimeout(kBusyTimeoutSeconds);
+    m_pProgressBar->setValue(0);
+    m_pProgressBar->setRange(0, 0);
+}
+
+void CProgressPage::cleanupPage()
+{
+    if (teasersRunnable())
+        m_pTeaserWidget->stop();
+}
+
+void CProgressPage::updateLayout()
+{
+    PageLayout::takeAll(m_pRowLayout);
+
+    QVBoxLayout* column = PageLayout::column();
+    column->addSpacing(75);
+    column->addWidget(m_pProgressBar);
+    column->addSpacing(18);
+    column->addWidget(m_pTitleLabel);
+    column->addSpacing(5);
+    column->addWidget(m_pHintLabel);
+    column->addStretch();
+
+    if (hasTeasers()) {
+        if (!m_pSplitterLabel) {
+            m_pSplitterLabel = new QLabel(this);
+            m_pSplitterLabel->setObjectName(QStringLiteral("splitterLabel"));
+            PageWidgets::showPixmap(m_pSplitterLabel, InstallerPixmaps::ProgressPageSplitter);
+        }
+        QVBoxLayout* teaserBox = PageLayout::column();
+        teaserBox->addSpacing(0);
+        teaserBox->addWidget(m_pTeaserWidget, 0, Qt::AlignLeft | Qt::AlignTop);
+        m_pRowLayout->addLayout(column, 0);
+        m_pRowLayout->addSpacing(20);
+        m_pRowLayout->addWidget(m_pSplitterLabel);
+        m_pRowLayout->addSpacing(10);
+        m_pRowLayout->addLayout(teaserBox, 0);
+    } else {
+        m_pRowLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+        m_pRowLayout->addLayout(column, 132);
+        m_pRowLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    }
+    PageLayout::install(this, m_pRowLayout);
+}

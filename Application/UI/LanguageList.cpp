@@ -1,0 +1,41 @@
+#include "Application/UI/LanguageList.h"
+
+#include "Application/Utilities/CInstallerUtils.h"
+
+#include <QDebug>
+
+namespace LanguageList {
+
+rows_t fill(QMap<uint, QString>* languages, uint currentId)
+{
+    rows_t rows;
+    if (!languages)
+        return rows;
+    QMap<QString, QPair<uint, QString>> sorted;
+    QString currentName;
+    bool haveCurrent = false;
+    for (auto it = languages->begin(); it != languages->end(); ++it) {
+        const uint id = it.key();
+        const QString name = CInstallerUtils::AppendLeftToRightMark(CInstallerUtils::GetLanguageName(id));
+        const QString key = name.toLower();
+        if (sorted.contains(key)) {
+            qDebug() << "ts file bug: already contains language" << id << ":" << name;
+            continue;
+        }
+        sorted.insert(key, qMakePair(id, name));
+        it.value() = name;
+        if (id == currentId) {
+            currentName = name;
+            haveCurrent = true;
+        }
+    }
+    for (const auto& entry : sorted) {
+        if (haveCurrent && entry.second == currentName)
+            rows.currentRow = rows.names.size();
+        rows.names.append(entry.second);
+        rows.ids.append(entry.first);
+    }
+    return rows;
+}
+
+} // namespace LanguageList

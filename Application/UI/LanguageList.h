@@ -1,0 +1,24 @@
+#pragma once
+// The rows of the language list: each language's English name with a
+// left-to-right mark, ordered by the lower-case name, one row per name.
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+namespace LanguageList {
+
+struct rows_t {
+    QStringList names;
+    QList<uint> ids;      // the language of each row
+    int currentRow = -1;  // the row of the current language, -1 without one
+};
+
+// Fills the rows from the languages (id to text, in ascending id order) and
+// writes each listed language's name back into the map. A language whose
+// name is already listed is left out (a debug line tells it) and keeps its
+// map entry.
+rows_t fill(QMap<uint, QString>* languages, uint currentId);
+
+} // namespace LanguageList

@@ -1,0 +1,66 @@
+#include "Application/UI/LicenceText.h"
+
+#include "Application/UI/SaveFileDialog.h"
+#include "Application/UI/UserNotice.h"
+#include "Application/Utilities/InstallerTrace.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+QString LicenceText::filePath(const QString& folder, const QString& prefix, const QString& languageCode,
+                              QString* format)
+{
+    QString extension = format ? *format : QString();
+    if (extension.isEmpty())
+        extension = QStringLiteral(".htm");
+    else if (!extension.startsWith(QLatin1Char('.')))
+        extension.prepend(QLatin1Char('.'));
+    if (format)
+        *format = extension;
+    return folder + prefix + languageCode + extension;
+}
+
+bool LicenceText::writeWhole(const QString& path, const QString& text, QString* error)
+{
+    QSaveFile file(path);
+    // Unbuffered: a short write shows in write()'s result; a buffered flush
+    // would let a full disk pass as success.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size()) {
+        if (error)
+            *error = file.error() != QFileDevice::NoError ? file.errorString()
+                                                          : tr("the disk did not take the whole text");
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool LicenceText::saveAs(QWidget* parent, const QString& proposedName, const QString& filter, const QString& text)
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString chosen = SaveFileDialog::ask(documents + QLatin1Char('/') + proposedName, filter);
+    if (chosen.isEmpty())
+        return false;
+
+    QString reason;
+    if (writeWhole(chosen, text, &reason))
+        return true;
+    InstallerTrace::detail(QStringLiteral("Could not open %1 for writing\n"), chosen);
+    UserNotice::showError(parent, tr("Save as text file"),
+                          tr("The licence agreement could not be saved to %1: %2",
+                             "%1 = file name, %2 = reason given by the system")
+                              .arg(QDir::toNativeSeparators(chosen), reason));
+    return false;
+}

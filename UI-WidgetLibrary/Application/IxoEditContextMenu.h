@@ -1,0 +1,26 @@
+#pragma once
+// The context menu of the library's text fields: the toolkit's standard edit
+// menu shown in the library's own menu, without shortcut texts and without
+// the Unicode control-character submenu.
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QPoint;
+
+namespace IxoEditContextMenu {
+
+// Adds the standard menu's actions to menu, in order. The Unicode
+// control-character submenu ends the walk: its action is removed from the
+// standard menu and deleted, and no later action is taken.
+void takeStandardActions(QMenu* standard, QMenu* menu);
+
+// True for the standard menu's Copy and Cut entries in whatever language
+// the menu was built: matched by what the entry does, not by its text.
+bool isCopyOrCut(const QAction* action);
+
+// Builds and runs the menu of a line edit at globalPos; in password echo
+// mode it offers neither Copy nor Cut.
+void execForLineEdit(QLineEdit* editor, const QPoint& globalPos);
+
+} // namespace IxoEditContextMenu

@@ -1,0 +1,193 @@
+#include "Application/UI/CFinishPage.h"
+#include "Application/UI/CPrivacyDetailsDialog.h"
+#include "tests/Application/UI/PageFixture.h"
+#include "tests/support/widgets/WidgetScreenshot.h"
+
+#include "UI-WidgetLibrary/Application/IxoCheckBox.h"
+#include "UI-WidgetLibrary/Application/IxoGradientButton.h"
+#include "UI-WidgetLibrary/Application/IxoSecondaryButton.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTextBrowser>
+#include <QTimer>
+
+namespace {
+
+using FinishPageTest = PageFixture;
+
+struct Results {
+    QStringList installed;
+    QStringList failed;
+    bool removeChecked = false;
+    bool removeOffered = false;
+    bool nextInsteadOfStart = false;
+    bool consentGiven = false;
+};
+
+bool isOkIcon(CFinishPage* page)
+{
+    const QImage icon = page->findChild<QLabel*>("resultIcon")->pixmap(Qt::ReturnByValue).toImage();
+    return qGreen(icon.pixel(5, 24)) > qRed(icon.pixel(5, 24));
+}
+
+} // namespace
+
+TEST_F(FinishPageTest, TheResultsTellWhatWasInstalledAndWhatFailed)
+{
+    struct Case {
+        const char* state;
+        Results results;
+        bool okIcon;
+        QString title;
+        QString body;
+        QString failure;  // empty: the line is not shown
+        bool warningIcon;
+        bool consentShown;
+        QList<int> buttons;
+        QString mainCaption;
+    };
+    const QList<int> exitOnly{CIxoWizardButtons::Exit};
+    const Case cases[] = {
+        {"suite-installed", {{"Brelt Dorod"}, {}}, true, "Brelt Dorod 2.5.1 successfully installed",
+         "Just click Start Brelt Dorod to get going.", "", false, true, exitOnly, "Start Brelt Dorod"},
+        {"three-installed", {{"Brelt Dorod", "Connect", "Player"}, {}}, true,
+         "Brelt Dorod, Connect and Player 2.5.1 successfully installed", "Just click Start Brelt Dorod to get going.",
+         "", false, true, exitOnly, "Start Brelt Dorod"},
+        {"nothing-installed", {{}, {"Connect", "Player"}}, false, "Installation failed.",
+         "Installation of Connect and Player failed", "", false, false, exitOnly, "Exit"},
+        {"some-failed", {{"Brelt Dorod"}, {"Player"}}, true, "Brelt Dorod 2.5.1 successfully installed",
+         "Just click Start Brelt Dorod to get going.", "Installation of Player failed", true, true, exitOnly,
+         "Start Brelt Dorod"},
+        {"suite-not-installed", {{"Connect"}, {}}, true, "Connect 2.5.1 successfully installed",
+         "Just click Start Brelt Dorod to get going.", "", false, false, exitOnly, "Start Brelt Dorod"},
+        {"consent-already-given", {{"Brelt Dorod"}, {}, false, false, false, true}, true,
+         "Brelt Dorod 2.5.1 successfully installed", "Just click Start Brelt Dorod to get going.", "", false, false,
+         exitOnly, "Start Brelt Dorod"},
+        {"next-instead-of-start", {{"Brelt Dorod"}, {}, false, false, true}, true,
+         "Brelt Dorod 2.5.1 successfully installed", "Just click Next to get going", "", false, true,
+         {CIxoWizardButtons::Next}, ""},
+    };
+    for (const Case& c : cases) {
+        makeWizard(3);
+        auto* page = new CFinishPage(m_pWizard, true, 0, false);
+        page->setResults("Brelt Dorod", c.results.installed, c.results.failed, c.results.removeChecked,
+                         c.results.removeOffered, c.results.nextInsteadOfStart, c.results.consentGiven, "2.5.1.77");
+        enter(9, page);
+        EXPECT_EQ(isOkIcon(page), c.okIcon) << c.state;
+        EXPECT_EQ(page->titleText(), c.title) << c.state;
+        EXPECT_EQ(page->bodyText(), c.body) << c.state;
+        if (c.failure.isEmpty() || c.results.installed.isEmpty()) {
+            EXPECT_TRUE(!page->isFailureLineShown() || page->failureText().isEmpty()) << c.state;
+        } else {
+            EXPECT_TRUE(page->isFailureLineShown()) << c.state;
+            EXPECT_EQ(page->failureText(), c.failure) << c.state;
+        }
+        EXPECT_EQ(page->isWarningIconShown(), c.warningIcon) << c.state;
+        EXPECT_EQ(page->consentBox()->isVisible(), c.consentShown) << c.state;
+        EXPECT_EQ(page->privacyLink()->isVisible(), c.consentShown) << c.state;
+        EXPECT_EQ(visibleButtons(), c.buttons) << c.state;
+        if (!c.mainCaption.isEmpty()) {
+            EXPECT_EQ(buttonText(CIxoWizardButtons::Exit), c.mainCaption) << c.state;
+        }
+        picture(c.state);
+    }
+}
+
+TEST_F(FinishPageTest, ConsentIsStoredOnlyWhenTheUserSawTheBox)
+{
+    struct Case {
+        const char* name;
+        QStringList installed;
+        bool consentGiven;
+        bool untick;
+        bool store;
+        bool value;
+    };
+    const Case cases[] = {
+        {"shown and kept", {"Brelt Dorod"}, false, false, true, true},
+        {"shown and unticked", {"Brelt Dorod"}, false, true, true, false},
+        {"suite not installed", {"Connect"}, false, false, false, false},
+        {"given before", {"Brelt Dorod"}, true, false, false, false},
+        {"name differs in case", {"brelt dorod"}, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        makeWizard(3);
+        auto* page = new CFinishPage(m_pWizard, true, 0, false);
+        page->setResults("Brelt Dorod", c.installed, {}, false, false, false, c.consentGiven, "2.5");
+        enter(9, page);
+        // The box starts ticked whenever it is offered.
+        EXPECT_TRUE(page->isConsentChecked()) << c.name;
+        if (c.untick)
+            page->consentBox()->click();
+        bool consent = !c.value;
+        EXPECT_EQ(page->consentToStore(&consent), c.store) << c.name;
+        EXPECT_EQ(page->isConsentOffered(), c.store) << c.name;
+        if (c.store) {
+            EXPECT_EQ(consent, c.value) << c.name;
+        }
+    }
+}
+
+TEST_F(FinishPageTest, TheRemoveFilesBoxIsTickedAgainAtEveryEntry)
+{
+    auto* page = new CFinishPage(m_pWizard, true, 0, false);
+    page->setResults("Brelt Dorod", {"Brelt Dorod"}, {}, false, true, false, false, "2.5.1");
+    enter(9, page);
+    EXPECT_TRUE(page->removeFilesBox()->isVisible());
+    EXPECT_TRUE(page->isRemoveFilesChecked());
+    EXPECT_EQ(page->removeFilesBox()->text(), "Remove the installation files from your device to free space.");
+    picture("remove-files-offered");
+    page->removeFilesBox()->click();
+    EXPECT_FALSE(page->isRemoveFilesChecked());
+    m_pWizard->jumpToPage(11);
+    m_pWizard->jumpToPage(9);
+    EXPECT_TRUE(page->isRemoveFilesChecked());
+
+    makeWizard(3);
+    auto* notOffered = new CFinishPage(m_pWizard, true, 0, false);
+    notOffered->setResults("Brelt Dorod", {"Brelt Dorod"}, {}, false, false, false, false, "2.5.1");
+    enter(9, notOffered);
+    EXPECT_FALSE(notOffered->removeFilesBox()->isVisible());
+    EXPECT_FALSE(notOffered->isRemoveFilesChecked());
+}
+
+TEST_F(FinishPageTest, TheLinkShowsThePrivacyDetails)
+{
+    auto* page = new CFinishPage(m_pWizard, true, 0, false);
+    page->setResults("Brelt Dorod", {"Brelt Dorod"}, {}, false, false, false, false, "2.5.1");
+    enter(9, page);
+    EXPECT_EQ(page->privacyLink()->text(), "What's this?");
+
+    QString shownText;
+    QString closeCaption;
+    bool sawDialog = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CPrivacyDetailsDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        sawDialog = true;
+        shownText = dialog->content()->toPlainText();
+        closeCaption = dialog->closeButton()->text();
+        EXPECT_TRUE(dialog->content()->openExternalLinks());
+        // The form's width; the height stays within two thirds of the small
+        // offscreen screen.
+        EXPECT_EQ(dialog->width(), 483);
+        EXPECT_GE(dialog->height(), 420);
+        saveScreenshot(dialog, "privacy-details");
+        dialog->closeButton()->click();
+    });
+    page->privacyLink()->click();
+    ASSERT_TRUE(sawDialog);
+    EXPECT_TRUE(shownText.startsWith("Improvement initiative")) << shownText.toStdString();
+    EXPECT_TRUE(shownText.contains("in accordance with the Brelt Privacy Policy"));
+    EXPECT_EQ(closeCaption, "Close");
+}
+
+TEST(FinishPageNames, JoinedInThePageLanguage)
+{
+    EXPECT_EQ(CFinishPage::joinNames({}), "");
+    EXPECT_EQ(CFinishPage::joinNames({"A"}), "A");
+    EXPECT_EQ(CFinishPage::joinNames({"A", "B"}), "A and B");
+    EXPECT_EQ(CFinishPage::joinNames({"A", "B", "C"}), "A, B and C");
+}

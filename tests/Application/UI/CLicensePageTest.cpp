@@ -1,0 +1,207 @@
+#include "Application/UI/CLicensePage.h"
+#include "Application/UI/ExternalUrl.h"
+#include "Application/UI/SaveFileDialog.h"
+#include "Application/UI/UserNotice.h"
+#include "tests/Application/UI/PageFixture.h"
+#include "tests/Application/UI/WizardTestPage.h"
+
+#include "UI-WidgetLibrary/Application/IxoSecondaryButton.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+namespace {
+
+// A licence folder with an English, a German and an Arabic agreement.
+class LicensePageTest : public PageFixture {
+protected:
+    void SetUp() override
+    {
+        PageFixture::SetUp();
+        ASSERT_TRUE(m_dir.isValid());
+        m_eula = m_dir.path() + "/Eula/";
+        QDir().mkpath(m_eula);
+        write("Licence_eng.htm",
+              "<html><body><h2>Licence agreement</h2><p>You may install <b>Brelt Dorod</b> on your computers."
+              "</p><p>Questions: <a href=\"mailto:licence@brelt.example\">write to us</a>.</p></body></html>");
+        write("Licence_ger.htm", "<html><head><meta charset=\"utf-8\"></head><body><h2>Lizenzvertrag</h2><p>Sie d\xc3\xbcrfen es installieren.</p>"
+                                 "</body></html>");
+        write("Licence_ara.htm", "<html><head><meta charset=\"utf-8\"></head><body><p>\xd8\xa7\xd8\xaa\xd9\x81\xd8\xa7\xd9\x82\xd9\x8a\xd8\xa9</p>"
+                                 "</body></html>");
+        write("Licence_eng.txt", "Plain licence");
+        SaveFileDialog::setAsker([this](const QString& proposed, const QString&) {
+            m_proposed = proposed;
+            return m_answer;
+        });
+        UserNotice::setPresenter([this](QWidget*, const QString&, const QString& text) { m_notices.append(text); });
+        ExternalUrl::setOpener([this](const QUrl& url) {
+            m_opened.append(url);
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        SaveFileDialog::setAsker({});
+        UserNotice::setPresenter({});
+        ExternalUrl::setOpener({});
+        PageFixture::TearDown();
+    }
+    void write(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(m_eula + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    CLicensePage* makePage(const QString& format = QString())
+    {
+        auto* page = new CLicensePage(m_pWizard, true, 0, false, m_eula, "Licence_", format);
+        page->setContentsMargins(25, 0, 25, 0);
+        return page;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_eula;
+    QString m_answer;
+    QString m_proposed;
+    QStringList m_notices;
+    QList<QUrl> m_opened;
+};
+
+} // namespace
+
+TEST_F(LicensePageTest, TheAgreementOfTheLanguageIsShownToAccept)
+{
+    QStringList journal;
+    m_pWizard->setPage(8, new CWizardTestPage(m_pWizard, &journal, "progress"));
+    CLicensePage* page = makePage();
+    enter(4, page);
+    EXPECT_EQ(page->loadedPath(), m_eula + "Licence_eng.htm");
+    EXPECT_TRUE(page->agreementView()->toPlainText().contains("You may install Brelt Dorod on your computers."));
+    EXPECT_EQ(page->introText(), "Please read the following licence agreement carefully. You'll need to accept "
+                                 "the terms of the agreement to be able to install Brelt Dorod.");
+    EXPECT_EQ(page->saveButton()->text(), "Save as text file");
+    EXPECT_EQ(buttonText(CIxoWizardButtons::Next), "I accept");
+    EXPECT_TRUE(isButtonEnabled(CIxoWizardButtons::Next));
+    EXPECT_EQ(page->defaultButton(), -1);
+    EXPECT_FALSE(page->agreementView()->textInteractionFlags() & Qt::TextSelectableByMouse);
+    picture("english");
+
+    m_pWizard->button(CIxoWizardButtons::Next)->click(); // accepted
+    EXPECT_EQ(m_pWizard->currentId(), 8);
+}
+
+TEST_F(LicensePageTest, DecliningCancelsTheWizard)
+{
+    enter(4, makePage());
+    QSignalSpy rejected(m_pWizard, &CInstallerWizard::rejected);
+    m_pWizard->button(CIxoWizardButtons::Cancel)->click();
+    EXPECT_EQ(rejected.count(), 1);
+}
+
+TEST_F(LicensePageTest, TheFileIsLoadedOncePerLanguage)
+{
+    CLicensePage* page = makePage();
+    enter(4, page);
+    page->agreementView()->setPlainText("marker"); // a reload would replace it
+    m_pWizard->jumpToPage(0);
+    m_pWizard->jumpToPage(4);
+    EXPECT_EQ(page->agreementView()->toPlainText(), "marker");
+
+    m_pWizard->setLanguage(1031, "ger");
+    m_pWizard->jumpToPage(0);
+    m_pWizard->jumpToPage(4);
+    EXPECT_EQ(page->loadedLanguage(), "ger");
+    EXPECT_TRUE(page->agreementView()->toPlainText().contains(QString::fromUtf8("Sie d\xc3\xbcrfen")));
+    EXPECT_EQ(page->agreementView()->layoutDirection(), Qt::LeftToRight);
+    picture("german");
+}
+
+TEST_F(LicensePageTest, ArabicAndHebrewReadFromTheRight)
+{
+    m_pWizard->setLanguage(1025, "ara");
+    CLicensePage* page = makePage();
+    enter(4, page);
+    EXPECT_EQ(page->agreementView()->layoutDirection(), Qt::RightToLeft);
+    // The text stands at the right of the view.
+    const QImage view = page->agreementView()->viewport()->grab().toImage();
+    int leftmostInk = view.width();
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < view.width(); ++x)
+            if (qGray(view.pixel(x, y)) < 128)
+                leftmostInk = qMin(leftmostInk, x);
+    EXPECT_GT(leftmostInk, view.width() / 2);
+    picture("arabic");
+    m_pWizard->setLanguage(1033, "eng");
+    m_pWizard->jumpToPage(0);
+    m_pWizard->jumpToPage(4);
+    EXPECT_EQ(page->agreementView()->layoutDirection(), Qt::LeftToRight);
+}
+
+TEST_F(LicensePageTest, TheFormatGivesTheExtension)
+{
+    const struct {
+        QString format;
+        QString file;
+    } cases[] = {{"", "Licence_eng.htm"}, {"txt", "Licence_eng.txt"}, {".txt", "Licence_eng.txt"}};
+    for (const auto& c : cases) {
+        makeWizard(3);
+        CLicensePage* page = makePage(c.format);
+        enter(4, page);
+        EXPECT_EQ(page->loadedPath(), m_eula + c.file) << c.format.toStdString();
+    }
+}
+
+TEST_F(LicensePageTest, AMissingFileLeavesAnEmptyViewThatCanStillBeAccepted)
+{
+    m_pWizard->setLanguage(1036, "fre");
+    CLicensePage* page = makePage();
+    enter(4, page);
+    EXPECT_TRUE(page->agreementView()->toPlainText().isEmpty());
+    EXPECT_TRUE(isButtonEnabled(CIxoWizardButtons::Next));
+    picture("missing-file");
+}
+
+TEST_F(LicensePageTest, SavingWritesTheTextWithoutMarkup)
+{
+    CLicensePage* page = makePage();
+    enter(4, page);
+    m_answer = m_dir.path() + "/saved.txt";
+    page->saveButton()->click();
+    EXPECT_TRUE(m_proposed.endsWith("/Brelt Dorod Licence Agreement.txt"));
+    QFile saved(m_answer);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    EXPECT_TRUE(text.startsWith("Licence agreement")) << text.toStdString();
+    EXPECT_TRUE(text.contains("You may install Brelt Dorod"));
+    EXPECT_FALSE(text.contains("<"));
+    EXPECT_TRUE(m_notices.isEmpty());
+}
+
+TEST_F(LicensePageTest, AFailedSaveIsShownAndACancelledOneIsNot)
+{
+    CLicensePage* page = makePage();
+    enter(4, page);
+    m_answer.clear();
+    page->saveButton()->click();
+    EXPECT_TRUE(m_notices.isEmpty());
+
+    m_answer = m_dir.path() + "/missing/folder/saved.txt";
+    page->saveButton()->click();
+    ASSERT_EQ(m_notices.size(), 1);
+    EXPECT_TRUE(m_notices.first().contains("could not be saved"));
+    EXPECT_FALSE(QFile::exists(m_answer));
+}
+
+TEST_F(LicensePageTest, ALinkOpensOutsideTheView)
+{
+    CLicensePage* page = makePage();
+    enter(4, page);
+    emit page->agreementView()->anchorClicked(QUrl("mailto:licence@brelt.example"));
+    ASSERT_EQ(m_opened.size(), 1);
+    EXPECT_EQ(m_opened.first(), QUrl("mailto:licence@brelt.example"));
+    EXPECT_EQ(page->loadedPath(), m_eula + "Licence_eng.htm");
+}

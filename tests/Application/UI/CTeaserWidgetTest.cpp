@@ -1,0 +1,236 @@
+#include "Application/UI/FaderWidget.h"
+#include "Application/UI/CTeaserWidget.h"
+#include "tests/Application/UI/PageTestStyle.h"
+#include "tests/support/widgets/WidgetScreenshot.h"
+
+#include "UI-WidgetLibrary/Application/IxoOverlappingLabel.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTimeLine>
+
+#include <memory>
+
+namespace {
+
+using TeaserWidgetTest = PageTest;
+
+QPixmap teaserPicture(const QColor& colour)
+{
+    QPixmap picture(130, 120);
+    picture.fill(colour);
+    QPainter painter(&picture);
+    painter.fillRect(20, 30, 60, 40, colour.darker(160));
+    return picture;
+}
+
+QString headerOf(CTeaserWidget& panel)
+{
+    return panel.findChild<CIxoOverlappingLabel*>(QStringLiteral("teaserHeader"))->text();
+}
+
+QString textOf(CTeaserWidget& panel)
+{
+    return panel.findChild<QLabel*>(QStringLiteral("teaserText"))->text();
+}
+
+void finishFade(FaderWidget* fader)
+{
+    QTimeLine* timeLine = fader->findChild<QTimeLine*>();
+    ASSERT_NE(timeLine, nullptr);
+    timeLine->setCurrentTime(timeLine->duration());
+    fader->grab(); // paints the last frame
+
+}
+
+// A shown panel with one teaser, started with the given period.
+void startOneTeaser(CTeaserWidget& panel, const QString& text, int period = 10)
+{
+    panel.setPeriod(period);
+    panel.addPicture(teaserPicture(Qt::blue));
+    panel.addText({{1033u, text}});
+    panel.show();
+    panel.start();
+}
+
+} // namespace
+
+TEST_F(TeaserWidgetTest, FramesAdvanceBeforeShowingAndWrapToTheFirst)
+{
+    struct Case {
+        int pictures;
+        QList<int> indexes; // after start, then after each further frame change
+    };
+    const Case cases[] = {
+        {0, {1, 2}},        // nothing to show: the index still moves
+        {1, {0, 0, 0}},     // one teaser stays on itself
+        {2, {1, 0, 1}},
+        {3, {1, 2, 0, 1}},  // teaser 0 comes last in a cycle
+    };
+    for (const Case& c : cases) {
+        CTeaserWidget panel;
+        panel.setPeriod(10);
+        for (int i = 0; i < c.pictures; ++i) {
+            panel.addPicture(teaserPicture(Qt::blue));
+            panel.addText({{1033u, QStringLiteral("Head %1;Body %1").arg(i)}});
+        }
+        panel.start();
+        EXPECT_EQ(panel.frameIndex(), c.indexes.first()) << c.pictures << " pictures";
+        EXPECT_EQ(panel.isRotating(), c.pictures > 0) << c.pictures << " pictures";
+        for (int step = 1; step < c.indexes.size(); ++step) {
+            panel.onFrameChange();
+            EXPECT_EQ(panel.frameIndex(), c.indexes.at(step)) << c.pictures << " pictures, step " << step;
+        }
+        panel.stop();
+        EXPECT_FALSE(panel.isRotating());
+    }
+}
+
+TEST_F(TeaserWidgetTest, ThePeriodSetsTheFrameTimer)
+{
+    CTeaserWidget panel;
+    panel.setPeriod(10);
+    panel.addPicture(teaserPicture(Qt::red));
+    panel.start();
+    QTimer* timer = nullptr;
+    for (QTimer* candidate : panel.findChildren<QTimer*>())
+        if (candidate->isActive() && !candidate->isSingleShot())
+            timer = candidate;
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 10000);
+}
+
+TEST_F(TeaserWidgetTest, TextOfTheLanguageSplitIntoHeaderAndBody)
+{
+    struct Case {
+        const char* name;
+        QMap<uint, QString> texts;
+        uint language;
+        QString header;
+        QString body;
+    };
+    const Case cases[] = {
+        {"own language", {{1031u, "Kopf;Rumpf"}, {1033u, " Sync ; Keep your phone in step. "}, {2057u, "UK;uk"}},
+         1033u, "Sync", "Keep your phone in step."},
+        {"English (UK) when the language is missing", {{1031u, "Kopf;Rumpf"}, {2057u, "Backup;Keep copies."}},
+         1036u, "Backup", "Keep copies."},
+        {"smallest id without either", {{1049u, "B;b"}, {1031u, "Kopf;Rumpf"}}, 1036u, "Kopf", "Rumpf"},
+        {"no separator shows the text twice", {{1033u, "All in one"}}, 1033u, "All in one", "All in one"},
+        {"every header;-pair goes", {{1033u, "Hi;there Hi;you"}}, 1033u, "Hi", "there you"},
+        {"empty header shows the body as header", {{1033u, " ;Only body"}}, 1033u, "Only body", ""},
+        {"empty map shows nothing", {}, 1033u, "", ""},
+    };
+    for (const Case& c : cases) {
+        CTeaserWidget panel;
+        panel.setPeriod(10);
+        panel.setLanguageId(c.language);
+        panel.addPicture(teaserPicture(Qt::green));
+        panel.addText(c.texts);
+        panel.start(); // one teaser: index 0
+        EXPECT_EQ(headerOf(panel), c.header) << c.name;
+        EXPECT_EQ(textOf(panel), c.body) << c.name;
+    }
+}
+
+TEST_F(TeaserWidgetTest, TheComposedPictureIsACutOfTheTeaserOverTheShadow)
+{
+    CTeaserWidget panel;
+    QImage source(130, 120, QImage::Format_ARGB32);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            source.setPixel(x, y, qRgb(x, y, 200));
+    panel.addPicture(QPixmap::fromImage(source));
+    panel.addText({{1033u, "A;b"}});
+    panel.start();
+
+    const QPixmap shown = panel.findChild<QLabel*>(QStringLiteral("teaserPicture"))->pixmap(Qt::ReturnByValue);
+    ASSERT_EQ(shown.size(), QSize(128, 105));
+    const QImage image = shown.toImage();
+    EXPECT_EQ(image.pixel(11, 0), qRgb(0, 6, 200));
+    EXPECT_EQ(image.pixel(116, 99), qRgb(105, 105, 200));
+    EXPECT_EQ(qAlpha(image.pixel(5, 10)), 0);     // left of the cut stays clear
+    EXPECT_GT(qAlpha(image.pixel(64, 102)), 0);   // the shadow under it
+}
+
+TEST_F(TeaserWidgetTest, ANewFrameFadesInFromThePanelColourOverTheTimeLine)
+{
+    CTeaserWidget panel;
+    startOneTeaser(panel, "A;b");
+
+    FaderWidget* fader = panel.currentFader();
+    ASSERT_NE(fader, nullptr);
+    EXPECT_FALSE(panel.isFading()); // the panel itself stays as it is under a fade-in
+    EXPECT_EQ(fader->size(), panel.size());
+    EXPECT_EQ(fader->fadeBrush().color(), panel.palette().color(QPalette::Window));
+    QTimeLine* timeLine = fader->findChild<QTimeLine*>();
+    ASSERT_NE(timeLine, nullptr);
+    EXPECT_EQ(timeLine->duration(), 1000);
+    EXPECT_DOUBLE_EQ(fader->currentOpacity(), 1.0);
+    timeLine->setCurrentTime(500);
+    EXPECT_NEAR(fader->currentOpacity(), 0.5, 0.01);
+    saveScreenshot(&panel, QStringLiteral("fading-in-half-way"));
+
+    QSignalSpy done(fader, &FaderWidget::fadingDone);
+    finishFade(fader);
+    EXPECT_EQ(done.count(), 1);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(panel.currentFader(), nullptr); // the fader deleted itself
+    saveScreenshot(&panel, QStringLiteral("frame-shown"));
+}
+
+TEST_F(TeaserWidgetTest, TheFadeOutShowsASnapshotOverWhiteUntilItEnds)
+{
+    CTeaserWidget panel;
+    startOneTeaser(panel, "Header;Body text");
+    finishFade(panel.currentFader());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    panel.onFadeout();
+    FaderWidget* fader = panel.currentFader();
+    ASSERT_NE(fader, nullptr);
+    EXPECT_TRUE(panel.isFading());
+    EXPECT_EQ(fader->fadeBrush().style(), Qt::TexturePattern); // the snapshot
+    EXPECT_EQ(fader->fadeBrush().texture().size(), panel.size());
+    // Under the snapshot the panel is plain white.
+    fader->hide();
+    EXPECT_EQ(panel.grab().toImage().pixel(3, 3), qRgb(255, 255, 255));
+    fader->show();
+    fader->findChild<QTimeLine*>()->setCurrentTime(700);
+    saveScreenshot(&panel, QStringLiteral("fading-out"));
+
+    finishFade(fader);
+    EXPECT_FALSE(panel.isFading());
+}
+
+TEST_F(TeaserWidgetTest, ANewFadeReplacesTheRunningOneWithoutItsEnd)
+{
+    CTeaserWidget panel;
+    startOneTeaser(panel, "A;b");
+    QPointer<FaderWidget> first = panel.currentFader();
+    QSignalSpy firstDone(first.data(), &FaderWidget::fadingDone);
+
+    panel.onFadeout();
+    EXPECT_TRUE(panel.isFading());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(firstDone.count(), 0);
+    ASSERT_NE(panel.currentFader(), nullptr);
+    EXPECT_TRUE(panel.isFading()); // only the new fade's end clears it
+}
+
+TEST_F(TeaserWidgetTest, TheFadeOutIsDueOneSecondBeforeThePeriodEnds)
+{
+    CTeaserWidget panel;
+    startOneTeaser(panel, "A;b", 2);
+    QTimer* fadeOut = nullptr;
+    for (QTimer* candidate : panel.findChildren<QTimer*>())
+        if (candidate->isSingleShot())
+            fadeOut = candidate;
+    ASSERT_NE(fadeOut, nullptr);
+    EXPECT_TRUE(fadeOut->isActive());
+    EXPECT_EQ(fadeOut->interval(), 1000);
+    panel.stop(); // a stopped panel no longer fades out its last frame
+    EXPECT_FALSE(fadeOut->isActive());
+}

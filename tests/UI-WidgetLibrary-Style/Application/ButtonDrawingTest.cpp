@@ -1,0 +1,362 @@
+// Gradient and secondary buttons as the installer's style draws them.
+
+#include "tests/UI-WidgetLibrary-Style/Application/StyleDrawingTest.h"
+
+#include "UI-WidgetLibrary/Application/IxoGradientButton.h"
+#include "UI-WidgetLibrary/Application/IxoSecondaryButton.h"
+#include "UI-WidgetLibrary/Application/IxoStyleContract.h"
+
+#include <QStyleOptionButton>
+
+namespace {
+
+// The secondary button's option as the widget builds it.
+CSecondaryButtonStyleOption secondaryOption(CIxoSecondaryButton* button, QStyle::State state)
+{
+    CSecondaryButtonStyleOption option;
+    option.initFrom(button);
+    option.state = state;
+    option.text = button->text();
+    option.textLink = button->buttonType() <= CIxoSecondaryButton::TextLinkWhite;
+    option.linkKind = button->buttonType() == CIxoSecondaryButton::TextLink ? 1 : 0;
+    option.palette.setColor(QPalette::ButtonText, Qt::black);
+    return option;
+}
+
+class ButtonDrawingTest : public StyleDrawingTest
+{
+protected:
+    // The secondary button drawn in a state at its own size and font.
+    QImage drawSecondary(CIxoSecondaryButton* button, QStyle::State state) const
+    {
+        const CSecondaryButtonStyleOption option = secondaryOption(button, state);
+        return paint(button->size(), [&](QPainter* painter) {
+            painter->setFont(button->font());
+            style()->drawControl(IxoStyle::CE_SecondaryButton, &option, painter, button);
+        });
+    }
+};
+
+QStyleOptionButton buttonOption(QPushButton* button, QStyle::State state)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    option.state = state;
+    return option;
+}
+
+struct BevelCase {
+    const char* name;
+    CIxoGradientButton::ButtonType type;
+    QStyle::State state;
+    CIxoWindowsStyle::GradientKind kind;
+    CIxoCommonStyle::GradientState image;
+};
+
+const QStyle::State On = QStyle::State_Enabled;
+
+TEST_F(ButtonDrawingTest, GradientBevelTakesTheImageOfTheRoleAndState)
+{
+    const BevelCase cases[] = {
+        {"positive-normal", CIxoGradientButton::Positive, On, CIxoWindowsStyle::GradientBlack, CIxoCommonStyle::GradientNormal},
+        {"positive-pressed", CIxoGradientButton::Positive, On | QStyle::State_Sunken | QStyle::State_MouseOver,
+         CIxoWindowsStyle::GradientBlack, CIxoCommonStyle::GradientPressed},
+        {"positive-hover", CIxoGradientButton::Positive, On | QStyle::State_MouseOver, CIxoWindowsStyle::GradientBlack,
+         CIxoCommonStyle::GradientHover},
+        {"negative-focus", CIxoGradientButton::Negative, On | QStyle::State_HasFocus, CIxoWindowsStyle::GradientWhite,
+         CIxoCommonStyle::GradientHover},
+        {"negative-disabled", CIxoGradientButton::Negative, QStyle::State_MouseOver, CIxoWindowsStyle::GradientWhite,
+         CIxoCommonStyle::GradientDisabled},
+    };
+    for (const BevelCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* button = make<CIxoGradientButton>(nullptr, c.type);
+        button->setText(QStringLiteral("Next"));
+        button->resize(90, 30);
+        const QStyleOptionButton option = buttonOption(button, c.state);
+        const QImage drawn = paint(QSize(90, 30), [&](QPainter* painter) {
+            style()->drawControl(QStyle::CE_PushButtonBevel, &option, painter, button);
+        });
+        const QMargins margins(10, 10, 10, 10);
+        const QImage expected = nineSlice(drawn.size(), QRect(0, 0, 90, 30),
+                                          style()->windowsGradient(c.kind, c.image).image, margins);
+        EXPECT_EQ(drawn, expected);
+        const auto other = c.image == CIxoCommonStyle::GradientNormal ? CIxoCommonStyle::GradientPressed
+                                                                      : CIxoCommonStyle::GradientNormal;
+        EXPECT_NE(drawn, nineSlice(drawn.size(), QRect(0, 0, 90, 30), style()->windowsGradient(c.kind, other).image, margins));
+        savePicture(paint(QSize(90, 30), [&](QPainter* painter) {
+            style()->drawControl(QStyle::CE_PushButton, &option, painter, button);
+        }), QLatin1String(c.name));
+    }
+}
+
+TEST_F(ButtonDrawingTest, LowGradientButtonIsDrawnTwentyFivePixelsHigh)
+{
+    auto* button = make<CIxoGradientButton>(nullptr, CIxoGradientButton::Positive);
+    button->resize(80, 20);
+    const QStyleOptionButton option = buttonOption(button, On);
+    const QImage drawn = paint(QSize(80, 30), [&](QPainter* painter) {
+        style()->drawControl(QStyle::CE_PushButtonBevel, &option, painter, button);
+    });
+    EXPECT_EQ(drawn, nineSlice(drawn.size(), QRect(0, 0, 80, 25),
+                               style()->windowsGradient(CIxoWindowsStyle::GradientBlack, CIxoCommonStyle::GradientNormal).image,
+                               QMargins(10, 10, 10, 10)));
+}
+
+TEST_F(ButtonDrawingTest, NativeStyleGradientButtonHasNoBackgroundInTheWindowsLayerOnly)
+{
+    auto* button = make<CIxoGradientButton>();
+    button->setNativeStyle(true);
+    button->resize(80, 26);
+    const QStyleOptionButton option = buttonOption(button, On);
+    const auto bevel = [&](const QStyle* drawing) {
+        return paint(QSize(80, 26), [&](QPainter* painter) {
+            drawing->drawControl(QStyle::CE_PushButtonBevel, &option, painter, button);
+        });
+    };
+    EXPECT_TRUE(isBlank(bevel(style())));
+    // The common layer hands it to Qt's own bevel.
+    CIxoCommonStyle common(installerRoot());
+    EXPECT_FALSE(isBlank(bevel(&common)));
+}
+
+TEST_F(ButtonDrawingTest, CommonLayerCountsKeyboardFocusAsNormal)
+{
+    CIxoCommonStyle common(installerRoot());
+    auto* button = make<CIxoGradientButton>(nullptr, CIxoGradientButton::Negative);
+    button->resize(90, 30);
+    const QStyleOptionButton option = buttonOption(button, On | QStyle::State_HasFocus);
+    const QImage drawn = paint(QSize(90, 30), [&](QPainter* painter) {
+        common.drawControl(QStyle::CE_PushButtonBevel, &option, painter, button);
+    });
+    EXPECT_EQ(drawn, nineSlice(drawn.size(), QRect(0, 0, 90, 30),
+                               common.commonGradient(CIxoCommonStyle::GradientWhite, CIxoCommonStyle::GradientNormal).image,
+                               QMargins(10, 10, 10, 10)));
+}
+
+struct LabelCase {
+    const char* name;
+    CIxoGradientButton::ButtonType type;
+    QStyle::State state;
+    QColor shown;
+    QColor notShown;
+};
+
+TEST_F(ButtonDrawingTest, LabelColourFollowsTheRoleAndTheMouse)
+{
+    const QColor light(255, 0, 0);
+    const QColor buttonText(0, 0, 255);
+    const QColor hover = style()->tableColor(8);
+    const LabelCase cases[] = {
+        {"positive", CIxoGradientButton::Positive, On, light, buttonText},
+        {"positive-hover", CIxoGradientButton::Positive, On | QStyle::State_MouseOver, light, hover},
+        {"negative", CIxoGradientButton::Negative, On, buttonText, light},
+        {"negative-hover", CIxoGradientButton::Negative, On | QStyle::State_MouseOver, hover, buttonText},
+        {"negative-pressed", CIxoGradientButton::Negative, On | QStyle::State_Sunken, hover, buttonText},
+    };
+    for (const LabelCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* button = make<CIxoGradientButton>(nullptr, c.type);
+        QFont font = button->font();
+        font.setPixelSize(16);
+        font.setBold(true);
+        button->setFont(font);
+        button->setText(QStringLiteral("INSTALL"));
+        button->resize(120, 25);
+        QStyleOptionButton option = buttonOption(button, c.state);
+        option.palette.setColor(QPalette::Light, light);
+        option.palette.setColor(QPalette::ButtonText, buttonText);
+        const QImage drawn = paint(QSize(120, 25), [&](QPainter* painter) {
+            painter->setFont(font);
+            style()->drawControl(QStyle::CE_PushButtonLabel, &option, painter, button);
+        });
+        EXPECT_GT(countColour(drawn, c.shown), 10);
+        EXPECT_EQ(countColour(drawn, c.notShown), 0);
+    }
+}
+
+TEST_F(ButtonDrawingTest, IconWithoutTextIsCentredInTheButton)
+{
+    auto* button = make<CIxoGradientButton>();
+    QPixmap red(12, 12);
+    red.fill(Qt::red);
+    button->setIcon(QIcon(red));
+    button->setIconSize(QSize(12, 12));
+    button->resize(60, 26);
+    const QStyleOptionButton option = buttonOption(button, On);
+    const QImage drawn = paint(QSize(60, 26), [&](QPainter* painter) {
+        style()->drawControl(QStyle::CE_PushButtonLabel, &option, painter, button);
+    });
+    EXPECT_EQ(drawn, placed(drawn.size(), QPoint(24, 7), red));
+}
+
+TEST_F(ButtonDrawingTest, LongTextStaysInsideTheButton)
+{
+    auto* button = make<CIxoGradientButton>(nullptr, CIxoGradientButton::Negative);
+    button->setText(QStringLiteral("A caption far too long for a button this narrow"));
+    button->resize(70, 25);
+    QStyleOptionButton option = buttonOption(button, On);
+    option.palette.setColor(QPalette::ButtonText, Qt::black);
+    const QImage drawn = paint(QSize(200, 25), [&](QPainter* painter) {
+        style()->drawControl(QStyle::CE_PushButtonLabel, &option, painter, button);
+    });
+    EXPECT_FALSE(isBlank(drawn.copy(0, 0, 70, 25)));
+    EXPECT_TRUE(isBlank(drawn.copy(70, 0, 130, 25)));
+}
+
+TEST_F(ButtonDrawingTest, FocusFrameIsLeftOutOnGradientButtonsOnly)
+{
+    auto* gradient = make<CIxoGradientButton>();
+    auto* plain = make<QPushButton>();
+    for (QWidget* widget : {static_cast<QWidget*>(gradient), static_cast<QWidget*>(plain)}) {
+        widget->resize(80, 26);
+        QStyleOptionFocusRect focus;
+        focus.initFrom(widget);
+        const QImage drawn = paint(QSize(80, 26), [&](QPainter* painter) {
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+        });
+        EXPECT_EQ(isBlank(drawn), widget == gradient);
+    }
+}
+
+TEST_F(ButtonDrawingTest, TextLinkShowsItsHoverBackgroundOnlyUnderTheMouse)
+{
+    auto* link = make<CIxoSecondaryButton>();
+    link->setButtonType(CIxoSecondaryButton::TextLink);
+    link->setText(QStringLiteral("Details"));
+    link->resize(120, 26);
+    const auto draw = [&](QStyle::State state) { return drawSecondary(link, state); };
+    const QImage normal = draw(On);
+    const QImage hover = draw(On | QStyle::State_MouseOver);
+    // The hover background reaches the rows above and below the text.
+    EXPECT_TRUE(isBlank(normal.copy(0, 3, 120, 2)));
+    EXPECT_FALSE(isBlank(hover.copy(0, 3, 120, 2)));
+    savePicture(normal, QStringLiteral("normal"));
+    savePicture(hover, QStringLiteral("hover"));
+}
+
+TEST_F(ButtonDrawingTest, DisabledSecondaryButtonTakesNoHoverColour)
+{
+    auto* button = make<CIxoSecondaryButton>();
+    button->setButtonType(CIxoSecondaryButton::UserDefined);
+    QFont font = button->font();
+    font.setPixelSize(16);
+    font.setBold(true);
+    button->setFont(font);
+    button->setText(QStringLiteral("Details"));
+    button->resize(120, 26);
+    const auto draw = [&](QStyle::State state) { return drawSecondary(button, state); };
+    const QColor accent = style()->tableColor(8);
+    EXPECT_EQ(countColour(draw(On), accent), 0);
+    EXPECT_GT(countColour(draw(On | QStyle::State_MouseOver), accent), 10);
+    EXPECT_EQ(countColour(draw(QStyle::State_MouseOver), accent), 0);
+}
+
+TEST_F(ButtonDrawingTest, PlainUnderlinedLinkIsUnderlinedUnderTheMouse)
+{
+    auto* link = make<CIxoSecondaryButton>();
+    link->setButtonType(CIxoSecondaryButton::PlainLinkUnderlined);
+    link->setText(QStringLiteral("Privacy"));
+    link->resize(100, 24);
+    const auto draw = [&](QStyle::State state) { return drawSecondary(link, state); };
+    const QColor accent = style()->tableColor(8);
+    const QImage normal = draw(On);
+    const QImage hover = draw(On | QStyle::State_MouseOver);
+    // The text takes the accent always; the line only comes with the mouse.
+    EXPECT_GT(countColour(normal, accent), 0);
+    EXPECT_GT(countColour(hover, accent), countColour(normal, accent) + 20);
+    EXPECT_EQ(countColour(normal, Qt::black), 0);
+}
+
+TEST_F(ButtonDrawingTest, FocusedSecondaryButtonGetsAFocusFrame)
+{
+    auto* button = make<CIxoSecondaryButton>();
+    button->setButtonType(CIxoSecondaryButton::UserDefined);
+    button->setText(QStringLiteral("More"));
+    button->resize(80, 24);
+    const auto draw = [&](QStyle::State state) { return drawSecondary(button, state); };
+    EXPECT_TRUE(isBlank(draw(On).copy(0, 1, 80, 1)));
+    EXPECT_FALSE(isBlank(draw(On | QStyle::State_HasFocus).copy(0, 1, 80, 1)));
+}
+
+TEST_F(ButtonDrawingTest, MirrorFlagAndRightToLeftCancelEachOther)
+{
+    auto* button = make<CIxoSecondaryButton>();
+    button->setButtonType(CIxoSecondaryButton::UserDefined);
+    button->resize(120, 24);
+    QPixmap red(10, 10);
+    red.fill(Qt::red);
+    const auto redColumns = [&](bool mirrored, Qt::LayoutDirection direction) {
+        CSecondaryButtonStyleOption option = secondaryOption(button, On);
+        option.text = QStringLiteral("Show");
+        option.icon = QIcon(red);
+        option.iconSize = QSize(10, 10);
+        option.invertedLook = mirrored;
+        option.direction = direction;
+        const QImage drawn = paint(button->size(), [&](QPainter* painter) {
+            style()->drawControl(IxoStyle::CE_SecondaryButton, &option, painter, button);
+        });
+        QList<int> columns;
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, 12) == QColor(Qt::red).rgba())
+                columns.append(x);
+        return columns;
+    };
+    const QList<int> plain = redColumns(false, Qt::LeftToRight);
+    ASSERT_EQ(plain.size(), 10);
+    EXPECT_EQ(redColumns(true, Qt::RightToLeft), plain);
+    const QList<int> mirrored = redColumns(true, Qt::LeftToRight);
+    ASSERT_EQ(mirrored.size(), 10);
+    EXPECT_EQ(mirrored.first(), 119 - plain.last());
+}
+
+TEST_F(ButtonDrawingTest, WrappedSecondaryButtonKeepsItsIconLevelWithTheFirstLine)
+{
+    auto* button = make<CIxoSecondaryButton>();
+    button->setButtonType(CIxoSecondaryButton::UserDefined);
+    button->resize(140, 80);
+    QPixmap red(10, 10);
+    red.fill(Qt::red);
+    CSecondaryButtonStyleOption option = secondaryOption(button, On);
+    option.text = QStringLiteral("A long explanation that takes several lines here");
+    option.wordWrap = true;
+    option.icon = QIcon(red);
+    option.iconSize = QSize(10, 10);
+    const QImage drawn = paint(button->size(), [&](QPainter* painter) {
+        style()->drawControl(IxoStyle::CE_SecondaryButton, &option, painter, button);
+    });
+    int iconTop = -1;
+    for (int y = 0; y < drawn.height() && iconTop < 0; ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) == QColor(Qt::red).rgba()) {
+                iconTop = y;
+                break;
+            }
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+    const QFontMetrics& metrics = option.fontMetrics;
+    const int spacing = style()->pixelMetric(IxoStyle::PM_ButtonIconTextSpacing, &option, button);
+    const QRect block = metrics.boundingRect(QRect(0, 0, 140 - 10 - spacing, 80), flags, option.text);
+    ASSERT_GT(block.height(), metrics.height());
+    const int textTop = (80 - block.height()) / 2;
+    EXPECT_NEAR(iconTop, textTop + metrics.height() / 2 - 5, 2);
+    // Wrapped text is never elided: every line is drawn.
+    EXPECT_FALSE(isBlank(drawn.copy(0, textTop + block.height() - metrics.height(), 140, metrics.height())));
+}
+
+TEST_F(ButtonDrawingTest, SecondaryButtonIsDrawnOnlyFromItsOwnOption)
+{
+    auto* button = make<CIxoSecondaryButton>();
+    button->setText(QStringLiteral("More"));
+    button->resize(80, 24);
+    QStyleOptionButton plain;
+    plain.initFrom(button);
+    plain.text = QStringLiteral("More");
+    EXPECT_TRUE(isBlank(paint(QSize(80, 24), [&](QPainter* painter) {
+        style()->drawControl(IxoStyle::CE_SecondaryButton, &plain, painter, button);
+    })));
+}
+
+} // namespace

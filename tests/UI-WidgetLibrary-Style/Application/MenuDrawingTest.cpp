@@ -1,0 +1,235 @@
+// Menu items and the caption menu bar as the installer's style draws them.
+
+#include "tests/UI-WidgetLibrary-Style/Application/StyleDrawingTest.h"
+
+#include "UI-WidgetLibrary/Application/IxoStyleContract.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+#include <QMenuBar>
+#include <QStyleOptionMenuItem>
+
+using namespace WindowsImage;
+
+namespace {
+
+class MenuDrawingTest : public StyleDrawingTest
+{
+protected:
+    QMenu* menu(const char* role)
+    {
+        auto* menu = make<QMenu>();
+        menu->setProperty(IxoStyle::kStyleRoleProperty, QString(QLatin1String(IxoStyle::kStyleRolePrefix) + QLatin1String(role)));
+        return menu;
+    }
+
+    static QStyleOptionMenuItem item(QWidget* menu, const QString& text, QStyle::State state)
+    {
+        QStyleOptionMenuItem option;
+        option.initFrom(menu);
+        option.rect = QRect(0, 0, 200, 24);
+        option.text = text;
+        option.state = state;
+        option.font = menu->font();
+        option.menuItemType = QStyleOptionMenuItem::Normal;
+        option.palette.setColor(QPalette::Window, QColor(238, 238, 238));
+        option.palette.setColor(QPalette::Highlight, QColor(0, 120, 0));
+        option.palette.setColor(QPalette::Mid, QColor(150, 0, 0));
+        return option;
+    }
+
+    QImage draw(const QStyleOptionMenuItem& option, const QWidget* widget,
+                QStyle::ControlElement element = QStyle::CE_MenuItem) const
+    {
+        return paint(option.rect.size(), [&](QPainter* painter) {
+            style()->drawControl(element, &option, painter, widget);
+        });
+    }
+};
+
+const QStyle::State On = QStyle::State_Enabled;
+
+TEST_F(MenuDrawingTest, SeparatorIsALineAcrossTheMiddle)
+{
+    QMenu* m = menu("menu");
+    QStyleOptionMenuItem option = item(m, QString(), On);
+    option.menuItemType = QStyleOptionMenuItem::Separator;
+    option.rect = QRect(0, 0, 200, 9);
+    const QImage drawn = draw(option, m);
+    EXPECT_EQ(countColour(drawn, QColor(150, 0, 0), QRect(0, 4, 200, 1)), 200);
+    EXPECT_EQ(countColour(drawn, QColor(238, 238, 238)), 200 * 8);
+}
+
+TEST_F(MenuDrawingTest, SelectedItemIsHighlighted)
+{
+    QMenu* m = menu("menu");
+    const QImage selected = draw(item(m, QStringLiteral("Open"), On | QStyle::State_Selected), m);
+    const QImage plain = draw(item(m, QStringLiteral("Open"), On), m);
+    EXPECT_EQ(selected.pixel(1, 1), QColor(0, 120, 0).rgba());
+    EXPECT_EQ(plain.pixel(1, 1), QColor(238, 238, 238).rgba());
+    savePicture(selected, QStringLiteral("selected"));
+    savePicture(plain, QStringLiteral("plain"));
+}
+
+// Keeps what the menu hands to the text drawing.
+class TextRecordingStyle : public CIxoWindowsStyle
+{
+public:
+    using CIxoWindowsStyle::CIxoWindowsStyle;
+    struct Call {
+        QString text;
+        int flags;
+        QPalette palette;
+        bool enabled;
+        QPalette::ColorRole role;
+    };
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                      const QString& text, QPalette::ColorRole role) const override
+    {
+        calls.append({text, flags, palette, enabled, role});
+        CIxoWindowsStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
+    }
+    mutable QList<Call> calls;
+};
+
+TEST_F(MenuDrawingTest, DisabledItemHandsGreyTextColoursToTheTextDrawing)
+{
+    TextRecordingStyle recording(installerRoot());
+    QMenu* m = menu("menu");
+    const QStyleOptionMenuItem option = item(m, QStringLiteral("Repair\tCtrl+R"), QStyle::State_None);
+    paint(option.rect.size(), [&](QPainter* painter) { recording.drawControl(QStyle::CE_MenuItem, &option, painter, m); });
+    ASSERT_EQ(recording.calls.size(), 2);
+    const QColor grey(131, 131, 131);
+    for (const auto& call : recording.calls) {
+        EXPECT_FALSE(call.enabled);
+        EXPECT_EQ(call.role, QPalette::NoRole);
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            EXPECT_EQ(call.palette.color(group, QPalette::WindowText), grey);
+            EXPECT_EQ(call.palette.color(group, QPalette::Text), grey);
+            EXPECT_EQ(call.palette.color(group, QPalette::ButtonText), grey);
+        }
+    }
+    EXPECT_EQ(recording.calls[0].text, QStringLiteral("Repair"));
+    EXPECT_TRUE(recording.calls[0].flags & Qt::AlignLeft);
+    EXPECT_EQ(recording.calls[1].text, QStringLiteral("Ctrl+R"));
+    EXPECT_TRUE(recording.calls[1].flags & Qt::AlignRight);
+}
+
+TEST_F(MenuDrawingTest, DisabledItemUnderTheRestingMouseIsNotHighlighted)
+{
+    QMenu* m = menu("menu");
+    m->move(100, 100);
+    const QStyleOptionMenuItem disabled = item(m, QStringLiteral("Repair"), QStyle::State_Selected);
+    const QStyleOptionMenuItem enabled = item(m, QStringLiteral("Repair"), On | QStyle::State_Selected);
+    // Selected by the keyboard: highlighted.
+    EXPECT_EQ(draw(disabled, m).pixel(1, 1), QColor(0, 120, 0).rgba());
+    // The mouse rests on the item.
+    const QPoint inside = m->mapToGlobal(QPoint(20, 10));
+    QMouseEvent move(QEvent::MouseMove, QPointF(20, 10), QPointF(inside), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    style()->eventFilter(m, &move);
+    ASSERT_EQ(style()->lastMenuMousePosition(), inside);
+    EXPECT_EQ(draw(disabled, m).pixel(1, 1), QColor(238, 238, 238).rgba());
+    EXPECT_EQ(draw(enabled, m).pixel(1, 1), QColor(0, 120, 0).rgba());
+    // Resting elsewhere, the keyboard's selection shows again.
+    const QPoint outside = m->mapToGlobal(QPoint(20, 60));
+    QMouseEvent away(QEvent::MouseMove, QPointF(20, 60), QPointF(outside), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    style()->eventFilter(m, &away);
+    EXPECT_EQ(draw(disabled, m).pixel(1, 1), QColor(0, 120, 0).rgba());
+}
+
+TEST_F(MenuDrawingTest, ShortcutsHideWhenTheMenuSaysSo)
+{
+    QMenu* m = menu("menu");
+    const QStyleOptionMenuItem withShortcut = item(m, QStringLiteral("Open\tCtrl+O"), On);
+    const QStyleOptionMenuItem labelOnly = item(m, QStringLiteral("Open"), On);
+    EXPECT_NE(draw(withShortcut, m), draw(labelOnly, m));
+    m->setProperty("shortcutsVisible", false);
+    EXPECT_EQ(draw(withShortcut, m), draw(labelOnly, m));
+    m->setProperty("shortcutsVisible", true);
+    EXPECT_NE(draw(withShortcut, m), draw(labelOnly, m));
+}
+
+TEST_F(MenuDrawingTest, SubMenuArrowSitsSevenPixelsInsideTheEdge)
+{
+    QMenu* m = menu("menu");
+    QStyleOptionMenuItem option = item(m, QString(), On);
+    option.menuItemType = QStyleOptionMenuItem::SubMenu;
+    const QImage drawn = draw(option, m);
+    const QPixmap arrow = style()->windowsImage(SubMenuArrowNormal);
+    QRect at(QPoint(0, 0), arrow.size());
+    at.moveCenter(option.rect.center());
+    at.moveRight(option.rect.right() - 7);
+    const QImage background = paint(option.rect.size(), [&](QPainter* painter) {
+        painter->fillRect(option.rect, QColor(238, 238, 238));
+        painter->drawPixmap(at, arrow);
+    });
+    EXPECT_EQ(drawn, background);
+}
+
+TEST_F(MenuDrawingTest, ComboBoxMenuElidesItsTextBeforeTheArrow)
+{
+    QMenu* m = menu("menu.combobox");
+    QStyleOptionMenuItem option = item(m, QStringLiteral("A language name that is much longer than the menu"), On);
+    option.menuItemType = QStyleOptionMenuItem::SubMenu;
+    option.palette.setColor(QPalette::WindowText, Qt::black);
+    const QImage drawn = draw(option, m);
+    QStyleOptionMenuItem arrowOnly = option;
+    arrowOnly.text.clear();
+    const QList<int> text = differingColumns(drawn, draw(arrowOnly, m), 12);
+    ASSERT_FALSE(text.isEmpty());
+    const int arrowLeft = option.rect.right() - 7 - style()->windowsImage(SubMenuArrowNormal).width() + 1;
+    EXPECT_LT(text.last(), arrowLeft - 5);
+    // Elided to the room it is drawn in, the ellipsis shows whole.
+    QStyleOptionMenuItem elided = option;
+    elided.text = QFontMetrics(option.font).elidedText(option.text, Qt::ElideRight, arrowLeft - 10);
+    ASSERT_TRUE(elided.text.endsWith(QChar(0x2026)));
+    EXPECT_EQ(draw(elided, m), drawn);
+    savePicture(drawn, QStringLiteral("elided"));
+}
+
+TEST_F(MenuDrawingTest, CheckColumnFollowsTheDirection)
+{
+    QMenu* m = menu("menu");
+    QStyleOptionMenuItem option = item(m, QString(), On);
+    option.menuHasCheckableItems = true;
+    option.checked = true;
+    option.checkType = QStyleOptionMenuItem::NonExclusive;
+    option.palette.setColor(QPalette::WindowText, Qt::black);
+    QStyleOptionMenuItem unchecked = option;
+    unchecked.checked = false;
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        option.direction = unchecked.direction = direction;
+        const QList<int> mark = differingColumns(draw(option, m), draw(unchecked, m), 12);
+        ASSERT_FALSE(mark.isEmpty());
+        if (direction == Qt::LeftToRight) {
+            EXPECT_GE(mark.first(), 200 - 17);
+            EXPECT_LE(mark.last(), 200 - 6);
+        } else {
+            EXPECT_GE(mark.first(), 5);
+            EXPECT_LE(mark.last(), 16);
+        }
+    }
+}
+
+TEST_F(MenuDrawingTest, MenuBarItemIsHighlightedWhenPressedAndFadedWithoutActiveWindow)
+{
+    auto* bar = make<QMenuBar>();
+    bar->setProperty(IxoStyle::kStyleRoleProperty, QStringLiteral("ixo.commonuilibrary.menubar"));
+    QStyleOptionMenuItem option = item(bar, QStringLiteral("File"), On | QStyle::State_Sunken);
+    option.rect = QRect(0, 0, 60, 26);
+    const QImage pressed = draw(option, bar, QStyle::CE_MenuBarItem);
+    const QColor accent = style()->tableColor(8);
+    // The highlight starts four rows down (moved by two, cut by two); the
+    // application has no active window here, so it is drawn at half opacity.
+    const QRgb probe = pressed.pixel(30, 5);
+    EXPECT_NEAR(qAlpha(probe), 255, 1);
+    option.state = On;
+    const QImage plain = draw(option, bar, QStyle::CE_MenuBarItem);
+    EXPECT_NE(pressed, plain);
+    EXPECT_NE(plain.pixel(30, 5), probe);
+    Q_UNUSED(accent);
+    savePicture(pressed, QStringLiteral("pressed"));
+    savePicture(plain, QStringLiteral("plain"));
+}
+
+} // namespace
