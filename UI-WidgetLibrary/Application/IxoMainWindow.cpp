@@ -34,7 +34,7 @@ public:
     CIxoMainToolBar* m_pToolBar = nullptr;
     QWidget* m_pBrandStripe = nullptr;
     QStatusBar* m_pStatusBar = nullptr;
-    CIxoMainWindowSplitter* m_pSplitter = nullptr;
+    CIxoSplitter* m_pSplitter = nullptr;
 };
 
 CIxoMainToolBar::CIxoMainToolBar(QWidget* parent)
@@ -99,7 +99,7 @@ CIxoMainWindow::CIxoMainWindow(QWidget* parent)
     column->addWidget(stripe);
     d->m_pBrandStripe = stripe;
 
-    d->m_pSplitter = new CIxoMainWindowSplitter(Qt::Horizontal, central);
+    d->m_pSplitter = new CIxoSplitter(Qt::Horizontal, central);
     d->m_pSplitter->setProperty(IxoStyle::kStyleRoleProperty, QStringLiteral("ixo.commonuilibrary.window.main.splitter"));
     d->m_pSplitter->setChildrenCollapsible(false);
     d->m_pSplitter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -142,7 +142,7 @@ CIxoBrandStripe* CIxoMainWindow::brandStripe() const
     return qobject_cast<CIxoBrandStripe*>(d->m_pBrandStripe);
 }
 
-CIxoMainWindowSplitter* CIxoMainWindow::splitter() const
+CIxoSplitter* CIxoMainWindow::splitter() const
 {
     return d->m_pSplitter;
 }

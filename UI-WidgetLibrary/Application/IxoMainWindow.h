@@ -8,13 +8,7 @@
 
 #include <QToolBar>
 
-#if __has_include("UI-WidgetLibrary/Application/IxoSplitter.h")
-#include "UI-WidgetLibrary/Application/IxoSplitter.h"
-using CIxoMainWindowSplitter = CIxoSplitter;
-#else
-#include <QSplitter>
-using CIxoMainWindowSplitter = QSplitter;
-#endif
+#include "IxoSplitter.h"
 
 class CIxoMainWindowPrivate;
 class QStatusBar;
@@ -51,7 +45,7 @@ public:
 
     CIxoMainToolBar* toolBar() const;
     CIxoBrandStripe* brandStripe() const;
-    CIxoMainWindowSplitter* splitter() const;
+    CIxoSplitter* splitter() const;
     QStatusBar* mainStatusBar() const;
     void showStatusBar();
     void hideStatusBar();
