@@ -390,9 +390,13 @@ void CIxoArrowToolTip::liftAboveTaskBar()
         return;
     const WinWindows::RECT& t = bar.rc;
     const QPoint b = mapToGlobal(QPoint(0, height() - 1));
-    // Only a tip whose corner lies on the task bar itself is lifted: a bar
-    // on the top, left or right edge must not move tips elsewhere.
-    const bool onTaskBar = b.y() >= t.top && b.y() <= t.bottom && b.x() >= t.left && b.x() <= t.right;
+    // A tip whose corner lies on the task bar is lifted, and one hanging
+    // past a bottom bar; a bar on the top, left or right edge must not move
+    // tips that are elsewhere.
+    const bool inColumns = b.x() >= t.left && b.x() <= t.right;
+    const bool onBar = inColumns && b.y() >= t.top && b.y() <= t.bottom;
+    const bool pastBottomBar = inColumns && bar.uEdge == WinWindows::ABE_BOTTOM && b.y() >= t.top;
+    const bool onTaskBar = onBar || pastBottomBar;
     if (!onTaskBar)
         return;
     move(x(), y() - (b.y() - t.top));

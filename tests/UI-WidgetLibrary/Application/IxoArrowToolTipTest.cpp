@@ -95,6 +95,8 @@ TEST_F(ArrowToolTipTest, LiftedOnlyWhenItsCornerFallsOnTheTaskBar)
     const Case cases[] = {
         {WinWindows::ABE_BOTTOM, QPoint(600, 1035), true},
         {WinWindows::ABE_BOTTOM, QPoint(600, 500), false},
+        // Hanging past the bottom of the screen.
+        {WinWindows::ABE_BOTTOM, QPoint(600, 1075), true},
         // A bar on another edge never moves a tip that is not on it.
         {WinWindows::ABE_TOP, QPoint(600, 500), false},
         {WinWindows::ABE_LEFT, QPoint(600, 500), false},

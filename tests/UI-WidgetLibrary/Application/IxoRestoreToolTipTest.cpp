@@ -30,8 +30,9 @@ TEST_F(RestoreToolTipTest, SlidesFortyPixelsTowardsTheStartOfTheLine)
         tip.setText(QStringLiteral("The window was restored"));
         tip.showAt(QPoint(600, 400));
         tip.timeLine()->stop();
-        const int x = c.direction == Qt::LeftToRight ? 600 : 600 - tip.sizeHint().width();
-        const int y = 400 - tip.label()->height() / 2;
+        const QMargins margins = tip.layout()->contentsMargins();
+        const int x = c.direction == Qt::LeftToRight ? 600 + margins.left() : 600 - tip.sizeHint().width() - margins.right();
+        const int y = 400 - margins.top() - tip.label()->height() / 2;
         EXPECT_EQ(tip.pos(), QPoint(x + c.startShift, y)) << c.direction;
         EXPECT_DOUBLE_EQ(tip.windowOpacity(), 0.0);
         tip.onMoved(255);
