@@ -73,6 +73,11 @@ void CIxoActionToolTip::showAt(const QPoint& centre, int timeout)
         return;
     if (d->m_fadeIn)
         hide();
+    // The style gives the buttons their font when they are polished: size
+    // them with the font they will show.
+    for (QToolButton* button : qAsConst(d->m_buttons))
+        button->ensurePolished();
+    fitWidthToButtons();
     // Without a fixed height from the style the row decides the height;
     // centre the size the tip will show with.
     if (minimumHeight() != maximumHeight())
