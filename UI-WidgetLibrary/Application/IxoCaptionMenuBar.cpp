@@ -2,6 +2,7 @@
 
 #include "Platform/WindowSystem/WinWindows.h"
 #include "UI-WidgetLibrary/Application/DrawUtils.h"
+#include "UI-WidgetLibrary/Application/IxoCaptionCommands.h"
 #include "UI-WidgetLibrary/Application/IxoMenu.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 #include "UI-WidgetLibrary/Application/IxoToolTip.h"
@@ -24,43 +25,9 @@
 namespace {
 
 constexpr WinWindows::WPARAM kHitCaption = 2;
-constexpr LONG kExToolWindow = 0x00000080;
-constexpr LONG kExAppWindow = 0x00040000;
-
-struct SourceText {
-    const char* text;
-    const char* comment;
-};
-
-struct CommandText {
-    int id;
-    SourceText source;
-};
-
-// The translated texts are looked up in this context.
-const CommandText kCommandTexts[] = {
-    {CIxoCaptionMenuBar::Close, QT_TRANSLATE_NOOP3("Dialog caption", "Close", "Tooltip/menu item for the close button in the caption")},
-    {CIxoCaptionMenuBar::Minimise, QT_TRANSLATE_NOOP3("Dialog caption", "Minimise", "Tooltip/menu item for the minimize button in the caption")},
-    {CIxoCaptionMenuBar::Maximise, QT_TRANSLATE_NOOP3("Dialog caption", "Maximise", "Tooltip/menu item for the maximize button in the caption")},
-    {CIxoCaptionMenuBar::Restore, QT_TRANSLATE_NOOP3("Dialog caption", "Restore", "Tooltip/menu item for the restore button in the caption")},
-    {CIxoCaptionMenuBar::Move, QT_TRANSLATE_NOOP3("Dialog caption", "Move", "Menu item for the moving the window in the system menu")},
-    {CIxoCaptionMenuBar::Size, QT_TRANSLATE_NOOP3("Dialog caption", "Resize", "Menu item for the resizing the window in the system menu")},
-};
-
 // From the outer end inwards.
 constexpr int kButtonOrder[] = {CIxoCaptionMenuBar::Close, CIxoCaptionMenuBar::Maximise, CIxoCaptionMenuBar::Restore,
                                 CIxoCaptionMenuBar::Minimise};
-
-QStyle::StandardPixmap iconOf(int id)
-{
-    switch (id) {
-    case CIxoCaptionMenuBar::Close: return QStyle::SP_TitleBarCloseButton;
-    case CIxoCaptionMenuBar::Minimise: return QStyle::SP_TitleBarMinButton;
-    case CIxoCaptionMenuBar::Maximise: return QStyle::SP_TitleBarMaxButton;
-    case CIxoCaptionMenuBar::Restore: return QStyle::SP_TitleBarNormalButton;
-    default: return QStyle::SP_CustomBase;
-    }
-}
 
 struct LaidOutButton {
     int id = 0;
@@ -100,19 +67,16 @@ public:
     {
         for (int id : kButtonOrder) {
             if (QAction* action = actions.value(id))
-                action->setIcon(bar->style()->standardIcon(iconOf(id)));
+                action->setIcon(bar->style()->standardIcon(ixoCaptionCommandPixmap(id)));
         }
     }
 
     void retranslate()
     {
-        for (const CommandText& entry : kCommandTexts) {
-            QAction* action = actions.value(entry.id);
-            if (!action)
-                continue;
-            const QString text = QCoreApplication::translate("Dialog caption", entry.source.text, entry.source.comment);
-            action->setToolTip(text);
-            action->setText(text);
+        for (auto it = actions.cbegin(); it != actions.cend(); ++it) {
+            const QString text = ixoCaptionCommandText(it.key());
+            it.value()->setToolTip(text);
+            it.value()->setText(text);
         }
     }
 
@@ -242,20 +206,8 @@ void CIxoCaptionMenuBar::updateButtons(Qt::WindowStates state, bool blocked)
         close->setEnabled(!blocked && !d->disabledIds.contains(Close));
     }
 
-    // Let the window system offer minimise and maximise for the window too
-    // (task bar menu, keyboard); styles are only ever added.
-    if (QWindow* native = window()->windowHandle()) {
-        const HWND hwnd = WinWindows::handleOf(native);
-        LONG added = 0;
-        if (hints & Qt::WindowMaximizeButtonHint)
-            added = WinWindows::WS_MINIMIZEBOX | WinWindows::WS_MAXIMIZEBOX;
-        else if (hints & Qt::WindowMinimizeButtonHint)
-            added = WinWindows::WS_MINIMIZEBOX;
-        if (added)
-            WinWindows::SetWindowLong(hwnd, WinWindows::GWL_STYLE, WinWindows::GetWindowLong(hwnd, WinWindows::GWL_STYLE) | added);
-        const LONG exStyle = WinWindows::GetWindowLong(hwnd, WinWindows::GWL_EXSTYLE);
-        WinWindows::SetWindowLong(hwnd, WinWindows::GWL_EXSTYLE, (exStyle & ~kExToolWindow) | kExAppWindow);
-    }
+    // Let the window system offer minimise and maximise for the window too.
+    ixoOfferCaptionCommands(window(), hints);
     update();
 }
 

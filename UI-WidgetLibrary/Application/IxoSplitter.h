@@ -3,12 +3,13 @@
 // dragged; the hover handle lives on the splitter's parent so that it can be
 // wider than the handle itself.
 
+#include "UI-WidgetLibrary/Application/HoverHandle.h"
+
 #include <QBasicTimer>
 #include <QPointer>
 #include <QSplitter>
 #include <QSplitterHandle>
 
-class CHoverHandle;
 class CIxoSplitterPrivate;
 
 class CIxoSplitter : public QSplitter

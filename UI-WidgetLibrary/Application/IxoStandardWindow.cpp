@@ -176,13 +176,14 @@ void CIxoStandardWindow::placeSizeGrip()
 
 QRect CIxoStandardWindow::layerGeometry() const
 {
-    const QRect caption = d->captionBar->geometry();
+    const QRect caption = d->captionBar ? d->captionBar->geometry() : QRect();
     return QRect(QPoint(caption.left(), caption.bottom() + 1), QSize(width(), height() - caption.height()));
 }
 
 void CIxoStandardWindow::refreshCaption(bool blocked)
 {
-    d->captionBar->updateButtons(windowState(), blocked);
+    if (d->captionBar)
+        d->captionBar->updateButtons(windowState(), blocked);
 }
 
 bool CIxoStandardWindow::event(QEvent* event)

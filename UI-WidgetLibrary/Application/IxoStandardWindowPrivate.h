@@ -2,9 +2,11 @@
 // The standard window's private object: shared by the window's own code and
 // its window-system message handlers.
 
+#include "UI-WidgetLibrary/Application/IxoCaptionMenuBar.h"
 #include "UI-WidgetLibrary/Application/IxoWindowPrivate.h"
 
-class CIxoCaptionMenuBar;
+#include <QPointer>
+
 class CIxoResizeFrame;
 class QSizeGrip;
 class QWidget;
@@ -20,5 +22,6 @@ public:
     QSizeGrip* sizeGrip = nullptr;
     CIxoResizeFrame* resizeFrame = nullptr;
     QWidget* layer = nullptr;
-    CIxoCaptionMenuBar* captionBar = nullptr;
+    // Guarded: replacing the window's menu widget deletes the caption.
+    QPointer<CIxoCaptionMenuBar> captionBar;
 };

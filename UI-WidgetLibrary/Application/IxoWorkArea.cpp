@@ -1,6 +1,7 @@
 #include "UI-WidgetLibrary/Application/IxoWorkArea.h"
 
 #include "Platform/WindowSystem/WinWindows.h"
+#include "Platform/WindowSystem/WindowSystem.h"
 
 namespace {
 
@@ -30,4 +31,17 @@ QRect ixoMonitorAt(const QPoint& point)
 {
     WinWindows::MONITORINFOEX info;
     return monitorInfoAt(point, &info) ? toRect(info.rcMonitor) : QRect();
+}
+
+int ixoMonitorIndexAt(const QPoint& point)
+{
+    const QList<CWindowSystem::Monitor> monitors = WindowSystem::current().monitors();
+    int primary = -1;
+    for (int i = 0; i < monitors.size(); ++i) {
+        if (toRect(monitors[i].monitor).contains(point))
+            return i;
+        if (monitors[i].primary && primary < 0)
+            primary = i;
+    }
+    return primary >= 0 ? primary : (monitors.isEmpty() ? -1 : 0);
 }

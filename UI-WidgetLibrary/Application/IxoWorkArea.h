@@ -13,3 +13,7 @@ QRect ixoWorkAreaAt(const QPoint& point);
 // The whole monitor that holds the point, or the primary monitor when none
 // does; empty when the window system knows no monitor.
 QRect ixoMonitorAt(const QPoint& point);
+
+// Position of the monitor that holds the point among the window system's
+// monitors (the primary one when none holds it); -1 without monitors.
+int ixoMonitorIndexAt(const QPoint& point);
