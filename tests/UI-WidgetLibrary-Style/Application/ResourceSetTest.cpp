@@ -52,6 +52,7 @@ TEST_F(ResourceSetTest, ImagesTheInstallerShowsHaveTheirPinnedSizes)
         {"Images/MainWindow/ixo_16x16.png", 16, 16},
         {"Images/MainWindow/ixo_48x48.png", 48, 48},
         {"Images/CommonIcons/DefaultPhone_70x70.png", 70, 70},
+        {"Images/Backgrounds/standard_window_bottom.png", 48, 24},
     };
     for (const auto& c : cases) {
         const QImage image = resourceImage(QLatin1String(c.name));
@@ -183,7 +184,7 @@ TEST_F(ResourceSetTest, NamesTheStyleMustNotFindAreAbsent)
 TEST_F(ResourceSetTest, FoldersHoldTheirCountsOfFiles)
 {
     const QMap<QString, int> expected = {
-        {"ActionToolTip", 4}, {"Backgrounds", 8}, {"Backup", 6}, {"Battery", 6}, {"Bridge", 4},
+        {"ActionToolTip", 4}, {"Backgrounds", 9}, {"Backup", 6}, {"Battery", 6}, {"Bridge", 4},
         {"Buttons", 27}, {"Carousel", 1}, {"CheckBox", 6}, {"ComboBox", 4}, {"CommonIcons", 43},
         {"Contacts", 8}, {"DRM", 8}, {"Dialog", 11}, {"DnD", 10}, {"Filter", 7}, {"GradientButton", 16},
         {"LineEdit", 3}, {"MainWindow", 36}, {"Maps", 25}, {"Menu", 13}, {"MenuButton", 2}, {"Messages", 19},
@@ -210,7 +211,12 @@ TEST_F(ResourceSetTest, FoldersHoldTheirCountsOfFiles)
     }
     EXPECT_EQ(counted.take(QStringLiteral("InstallerImages")), 21);
     EXPECT_EQ(counted, expected);
-    EXPECT_EQ(pngs, 560);
+    // Every picture lies in one of the folders above; the icon file is the
+    // one that is not a PNG.
+    int inFolders = 21;
+    for (int count : expected)
+        inFolders += count;
+    EXPECT_EQ(pngs, inFolders - icons);
     EXPECT_EQ(icons, 1);
     EXPECT_EQ(fonts, 10);
 }

@@ -4,11 +4,14 @@
 #include "tests/UI-WidgetLibrary-Style/Application/StyleDrawingTest.h"
 
 #include "UI-WidgetLibrary/Application/IxoCheckBox.h"
+#include "UI-WidgetLibrary/Application/HoverHandle.h" // IxoSplitter.h needs it complete
+#include "UI-WidgetLibrary/Application/IxoSplitter.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QSplitterHandle>
 #include <QStyleOption>
 #include <QToolButton>
 
@@ -245,6 +248,59 @@ TEST_F(SmallControlDrawingTest, SelectedBranchWithoutChildrenIsOnlyFilled)
     EXPECT_TRUE(isBlank(paint(QSize(20, 20), [&](QPainter* painter) {
         style()->drawPrimitive(QStyle::PE_IndicatorBranch, &option, painter, nullptr);
     })));
+}
+
+// Qt paints a handle asking the style with the splitter as the widget, so
+// real handles draw by their splitter's role.
+TEST_F(SmallControlDrawingTest, RealSplitterHandlesDrawByTheirSplittersRole)
+{
+    const struct {
+        const char* role;
+        bool line; // else the carousel handle image
+    } cases[] = {{"splitter", true}, {"window.main.splitter", true}, {"navigation.splitter", false}};
+    for (const auto& c : cases) {
+        CIxoSplitter splitter(Qt::Horizontal, nullptr);
+        splitter.setStyleRole(QLatin1String(IxoStyle::kStyleRolePrefix) + QLatin1String(c.role));
+        splitter.setStyle(style());
+        for (int i = 0; i < 2; ++i) {
+            auto* pane = new QWidget;
+            pane->setAutoFillBackground(true);
+            QPalette palette = pane->palette();
+            palette.setColor(QPalette::Window, Qt::white);
+            pane->setPalette(palette);
+            splitter.addWidget(pane);
+        }
+        splitter.resize(121, 40);
+        splitter.show();
+        QSplitterHandle* handle = splitter.handle(1);
+        ASSERT_TRUE(handle) << c.role;
+        handle->setStyle(style());
+        const QImage picture = splitter.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        savePicture(picture, QLatin1String(c.role));
+        const QRect at = handle->geometry();
+        ASSERT_TRUE(at.isValid()) << c.role;
+        if (c.line) {
+            const int middle = (at.left() + at.right()) / 2;
+            EXPECT_EQ(picture.pixel(middle, at.center().y()), QColor(219, 219, 221).rgba()) << c.role;
+        } else {
+            const QPixmap image = style()->windowsImage(CarouselHandle);
+            const QImage expected = paint(at.size(), [&](QPainter* painter) {
+                painter->drawPixmap(QRect(QPoint(), at.size()), image);
+            });
+            const QImage drawn = picture.copy(at);
+            // Columns across the middle row, where the tile is opaque.
+            const int y = at.height() / 2;
+            int compared = 0;
+            for (int x = 0; x < at.width(); ++x) {
+                if (qAlpha(expected.pixel(x, y)) != 255)
+                    continue;
+                EXPECT_EQ(drawn.pixel(x, y), expected.pixel(x, y)) << c.role << " column " << x;
+                ++compared;
+            }
+            EXPECT_GT(compared, 0) << c.role;
+        }
+        splitter.hide();
+    }
 }
 
 } // namespace
