@@ -241,7 +241,8 @@ def resizehandle(w, h, variant, name):
 # ---------------------------------------------------------------- window and dialog frames
 
 def mainframe(w, h, variant, name):
-    """The main window's top (title) and bottom (button bar) strips, three pieces each."""
+    """The main window's top (title) and bottom (button bar) strips, three pieces each,
+    and the standard window's bottom strip."""
     part = variant
     line = P["line"]
     if part.startswith("Top"):
@@ -251,6 +252,15 @@ def mainframe(w, h, variant, name):
         d = f"M0.5 {h} V6.5 A6 6 0 0 1 6.5 0.5 H{w}" if part == "TopL" else f"M0 0.5 H{w - 6.5} A6 6 0 0 1 {w - 0.5} 6.5 V{h}"
         fill = f"M0 {h} V6 A6 6 0 0 1 6 0 H{w} V{h} Z" if part == "TopL" else f"M0 0 H{w - 6} A6 6 0 0 1 {w} 6 V{h} Z"
         return svg(w, h, f'<path d="{fill}" fill="url(#g)"/><path d="{d}" fill="none" stroke="{line}"/>', defs)
+    if part == "StandardBottom":
+        # The standard window's bottom edge in one picture: the window's white
+        # with its side lines turning into round corners (the window draws
+        # its side lines down to 11 pixels above its bottom).
+        r = 10
+        shape = f"M0 0 H{w} V{h - r} A{r} {r} 0 0 1 {w - r} {h} H{r} A{r} {r} 0 0 1 0 {h - r} Z"
+        edge = (f"M0.5 0 V{h - r} A{r - 0.5} {r - 0.5} 0 0 0 {r} {h - 0.5} H{w - r} "
+                f"A{r - 0.5} {r - 0.5} 0 0 0 {w - 0.5} {h - r} V0")
+        return svg(w, h, f'<path d="{shape}" fill="{P["white"]}"/><path d="{edge}" fill="none" stroke="{P["line"]}"/>')
     fill = P["back"]
     top = f'<rect width="{w}" height="1" fill="{P["separator"]}"/>'
     if part == "BottomM":
