@@ -503,14 +503,19 @@ def tooltip(w, h, variant, name):
                 f'<rect x="2.5" y="1.5" width="{w - 5}" height="{h - 8}" rx="3" fill="#FFFFFF" stroke="{line}"/>')
         return svg(w, h, body, defs)
     if variant == "arrowed":
-        body = (f'<rect x="12" y="10" width="{w - 22}" height="{h - 22}" rx="3" fill="#000" opacity="0.2" filter="url(#f)"/>'
-                f'<path d="M12.5 8.5 H{w - 10.5} V{h - 14.5} H12.5 V{h / 2 + 1} L6.5 {h / 2 - 3} L12.5 {h / 2 - 7} Z" '
-                f'fill="#FFFFFF" stroke="{line}" stroke-linejoin="round"/>')
+        # A band of the arrows' depth (8) on every side stays clear: the arrow
+        # stands in it and covers the body's edge line where it meets the body.
+        body = (f'<rect x="8" y="9" width="{w - 16}" height="{h - 16}" rx="3" fill="#000" opacity="0.15" filter="url(#f)"/>'
+                f'<rect x="7.5" y="7.5" width="{w - 15}" height="{h - 15}" rx="3" fill="#FFFFFF" stroke="{line}"/>')
         return svg(w, h, body, defs)
     d = variant[len("arrow"):]
-    pts = {"Up": f"0,{h} {w / 2},0.5 {w},{h}", "Down": f"0,0 {w / 2},{h - 0.5} {w},0",
-           "Left": f"{w},0 0.5,{h / 2} {w},{h}", "Right": f"0,0 {w - 0.5},{h / 2} 0,{h}"}[d]
-    return svg(w, h, f'<polygon points="{pts}" fill="#FFFFFF" stroke="{line}" stroke-linejoin="round"/>')
+    # The side lying on the body stays open, so the arrow joins the body.
+    fill = {"Up": f"0,{h} {w / 2},0.5 {w},{h}", "Down": f"0,0 {w / 2},{h - 0.5} {w},0",
+            "Left": f"{w},0 0.5,{h / 2} {w},{h}", "Right": f"0,0 {w - 0.5},{h / 2} 0,{h}"}[d]
+    edge = {"Up": f"M0.5 {h} L{w / 2} 0.5 L{w - 0.5} {h}", "Down": f"M0.5 0 L{w / 2} {h - 0.5} L{w - 0.5} 0",
+            "Left": f"M{w} 0.5 L0.5 {h / 2} L{w} {h - 0.5}", "Right": f"M0 0.5 L{w - 0.5} {h / 2} L0 {h - 0.5}"}[d]
+    return svg(w, h, f'<polygon points="{fill}" fill="#FFFFFF"/>'
+                     f'<path d="{edge}" fill="none" stroke="{line}" stroke-linejoin="round"/>')
 
 
 def progress(w, h, variant, name):

@@ -236,6 +236,16 @@ TEST_F(IndicatorDrawingTest, ArrowedToolTipLeavesRoomForItsArrow)
     // The arrow sits at the top, ten pixels plus the frame's left margin in.
     const QRect at(QPoint(10 + 18, 0), arrow.size());
     EXPECT_EQ(drawn.copy(at), arrow.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    // The body's edge runs along the arrow's base and opens under the arrow,
+    // which joins the white body.
+    const QRgb edge = drawn.pixel(100, at.bottom());
+    EXPECT_GT(qAlpha(edge), 240);
+    EXPECT_LT(qGray(edge), 220);
+    for (int y = at.bottom(); y <= at.bottom() + 2; ++y) {
+        const QRgb inside = drawn.pixel(at.center().x(), y);
+        EXPECT_GT(qAlpha(inside), 240) << y;
+        EXPECT_GT(qGray(inside), 248) << y;
+    }
     // A plain option draws nothing.
     QStyleOption plain;
     plain.rect = option.rect;
