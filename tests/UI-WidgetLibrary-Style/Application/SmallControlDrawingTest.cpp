@@ -303,4 +303,45 @@ TEST_F(SmallControlDrawingTest, RealSplitterHandlesDrawByTheirSplittersRole)
     }
 }
 
+// The whole check box goes through Qt's drawing, which asks for the focus
+// rectangle with the record it was given.
+TEST_F(SmallControlDrawingTest, CheckBoxFocusFrameSurroundsTheContentsWhenTheRecordAsks)
+{
+    QWidget* check = withRole("checkbox");
+    QPixmap icon(16, 16);
+    icon.fill(Qt::red);
+    CCheckBoxFocusStyleOption option;
+    option.initFrom(check);
+    option.state = On | QStyle::State_HasFocus;
+    option.rect = QRect(0, 0, 200, 30);
+    option.icon = QIcon(icon);
+    option.iconSize = QSize(16, 16);
+    const auto draw = [&](const QStyleOptionButton& button) {
+        return paint(QSize(200, 30), [&](QPainter* painter) {
+            style()->drawControl(QStyle::CE_CheckBox, &button, painter, check);
+        });
+    };
+    const QImage plain = draw(option);
+    option.focusAroundContents = true;
+    const QImage around = draw(option);
+    savePicture(around, QStringLiteral("focus-around-contents"));
+    const QRect frame = style()->subElementRect(QStyle::SE_CheckBoxFocusRect, &option, check);
+    ASSERT_EQ(frame, style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check)
+                         .adjusted(-style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, check),
+                                   -style()->pixelMetric(QStyle::PM_FocusFrameVMargin, &option, check),
+                                   style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, check),
+                                   style()->pixelMetric(QStyle::PM_FocusFrameVMargin, &option, check)));
+    EXPECT_NE(plain, around);
+    // With the record, dots lie in the ring between the contents and the grown frame.
+    const QRect contents = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
+    const auto ringInk = [&](const QImage& image) {
+        int ink = 0;
+        for (int y = frame.top(); y <= frame.bottom(); ++y)
+            for (int x = frame.left(); x <= frame.right(); ++x)
+                ink += !contents.contains(x, y) && qAlpha(image.pixel(x, y)) != 0;
+        return ink;
+    };
+    EXPECT_GT(ringInk(around), 8);
+}
+
 } // namespace
