@@ -454,10 +454,11 @@ def combobox(w, h, variant, name):
     border = P["accent"] if state == "MOUSEOVER" else P["line"]
     top, bottom = ("#FFFFFF", P["back"]) if state != "PRESSED" else (P["panel"], P["back"])
     defs = vgrad("g", top, bottom)
-    sep = w - 25
+    # The text field ends 21 pixels before the right edge: the chevron stays
+    # in that band, centred, so the longest text keeps its distance.
+    mid = w - 10.5
     body = (f'<rect x="0.5" y="0.5" width="{w - 1}" height="{h - 1}" rx="3" fill="url(#g)" stroke="{border}"/>'
-            f'<rect x="{sep}" y="5" width="1" height="{h - 10}" fill="{P["separator"]}"/>'
-            f'<path d="M{sep + 8} {h / 2 - 2} L{sep + 12.5} {h / 2 + 2.5} L{sep + 17} {h / 2 - 2}" fill="none" '
+            f'<path d="M{mid - 4.5} {h / 2 - 2} L{mid} {h / 2 + 2.5} L{mid + 4.5} {h / 2 - 2}" fill="none" '
             f'stroke="{P["ink"] if state != "MOUSEOVER" else P["accent"]}" stroke-width="1.5" stroke-linecap="round" stroke-linejoin="round"/>')
     return svg(w, h, body, defs)
 
