@@ -291,12 +291,9 @@ def dialogframe(w, h, variant, name):
         return svg(w, h, f'<g clip-path="url(#c)"><rect width="{w}" height="{h}" fill="#FFFFFF"/>{accent}</g>'
                          f'<path d="{edge}" fill="none" stroke="{line}" stroke-opacity="0.6"/>', defs + clip)
     if row == "Middle":
-        side = ""
-        if col == "L":
-            side = f'<rect width="1" height="{h}" fill="{line}"/>'
-        elif col == "R":
-            side = f'<rect x="{w - 1}" width="1" height="{h}" fill="{line}"/>'
-        return svg(w, h, f'<rect width="{w}" height="{h}" fill="#FFFFFF"/>{side}')
+        # Plain white: the dialog's content frame stands 40 pixels inside the
+        # dialog, where side lines would cut through the content.
+        return svg(w, h, f'<rect width="{w}" height="{h}" fill="#FFFFFF"/>')
     top = f'<rect width="{w}" height="1" fill="{P["separator"]}"/>'
     if col == "M":
         return svg(w, h, f'<rect width="{w}" height="{h}" fill="{P["back"]}"/>{top}<rect y="{h - 1}" width="{w}" height="1" fill="{line}"/>')

@@ -72,6 +72,7 @@ public:
         layout->addWidget(bar);
         auto* content = new QFrame;
         content->setObjectName(QStringLiteral("contentFrame"));
+        content->setFrameShape(QFrame::StyledPanel);
         layout->addWidget(content);
         auto* contentLayout = new QVBoxLayout(content);
         auto* body = new QLabel(QStringLiteral("Close the running program before the installation goes on."), content);
@@ -79,6 +80,7 @@ public:
         contentLayout->addWidget(body);
         auto* bottom = new QFrame;
         bottom->setObjectName(QStringLiteral("bottomFrame"));
+        bottom->setFrameShape(QFrame::StyledPanel);
         layout->addWidget(bottom);
         auto* buttons = new QHBoxLayout(bottom);
         buttons->addStretch();
@@ -124,6 +126,13 @@ TEST_F(WindowLookTest, DialogUnderTheStyle)
     const QImage drawn = picture(&dialog);
     savePicture(drawn, QStringLiteral("dialog"));
     EXPECT_FALSE(isBlank(drawn));
+    // The content frame stands inside the dialog: its sides draw no lines
+    // through the content.
+    QFrame* content = dialog.contentFrame();
+    ASSERT_TRUE(content);
+    const QRect frame = QRect(content->mapTo(&dialog, content->frameRect().topLeft()), content->frameRect().size());
+    for (int x : {frame.left(), frame.right()})
+        EXPECT_TRUE(near(drawn.pixel(x, frame.center().y()), Qt::white, 4)) << x;
     dialog.hide();
 }
 
