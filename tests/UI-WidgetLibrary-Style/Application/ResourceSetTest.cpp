@@ -181,6 +181,45 @@ TEST_F(ResourceSetTest, NamesTheStyleMustNotFindAreAbsent)
         EXPECT_FALSE(QFileInfo::exists(kRoot + QLatin1String(folder))) << folder;
 }
 
+// A caption button's glyph keeps its place and size in every state, so it
+// does not jump when the mouse comes over it.
+TEST_F(ResourceSetTest, CaptionGlyphsKeepTheirSizeInEveryState)
+{
+    // The glyph: pixels at least half as far from the background beside it as
+    // its strongest pixel, so edge smoothing counts alike on any background.
+    const auto glyphBox = [](const QImage& image) {
+        const QColor background = image.pixelColor(3, image.height() / 2);
+        const auto distance = [&](int x, int y) {
+            const QColor c = image.pixelColor(x, y);
+            return qAbs(c.red() - background.red()) + qAbs(c.green() - background.green())
+                   + qAbs(c.blue() - background.blue()) + qAbs(c.alpha() - background.alpha());
+        };
+        const QRect inner = image.rect().adjusted(3, 3, -3, -3);
+        int strongest = 0;
+        for (int y = inner.top(); y <= inner.bottom(); ++y)
+            for (int x = inner.left(); x <= inner.right(); ++x)
+                strongest = qMax(strongest, distance(x, y));
+        QRect box;
+        for (int y = inner.top(); y <= inner.bottom(); ++y)
+            for (int x = inner.left(); x <= inner.right(); ++x)
+                if (distance(x, y) * 2 >= strongest && strongest > 0)
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    for (const char* button : {"Close", "Minimize", "Maximize", "Restore"}) {
+        const QString stem = QStringLiteral("Images/MainWindow/CaptionButton-%1").arg(QLatin1String(button));
+        const QRect normal = glyphBox(resourceImage(stem + QStringLiteral("_NORMAL.png")));
+        ASSERT_TRUE(normal.isValid()) << button;
+        for (const char* state : {"_MOUSEOVER", "_PRESSED", "-NORMAL", "-MOUSEOVER", "-DOWN"}) {
+            const QRect box = glyphBox(resourceImage(stem + QLatin1String(state) + QStringLiteral(".png")));
+            // Within the pixel or two that smoothing against another background gives.
+            EXPECT_LE(qAbs(box.width() - normal.width()), 2) << button << state;
+            EXPECT_LE(qAbs(box.height() - normal.height()), 2) << button << state;
+            EXPECT_LE((box.center() - normal.center()).manhattanLength(), 2) << button << state;
+        }
+    }
+}
+
 TEST_F(ResourceSetTest, FoldersHoldTheirCountsOfFiles)
 {
     const QMap<QString, int> expected = {
