@@ -241,7 +241,8 @@ def resizehandle(w, h, variant, name):
 # ---------------------------------------------------------------- window and dialog frames
 
 def mainframe(w, h, variant, name):
-    """The main window's top (title) and bottom (button bar) strips, three pieces each."""
+    """The main window's top (title) and bottom (button bar) strips, three pieces each,
+    and the standard window's bottom strip."""
     part = variant
     line = P["line"]
     if part.startswith("Top"):
@@ -251,6 +252,15 @@ def mainframe(w, h, variant, name):
         d = f"M0.5 {h} V6.5 A6 6 0 0 1 6.5 0.5 H{w}" if part == "TopL" else f"M0 0.5 H{w - 6.5} A6 6 0 0 1 {w - 0.5} 6.5 V{h}"
         fill = f"M0 {h} V6 A6 6 0 0 1 6 0 H{w} V{h} Z" if part == "TopL" else f"M0 0 H{w - 6} A6 6 0 0 1 {w} 6 V{h} Z"
         return svg(w, h, f'<path d="{fill}" fill="url(#g)"/><path d="{d}" fill="none" stroke="{line}"/>', defs)
+    if part == "StandardBottom":
+        # The standard window's bottom edge in one picture: the window's white
+        # with its side lines turning into round corners (the window draws
+        # its side lines down to 11 pixels above its bottom).
+        r = 10
+        shape = f"M0 0 H{w} V{h - r} A{r} {r} 0 0 1 {w - r} {h} H{r} A{r} {r} 0 0 1 0 {h - r} Z"
+        edge = (f"M0.5 0 V{h - r} A{r - 0.5} {r - 0.5} 0 0 0 {r} {h - 0.5} H{w - r} "
+                f"A{r - 0.5} {r - 0.5} 0 0 0 {w - 0.5} {h - r} V0")
+        return svg(w, h, f'<path d="{shape}" fill="{P["white"]}"/><path d="{edge}" fill="none" stroke="{P["line"]}"/>')
     fill = P["back"]
     top = f'<rect width="{w}" height="1" fill="{P["separator"]}"/>'
     if part == "BottomM":
@@ -281,12 +291,9 @@ def dialogframe(w, h, variant, name):
         return svg(w, h, f'<g clip-path="url(#c)"><rect width="{w}" height="{h}" fill="#FFFFFF"/>{accent}</g>'
                          f'<path d="{edge}" fill="none" stroke="{line}" stroke-opacity="0.6"/>', defs + clip)
     if row == "Middle":
-        side = ""
-        if col == "L":
-            side = f'<rect width="1" height="{h}" fill="{line}"/>'
-        elif col == "R":
-            side = f'<rect x="{w - 1}" width="1" height="{h}" fill="{line}"/>'
-        return svg(w, h, f'<rect width="{w}" height="{h}" fill="#FFFFFF"/>{side}')
+        # Plain white: the dialog's content frame stands 40 pixels inside the
+        # dialog, where side lines would cut through the content.
+        return svg(w, h, f'<rect width="{w}" height="{h}" fill="#FFFFFF"/>')
     top = f'<rect width="{w}" height="1" fill="{P["separator"]}"/>'
     if col == "M":
         return svg(w, h, f'<rect width="{w}" height="{h}" fill="{P["back"]}"/>{top}<rect y="{h - 1}" width="{w}" height="1" fill="{line}"/>')
@@ -444,10 +451,11 @@ def combobox(w, h, variant, name):
     border = P["accent"] if state == "MOUSEOVER" else P["line"]
     top, bottom = ("#FFFFFF", P["back"]) if state != "PRESSED" else (P["panel"], P["back"])
     defs = vgrad("g", top, bottom)
-    sep = w - 25
+    # The text field ends 21 pixels before the right edge: the chevron stays
+    # in that band, centred, so the longest text keeps its distance.
+    mid = w - 10.5
     body = (f'<rect x="0.5" y="0.5" width="{w - 1}" height="{h - 1}" rx="3" fill="url(#g)" stroke="{border}"/>'
-            f'<rect x="{sep}" y="5" width="1" height="{h - 10}" fill="{P["separator"]}"/>'
-            f'<path d="M{sep + 8} {h / 2 - 2} L{sep + 12.5} {h / 2 + 2.5} L{sep + 17} {h / 2 - 2}" fill="none" '
+            f'<path d="M{mid - 4.5} {h / 2 - 2} L{mid} {h / 2 + 2.5} L{mid + 4.5} {h / 2 - 2}" fill="none" '
             f'stroke="{P["ink"] if state != "MOUSEOVER" else P["accent"]}" stroke-width="1.5" stroke-linecap="round" stroke-linejoin="round"/>')
     return svg(w, h, body, defs)
 
@@ -493,14 +501,19 @@ def tooltip(w, h, variant, name):
                 f'<rect x="2.5" y="1.5" width="{w - 5}" height="{h - 8}" rx="3" fill="#FFFFFF" stroke="{line}"/>')
         return svg(w, h, body, defs)
     if variant == "arrowed":
-        body = (f'<rect x="12" y="10" width="{w - 22}" height="{h - 22}" rx="3" fill="#000" opacity="0.2" filter="url(#f)"/>'
-                f'<path d="M12.5 8.5 H{w - 10.5} V{h - 14.5} H12.5 V{h / 2 + 1} L6.5 {h / 2 - 3} L12.5 {h / 2 - 7} Z" '
-                f'fill="#FFFFFF" stroke="{line}" stroke-linejoin="round"/>')
+        # A band of the arrows' depth (8) on every side stays clear: the arrow
+        # stands in it and covers the body's edge line where it meets the body.
+        body = (f'<rect x="8" y="9" width="{w - 16}" height="{h - 16}" rx="3" fill="#000" opacity="0.15" filter="url(#f)"/>'
+                f'<rect x="7.5" y="7.5" width="{w - 15}" height="{h - 15}" rx="3" fill="#FFFFFF" stroke="{line}"/>')
         return svg(w, h, body, defs)
     d = variant[len("arrow"):]
-    pts = {"Up": f"0,{h} {w / 2},0.5 {w},{h}", "Down": f"0,0 {w / 2},{h - 0.5} {w},0",
-           "Left": f"{w},0 0.5,{h / 2} {w},{h}", "Right": f"0,0 {w - 0.5},{h / 2} 0,{h}"}[d]
-    return svg(w, h, f'<polygon points="{pts}" fill="#FFFFFF" stroke="{line}" stroke-linejoin="round"/>')
+    # The side lying on the body stays open, so the arrow joins the body.
+    fill = {"Up": f"0,{h} {w / 2},0.5 {w},{h}", "Down": f"0,0 {w / 2},{h - 0.5} {w},0",
+            "Left": f"{w},0 0.5,{h / 2} {w},{h}", "Right": f"0,0 {w - 0.5},{h / 2} 0,{h}"}[d]
+    edge = {"Up": f"M0.5 {h} L{w / 2} 0.5 L{w - 0.5} {h}", "Down": f"M0.5 0 L{w / 2} {h - 0.5} L{w - 0.5} 0",
+            "Left": f"M{w} 0.5 L0.5 {h / 2} L{w} {h - 0.5}", "Right": f"M0 0.5 L{w - 0.5} {h / 2} L0 {h - 0.5}"}[d]
+    return svg(w, h, f'<polygon points="{fill}" fill="#FFFFFF"/>'
+                     f'<path d="{edge}" fill="none" stroke="{line}" stroke-linejoin="round"/>')
 
 
 def progress(w, h, variant, name):

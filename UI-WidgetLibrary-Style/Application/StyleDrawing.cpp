@@ -161,8 +161,12 @@ QRect arrowToolTipArrowRect(const QRect& body, const QSize& arrowSize, Qt::Align
 void drawControlText(const QStyle* style, QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
                      bool enabled, const QString& text, TextLook look, QPalette::ColorRole role)
 {
-    Q_UNUSED(look);
-    style->drawItemText(painter, rect, flags, palette, enabled, text, role);
+    // Every caption goes through the style's fading text, so a derived layer's
+    // override reaches it too; a foreign style only knows item text.
+    if (const auto* own = qobject_cast<const CIxoCommonStyle*>(style))
+        own->drawFadingText(painter, rect, flags, palette, enabled, text, look.fade, look.shadow, role);
+    else
+        style->drawItemText(painter, rect, flags, palette, enabled, text, role);
 }
 
 void drawPushButtonLabel(const QStyle* style, const QStyleOptionButton* option, QPainter* painter,

@@ -60,10 +60,8 @@ void drawMainWindowBottomFrame(QPainter* painter, const QRect& target, const QPi
 QRect arrowToolTipArrowRect(const QRect& body, const QSize& arrowSize, Qt::Alignment alignment, bool vertical,
                             int arrowShift, const QMargins& frameMargins);
 
-// A control's caption with the fading text drawing's arguments: fade (the
-// end fades instead of being cut) and shadow (one pixel below). Drawn by the
-// style's item text drawing, which shows it as the fading drawing does for
-// a caption that fits without a shadow.
+// A control's caption, drawn by the style's fading text: fade (the end fades
+// instead of being cut) and shadow (one pixel below).
 struct TextLook {
     bool fade = false;
     bool shadow = false;

@@ -104,10 +104,11 @@ TEST_F(ContactSheetTest, EveryControlInEveryState)
                               QStyleOptionButton option;
                               option.initFrom(button);
                               option.state = state.second;
+                              // As Qt hands a disabled widget's palette.
+                              if (!(option.state & QStyle::State_Enabled))
+                                  option.palette.setCurrentColorGroup(QPalette::Disabled);
                               option.text = button->text();
                               option.rect = QRect(box.left() + 30, box.top() + 8, 100, 25);
-                              option.palette.setColor(QPalette::Light, Qt::white);
-                              option.palette.setColor(QPalette::ButtonText, QColor(40, 40, 40));
                               p->setFont(font);
                               style()->drawControl(QStyle::CE_PushButton, &option, p, button);
                           }});
@@ -141,11 +142,12 @@ TEST_F(ContactSheetTest, EveryControlInEveryState)
                               CSecondaryButtonStyleOption option;
                               option.initFrom(button);
                               option.state = link.state;
+                              if (!(option.state & QStyle::State_Enabled))
+                                  option.palette.setCurrentColorGroup(QPalette::Disabled);
                               option.text = button->text();
                               option.textLink = link.type == CIxoSecondaryButton::TextLink;
                               option.linkKind = option.textLink ? 1 : 0;
                               option.rect = QRect(box.left() + 10, box.top() + 10, box.width() - 20, 26);
-                              option.palette.setColor(QPalette::ButtonText, QColor(40, 40, 40));
                               p->setFont(font);
                               style()->drawControl(IxoStyle::CE_SecondaryButton, &option, p, button);
                           }});
@@ -197,7 +199,6 @@ TEST_F(ContactSheetTest, EveryControlInEveryState)
                               option.initFrom(combo);
                               option.state = state.second;
                               option.currentText = combo->currentText();
-                              option.palette.setColor(QPalette::WindowText, QColor(40, 40, 40));
                               p->translate(box.left() + 6, box.top() + 10);
                               p->setFont(font);
                               style()->drawComplexControl(QStyle::CC_ComboBox, &option, p, combo);

@@ -203,6 +203,44 @@ TEST_F(IndicatorDrawingTest, ComboBoxLabelShowsTheFirstLineOnlyAndNothingWhenEdi
     EXPECT_TRUE(isBlank(label(QStringLiteral("Deutsch"), true)));
 }
 
+// A long current text stays inside the edit field, and the frame's arrow
+// lies outside it: the two never meet.
+TEST_F(IndicatorDrawingTest, ComboBoxLabelStaysClearOfItsArrow)
+{
+    auto* combo = make<CIxoComboBox>();
+    combo->resize(160, 24);
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction);
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.direction = direction;
+        option.currentText = QStringLiteral("English (United Kingdom) and a few more words");
+        option.palette.setColor(QPalette::WindowText, Qt::black);
+        const QImage label = paint(QSize(160, 24), [&](QPainter* painter) {
+            style()->drawControl(QStyle::CE_ComboBoxLabel, &option, painter, combo);
+        });
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        EXPECT_FALSE(isBlank(label));
+        EXPECT_TRUE(isBlank(label.copy(0, 0, field.left(), 24)));
+        EXPECT_TRUE(isBlank(label.copy(field.right() + 1, 0, 160 - field.right() - 1, 24)));
+    }
+    // Every column of the frame under the edit field is plain background.
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    const QImage frame = paint(QSize(160, 24), [&](QPainter* painter) {
+        style()->drawComplexControl(QStyle::CC_ComboBox, &option, painter, combo);
+    });
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    // (Up to rounding where the middle slice is stretched.)
+    int largest = 0;
+    for (int x = field.left(); x <= field.right(); ++x)
+        for (int y = 0; y < 24; ++y) {
+            const QRgb a = frame.pixel(field.left(), y), b = frame.pixel(x, y);
+            largest = qMax(largest, qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b)))));
+        }
+    EXPECT_LE(largest, 6);
+}
+
 TEST_F(IndicatorDrawingTest, ToolTipIsDrawnFromItsImageOnlyForItsRole)
 {
     auto* tip = make<CIxoToolTipLabel>(QStringLiteral("Free space needed: 120 MB"), nullptr);
@@ -236,6 +274,16 @@ TEST_F(IndicatorDrawingTest, ArrowedToolTipLeavesRoomForItsArrow)
     // The arrow sits at the top, ten pixels plus the frame's left margin in.
     const QRect at(QPoint(10 + 18, 0), arrow.size());
     EXPECT_EQ(drawn.copy(at), arrow.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    // The body's edge runs along the arrow's base and opens under the arrow,
+    // which joins the white body.
+    const QRgb edge = drawn.pixel(100, at.bottom());
+    EXPECT_GT(qAlpha(edge), 240);
+    EXPECT_LT(qGray(edge), 220);
+    for (int y = at.bottom(); y <= at.bottom() + 2; ++y) {
+        const QRgb inside = drawn.pixel(at.center().x(), y);
+        EXPECT_GT(qAlpha(inside), 240) << y;
+        EXPECT_GT(qGray(inside), 248) << y;
+    }
     // A plain option draws nothing.
     QStyleOption plain;
     plain.rect = option.rect;

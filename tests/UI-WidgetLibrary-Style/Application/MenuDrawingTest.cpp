@@ -2,6 +2,7 @@
 
 #include "tests/UI-WidgetLibrary-Style/Application/StyleDrawingTest.h"
 
+#include "UI-WidgetLibrary/Application/IxoMenu.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
 #include <QMenu>
@@ -230,6 +231,35 @@ TEST_F(MenuDrawingTest, MenuBarItemIsHighlightedWhenPressedAndFadedWithoutActive
     Q_UNUSED(accent);
     savePicture(pressed, QStringLiteral("pressed"));
     savePicture(plain, QStringLiteral("plain"));
+}
+
+// The library's menu as Qt paints it: its own switch hides the shortcut column.
+TEST_F(MenuDrawingTest, LibraryMenuHidesShortcutsWhenSwitchedOff)
+{
+    auto picture = [](CIxoMenu* menu) {
+        menu->adjustSize();
+        return menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    auto build = [this](bool shortcutsVisible) {
+        auto* menu = make<CIxoMenu>(nullptr, shortcutsVisible);
+        menu->addAction(QStringLiteral("Open"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+        menu->addAction(QStringLiteral("Close"));
+        return menu;
+    };
+    CIxoMenu* shown = build(true);
+    CIxoMenu* hidden = build(false);
+    const QImage withShortcuts = picture(shown);
+    const QImage without = picture(hidden);
+    savePicture(withShortcuts, QStringLiteral("shortcuts-shown"));
+    savePicture(without, QStringLiteral("shortcuts-hidden"));
+    ASSERT_EQ(withShortcuts.size(), without.size());
+    EXPECT_NE(withShortcuts, without);
+    // The right half of the first row holds only the shortcut.
+    const QRect shortcutArea(withShortcuts.width() / 2, 0, withShortcuts.width() / 2, shown->actionGeometry(shown->actions().first()).bottom());
+    EXPECT_NE(withShortcuts.copy(shortcutArea), without.copy(shortcutArea));
+    // Switched off later, the next paint leaves the shortcut out.
+    shown->setShortcutsVisible(false);
+    EXPECT_EQ(picture(shown), without);
 }
 
 } // namespace

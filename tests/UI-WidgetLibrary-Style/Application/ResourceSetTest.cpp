@@ -52,6 +52,7 @@ TEST_F(ResourceSetTest, ImagesTheInstallerShowsHaveTheirPinnedSizes)
         {"Images/MainWindow/ixo_16x16.png", 16, 16},
         {"Images/MainWindow/ixo_48x48.png", 48, 48},
         {"Images/CommonIcons/DefaultPhone_70x70.png", 70, 70},
+        {"Images/Backgrounds/standard_window_bottom.png", 48, 24},
     };
     for (const auto& c : cases) {
         const QImage image = resourceImage(QLatin1String(c.name));
@@ -180,10 +181,49 @@ TEST_F(ResourceSetTest, NamesTheStyleMustNotFindAreAbsent)
         EXPECT_FALSE(QFileInfo::exists(kRoot + QLatin1String(folder))) << folder;
 }
 
+// A caption button's glyph keeps its place and size in every state, so it
+// does not jump when the mouse comes over it.
+TEST_F(ResourceSetTest, CaptionGlyphsKeepTheirSizeInEveryState)
+{
+    // The glyph: pixels at least half as far from the background beside it as
+    // its strongest pixel, so edge smoothing counts alike on any background.
+    const auto glyphBox = [](const QImage& image) {
+        const QColor background = image.pixelColor(3, image.height() / 2);
+        const auto distance = [&](int x, int y) {
+            const QColor c = image.pixelColor(x, y);
+            return qAbs(c.red() - background.red()) + qAbs(c.green() - background.green())
+                   + qAbs(c.blue() - background.blue()) + qAbs(c.alpha() - background.alpha());
+        };
+        const QRect inner = image.rect().adjusted(3, 3, -3, -3);
+        int strongest = 0;
+        for (int y = inner.top(); y <= inner.bottom(); ++y)
+            for (int x = inner.left(); x <= inner.right(); ++x)
+                strongest = qMax(strongest, distance(x, y));
+        QRect box;
+        for (int y = inner.top(); y <= inner.bottom(); ++y)
+            for (int x = inner.left(); x <= inner.right(); ++x)
+                if (distance(x, y) * 2 >= strongest && strongest > 0)
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    for (const char* button : {"Close", "Minimize", "Maximize", "Restore"}) {
+        const QString stem = QStringLiteral("Images/MainWindow/CaptionButton-%1").arg(QLatin1String(button));
+        const QRect normal = glyphBox(resourceImage(stem + QStringLiteral("_NORMAL.png")));
+        ASSERT_TRUE(normal.isValid()) << button;
+        for (const char* state : {"_MOUSEOVER", "_PRESSED", "-NORMAL", "-MOUSEOVER", "-DOWN"}) {
+            const QRect box = glyphBox(resourceImage(stem + QLatin1String(state) + QStringLiteral(".png")));
+            // Within the pixel or two that smoothing against another background gives.
+            EXPECT_LE(qAbs(box.width() - normal.width()), 2) << button << state;
+            EXPECT_LE(qAbs(box.height() - normal.height()), 2) << button << state;
+            EXPECT_LE((box.center() - normal.center()).manhattanLength(), 2) << button << state;
+        }
+    }
+}
+
 TEST_F(ResourceSetTest, FoldersHoldTheirCountsOfFiles)
 {
     const QMap<QString, int> expected = {
-        {"ActionToolTip", 4}, {"Backgrounds", 8}, {"Backup", 6}, {"Battery", 6}, {"Bridge", 4},
+        {"ActionToolTip", 4}, {"Backgrounds", 9}, {"Backup", 6}, {"Battery", 6}, {"Bridge", 4},
         {"Buttons", 27}, {"Carousel", 1}, {"CheckBox", 6}, {"ComboBox", 4}, {"CommonIcons", 43},
         {"Contacts", 8}, {"DRM", 8}, {"Dialog", 11}, {"DnD", 10}, {"Filter", 7}, {"GradientButton", 16},
         {"LineEdit", 3}, {"MainWindow", 36}, {"Maps", 25}, {"Menu", 13}, {"MenuButton", 2}, {"Messages", 19},
@@ -210,7 +250,12 @@ TEST_F(ResourceSetTest, FoldersHoldTheirCountsOfFiles)
     }
     EXPECT_EQ(counted.take(QStringLiteral("InstallerImages")), 21);
     EXPECT_EQ(counted, expected);
-    EXPECT_EQ(pngs, 560);
+    // Every picture lies in one of the folders above; the icon file is the
+    // one that is not a PNG.
+    int inFolders = 21;
+    for (int count : expected)
+        inFolders += count;
+    EXPECT_EQ(pngs, inFolders - icons);
     EXPECT_EQ(icons, 1);
     EXPECT_EQ(fonts, 10);
 }

@@ -4,11 +4,14 @@
 #include "tests/UI-WidgetLibrary-Style/Application/StyleDrawingTest.h"
 
 #include "UI-WidgetLibrary/Application/IxoCheckBox.h"
+#include "UI-WidgetLibrary/Application/HoverHandle.h" // IxoSplitter.h needs it complete
+#include "UI-WidgetLibrary/Application/IxoSplitter.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QSplitterHandle>
 #include <QStyleOption>
 #include <QToolButton>
 
@@ -245,6 +248,95 @@ TEST_F(SmallControlDrawingTest, SelectedBranchWithoutChildrenIsOnlyFilled)
     EXPECT_TRUE(isBlank(paint(QSize(20, 20), [&](QPainter* painter) {
         style()->drawPrimitive(QStyle::PE_IndicatorBranch, &option, painter, nullptr);
     })));
+}
+
+// Qt paints a handle asking the style with the splitter as the widget, so
+// real handles draw by their splitter's role.
+TEST_F(SmallControlDrawingTest, RealSplitterHandlesDrawByTheirSplittersRole)
+{
+    const struct {
+        const char* role;
+        bool line; // else the carousel handle image
+    } cases[] = {{"splitter", true}, {"window.main.splitter", true}, {"navigation.splitter", false}};
+    for (const auto& c : cases) {
+        CIxoSplitter splitter(Qt::Horizontal, nullptr);
+        splitter.setStyleRole(QLatin1String(IxoStyle::kStyleRolePrefix) + QLatin1String(c.role));
+        splitter.setStyle(style());
+        for (int i = 0; i < 2; ++i) {
+            auto* pane = new QWidget;
+            pane->setAutoFillBackground(true);
+            QPalette palette = pane->palette();
+            palette.setColor(QPalette::Window, Qt::white);
+            pane->setPalette(palette);
+            splitter.addWidget(pane);
+        }
+        splitter.resize(121, 40);
+        splitter.show();
+        QSplitterHandle* handle = splitter.handle(1);
+        ASSERT_TRUE(handle) << c.role;
+        handle->setStyle(style());
+        const QImage picture = splitter.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        savePicture(picture, QLatin1String(c.role));
+        const QRect at = handle->geometry();
+        ASSERT_TRUE(at.isValid()) << c.role;
+        if (c.line) {
+            const int middle = (at.left() + at.right()) / 2;
+            EXPECT_EQ(picture.pixel(middle, at.center().y()), QColor(219, 219, 221).rgba()) << c.role;
+        } else {
+            const QPixmap image = style()->windowsImage(CarouselHandle);
+            const QImage expected = paint(at.size(), [&](QPainter* painter) {
+                painter->drawPixmap(QRect(QPoint(), at.size()), image);
+            });
+            const QImage drawn = picture.copy(at);
+            // Columns across the middle row, where the tile is opaque.
+            const int y = at.height() / 2;
+            int compared = 0;
+            for (int x = 0; x < at.width(); ++x) {
+                if (qAlpha(expected.pixel(x, y)) != 255)
+                    continue;
+                EXPECT_EQ(drawn.pixel(x, y), expected.pixel(x, y)) << c.role << " column " << x;
+                ++compared;
+            }
+            EXPECT_GT(compared, 0) << c.role;
+        }
+        splitter.hide();
+    }
+}
+
+// The whole check box goes through Qt's drawing, which asks for the focus
+// rectangle with the record it was given.
+TEST_F(SmallControlDrawingTest, CheckBoxFocusFrameSurroundsTheContentsWhenTheRecordAsks)
+{
+    QWidget* check = withRole("checkbox");
+    QPixmap icon(16, 16);
+    icon.fill(Qt::red);
+    CCheckBoxFocusStyleOption option;
+    option.initFrom(check);
+    option.state = On | QStyle::State_HasFocus;
+    option.rect = QRect(0, 0, 200, 30);
+    option.icon = QIcon(icon);
+    option.iconSize = QSize(16, 16);
+    const auto draw = [&](const QStyleOptionButton& button) {
+        return paint(QSize(200, 30), [&](QPainter* painter) {
+            style()->drawControl(QStyle::CE_CheckBox, &button, painter, check);
+        });
+    };
+    const QImage plain = draw(option);
+    option.focusAroundContents = true;
+    const QImage around = draw(option);
+    savePicture(around, QStringLiteral("focus-around-contents"));
+    const QRect frame = style()->subElementRect(QStyle::SE_CheckBoxFocusRect, &option, check);
+    EXPECT_NE(plain, around);
+    // With the record, dots lie in the ring between the contents and the grown frame.
+    const QRect contents = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
+    const auto ringInk = [&](const QImage& image) {
+        int ink = 0;
+        for (int y = frame.top(); y <= frame.bottom(); ++y)
+            for (int x = frame.left(); x <= frame.right(); ++x)
+                ink += !contents.contains(x, y) && qAlpha(image.pixel(x, y)) != 0;
+        return ink;
+    };
+    EXPECT_GT(ringInk(around), 8);
 }
 
 } // namespace

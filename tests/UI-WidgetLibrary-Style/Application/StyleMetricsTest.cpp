@@ -2,6 +2,8 @@
 
 #include "tests/UI-WidgetLibrary-Style/Application/StyleLayersTest.h"
 
+#include "UI-WidgetLibrary/Application/IxoSecondaryButton.h"
+
 #include <QApplication>
 #include <QStyleOption>
 #include <QToolButton>
@@ -340,6 +342,27 @@ TEST_F(StyleMetricsTest, MenuAndMenuBarSizes)
     EXPECT_EQ(m_windows->sizeFromContents(QStyle::CT_Menu, &menu, {-1, -1}, combo), QSize(0, 0));
     const QSize full = m_windows->sizeFromContents(QStyle::CT_Menu, &menu, {100, 40}, combo);
     EXPECT_EQ(full, m_common->sizeFromContents(QStyle::CT_Menu, &menu, {100, 40}, combo) + QSize(0, 2));
+}
+
+// The button's kinds reach the style through its style role, which is not
+// the font role: the detail kind is ".sync_info_detail" there.
+TEST_F(StyleMetricsTest, SecondaryButtonKindsGiveTheirIconSpacing)
+{
+    const struct {
+        CIxoSecondaryButton::iconType type;
+        int spacing;
+    } cases[] = {
+        {CIxoSecondaryButton::SyncDoneInfoDetail, 10},
+        {CIxoSecondaryButton::UserDefined, 12},
+        {CIxoSecondaryButton::TextLink, 4},
+        {CIxoSecondaryButton::SyncDoneInfoHideShow, 4},
+    };
+    for (const auto& c : cases) {
+        CIxoSecondaryButton button;
+        button.setButtonType(c.type);
+        EXPECT_EQ(m_windows->pixelMetric(QStyle::PixelMetric(QStyle::PM_CustomBase + 20), nullptr, &button), c.spacing)
+            << c.type;
+    }
 }
 
 } // namespace

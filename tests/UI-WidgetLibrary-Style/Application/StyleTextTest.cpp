@@ -3,6 +3,8 @@
 #include "tests/UI-WidgetLibrary-Style/Application/StyleLayersTest.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
 
+#include "UI-WidgetLibrary/Application/IxoTextLabel.h"
+
 #include <QApplication>
 #include <QPainter>
 
@@ -259,6 +261,58 @@ TEST_F(StyleTextTest, RectanglesWithoutRoomDrawNothingAndDoNotFail)
     sample.add({kLong, -10, true, false});
     const QImage picture = sample.picture();
     EXPECT_EQ(inkBetween(picture, QRect(0, 0, 220, 22), 14, 219), 0);
+}
+
+// The library's text label, painted by the style's caption drawing.
+TEST_F(StyleTextTest, ControlCaptionsFadeAndCastTheirShadowThroughTheStyle)
+{
+    struct Label {
+        bool fade, shadow;
+        QColor text;
+    };
+    const Label labels[] = {{true, false, Qt::black}, {true, true, Qt::white}};
+    QWidget page;
+    page.setStyle(m_windows.get());
+    page.resize(220, 30 * 2);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(16);
+    QList<CIxoTextLabel*> widgets;
+    for (int i = 0; i < 2; ++i) {
+        auto* label = new CIxoTextLabel(&page);
+        label->setStyle(m_windows.get());
+        label->setFont(font);
+        label->setText(kLong);
+        label->setFade(labels[i].fade);
+        label->setShadow(labels[i].shadow);
+        QPalette palette = m_palette;
+        palette.setColor(QPalette::WindowText, labels[i].text);
+        palette.setColor(QPalette::Window, Qt::white);
+        label->setPalette(palette);
+        label->setAutoFillBackground(true);
+        label->setGeometry(10, 30 * i + 4, 160, 22);
+        widgets.append(label);
+    }
+    const QImage picture = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(saveScreenshot(&page, QStringLiteral("faded-shadowed")));
+
+    // The same line cut at the rectangle, for comparison.
+    TextSample sample(m_windows.get(), m_palette);
+    sample.add({kLong, 160, false});
+    const QImage reference = sample.picture();
+    const QRect cut = sample.lineRect(0);
+    const int cutEnd = inkBetween(reference, cut, cut.right() - 2, cut.right());
+    ASSERT_GT(cutEnd, 0);
+
+    const QRect faded = widgets.at(0)->geometry();
+    EXPECT_LT(inkBetween(picture, faded, faded.right() - 2, faded.right()) * 4, cutEnd);
+    EXPECT_GT(inkBetween(picture, faded, faded.left(), faded.right() - 12), 0);
+    // White text over its red shadow: the shadow shows one pixel lower.
+    const QRect shadowed = widgets.at(1)->geometry();
+    const QList<int> shadowRows = rowsWith(picture, shadowed, QColor(220, 0, 0));
+    const QList<int> textRows = rowsWith(picture, faded, Qt::black);
+    ASSERT_FALSE(shadowRows.isEmpty());
+    ASSERT_FALSE(textRows.isEmpty());
+    EXPECT_EQ(shadowRows.last() - shadowed.top(), textRows.last() - faded.top() + 1);
 }
 
 } // namespace

@@ -50,9 +50,12 @@ void drawComboBoxLabel(const CIxoWindowsStyle& style, const QStyleOption* option
     const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
     if (!combo)
         return;
+    // Centred on the frame only vertically: the edit field leaves room for
+    // the arrow on one side only, so centring it across would run the text
+    // into the arrow.
     QRect label = style.subControlRect(QStyle::CC_ComboBox, combo, QStyle::SC_ComboBoxEditField, widget);
-    label.moveCenter(style.subControlRect(QStyle::CC_ComboBox, combo, QStyle::SC_ComboBoxFrame, widget).center());
-    label.translate(0, -1);
+    const QRect frame = style.subControlRect(QStyle::CC_ComboBox, combo, QStyle::SC_ComboBoxFrame, widget);
+    label.moveTop(frame.top() + (frame.height() - label.height()) / 2 - 1);
     QString text = combo->currentText;
     const int lineBreak = text.indexOf(QRegularExpression(QStringLiteral("[\\n\\r\\x{2028}]")));
     if (lineBreak >= 0)
