@@ -225,8 +225,10 @@ void CDownloadPage::updateLayout()
         break;
     case Finished:
     case Cancelled:
+        // A wrapped text between the spacers would shrink to a narrow
+        // column; it takes the whole width it may have.
         m_pMessage->setMaximumWidth(parentWidth - 50);
-        m_pMessage->setMinimumWidth(0);
+        m_pMessage->setMinimumWidth(parentWidth - 50);
         m_pMessage->setAlignment(Qt::AlignHCenter);
         column->addSpacing(17);
         column->addWidget(m_pMessage);
@@ -236,6 +238,8 @@ void CDownloadPage::updateLayout()
     case Failed:
     case InvalidSignature:
         m_pMessage->setMaximumWidth(parentWidth - 50);
+        m_pFailureTitle->setMinimumWidth(parentWidth - 50);
+        m_pFailureDetail->setMinimumWidth(parentWidth - 50);
         column->addSpacing(17);
         column->addWidget(m_pFailureIcon, 0, Qt::AlignHCenter);
         column->addSpacing(6);

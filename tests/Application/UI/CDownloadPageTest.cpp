@@ -70,7 +70,8 @@ TEST_F(DownloadPageTest, EachOutcomeShowsItsTextAndButtons)
         makeWizard(c.operType);
         auto* page = new CDownloadPage(m_pWizard, true, -1, false);
         page->setMandatory(c.mandatory);
-        enter(2, page);
+        page->setContentsMargins(25, 0, 25, 25);
+    enter(2, page);
         (page->*c.outcome)();
         EXPECT_EQ(page->state(), c.expectedState) << c.state;
         const bool failure = c.expectedState == 2 || c.expectedState == 5;
@@ -88,6 +89,7 @@ TEST_F(DownloadPageTest, WhileTheInstallerStartsTheOnlyButtonIsADisabledInstall)
 {
     makeWizard(11);
     auto* page = new CDownloadPage(m_pWizard, true, -1, false);
+    page->setContentsMargins(25, 0, 25, 25);
     enter(2, page);
     page->wuFinishedForFullPackage();
     page->startingToExecute();
@@ -101,6 +103,7 @@ TEST_F(DownloadPageTest, ProgressAndTimeLeftFollowTheEngine)
 {
     makeWizard(11);
     auto* page = new CDownloadPage(m_pWizard, true, -1, false);
+    page->setContentsMargins(25, 0, 25, 25);
     enter(2, page);
     EXPECT_EQ(page->headingLabel()->text(), QStringLiteral("Downloading Brelt Dorod..."));
     EXPECT_EQ(page->timeLeftLabel()->text(), QStringLiteral("This may take a few minutes."));
@@ -140,6 +143,7 @@ TEST_F(DownloadPageTest, RetryStartsAgainFromNothing)
 {
     makeWizard(3);
     auto* page = new CDownloadPage(m_pWizard, true, -1, false);
+    page->setContentsMargins(25, 0, 25, 25);
     enter(2, page);
     page->wuProgress(70);
     page->wuEstimatedTimeLeft(0, 1, 0);
@@ -158,6 +162,7 @@ TEST_F(DownloadPageTest, RetryStartsAgainFromNothing)
 TEST_F(DownloadPageTest, OnceMandatoryAlwaysMandatory)
 {
     auto* page = new CDownloadPage(m_pWizard, true, -1, false);
+    page->setContentsMargins(25, 0, 25, 25);
     enter(2, page);
     page->setMandatory(true);
     page->setMandatory(false);

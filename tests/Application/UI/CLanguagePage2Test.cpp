@@ -62,7 +62,8 @@ TEST_F(StartPageTest, TheCheckResultChoosesTheState)
         auto* page = new CLanguagePage2(m_pWizard, false, -1, false, true);
         page->setLanguages(offered(), 1033u);
         addFollowers(m_pWizard);
-        enter(0, page);
+        page->setContentsMargins(25, 0, 25, 25);
+    enter(0, page);
         EXPECT_EQ(page->state(), 0) << c.state;
         EXPECT_FALSE(isButtonEnabled(kNext)) << c.state;
         picture(QStringLiteral("start-%1-checking").arg(c.operType == 11 ? "web" : "install"));
@@ -90,6 +91,7 @@ TEST_F(StartPageTest, KeepingTheCurrentVersionLeadsToTheSelection)
     auto* page = new CLanguagePage2(m_pWizard, false, -1, false, true);
     page->setLanguages(offered(), 1033u);
     addFollowers(m_pWizard);
+    page->setContentsMargins(25, 0, 25, 25);
     enter(0, page);
     page->wuResult(true, false, QStringLiteral("2.5.1"), QStringLiteral("2.6.0"), QStringLiteral("12"));
     EXPECT_EQ(page->downloadSizeLabel()->text(), QStringLiteral("Download size: 12 MB"));
@@ -106,6 +108,7 @@ TEST_F(StartPageTest, KeepingTheCurrentVersionLeadsToTheSelection)
 TEST_F(StartPageTest, OnlyTheFirstResultCounts)
 {
     auto* page = new CLanguagePage2(m_pWizard, false, -1, false, true);
+    page->setContentsMargins(25, 0, 25, 25);
     enter(0, page);
     page->wuResult(false, false, QStringLiteral("2.5.1"), QString(), QString());
     page->wuResult(true, true, QStringLiteral("2.5.1"), QStringLiteral("2.6.0"), QStringLiteral("x"));
@@ -115,6 +118,7 @@ TEST_F(StartPageTest, OnlyTheFirstResultCounts)
 TEST_F(StartPageTest, ASizeThatIsNoNumberShowsNought)
 {
     auto* page = new CLanguagePage2(m_pWizard, false, -1, false, true);
+    page->setContentsMargins(25, 0, 25, 25);
     enter(0, page);
     page->wuResult(true, false, QStringLiteral("2.5.1"), QStringLiteral("2.6.0"), QStringLiteral("lots"));
     EXPECT_EQ(page->downloadSizeLabel()->text(), QStringLiteral("Download size: 0 MB"));
@@ -124,6 +128,7 @@ TEST_F(StartPageTest, RetryChecksAgainWithTheSpinner)
 {
     makeWizard(11);
     auto* page = new CLanguagePage2(m_pWizard, false, -1, false, true);
+    page->setContentsMargins(25, 0, 25, 25);
     enter(0, page);
     page->wuResult(false, false, QString(), QString(), QString());
     EXPECT_EQ(visibleButtons(), QList<int>{kCancel});
@@ -150,6 +155,7 @@ TEST_F(StartPageTest, TheLanguageSwitchesAtOnceAndTheMinorUpgradeHasNoChoice)
 {
     auto* page = new CLanguagePage2(m_pWizard, false, -1, false, true);
     page->setLanguages(offered(), 1033u);
+    page->setContentsMargins(25, 0, 25, 25);
     enter(0, page);
     EXPECT_TRUE(page->comboBox()->isVisible());
     EXPECT_EQ(page->comboBox()->currentText(), QStringLiteral("English (US)"));
