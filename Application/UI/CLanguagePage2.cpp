@@ -320,7 +320,6 @@ void CLanguagePage2::updateLayout()
     m_pLayout->addSpacing(10);
     m_pHeading->show();
     m_pMessage->setAlignment(Qt::AlignHCenter);
-    const int spinnerGap = 35 - m_pSpinner->width();
 
     if (!isWebInstaller()) {
         m_pLayout->addWidget(m_pCaption);
@@ -335,26 +334,13 @@ void CLanguagePage2::updateLayout()
             m_pCombo->show();
         }
         switch (m_pageState) {
-        case Checking: {
-            QHBoxLayout* line = row(70, 50, 50, 35);
-            line->addWidget(m_pSpinner);
-            line->addSpacing(spinnerGap);
-            line->addWidget(m_pStatus);
-            m_pLayout->addLayout(line);
-            m_pSpinner->show();
-            m_pStatus->show();
+        case Checking:
+            addStatusRow(70);
             break;
-        }
         case Latest:
-        case AlreadyInstalled: {
-            m_pLayout->addWidget(m_pSuccessIcon, 0, Qt::AlignHCenter);
-            QHBoxLayout* line = row(50, 0, 30, 0);
-            line->addWidget(m_pMessage);
-            m_pLayout->addLayout(line);
-            m_pSuccessIcon->show();
-            m_pMessage->show();
+        case AlreadyInstalled:
+            addIconAndMessage(m_pSuccessIcon);
             break;
-        }
         case NewerOffered: {
             m_pMessage->setAlignment(Qt::AlignLeft);
             m_pLayout->addSpacing(25);
@@ -385,15 +371,9 @@ void CLanguagePage2::updateLayout()
             m_pMessage->show();
             break;
         }
-        case NoConnection: {
-            m_pLayout->addWidget(m_pFailureIcon, 0, Qt::AlignHCenter);
-            QHBoxLayout* line = row(50, 0, 30, 0);
-            line->addWidget(m_pMessage);
-            m_pLayout->addLayout(line);
-            m_pFailureIcon->show();
-            m_pMessage->show();
+        case NoConnection:
+            addIconAndMessage(m_pFailureIcon);
             break;
-        }
         default:
             break;
         }
@@ -401,30 +381,17 @@ void CLanguagePage2::updateLayout()
         m_pLayout->addWidget(m_pHint);
         m_pHint->show();
         switch (m_pageState) {
-        case Checking: {
+        case Checking:
             m_pLayout->addSpacing(30);
-            QHBoxLayout* line = row(150, 50, 50, 35);
-            line->addWidget(m_pSpinner);
-            line->addSpacing(spinnerGap);
-            line->addWidget(m_pStatus);
-            m_pLayout->addLayout(line);
-            m_pSpinner->show();
-            m_pStatus->show();
+            addStatusRow(150);
             break;
-        }
         case Latest:
-        case AlreadyInstalled: {
+        case AlreadyInstalled:
             m_pHeading->hide();
             m_pHint->hide();
             m_pLayout->addSpacing(50);
-            m_pLayout->addWidget(m_pSuccessIcon, 0, Qt::AlignHCenter);
-            QHBoxLayout* line = row(50, 0, 30, 0);
-            line->addWidget(m_pMessage);
-            m_pLayout->addLayout(line);
-            m_pSuccessIcon->show();
-            m_pMessage->show();
+            addIconAndMessage(m_pSuccessIcon);
             break;
-        }
         case NewerOffered:
         case DownloadNeeded: {
             m_pLayout->addSpacing(30);
@@ -454,6 +421,27 @@ void CLanguagePage2::updateLayout()
     m_pLayout->addStretch();
     PageLayout::install(this, m_pLayout);
     InstallerTrace::write(QStringLiteral("CLanguagePage2::updateLayout() END"));
+}
+
+void CLanguagePage2::addStatusRow(int left)
+{
+    QHBoxLayout* line = row(left, 50, 50, 35);
+    line->addWidget(m_pSpinner);
+    line->addSpacing(35 - m_pSpinner->width());
+    line->addWidget(m_pStatus);
+    m_pLayout->addLayout(line);
+    m_pSpinner->show();
+    m_pStatus->show();
+}
+
+void CLanguagePage2::addIconAndMessage(QLabel* icon)
+{
+    m_pLayout->addWidget(icon, 0, Qt::AlignHCenter);
+    QHBoxLayout* line = row(50, 0, 30, 0);
+    line->addWidget(m_pMessage);
+    m_pLayout->addLayout(line);
+    icon->show();
+    m_pMessage->show();
 }
 
 QString CLanguagePage2::nextCaption() const

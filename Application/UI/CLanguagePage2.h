@@ -80,6 +80,10 @@ private:
     bool isCurrentWizardPage() const;
     void refresh();
     void updateLayout();
+    // The spinner beside the status text, in a row from the left margin.
+    void addStatusRow(int left);
+    // The icon centred over the message.
+    void addIconAndMessage(QLabel* icon);
     void fillCombo();
     uint chosenLanguage() const;
     QString nextCaption() const;
