@@ -75,14 +75,6 @@ CLanguagePage2::CLanguagePage2(CInstallerWizard* wizard, bool flag, int number, 
     m_pSpinner = new CIxoSpinnerWidget(this);
     m_pSpinner->setSpinnerSize(1);
     m_pSpinner->setFixedSize(m_pSpinner->sizeHint());
-    for (QWidget* widget : {static_cast<QWidget*>(m_pHeading), static_cast<QWidget*>(m_pHint),
-                            static_cast<QWidget*>(m_pCaption), static_cast<QWidget*>(m_pNoConnection),
-                            static_cast<QWidget*>(m_pCombo), static_cast<QWidget*>(m_pSuccessIcon),
-                            static_cast<QWidget*>(m_pFailureIcon), static_cast<QWidget*>(m_pStatus),
-                            static_cast<QWidget*>(m_pMessage), static_cast<QWidget*>(m_pDownloadSize),
-                            static_cast<QWidget*>(m_pDownloadRadio), static_cast<QWidget*>(m_pCurrentRadio),
-                            static_cast<QWidget*>(m_pSpinner)})
-        widget->hide();
 
     retranslateStrings();
 
@@ -312,7 +304,7 @@ void CLanguagePage2::updateLayout()
                             static_cast<QWidget*>(m_pMessage), static_cast<QWidget*>(m_pDownloadSize),
                             static_cast<QWidget*>(m_pDownloadRadio), static_cast<QWidget*>(m_pCurrentRadio),
                             static_cast<QWidget*>(m_pSpinner)})
-        widget->hide();
+        widget->hide();  // every widget starts hidden: the constructor ends here
     PageLayout::takeAll(m_pLayout);
 
     m_pLayout->addSpacing(5);
