@@ -219,3 +219,15 @@ TEST_F(WebUpdateWindowTest, TheSilentCheckEndsWithNoughtWhenNothingIsFound)
     EXPECT_EQ(m_runEnd->exitCodes(), QList<int>({0}));
     EXPECT_EQ(m_window->wizard(), nullptr);
 }
+
+TEST_F(WebInstallerRun, OnlyAFinishedStatusOfOneTakesTheWizardBack)
+{
+    downloadStarted();
+    emit m_controller->wuFinished(0);
+    deliver();
+    EXPECT_EQ(m_window->wizard()->currentId(), WizardPageIds::PAGE_DOWNLOAD);
+    emit m_controller->wuFinished(1);
+    deliver();
+    EXPECT_EQ(m_window->wizard()->currentId(), WizardPageIds::PAGE_LANGUAGE_SELECTION);
+    EXPECT_EQ(m_window->operation(), CInstallerMainWindow::Idle);
+}
