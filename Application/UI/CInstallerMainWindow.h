@@ -49,6 +49,10 @@ public:
     // window icon from it.
     void applyStyle();
 
+    // Registers the web-update start page (0) and the download page (2),
+    // wires them to the controller and starts the check.
+    void addWebUpdatePages(bool languageChoice);
+
 public slots:
     void cancelClicked();
     void startOperation();
@@ -83,6 +87,8 @@ public slots:
     void wuCheckFinishedForMultiple(bool found, bool forced);
     void disableCancel();
     void enableCancel();
+    // The user asked to run the downloaded installer.
+    void startDownloadedExe();
     // A window of fixed size is neither maximised nor made full screen.
     void showFullScreen() {}
     void showMaximized() {}
@@ -110,6 +116,9 @@ private:
     void showErrorBox(const QString& title, const QString& text, QWidget* parent);
     // Keeps texts in the translation catalogue; never called.
     void keepTextsForTranslation();
+    // Starts a downloaded installer that is ready; a failed start is shown.
+    // True when it started.
+    bool startPendingInstaller();
 
     QString m_graphicsFolder;
     CInstallerWizard* m_pWizard = nullptr;

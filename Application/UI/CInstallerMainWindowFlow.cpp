@@ -119,6 +119,9 @@ void CInstallerMainWindow::buildWizard()
             m_pController->StartOperation(C::OPERATION_TYPE_INSTALL);
     }
 
+    if (m_operType == C::OPERATION_TYPE_WEB_INSTALLATION)
+        addWebUpdatePages(true);
+
     addContentWidget(m_pWizard);
     adjustSize();
     if (!m_silentMode.flags[SILENT_FULLY])

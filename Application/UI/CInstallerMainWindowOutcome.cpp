@@ -270,7 +270,8 @@ void CInstallerMainWindow::cancelClicked()
 void CInstallerMainWindow::wizardFinished(bool rebootRequired, bool restartNow)
 {
     Q_UNUSED(rebootRequired)
-    if (m_pController && restartNow)
+    const bool handedOver = startPendingInstaller();
+    if (m_pController && restartNow && !handedOver)
         m_pController->Reboot();
     releaseAndQuit();
 }

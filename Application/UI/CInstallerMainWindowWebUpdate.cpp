@@ -1,9 +1,24 @@
-// The main window's part in web updates and the language of the interface.
+// The main window's part in web updates and the language of the interface:
+// the pages of the check and the download, what runs, the caption's close
+// button while the engine must not be interrupted, and the silent check.
 
 #include "Application/UI/CInstallerMainWindow.h"
 
 #include "Application/UI/ApplicationExit.h"
+#include "Application/UI/CDownloadPage.h"
 #include "Application/UI/CInstallerWizard.h"
+#include "Application/UI/CLanguagePage2.h"
+#include "Application/Utilities/SignalConnection.h"
+#include "UI-WidgetLibrary/Application/IxoCaptionMenuBar.h"
+
+namespace {
+
+void require(const QMetaObject::Connection& connection, const char* what)
+{
+    SignalConnection::require(connection, what);
+}
+
+} // namespace
 
 void CInstallerMainWindow::setLanguage(uint languageId)
 {
@@ -16,6 +31,89 @@ void CInstallerMainWindow::setLanguage(uint languageId)
     m_pController->getCurrentLanguage(current, code);
     if (m_pWizard)
         m_pWizard->setLanguage(languageId, code);
+}
+
+void CInstallerMainWindow::addWebUpdatePages(bool languageChoice)
+{
+    if (!m_pWizard)
+        return;
+    using C = CInstallationController;
+    using W = CInstallerMainWindow;
+    const Qt::ConnectionType queued = Qt::QueuedConnection;
+    auto* start = new CLanguagePage2(m_pWizard, false, -1, false, languageChoice);
+    auto* download = new CDownloadPage(m_pWizard, true, -1, !m_silentMode.flags[SILENT_SHOW_LANGUAGE_AND_DOWNLOAD]);
+    start->setContentsMargins(25, 0, 25, 25);
+    download->setContentsMargins(25, 0, 25, 25);
+    m_pWizard->setPage(WizardPageIds::PAGE_LANGUAGE_SELECTION, start);
+    m_pWizard->setPage(WizardPageIds::PAGE_DOWNLOAD, download);
+
+    if (m_pController) {
+        QMap<uint, QString> languages;
+        int defaultId = -1;
+        int forcedId = -1;
+        m_pController->getLanguageInfo(languages, defaultId, forcedId);
+        start->setLanguages(languages, m_currentLanguage);
+    }
+    require(connect(start, &CLanguagePage2::languageChanged, this, &W::setLanguage),
+            "InstallerMainWindow: start page languageChanged");
+    require(connect(m_pWizard, &CInstallerWizard::restartUpdateCheck, start, &CLanguagePage2::restartWebCheck),
+            "InstallerMainWindow: restartUpdateCheck -> start page");
+    require(connect(m_pWizard, &CInstallerWizard::restartUpdateCheck, this, &W::checkWebUpdate),
+            "InstallerMainWindow: restartUpdateCheck");
+    require(connect(m_pWizard, &CInstallerWizard::restartUpdateDownload, download, &CDownloadPage::resetPage),
+            "InstallerMainWindow: restartUpdateDownload -> download page");
+    require(connect(m_pWizard, &CInstallerWizard::restartUpdateDownload, this, &W::download),
+            "InstallerMainWindow: restartUpdateDownload");
+    require(connect(m_pWizard, &CInstallerWizard::startDownloadedExe, this, &W::startDownloadedExe),
+            "InstallerMainWindow: startDownloadedExe");
+    if (m_pController) {
+        C* c = m_pController;
+        require(connect(c, &C::wuFound, start, &CLanguagePage2::wuResult, queued),
+                "InstallerMainWindow: wuFound -> start page");
+        require(connect(c, &C::alreadyInstalledForWebInstaller, start,
+                        &CLanguagePage2::alreadyInstalledForWebInstaller, queued),
+                "InstallerMainWindow: alreadyInstalledForWebInstaller");
+        require(connect(c, &C::wuProgress, download, &CDownloadPage::wuProgress, queued),
+                "InstallerMainWindow: wuProgress");
+        require(connect(c, &C::wuFinished, download, &CDownloadPage::wuFinished, queued),
+                "InstallerMainWindow: wuFinished -> download page");
+        require(connect(c, &C::wuEstimatedTimeLeft, download, &CDownloadPage::wuEstimatedTimeLeft, queued),
+                "InstallerMainWindow: wuEstimatedTimeLeft");
+        require(connect(c, &C::fullWebUpdateDownloaded, download, &CDownloadPage::wuFinishedForFullPackage, queued),
+                "InstallerMainWindow: fullWebUpdateDownloaded -> download page");
+        require(connect(c, &C::wuCancelled, download, &CDownloadPage::wuCancelled, queued),
+                "InstallerMainWindow: wuCancelled -> download page");
+        require(connect(c, &C::wuCancelled, this, &W::wuCancelled, queued), "InstallerMainWindow: wuCancelled");
+        require(connect(c, &C::fullWebUpdateCorrupted, download, &CDownloadPage::downloadFailed, queued),
+                "InstallerMainWindow: fullWebUpdateCorrupted -> download page");
+        require(connect(c, &C::fullWebUpdateCorruptedInvalidSignature, download,
+                        &CDownloadPage::downloadFailedInvalidSignature, queued),
+                "InstallerMainWindow: fullWebUpdateCorruptedInvalidSignature -> download page");
+    }
+    // The check runs while the page shows; a result the engine held before
+    // these connections existed is not waited for.
+    checkWebUpdate();
+}
+
+void CInstallerMainWindow::startDownloadedExe()
+{
+    // Only an installer the engine reported as downloaded and trusted.
+    if (!m_bDownloadedInstallerPending)
+        return;
+    if (auto* page = qobject_cast<CDownloadPage*>(m_pWizard ? m_pWizard->page(WizardPageIds::PAGE_DOWNLOAD) : nullptr))
+        page->startingToExecute();
+    if (m_pController)
+        m_pController->startToExecuteDownload();
+}
+
+bool CInstallerMainWindow::startPendingInstaller()
+{
+    if (!m_bDownloadedInstallerPending || !m_pController)
+        return false;
+    if (m_pController->startDownloadedInstaller())
+        return true;
+    showErrorBox(tr("Something's gone wrong"), tr("The downloaded installer could not be started."), this);
+    return false;
 }
 
 void CInstallerMainWindow::checkWebUpdate()
@@ -35,6 +133,7 @@ void CInstallerMainWindow::updateTeasers()
 void CInstallerMainWindow::download()
 {
     m_operation = WuDownloading;
+    m_bDownloadedInstallerPending = false;
     if (m_pController)
         m_pController->downloadUpdates();
 }
@@ -52,54 +151,68 @@ void CInstallerMainWindow::silentWuCheckResult(bool found, bool forced, QString 
 
 void CInstallerMainWindow::fullWuDownloaded()
 {
+    emit closeMessageBox();
     m_operation = Idle;
     m_bDownloadedInstallerPending = true;
 }
 
 void CInstallerMainWindow::wuFinished(int status)
 {
+    emit closeMessageBox();
     m_operation = Idle;
     if (status == 1 && m_pWizard)
-        m_pWizard->jumpToPage(WizardPageIds::PAGE_LANGUAGE_SELECTION);
+        m_pWizard->backClicked();
 }
 
 void CInstallerMainWindow::wuChecked(bool found, bool forced, QString current, QString latest, QString sizeMb)
 {
-    Q_UNUSED(found) Q_UNUSED(forced) Q_UNUSED(current) Q_UNUSED(latest) Q_UNUSED(sizeMb)
+    Q_UNUSED(found) Q_UNUSED(current) Q_UNUSED(latest) Q_UNUSED(sizeMb)
+    emit closeMessageBox();
     m_operation = Idle;
+    if (auto* page = qobject_cast<CDownloadPage*>(m_pWizard ? m_pWizard->page(WizardPageIds::PAGE_DOWNLOAD) : nullptr))
+        page->setMandatory(forced);
 }
 
 void CInstallerMainWindow::advanceToLicenseAgreement()
 {
-    if (m_pWizard)
+    if (m_pWizard && m_pWizard->currentId() == WizardPageIds::PAGE_WELCOME)
         m_pWizard->nextClicked();
 }
 
 void CInstallerMainWindow::wuCorrupted()
 {
+    emit closeMessageBox();
     m_operation = Idle;
-    showErrorBox(tr("Something's gone wrong"), tr("The downloaded installer is damaged or not signed by us."), this);
+    // A refused file replaces whatever was downloaded before: nothing runs.
+    m_bDownloadedInstallerPending = false;
+    // The download page tells the user; without it a box does.
+    if (!(m_pWizard && m_pWizard->page(WizardPageIds::PAGE_DOWNLOAD)))
+        showErrorBox(tr("Something's gone wrong"), tr("The downloaded installer is damaged or not signed by us."),
+                     this);
 }
 
 void CInstallerMainWindow::wuCancelled()
 {
+    emit closeMessageBox();
     m_operation = Idle;
 }
 
 void CInstallerMainWindow::wuCheckFinishedForMultiple(bool found, bool forced)
 {
-    Q_UNUSED(found) Q_UNUSED(forced)
-    m_operation = Idle;
+    wuChecked(found, forced, QString(), QString(), QString());
+    if (!found && m_pWizard && m_pWizard->currentId() == WizardPageIds::PAGE_WELCOME)
+        m_pWizard->nextClicked();
 }
 
 void CInstallerMainWindow::disableCancel()
 {
-    if (m_pWizard)
-        m_pWizard->setButtonEnabled(CIxoWizardButtons::Cancel, false);
+    emit closeMessageBox();
+    if (CIxoCaptionMenuBar* caption = captionMenuBar())
+        caption->setButtonEnabled(CIxoCaptionMenuBar::Close, false);
 }
 
 void CInstallerMainWindow::enableCancel()
 {
-    if (m_pWizard && m_pWizard->isCancelEnabled())
-        m_pWizard->setButtonEnabled(CIxoWizardButtons::Cancel, true);
+    if (CIxoCaptionMenuBar* caption = captionMenuBar())
+        caption->setButtonEnabled(CIxoCaptionMenuBar::Close, true);
 }

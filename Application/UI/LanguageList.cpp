@@ -6,7 +6,7 @@
 
 namespace LanguageList {
 
-rows_t fill(QMap<uint, QString>* languages, uint currentId)
+rows_t fill(QMap<uint, QString>* languages, uint currentId, bool withMark)
 {
     rows_t rows;
     if (!languages)
@@ -16,7 +16,8 @@ rows_t fill(QMap<uint, QString>* languages, uint currentId)
     bool haveCurrent = false;
     for (auto it = languages->begin(); it != languages->end(); ++it) {
         const uint id = it.key();
-        const QString name = CInstallerUtils::AppendLeftToRightMark(CInstallerUtils::GetLanguageName(id));
+        const QString english = CInstallerUtils::GetLanguageName(id);
+        const QString name = withMark ? CInstallerUtils::AppendLeftToRightMark(english) : english;
         const QString key = name.toLower();
         if (sorted.contains(key)) {
             qDebug() << "ts file bug: already contains language" << id << ":" << name;

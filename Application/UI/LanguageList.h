@@ -19,6 +19,7 @@ struct rows_t {
 // writes each listed language's name back into the map. A language whose
 // name is already listed is left out (a debug line tells it) and keeps its
 // map entry.
-rows_t fill(QMap<uint, QString>* languages, uint currentId);
+// Without the mark (a combo box) the names are the bare English names.
+rows_t fill(QMap<uint, QString>* languages, uint currentId, bool withMark = true);
 
 } // namespace LanguageList

@@ -1,5 +1,7 @@
 #include "Application/UI/PrivacyDetailsText.h"
 
+#include "Application/UI/WebAddresses.h"
+
 #include <QCoreApplication>
 
 namespace PrivacyDetailsText {
@@ -10,7 +12,7 @@ const char* const kContext = "Label text";
 
 QString policyAddress()
 {
-    return QStringLiteral("https://www.brelt.com/privacy");
+    return WebAddresses::privacyPolicy();
 }
 
 QString html(const QString& address)

@@ -1,0 +1,511 @@
+#include "Application/UI/CLanguagePage2.h"
+
+#include "Application/UI/CInstallerWizard.h"
+#include "Application/UI/LanguageList.h"
+#include "Application/UI/PageLayout.h"
+#include "Application/UI/PageWidgets.h"
+#include "Application/Utilities/CInstallerUtils.h"
+#include "Application/Utilities/InstallerTrace.h"
+#include "Application/Utilities/SignalConnection.h"
+#include "UI-WidgetLibrary/Application/IxoComboBox.h"
+#include "UI-WidgetLibrary/Application/IxoRadioButton.h"
+#include "UI-WidgetLibrary/Application/IxoSpinnerWidget.h"
+#include "UI-WidgetLibrary/Application/IxoStyleContract.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStringListModel>
+#include <QVBoxLayout>
+
+namespace {
+
+const int kWebInstaller = 11;
+
+QLabel* label(const char* fontRole, bool wrap)
+{
+    QLabel* made = PageWidgets::textLabel(nullptr, fontRole);
+    made->setWordWrap(wrap);
+    made->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    return made;
+}
+
+// A row of the page: margins given, no spacing.
+QHBoxLayout* row(int left, int top, int right, int bottom)
+{
+    auto* made = new QHBoxLayout;
+    made->setContentsMargins(left, top, right, bottom);
+    made->setSpacing(0);
+    return made;
+}
+
+QString withMark(const QString& text)
+{
+    return CInstallerUtils::AppendLeftToRightMark(text);
+}
+
+} // namespace
+
+CLanguagePage2::CLanguagePage2(CInstallerWizard* wizard, bool flag, int number, bool skipped,
+                               bool languageChoice)
+    : CInstallerWizardPage(wizard, flag, number, skipped)
+    , m_bLanguageChoice(languageChoice)
+{
+    m_pHeading = label("installer.page.text.bolded", false);
+    m_pHint = label("installer.page.text.hinttext", true);
+    m_pCaption = label("installer.page.text.bolded", false);
+    m_pNoConnection = label("installer.page.text.hinttext", true);
+    m_pCombo = new CIxoComboBox(this);
+    m_pModel = new QStringListModel(this);
+    m_pSuccessIcon = new QLabel(this);
+    PageWidgets::showPixmap(m_pSuccessIcon, InstallerPixmaps::IconOk);
+    m_pSuccessIcon->setAlignment(Qt::AlignCenter);
+    m_pFailureIcon = new QLabel(this);
+    PageWidgets::showPixmap(m_pFailureIcon, InstallerPixmaps::IconFailed);
+    m_pFailureIcon->setAlignment(Qt::AlignCenter);
+    m_pStatus = label("installer.page.text.normal", true);
+    m_pMessage = label("installer.page.text.bolded", true);
+    m_pDownloadSize = label("installer.page.text.hinttext", true);
+    m_pLayout = PageLayout::column();
+    m_pDownloadRadio = PageWidgets::choice(this);
+    m_pDownloadRadio->setProperty(IxoStyle::kFontRoleProperty, QStringLiteral("installer.page.text.normal"));
+    m_pDownloadRadio->setChecked(true);
+    m_pCurrentRadio = PageWidgets::choice(this);
+    m_pCurrentRadio->setProperty(IxoStyle::kFontRoleProperty, QStringLiteral("installer.page.text.normal"));
+    m_pSpinner = new CIxoSpinnerWidget(this);
+    m_pSpinner->setSpinnerSize(1);
+    m_pSpinner->setFixedSize(m_pSpinner->sizeHint());
+
+    retranslateStrings();
+
+    SignalConnection::require(
+        connect(m_pDownloadRadio, &QAbstractButton::clicked, this, &CLanguagePage2::downloadSelected),
+        "LanguagePage_v2 download");
+    SignalConnection::require(
+        connect(m_pCurrentRadio, &QAbstractButton::clicked, this, &CLanguagePage2::currentSelected),
+        "LanguagePage_v2 current");
+    SignalConnection::require(connect(m_pCombo, &QComboBox::textActivated, this,
+                                      &CLanguagePage2::languageSelectionChanged),
+                              "LanguagePage_v2 activated");
+    updateLayout();
+}
+
+CLanguagePage2::~CLanguagePage2()
+{
+    if (layout() != m_pLayout)
+        delete m_pLayout;
+}
+
+bool CLanguagePage2::isWebInstaller() const
+{
+    return wizard() && wizard()->m_operType == kWebInstaller;
+}
+
+bool CLanguagePage2::isCurrentWizardPage() const
+{
+    return wizard() && wizard()->currentPage() == this;
+}
+
+void CLanguagePage2::setLanguages(const QMap<uint, QString>& languages, uint preselectedId)
+{
+    m_languages.clear();
+    m_currentLanguageId = preselectedId;
+    m_languages = languages;
+    fillCombo();
+}
+
+void CLanguagePage2::fillCombo()
+{
+    const LanguageList::rows_t rows = LanguageList::fill(&m_languages, m_currentLanguageId, false);
+    m_pModel->setStringList(rows.names);
+    if (m_pCombo->model() != m_pModel)
+        m_pCombo->setModel(m_pModel);
+    m_pCombo->setCurrentIndex(rows.currentRow);
+}
+
+bool CLanguagePage2::isDownloadSelected()
+{
+    if (m_pageState == NewerOffered || m_pageState == DownloadNeeded)
+        return m_pDownloadRadio->isChecked();
+    return m_pageState == NoConnection;
+}
+
+void CLanguagePage2::wuResult(bool found, bool mandatory, QString installing, QString latest, QString sizeMb)
+{
+    if (m_pageState != Checking)
+        return;
+    if (found)
+        m_pageState = mandatory || isWebInstaller() ? DownloadNeeded : NewerOffered;
+    else
+        m_pageState = isWebInstaller() ? NoConnection : Latest;
+    m_installingVersion = CInstallerUtils::GetThreePartVersion(installing);
+    m_latestVersion = latest;
+    m_downloadSize = sizeMb;
+    m_bMandatory = mandatory;
+    refresh();
+}
+
+void CLanguagePage2::alreadyInstalledForWebInstaller(QString installedVersion)
+{
+    m_pageState = AlreadyInstalled;
+    m_installingVersion = CInstallerUtils::GetThreePartVersion(installedVersion);
+    refresh();
+}
+
+void CLanguagePage2::restartWebCheck()
+{
+    m_pageState = Checking;
+    m_installingVersion.clear();
+    m_pSpinner->start();
+    refresh();
+}
+
+void CLanguagePage2::downloadSelected()
+{
+    if (isCurrentWizardPage())
+        wizard()->setButtonText(CIxoWizardButtons::Next, tr("Download"));
+}
+
+void CLanguagePage2::currentSelected()
+{
+    if (isCurrentWizardPage())
+        wizard()->setButtonText(CIxoWizardButtons::Next, tr("Install"));
+}
+
+uint CLanguagePage2::chosenLanguage() const
+{
+    const QString text = m_pCombo->currentText();
+    for (auto it = m_languages.constBegin(); it != m_languages.constEnd(); ++it) {
+        if (it.value() == text)
+            return it.key();
+    }
+    return 0;
+}
+
+void CLanguagePage2::languageSelectionChanged(const QString& text)
+{
+    Q_UNUSED(text)
+    m_currentLanguageId = chosenLanguage();
+    emit languageChanged(m_currentLanguageId);
+}
+
+void CLanguagePage2::downloadFailed()
+{
+    m_pageState = NoConnection;
+    retranslateStrings();
+    updateLayout();
+    if (wizard())
+        wizard()->jumpToPage(WizardPageIds::PAGE_LANGUAGE_SELECTION);
+}
+
+void CLanguagePage2::downloadCancelled()
+{
+    m_pageState = m_bMandatory ? DownloadNeeded : NewerOffered;
+    refresh();
+}
+
+void CLanguagePage2::updateButtonStates(QModelIndex index)
+{
+    Q_UNUSED(index)
+    if (wizard())
+        wizard()->setButtonEnabled(CIxoWizardButtons::Next, true);
+}
+
+void CLanguagePage2::cleanupPage()
+{
+    CInstallerWizardPage::cleanupPage();
+    m_currentLanguageId = chosenLanguage();
+    if (!isWebInstaller())
+        emit languageChanged(m_currentLanguageId);
+}
+
+void CLanguagePage2::refresh()
+{
+    retranslateStrings();
+    updateLayout();
+    updateWizard();
+}
+
+void CLanguagePage2::retranslateStrings()
+{
+    const QString product = tr("Brelt Dorod");
+    m_pHint->setText(tr("With it, you can get apps and free maps for your device, discover all the music you want, "
+                        "keep your device's software up to date, and much more."));
+    m_pNoConnection->setText(tr("There's a problem with downloading, because it seems you're not connected to the "
+                                "internet. Make sure that the connection is working and try again."));
+    if (isWebInstaller()) {
+        m_pHeading->setText(tr("Let's get %1 on your computer!", "%1 = name of the product").arg(product));
+    } else {
+        m_pHeading->setText(tr("Let's start installing %1.", "%1 = name of the product").arg(product));
+        m_pDownloadRadio->setText(
+            tr("Yes, absolutely (recommended)", "Answer for question 'A newer version is available. Want it?'"));
+        m_pCurrentRadio->setText(
+            tr("No. Install the current version", "Answer for question 'A newer version is available. Want it?'"));
+        bool ok = false;
+        const int size = m_downloadSize.toInt(&ok, 10);
+        m_pDownloadSize->setText(tr("Download size: %1 MB").arg(ok ? size : 0));
+    }
+    m_pCaption->setText(tr("Select your language", "Text on top of the language selection list view."));
+
+    switch (m_pageState) {
+    case Checking:
+        m_pStatus->setText(isWebInstaller() ? tr("Checking for the latest version...")
+                                            : tr("Just checking you have the latest version..."));
+        break;
+    case Latest:
+        m_pMessage->setText(tr("You are installing the latest version (%1) with the best features and performance.",
+                               "%1 the version being installed")
+                                .arg(m_installingVersion));
+        break;
+    case AlreadyInstalled:
+        m_pMessage->setText(
+            tr("You already have the latest version of %2 (%1) installed.",
+               "%1 the version being installed, %2 product name")
+                .arg(withMark(m_installingVersion), withMark(product)));
+        break;
+    case NewerOffered:
+        if (!isWebInstaller()) {
+            m_pMessage->setText(tr("A newer version is available. Want it?"));
+            break;
+        }
+        Q_FALLTHROUGH();
+    case DownloadNeeded:
+        if (!isWebInstaller())
+            m_pMessage->setText(tr("Mandatory updates must be downloaded before continuing with the installation."));
+        else if (QApplication::layoutDirection() == Qt::RightToLeft)
+            m_pMessage->setText(tr("To download the latest version of %1 from the web, just click %2.",
+                                   "%1= name of the product, %2 = 'Download' button")
+                                    .arg(product, tr("Download")));
+        else
+            m_pMessage->setText(tr("To download the latest version of %2 (%1) from the web, just click %3.",
+                                   "%1 = the version, %2 = Name of the product, %3 = 'Download' button")
+                                    .arg(m_latestVersion, product, tr("Download")));
+        break;
+    case NoConnection:
+        m_pMessage->setText(isWebInstaller()
+                                ? tr("Not connected to the internet")
+                                : tr("Brelt Installer needs to download files from the internet before it can "
+                                     "continue, but it could not connect to the internet. Check your internet "
+                                     "connection and try again."));
+        break;
+    default:
+        break;
+    }
+    fillCombo();
+}
+
+void CLanguagePage2::updateLayout()
+{
+    InstallerTrace::write(QStringLiteral("CLanguagePage2::updateLayout(m_pageState: %1) START").arg(m_pageState));
+    for (QWidget* widget : {static_cast<QWidget*>(m_pHeading), static_cast<QWidget*>(m_pHint),
+                            static_cast<QWidget*>(m_pCaption), static_cast<QWidget*>(m_pCombo),
+                            static_cast<QWidget*>(m_pNoConnection), static_cast<QWidget*>(m_pSuccessIcon),
+                            static_cast<QWidget*>(m_pFailureIcon), static_cast<QWidget*>(m_pStatus),
+                            static_cast<QWidget*>(m_pMessage), static_cast<QWidget*>(m_pDownloadSize),
+                            static_cast<QWidget*>(m_pDownloadRadio), static_cast<QWidget*>(m_pCurrentRadio),
+                            static_cast<QWidget*>(m_pSpinner)})
+        widget->hide();  // every widget starts hidden: the constructor ends here
+    PageLayout::takeAll(m_pLayout);
+
+    m_pLayout->addSpacing(5);
+    m_pLayout->addWidget(m_pHeading);
+    m_pLayout->addSpacing(10);
+    m_pHeading->show();
+    m_pMessage->setAlignment(Qt::AlignHCenter);
+
+    if (!isWebInstaller()) {
+        m_pLayout->addWidget(m_pCaption);
+        m_pLayout->addSpacing(10);
+        QHBoxLayout* comboRow = row(0, 0, 0, 0);
+        comboRow->addWidget(m_pCombo);
+        comboRow->addStretch();
+        m_pLayout->addLayout(comboRow);
+        m_pLayout->addSpacing(20);
+        if (m_bLanguageChoice) {
+            m_pCaption->show();
+            m_pCombo->show();
+        }
+        switch (m_pageState) {
+        case Checking:
+            addStatusRow(70);
+            break;
+        case Latest:
+        case AlreadyInstalled:
+            addIconAndMessage(m_pSuccessIcon);
+            break;
+        case NewerOffered: {
+            m_pMessage->setAlignment(Qt::AlignLeft);
+            m_pLayout->addSpacing(25);
+            QHBoxLayout* line = row(36, 0, 36, 0);
+            line->addWidget(m_pMessage);
+            m_pLayout->addLayout(line);
+            m_pLayout->addSpacing(7);
+            line = row(36, 0, 36, 0);
+            line->addWidget(m_pDownloadRadio);
+            m_pLayout->addLayout(line);
+            line = row(57, 0, 57, 0);
+            line->addWidget(m_pDownloadSize);
+            m_pLayout->addLayout(line);
+            m_pLayout->addSpacing(18);
+            line = row(36, 0, 36, 0);
+            line->addWidget(m_pCurrentRadio);
+            m_pLayout->addLayout(line);
+            m_pMessage->show();
+            m_pDownloadSize->show();
+            m_pDownloadRadio->show();
+            m_pCurrentRadio->show();
+            break;
+        }
+        case DownloadNeeded: {
+            QHBoxLayout* line = row(50, 50, 30, 0);
+            line->addWidget(m_pMessage);
+            m_pLayout->addLayout(line);
+            m_pMessage->show();
+            break;
+        }
+        case NoConnection:
+            addIconAndMessage(m_pFailureIcon);
+            break;
+        default:
+            break;
+        }
+    } else {
+        m_pLayout->addWidget(m_pHint);
+        m_pHint->show();
+        switch (m_pageState) {
+        case Checking:
+            m_pLayout->addSpacing(30);
+            addStatusRow(150);
+            break;
+        case Latest:
+        case AlreadyInstalled:
+            m_pHeading->hide();
+            m_pHint->hide();
+            m_pLayout->addSpacing(50);
+            addIconAndMessage(m_pSuccessIcon);
+            break;
+        case NewerOffered:
+        case DownloadNeeded: {
+            m_pLayout->addSpacing(30);
+            QHBoxLayout* line = row(50, 50, 30, 0);
+            line->addWidget(m_pMessage);
+            m_pLayout->addLayout(line);
+            m_pMessage->show();
+            break;
+        }
+        case NoConnection:
+            m_pHeading->hide();
+            m_pHint->hide();
+            m_pLayout->addSpacing(50);
+            m_pLayout->addWidget(m_pFailureIcon, 0, Qt::AlignHCenter);
+            m_pNoConnection->setAlignment(Qt::AlignHCenter);
+            m_pLayout->addWidget(m_pMessage);
+            m_pLayout->addSpacing(6);
+            m_pLayout->addWidget(m_pNoConnection);
+            m_pFailureIcon->show();
+            m_pMessage->show();
+            m_pNoConnection->show();
+            break;
+        default:
+            break;
+        }
+    }
+    m_pLayout->addStretch();
+    PageLayout::install(this, m_pLayout);
+    InstallerTrace::write(QStringLiteral("CLanguagePage2::updateLayout() END"));
+}
+
+void CLanguagePage2::addStatusRow(int left)
+{
+    QHBoxLayout* line = row(left, 50, 50, 35);
+    line->addWidget(m_pSpinner);
+    line->addSpacing(35 - m_pSpinner->width());
+    line->addWidget(m_pStatus);
+    m_pLayout->addLayout(line);
+    m_pSpinner->show();
+    m_pStatus->show();
+}
+
+void CLanguagePage2::addIconAndMessage(QLabel* icon)
+{
+    m_pLayout->addWidget(icon, 0, Qt::AlignHCenter);
+    QHBoxLayout* line = row(50, 0, 30, 0);
+    line->addWidget(m_pMessage);
+    m_pLayout->addLayout(line);
+    icon->show();
+    m_pMessage->show();
+}
+
+QString CLanguagePage2::nextCaption() const
+{
+    const char* comment = "button text when user has selected to download new version";
+    return m_pDownloadRadio->isChecked() ? tr("Download", comment) : tr("Install", comment);
+}
+
+void CLanguagePage2::pageButtonLayout(QList<int>& layout)
+{
+    const int stretch = CIxoWizardButtons::Stretch;
+    const int gap = CIxoWizardButtons::Spacing;
+    const int cancel = CIxoWizardButtons::Cancel;
+    const int next = CIxoWizardButtons::Next;
+    const int exit = CIxoWizardButtons::Exit;
+    const int retry = 5;  // checks again
+    switch (m_pageState) {
+    case Checking:
+        layout << stretch << next << gap << cancel;
+        setButtonText(next, isWebInstaller() ? tr("Download") : tr("Install"));
+        setButtonEnabled(next, false);
+        setDefaultButton(cancel);
+        break;
+    case Latest:
+        layout << stretch << next << gap << cancel;
+        setButtonText(next, tr("Install"));
+        setButtonEnabled(next, true);
+        setDefaultButton(next);
+        break;
+    case AlreadyInstalled:
+        layout << stretch << exit;
+        setButtonText(exit, tr("Finish"));
+        setButtonEnabled(exit, true);
+        setDefaultButton(exit);
+        break;
+    case NewerOffered:
+    case DownloadNeeded:
+        layout << stretch << next << gap << cancel;
+        setButtonText(next, nextCaption());
+        setButtonEnabled(next, true);
+        setDefaultButton(next);
+        break;
+    case NoConnection:
+        layout << stretch << retry << gap << cancel;
+        setButtonText(retry, tr("Retry", "button text when user has selected to download new version"));
+        setButtonEnabled(retry, true);
+        setDefaultButton(retry);
+        break;
+    default:
+        break;
+    }
+}
+
+void CLanguagePage2::pageShown()
+{
+    m_pCombo->setFocus(Qt::OtherFocusReason);
+}
+
+void CLanguagePage2::refreshButtons()
+{
+    if (wizard())
+        wizard()->updateButtonLayout(wizard()->currentId());
+}
+
+void CLanguagePage2::showEvent(QShowEvent* event)
+{
+    CInstallerWizardPage::showEvent(event);
+    m_pSpinner->start();
+}
+
+void CLanguagePage2::hideEvent(QHideEvent* event)
+{
+    CInstallerWizardPage::hideEvent(event);
+    m_pSpinner->stop();
+}

@@ -1,0 +1,114 @@
+#pragma once
+// Wizard page 0 when the web is asked for a newer installer first: the
+// language in a combo box (switched at once) and the outcome of the
+// web-update check the main window runs while the page shows: checking,
+// latest version, already installed, newer version offered, download
+// required, or no connection. The web installer's whole first page.
+
+#include "Application/UI/CInstallerWizardPage.h"
+
+#include <QMap>
+#include <QModelIndex>
+
+class CIxoComboBox;
+class CIxoRadioButton;
+class CIxoSpinnerWidget;
+class QLabel;
+class QStringListModel;
+class QVBoxLayout;
+
+class CLanguagePage2 : public CInstallerWizardPage
+{
+    Q_OBJECT
+
+public:
+    static constexpr uint kNoLanguage = 0xFFFFFFFFu;
+
+    enum state_t {
+        Checking = 0,
+        Latest = 1,
+        AlreadyInstalled = 2,
+        NewerOffered = 3,
+        DownloadNeeded = 4,
+        NoConnection = 5,
+    };
+
+    CLanguagePage2(CInstallerWizard* wizard, bool flag, int number, bool skipped, bool languageChoice);
+    ~CLanguagePage2() override;
+
+    void setLanguages(const QMap<uint, QString>& languages, uint preselectedId);
+    QMap<uint, QString> languages() const { return m_languages; }
+    uint currentLanguageId() const { return m_currentLanguageId; }
+    int state() const { return m_pageState; }
+    bool isDownloadSelected() override;
+
+    void retranslateStrings() override;
+    void pageShown() override;
+    void refreshButtons() override;
+    void pageButtonLayout(QList<int>& layout) override;
+
+    // For tests and pictures.
+    CIxoComboBox* comboBox() const { return m_pCombo; }
+    QLabel* messageLabel() const { return m_pMessage; }
+    QLabel* statusLabel() const { return m_pStatus; }
+    QLabel* downloadSizeLabel() const { return m_pDownloadSize; }
+    CIxoRadioButton* downloadChoice() const { return m_pDownloadRadio; }
+    CIxoRadioButton* keepCurrentChoice() const { return m_pCurrentRadio; }
+    CIxoSpinnerWidget* spinner() const { return m_pSpinner; }
+
+signals:
+    void languageChanged(uint languageId);
+
+public slots:
+    void wuResult(bool found, bool mandatory, QString installing, QString latest, QString sizeMb);
+    void alreadyInstalledForWebInstaller(QString installedVersion);
+    void restartWebCheck();
+    void downloadSelected();
+    void currentSelected();
+    void languageSelectionChanged(const QString& text);
+    void downloadFailed();
+    void downloadCancelled();
+    void updateButtonStates(QModelIndex index);
+    void cleanupPage() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    bool isWebInstaller() const;
+    bool isCurrentWizardPage() const;
+    void refresh();
+    void updateLayout();
+    // The spinner beside the status text, in a row from the left margin.
+    void addStatusRow(int left);
+    // The icon centred over the message.
+    void addIconAndMessage(QLabel* icon);
+    void fillCombo();
+    uint chosenLanguage() const;
+    QString nextCaption() const;
+
+    QLabel* m_pHeading = nullptr;
+    QLabel* m_pHint = nullptr;
+    QLabel* m_pCaption = nullptr;
+    QLabel* m_pNoConnection = nullptr;
+    CIxoComboBox* m_pCombo = nullptr;
+    QMap<uint, QString> m_languages;
+    QStringListModel* m_pModel = nullptr;
+    uint m_currentLanguageId = kNoLanguage;
+    QLabel* m_pSuccessIcon = nullptr;
+    QLabel* m_pFailureIcon = nullptr;
+    QLabel* m_pStatus = nullptr;
+    QLabel* m_pMessage = nullptr;
+    QLabel* m_pDownloadSize = nullptr;
+    QVBoxLayout* m_pLayout = nullptr;
+    CIxoRadioButton* m_pDownloadRadio = nullptr;
+    CIxoRadioButton* m_pCurrentRadio = nullptr;
+    QString m_installingVersion;
+    QString m_latestVersion;
+    QString m_downloadSize;
+    bool m_bMandatory = false;
+    bool m_bLanguageChoice = true;
+    int m_pageState = Checking;
+    CIxoSpinnerWidget* m_pSpinner = nullptr;
+};

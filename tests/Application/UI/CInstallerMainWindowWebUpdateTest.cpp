@@ -1,0 +1,233 @@
+#include "tests/Application/UI/MainWindowFixture.h"
+
+#include "Application/UI/CDownloadPage.h"
+#include "Application/UI/CInstallerWizard.h"
+#include "Application/UI/CLanguagePage2.h"
+#include "UI-WidgetLibrary/Application/IxoCaptionMenuBar.h"
+#include "UI-WidgetLibrary/Application/IxoProgressBar.h"
+#include "tests/support/widgets/WidgetScreenshot.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+using WebUpdateWindowTest = MainWindowFixture;
+
+const auto kWeb = CInstallationController::OPERATION_TYPE_WEB_INSTALLATION;
+
+CLanguagePage2* startPage(CInstallerMainWindow* window)
+{
+    return qobject_cast<CLanguagePage2*>(window->wizard()->page(WizardPageIds::PAGE_LANGUAGE_SELECTION));
+}
+
+CDownloadPage* downloadPage(CInstallerMainWindow* window)
+{
+    return qobject_cast<CDownloadPage*>(window->wizard()->page(WizardPageIds::PAGE_DOWNLOAD));
+}
+
+void click(CInstallerWizard* wizard, int button)
+{
+    wizard->handleButtonClicked(static_cast<CIxoWizardButtons::WizardButton>(button));
+}
+
+bool closeButtonEnabled(CInstallerMainWindow* window)
+{
+    QAction* close = window->captionMenuBar()->commandAction(CIxoCaptionMenuBar::Close);
+    return close && close->isEnabled();
+}
+
+} // namespace
+
+class WebInstallerRun : public WebUpdateWindowTest {
+protected:
+    // A web installer that found a newer version and went on to download it.
+    void downloadStarted()
+    {
+        makeWiredWindow();
+        detect(kWeb);
+        ASSERT_NE(startPage(m_window.get()), nullptr);
+        ASSERT_NE(downloadPage(m_window.get()), nullptr);
+        emit m_controller->wuFound(true, false, QStringLiteral("2.5.1"), QStringLiteral("2.6.0"),
+                                   QStringLiteral("85"));
+        deliver();
+        ASSERT_EQ(startPage(m_window.get())->state(), CLanguagePage2::DownloadNeeded);
+        saveScreenshot(m_window.get(), QStringLiteral("window-web-offer"));
+        click(m_window->wizard(), CIxoWizardButtons::Next);
+        deliver();
+        ASSERT_EQ(m_window->wizard()->currentId(), WizardPageIds::PAGE_DOWNLOAD);
+        ASSERT_EQ(FakeController::countOf(QStringLiteral("downloadUpdates")), 1);
+        ASSERT_EQ(m_window->operation(), CInstallerMainWindow::WuDownloading);
+    }
+};
+
+TEST_F(WebInstallerRun, ACompleteTrustedDownloadIsHandedOver)
+{
+    downloadStarted();
+    emit m_controller->wuProgress(60);
+    deliver();
+    EXPECT_EQ(downloadPage(m_window.get())->progressBar()->value(), 60);
+    saveScreenshot(m_window.get(), QStringLiteral("window-web-downloading"));
+    emit m_controller->fullWebUpdateDownloaded();
+    deliver();
+    EXPECT_EQ(downloadPage(m_window.get())->state(), CDownloadPage::Finished);
+    EXPECT_EQ(m_window->operation(), CInstallerMainWindow::Idle);
+    saveScreenshot(m_window.get(), QStringLiteral("window-web-downloaded"));
+    click(m_window->wizard(), 6);
+    deliver();
+    EXPECT_EQ(FakeController::countOf(QStringLiteral("startToExecuteDownload")), 1);
+    EXPECT_EQ(downloadPage(m_window.get())->state(), CDownloadPage::Starting);
+}
+
+TEST_F(WebInstallerRun, ABadSignatureIsToldAndNothingStarts)
+{
+    downloadStarted();
+    emit m_controller->fullWebUpdateCorruptedInvalidSignature();
+    deliver();
+    EXPECT_EQ(downloadPage(m_window.get())->state(), CDownloadPage::InvalidSignature);
+    EXPECT_TRUE(downloadPage(m_window.get())->failureDetailLabel()->isVisible());
+    EXPECT_EQ(m_window->operation(), CInstallerMainWindow::Idle);
+    saveScreenshot(m_window.get(), QStringLiteral("window-web-bad-signature"));
+    // The start button of a finished download does nothing for a refused file.
+    click(m_window->wizard(), 6);
+    click(m_window->wizard(), CIxoWizardButtons::Exit);
+    deliver();
+    EXPECT_EQ(FakeController::countOf(QStringLiteral("startToExecuteDownload")), 0);
+    EXPECT_EQ(FakeController::countOf(QStringLiteral("startDownloadedInstaller")), 0);
+    EXPECT_TRUE(m_runEnd->ended());
+}
+
+TEST_F(WebInstallerRun, AFileRefusedAfterAGoodOneStartsNothing)
+{
+    downloadStarted();
+    emit m_controller->fullWebUpdateDownloaded();
+    emit m_controller->fullWebUpdateCorruptedInvalidSignature();
+    deliver();
+    click(m_window->wizard(), CIxoWizardButtons::Exit);
+    deliver();
+    EXPECT_EQ(FakeController::countOf(QStringLiteral("startDownloadedInstaller")), 0);
+}
+
+TEST_F(WebInstallerRun, ALostConnectionOffersRetryWhichDownloadsAgain)
+{
+    downloadStarted();
+    emit m_controller->wuProgress(30);
+    emit m_controller->fullWebUpdateCorrupted();
+    deliver();
+    EXPECT_EQ(downloadPage(m_window.get())->state(), CDownloadPage::Failed);
+    EXPECT_TRUE(m_boxes->seen().isEmpty());
+    saveScreenshot(m_window.get(), QStringLiteral("window-web-connection-lost"));
+    click(m_window->wizard(), 7);
+    deliver();
+    EXPECT_EQ(FakeController::countOf(QStringLiteral("downloadUpdates")), 2);
+    EXPECT_EQ(downloadPage(m_window.get())->state(), CDownloadPage::Downloading);
+    EXPECT_EQ(m_window->operation(), CInstallerMainWindow::WuDownloading);
+}
+
+TEST_F(WebInstallerRun, ACancelledDownloadIsShownAndIdle)
+{
+    downloadStarted();
+    emit m_controller->wuCancelled();
+    deliver();
+    EXPECT_EQ(downloadPage(m_window.get())->state(), CDownloadPage::Cancelled);
+    EXPECT_EQ(m_window->operation(), CInstallerMainWindow::Idle);
+}
+
+TEST_F(WebInstallerRun, TheCloseButtonIsLockedWhileTheEngineMustNotBeInterrupted)
+{
+    downloadStarted();
+    EXPECT_TRUE(closeButtonEnabled(m_window.get()));
+    emit m_controller->operationCannotCancel();
+    deliver();
+    EXPECT_FALSE(closeButtonEnabled(m_window.get()));
+    EXPECT_FALSE(m_window->wizard()->isCancelEnabled());
+    emit m_controller->operationCanCancel();
+    deliver();
+    EXPECT_TRUE(closeButtonEnabled(m_window.get()));
+    EXPECT_FALSE(m_window->wizard()->isCancelEnabled());
+}
+
+TEST_F(WebUpdateWindowTest, AResultSentBeforeTheWizardExistedIsNotWaitedFor)
+{
+    makeWiredWindow();
+    // The engine sends its held result right behind the operation type.
+    emit m_controller->operationTypeDetected(kWeb, false);
+    emit m_controller->wuFound(true, false, QStringLiteral("2.5.1"), QStringLiteral("2.6.0"), QStringLiteral("5"));
+    deliver();
+    ASSERT_NE(startPage(m_window.get()), nullptr);
+    EXPECT_EQ(FakeController::countOf(QStringLiteral("CheckWebUpdate")), 1);
+    EXPECT_EQ(m_window->operation(), CInstallerMainWindow::WuChecking);
+    // The page's own check answers.
+    emit m_controller->wuFound(true, false, QStringLiteral("2.5.1"), QStringLiteral("2.6.0"), QStringLiteral("5"));
+    deliver();
+    EXPECT_EQ(startPage(m_window.get())->state(), CLanguagePage2::DownloadNeeded);
+}
+
+TEST_F(WebUpdateWindowTest, NothingFoundOffersRetryWhichChecksAgain)
+{
+    makeWiredWindow();
+    detect(kWeb);
+    saveScreenshot(m_window.get(), QStringLiteral("window-web-checking"));
+    emit m_controller->wuFound(false, false, QString(), QString(), QString());
+    deliver();
+    EXPECT_EQ(startPage(m_window.get())->state(), CLanguagePage2::NoConnection);
+    click(m_window->wizard(), 5);
+    deliver();
+    EXPECT_EQ(FakeController::countOf(QStringLiteral("CheckWebUpdate")), 2);
+    EXPECT_EQ(startPage(m_window.get())->state(), CLanguagePage2::Checking);
+}
+
+TEST_F(WebUpdateWindowTest, FinishAfterACompleteDownloadStartsTheInstallerAndAFailedStartIsShown)
+{
+    for (bool starts : {true, false}) {
+        TearDown();
+        SetUp();
+        FakeController::script().startDownloadedInstallerResult = starts;
+        makeWiredWindow();
+        detect(CInstallationController::OPERATION_TYPE_INSTALL);
+        m_window->addWebUpdatePages(true);
+        emit m_controller->fullWebUpdateDownloaded();
+        deliver();
+        m_boxes->answerNext(QStringLiteral("OK"));
+        m_window->wizardFinished(false, false);
+        deliver();
+        EXPECT_EQ(FakeController::countOf(QStringLiteral("startDownloadedInstaller")), 1) << starts;
+        EXPECT_EQ(m_boxes->seen().size(), starts ? 0 : 1) << starts;
+        EXPECT_TRUE(m_runEnd->ended()) << starts;
+    }
+}
+
+TEST_F(WebUpdateWindowTest, AMandatoryResultReachesTheDownloadPage)
+{
+    makeWiredWindow();
+    detect(CInstallationController::OPERATION_TYPE_INSTALL);
+    m_window->addWebUpdatePages(true);
+    emit m_controller->wuFound(true, true, QStringLiteral("2.5.1"), QStringLiteral("2.6.0"), QStringLiteral("5"));
+    deliver();
+    EXPECT_TRUE(downloadPage(m_window.get())->isMandatory());
+    EXPECT_EQ(startPage(m_window.get())->state(), CLanguagePage2::DownloadNeeded);
+}
+
+TEST_F(WebUpdateWindowTest, TheSilentCheckEndsWithNoughtWhenNothingIsFound)
+{
+    makeWiredWindow();
+    detect(CInstallationController::OPERATION_TYPE_CHECK_WU);
+    emit m_controller->wuFound(false, false, QString(), QString(), QString());
+    deliver();
+    EXPECT_EQ(m_runEnd->exitCodes(), QList<int>({0}));
+    EXPECT_EQ(m_window->wizard(), nullptr);
+}
+
+TEST_F(WebInstallerRun, OnlyAFinishedStatusOfOneTakesTheWizardBack)
+{
+    downloadStarted();
+    emit m_controller->wuFinished(0);
+    deliver();
+    EXPECT_EQ(m_window->wizard()->currentId(), WizardPageIds::PAGE_DOWNLOAD);
+    emit m_controller->wuFinished(1);
+    deliver();
+    EXPECT_EQ(m_window->wizard()->currentId(), WizardPageIds::PAGE_LANGUAGE_SELECTION);
+    EXPECT_EQ(m_window->operation(), CInstallerMainWindow::Idle);
+}
