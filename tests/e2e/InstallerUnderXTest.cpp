@@ -1,0 +1,68 @@
+#include "tests/e2e/support/InstallerRun.h"
+#include "tests/e2e/support/X11Test.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+
+// The signed sample installer as a user meets it, on an X server of the
+// test's own.
+using InstallerUnderXTest = X11Test;
+
+namespace {
+
+const QStringList kSuite = {QStringLiteral("Brelt Cable Driver (x64)"), QStringLiteral("Brelt Connectivity"),
+                            QStringLiteral("Brelt Dorod"), QStringLiteral("Brelt Ixo Player"),
+                            QStringLiteral("Brelt Runtime 9.0 (x64)"), QStringLiteral("Brelt Runtime 9.0 (x86)")};
+
+} // namespace
+
+TEST_F(InstallerUnderXTest, SilentInstallationShowsNoWindowAndInstallsTheSuite)
+{
+    InstallerRun run;
+    ASSERT_TRUE(run.machineReady());
+    ASSERT_TRUE(run.start(environment(), {QStringLiteral("/SILENT=1")}));
+    // Watch the screen while it works: not one window may show.
+    bool ended = false;
+    const QDeadlineTimer deadline(300000);
+    while (!deadline.hasExpired() && !ended) {
+        ASSERT_FALSE(xdo().windowExists(QStringLiteral("."))) << "a silent run showed a window";
+        ended = run.waitForEnd(250);
+    }
+    ASSERT_TRUE(ended) << "the silent run did not end by itself";
+    EXPECT_FALSE(run.crashed());
+    EXPECT_EQ(0, run.exitCode()) << run.output().toStdString();
+    EXPECT_EQ(kSuite, run.installedProducts());
+    EXPECT_GT(run.cachedFileCount(), 0) << "the package cache holds nothing";
+}
+
+TEST_F(InstallerUnderXTest, ADamagedCopyShowsTheTrustErrorAndInstallsNothing)
+{
+    InstallerRun run;
+    ASSERT_TRUE(run.machineReady());
+    // One byte of the payload changed: the signature no longer holds.
+    const QString damaged = run.machineRoot() + QStringLiteral("/../Damaged.exe");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(SAMPLE_INSTALLER), damaged));
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const qint64 at = file.size() - 5000;
+        ASSERT_TRUE(file.seek(at));
+        char byte = 0;
+        ASSERT_TRUE(file.getChar(&byte));
+        ASSERT_TRUE(file.seek(at));
+        ASSERT_TRUE(file.putChar(char(byte ^ 0x5A)));
+    }
+    QFile::setPermissions(damaged, QFile::permissions(damaged) | QFile::ExeOwner);
+    ASSERT_TRUE(run.start(environment(), {}, damaged));
+
+    const QString box = xdo().waitForWindow(QStringLiteral("."), 120000);
+    ASSERT_FALSE(box.isEmpty()) << "no error reached the screen: " << xdo().error().toStdString();
+    EXPECT_FALSE(xdo().windowExists(QStringLiteral("^Installer$"))) << "the wizard opened on a damaged installer";
+    ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("trust-error"))));
+    ASSERT_TRUE(xdo().focus(box)) << xdo().error().toStdString();
+    ASSERT_TRUE(xdo().key(QStringLiteral("Return"))) << xdo().error().toStdString();
+    ASSERT_TRUE(run.waitForEnd(60000)) << "the error box did not end the run";
+    EXPECT_FALSE(run.crashed());
+    EXPECT_TRUE(run.installedProducts().isEmpty());
+}
