@@ -129,7 +129,10 @@ QSize CIxoCommonStyle::sizeFromContents(ContentsType type, const QStyleOption* o
                 position = 0;
             else if (role.endsWith(QLatin1String("last")))
                 position = 2;
-            return commonImage(Slot(OptionGroup0 + position * 4)).size();
+            // Without its image a segment would shrink to nothing and take no
+            // clicks: it then keeps the size of its contents.
+            const QPixmap image = commonImage(Slot(OptionGroup0 + position * 4));
+            return image.isNull() ? contentsSize : image.size();
         }
         if (role == QLatin1String("button.bridge"))
             return contentsSize.expandedTo(commonImage(BridgeHighlight).size());
