@@ -130,9 +130,11 @@ QSize CIxoCommonStyle::sizeFromContents(ContentsType type, const QStyleOption* o
             else if (role.endsWith(QLatin1String("last")))
                 position = 2;
             // Without its image a segment would shrink to nothing and take no
-            // clicks: it then keeps the size of its contents.
+            // clicks: it then sizes like a plain push button.
             const QPixmap image = commonImage(Slot(OptionGroup0 + position * 4));
-            return image.isNull() ? contentsSize : image.size();
+            if (!image.isNull())
+                return image.size();
+            break;
         }
         if (role == QLatin1String("button.bridge"))
             return contentsSize.expandedTo(commonImage(BridgeHighlight).size());
