@@ -129,7 +129,12 @@ QSize CIxoCommonStyle::sizeFromContents(ContentsType type, const QStyleOption* o
                 position = 0;
             else if (role.endsWith(QLatin1String("last")))
                 position = 2;
-            return commonImage(Slot(OptionGroup0 + position * 4)).size();
+            // Without its image a segment would shrink to nothing and take no
+            // clicks: it then sizes like a plain push button.
+            const QPixmap image = commonImage(Slot(OptionGroup0 + position * 4));
+            if (!image.isNull())
+                return image.size();
+            break;
         }
         if (role == QLatin1String("button.bridge"))
             return contentsSize.expandedTo(commonImage(BridgeHighlight).size());

@@ -234,7 +234,9 @@ TEST_F(StyleMetricsTest, ContentSizesByRole)
         {QStyle::CT_PushButton, "button.gradient.Black", {50, 20}, {81, 37}, {81, 37}},
         {QStyle::CT_ToolButton, "button.secondary", {50, 20}, {62, 24}, {50, 20}},
         {QStyle::CT_ToolButton, "toolbutton.icononly", {16, 16}, {28, 20}, {16, 16}},
-        {QStyle::CT_PushButton, "button.optiongroup.first", {50, 20}, {0, 0}, {0, 0}},
+        // The resource set holds no option-group image under the name the
+        // style asks for: the segment keeps its contents' size, not 0 x 0.
+        {QStyle::CT_PushButton, "button.optiongroup.first", {50, 20}, {50, 20}, {50, 20}},
         {QStyle::CT_PushButton, "button.bridge", {10, 10}, {32, 32}, {32, 32}},
         // The common margins of id 3 have no height, so any font adds 2 there.
         {QStyle::CT_PushButton, "button.dashboard", {40, 50}, {50, 46}, {50, 48}},

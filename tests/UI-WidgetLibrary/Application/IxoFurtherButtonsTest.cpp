@@ -99,6 +99,8 @@ TEST_F(FurtherButtonsTest, PushButtonTakesClicksOnTheWholeRectangle)
 TEST_F(FurtherButtonsTest, ToolButtonSizesLikeTheGradientButtonAndClicksOnEnterKeys)
 {
     CIxoToolButton tool;
+    // The style's polish gives the button its font: measure with that.
+    tool.ensurePolished();
     QStyleOptionButton option;
     option.initFrom(&tool);
     const QSize empty = tool.style()->sizeFromContents(
@@ -207,6 +209,7 @@ TEST_F(FurtherButtonsTest, MenuButtonShowsTheCurrentActionAndOpensItsMenuCentred
     menu.addAction(QStringLiteral("Medium"));
     QAction* large = menu.addAction(QStringLiteral("Large icons"));
     button->setMenu(&menu);
+    button->ensurePolished();
     EXPECT_EQ(button->currentAction(), small);
     const int indicator = button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, button);
     EXPECT_EQ(button->sizeHint(),
@@ -269,6 +272,7 @@ TEST_F(FurtherButtonsTest, MenuButtonWithASingleActionAnnouncesButOpensNothing)
     QTest::mousePress(&button, Qt::RightButton);
     QTest::mouseRelease(&button, Qt::RightButton);
     CIxoMenuButton bare;
+    bare.ensurePolished();
     QSignalSpy barePopups(&bare, &CIxoMenuButton::aboutToPopup);
     QTest::mousePress(&bare, Qt::LeftButton);
     QTest::mouseRelease(&bare, Qt::LeftButton);

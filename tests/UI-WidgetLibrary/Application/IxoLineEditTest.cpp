@@ -369,6 +369,8 @@ TEST_F(LineEditTest, SecondEditPlacesItsButtonAndFilterPixmapInsideTheFrame)
         // The hint makes room for both and the filter margin all round.
         QLineEdit bare;
         bare.setFrame(false);
+        // Measured in the font the style's polish gave the edit.
+        bare.setFont(edit.font());
         const QSize base = bare.sizeHint();
         EXPECT_EQ(edit.sizeHint(), QSize(base.width() + 12 + 16 + 2 * c, qMax(base.height(), 16) + 2 * c));
     }
