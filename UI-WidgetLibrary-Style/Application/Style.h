@@ -116,6 +116,14 @@ protected:
 
 public:
     // ---- end of metrics, geometry, hints, standard pixmaps and text ----
+    // ---- Item-list rows, bridge tool buttons and tabs (StyleItemControls.cpp) ----
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    // True when the element was one of these and is drawn.
+    bool drawItemAndTabControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const;
+    // ---- end of item-list rows, bridge tool buttons and tabs ----
+
     // ---- Font roles, polish and the application's event filter ----
     // (StyleFontRoles.cpp, StylePolish.cpp)
     bool applyFontRole(const QString& role, QPalette& palette, QFont& font, int& lineSpacing) const;
