@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -381,4 +382,74 @@ TEST_F(ShadowFrameTest, PictureOfTheShadowAroundADialogAndAMenu)
         shown.resize(screen.size());
         EXPECT_TRUE(saveScreenshot(&shown, QStringLiteral("dialog-and-menu")));
     }
+}
+
+namespace {
+
+// The same frame on the Qt window system of the offscreen platform: the
+// shadow is a real translucent window that follows a real widget.
+class ShadowFrameOnQtTest : public StyleTest
+{
+protected:
+    void SetUp() override
+    {
+        StyleTest::SetUp();
+        m_font = QApplication::font();
+        QApplication::setStyle(new CIxoWindowsStyle(installerRoot()));
+    }
+    void TearDown() override
+    {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setFont(m_font);
+        StyleTest::TearDown();
+    }
+
+    template <typename Condition>
+    static bool waitUntil(Condition condition)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!condition()) {
+            if (timer.elapsed() > 3000)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        return true;
+    }
+
+private:
+    QFont m_font;
+};
+
+} // namespace
+
+TEST_F(ShadowFrameOnQtTest, TheShadowWindowFollowsARealWidgetAndGoesWithIt)
+{
+    auto widget = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    widget->setProperty(IxoStyle::kStyleRoleProperty, QStringLiteral("ixo.commonuilibrary.window.dialog"));
+    widget->setGeometry(200, 150, 240, 120);
+    widget->show();
+    const auto* frame = widget->findChild<CIxoShadowFrame*>();
+    ASSERT_NE(frame, nullptr);
+    HWND shadow = frame->shadowWindow();
+    ASSERT_NE(shadow, nullptr);
+    const QWindow* window = windowOf(shadow);
+    const QMargins m = frame->shadowMargins();
+    EXPECT_TRUE(waitUntil([&] { return window->isVisible(); }));
+    EXPECT_TRUE(waitUntil([&] { return window->geometry() == widget->geometry().marginsAdded(m); }));
+    EXPECT_FALSE(window->flags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(window->flags().testFlag(Qt::WindowTransparentForInput));
+    EXPECT_EQ(window->transientParent(), widget->windowHandle());
+
+    widget->move(20, 30);
+    EXPECT_TRUE(waitUntil([&] { return window->position() == QPoint(20 - m.left(), 30 - m.top()); }));
+    widget->resize(300, 160);
+    EXPECT_TRUE(waitUntil([&] { return window->geometry() == widget->geometry().marginsAdded(m); }));
+    widget->hide();
+    EXPECT_TRUE(waitUntil([&] { return !window->isVisible(); }));
+
+    const int windows = QGuiApplication::allWindows().size();
+    widget.reset();
+    EXPECT_EQ(QGuiApplication::allWindows().size(), windows - 2);
+    EXPECT_EQ(CIxoShadowFrame::hook(), nullptr);
 }
