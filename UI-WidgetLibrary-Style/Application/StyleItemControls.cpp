@@ -25,17 +25,12 @@ void CIxoCommonStyle::drawControl(ControlElement element, const QStyleOption* op
 bool CIxoCommonStyle::drawItemAndTabControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                             const QWidget* widget) const
 {
+    ItemControlLook look;
+    look.separator = tableColor(kRowSeparatorColour);
+    look.bridgeBackground = commonImage(BridgeHighlight);
+    if (drawItemControl(element, option, painter, widget, look))
+        return true;
     switch (element) {
-    case CE_ItemViewItem:
-        if (styleRoleOf(widget) != QLatin1String("itemlist.view"))
-            return false;
-        StyleItemDrawing::drawItemListRow(proxy(), option, painter, widget, tableColor(kRowSeparatorColour));
-        return true;
-    case CE_ToolButtonLabel:
-        if (styleRoleOf(widget) != QLatin1String("button.bridge"))
-            return false;
-        StyleItemDrawing::drawBridgeToolButtonLabel(option, painter, commonImage(BridgeHighlight), 0);
-        return true;
     case CE_TabBarTab:
         StyleItemDrawing::drawTab(proxy(), option, painter, widget);
         return true;
@@ -45,4 +40,18 @@ bool CIxoCommonStyle::drawItemAndTabControl(ControlElement element, const QStyle
     default:
         return false;
     }
+}
+
+bool CIxoCommonStyle::drawItemControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                      const QWidget* widget, const ItemControlLook& look) const
+{
+    if (element == CE_ItemViewItem && styleRoleOf(widget) == QLatin1String("itemlist.view")) {
+        StyleItemDrawing::drawItemListRow(proxy(), option, painter, widget, look.separator);
+        return true;
+    }
+    if (element == CE_ToolButtonLabel && styleRoleOf(widget) == QLatin1String("button.bridge")) {
+        StyleItemDrawing::drawBridgeToolButtonLabel(option, painter, look.bridgeBackground, look.bridgeBackgroundDrop);
+        return true;
+    }
+    return false;
 }

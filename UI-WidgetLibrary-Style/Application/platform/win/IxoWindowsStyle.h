@@ -102,12 +102,9 @@ private:
 public:
     // ---- end of metrics, geometry, hints, standard pixmaps and text ----
     // ---- Item-list rows and bridge tool buttons (WindowsStyleItemControls.cpp) ----
+    // Tabs are the common layer's.
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
-    // True when the element was one of these and is drawn; tabs are the
-    // common layer's.
-    bool drawItemControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                         const QWidget* widget) const;
     // ---- end of item-list rows and bridge tool buttons ----
 
     // ---- Font roles, polish and the application's event filter ----

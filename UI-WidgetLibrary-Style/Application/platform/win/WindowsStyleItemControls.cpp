@@ -3,8 +3,6 @@
 
 #include "UI-WidgetLibrary-Style/Application/platform/win/IxoWindowsStyle.h"
 
-#include "UI-WidgetLibrary-Style/Application/StyleItemDrawing.h"
-
 using namespace WindowsImage;
 
 namespace {
@@ -19,27 +17,11 @@ constexpr int kBridgeBackgroundDrop = 2;
 void CIxoWindowsStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                    const QWidget* widget) const
 {
-    if (option && painter && drawItemControl(element, option, painter, widget))
+    ItemControlLook look;
+    look.separator = tableColor(kRowSeparatorColour);
+    look.bridgeBackground = windowsImage(BridgeHighlight);
+    look.bridgeBackgroundDrop = kBridgeBackgroundDrop;
+    if (option && painter && drawItemControl(element, option, painter, widget, look))
         return;
     CIxoCommonStyle::drawControl(element, option, painter, widget);
-}
-
-bool CIxoWindowsStyle::drawItemControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                                       const QWidget* widget) const
-{
-    switch (element) {
-    case CE_ItemViewItem:
-        if (styleRoleOf(widget) != QLatin1String("itemlist.view"))
-            return false;
-        StyleItemDrawing::drawItemListRow(proxy(), option, painter, widget, tableColor(kRowSeparatorColour));
-        return true;
-    case CE_ToolButtonLabel:
-        if (styleRoleOf(widget) != QLatin1String("button.bridge"))
-            return false;
-        StyleItemDrawing::drawBridgeToolButtonLabel(option, painter, windowsImage(BridgeHighlight),
-                                                    kBridgeBackgroundDrop);
-        return true;
-    default:
-        return false;
-    }
 }
