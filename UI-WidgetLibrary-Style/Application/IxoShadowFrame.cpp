@@ -2,7 +2,6 @@
 
 #include "Platform/WinSync.h"
 #include "UI-WidgetLibrary-Style/Application/PixmapHelpers.h"
-#include "UI-WidgetLibrary/Application/IxoNativeWindow.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
 #include <QApplication>
@@ -97,14 +96,30 @@ void CIxoShadowFrame::setupShadow(QWidget* widget)
         m_pFadeTimeLine->setFrameRange(0, 255);
         connect(m_pFadeTimeLine, &QTimeLine::frameChanged, this, &CIxoShadowFrame::onFadeUpdated);
     }
-    HWND window = ixoNativeWindow(widget);
-    SetClassLong(window, GCL_STYLE, LONG(GetClassLong(window, GCL_STYLE) & ~CS_DROPSHADOW));
-    SetWindowLong(window, GWL_EXSTYLE, GetWindowLong(window, GWL_EXSTYLE) & ~kExStyleSystemShadow);
-    createShadowWindow(widget);
+    // A widget without its native window yet gets both when it first shows:
+    // making the window here, during polish, would change how the widget
+    // shows, activates and takes focus.
+    if (widgetWindow())
+        createShadowWindow(widget);
+    else
+        listen(widget);
+}
+
+void CIxoShadowFrame::listen(QWidget* widget)
+{
+    s_widgetFrames.insert(widget, this);
+    if (!s_hHook)
+        s_hHook = SetWindowsHookEx(WH_CALLWNDPROC, &CIxoShadowFrame::hookProcedure, nullptr,
+                                   WinSync::GetCurrentThreadId());
 }
 
 void CIxoShadowFrame::createShadowWindow(QWidget* widget)
 {
+    // The system's own drop shadow would show beside this one.
+    HWND window = widgetWindow();
+    SetClassLong(window, GCL_STYLE, LONG(GetClassLong(window, GCL_STYLE) & ~CS_DROPSHADOW));
+    SetWindowLong(window, GWL_EXSTYLE, GetWindowLong(window, GWL_EXSTYLE) & ~kExStyleSystemShadow);
+
     WNDCLASS windowClass;
     windowClass.style = CS_PARENTDC;
     windowClass.lpfnWndProc = &CIxoShadowFrame::shadowWindowProcedure;
@@ -115,21 +130,19 @@ void CIxoShadowFrame::createShadowWindow(QWidget* widget)
     RegisterClass(windowClass);
 
     m_hShadow = CreateWindowEx(DWORD(WS_EX_NOACTIVATE | WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TRANSPARENT),
-                               QLatin1String(kClassName), QString(), WS_POPUP, 0, 0, 1, 1, ixoNativeWindow(widget),
-                               nullptr, windowClass.hInstance, this);
-    // Without a window the frame still listens, so that the next show can
-    // try again.
-    s_widgetFrames.insert(widget, this);
+                               QLatin1String(kClassName), QString(), WS_POPUP, 0, 0, 1, 1, window, nullptr,
+                               windowClass.hInstance, this);
     if (m_hShadow)
         s_windowFrames.insert(m_hShadow, this);
-    if (!s_hHook)
-        s_hHook = SetWindowsHookEx(WH_CALLWNDPROC, &CIxoShadowFrame::hookProcedure, nullptr,
-                                   WinSync::GetCurrentThreadId());
+    // Without a window the frame still listens, so that the next show can
+    // try again.
+    listen(widget);
 }
 
 HWND CIxoShadowFrame::widgetWindow() const
 {
-    return m_pWidget ? ixoNativeWindow(m_pWidget) : nullptr;
+    // Never makes one: the window is the widget's own business.
+    return m_pWidget ? handleOf(m_pWidget->window()->windowHandle()) : nullptr;
 }
 
 QRect CIxoShadowFrame::widgetWindowRect() const
@@ -202,7 +215,7 @@ void CIxoShadowFrame::show()
 {
     if (!m_pWidget || m_bMainWindow || m_pxmShadow.isNull())
         return;
-    if (!m_hShadow)
+    if (!m_hShadow && widgetWindow())
         createShadowWindow(m_pWidget);
     if (!m_hShadow)
         return;

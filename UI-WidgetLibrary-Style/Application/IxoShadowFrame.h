@@ -54,6 +54,8 @@ public Q_SLOTS:
 private:
     void setupShadow(QWidget* widget);
     void createShadowWindow(QWidget* widget);
+    // Follows the widget's messages from now on.
+    void listen(QWidget* widget);
     // rect: the widget in screen coordinates; null: its window's rectangle now.
     void updateLayeredShadow(const QRect& rect, int alpha);
     QRegion shadowRegion(const QSize& widgetSize) const;

@@ -107,6 +107,26 @@ TEST_F(ShadowFrameTest, ItsWindowIsAClickThroughLayeredPopupOwnedByTheWidgetHold
     EXPECT_NE(CIxoShadowFrame::hook(), nullptr);
 }
 
+TEST_F(ShadowFrameTest, AWidgetWithoutItsWindowYetGetsItsShadowWhenItFirstShows)
+{
+    auto* widget = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    m_widgets.emplace_back(widget);
+    widget->resize(200, 100);
+    auto* frame = new CIxoShadowFrame(widget);
+    // The frame makes no window for the widget, nor one of its own yet.
+    EXPECT_EQ(widget->windowHandle(), nullptr);
+    EXPECT_EQ(frame->shadowWindow(), nullptr);
+    EXPECT_TRUE(fake().classWindows().isEmpty());
+    EXPECT_NE(CIxoShadowFrame::hook(), nullptr);
+
+    widget->winId();
+    fake().window(handle(widget)).rect = RECT{300, 200, 500, 300};
+    fake().showWindowBySystem(handle(widget), true);
+    ASSERT_NE(frame->shadowWindow(), nullptr);
+    EXPECT_TRUE(shadowShown(frame));
+    EXPECT_EQ(shadowRect(frame), (RECT{286, 190, 514, 310}));
+}
+
 TEST_F(ShadowFrameTest, FollowsItsWidgetThroughShowMoveResizeAndHide)
 {
     QWidget* widget = topLevel(QRect(300, 200, 200, 100));

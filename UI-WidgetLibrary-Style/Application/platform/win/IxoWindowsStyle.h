@@ -105,6 +105,10 @@ public:
     // Tabs are the common layer's.
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+    // True when the element is one of these and is drawn with this layer's
+    // images and colours.
+    bool drawWindowsItemControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                const QWidget* widget) const;
     // ---- end of item-list rows and bridge tool buttons ----
 
     // ---- Font roles, polish and the application's event filter ----

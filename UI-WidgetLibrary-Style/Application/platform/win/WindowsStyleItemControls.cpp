@@ -17,11 +17,17 @@ constexpr int kBridgeBackgroundDrop = 2;
 void CIxoWindowsStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                    const QWidget* widget) const
 {
+    if (option && painter && drawWindowsItemControl(element, option, painter, widget))
+        return;
+    CIxoCommonStyle::drawControl(element, option, painter, widget);
+}
+
+bool CIxoWindowsStyle::drawWindowsItemControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                              const QWidget* widget) const
+{
     ItemControlLook look;
     look.separator = tableColor(kRowSeparatorColour);
     look.bridgeBackground = windowsImage(BridgeHighlight);
     look.bridgeBackgroundDrop = kBridgeBackgroundDrop;
-    if (option && painter && drawItemControl(element, option, painter, widget, look))
-        return;
-    CIxoCommonStyle::drawControl(element, option, painter, widget);
+    return drawItemControl(element, option, painter, widget, look);
 }
