@@ -593,7 +593,38 @@ def spinner(w, h, variant, name):
     return svg(w, h, body)
 
 
+def tab(w, h, variant, name):
+    """A tab-bar tab, nine-sliced with margins 9, 9, 9, 0: open at the bottom."""
+    if variant == "selected":
+        defs = vgrad("g", P["white"], P["white"])
+        top, edge = 0.5, P["line"]
+    else:
+        defs = vgrad("g", P["back"], P["panel"])
+        top, edge = 3.5, P["line"]
+    r = 6
+    d = (f"M0.5 {h} V{top + r} Q0.5 {top} {0.5 + r} {top} H{w - 0.5 - r} "
+         f"Q{w - 0.5} {top} {w - 0.5} {top + r} V{h}")
+    body = f'<path d="{d} Z" fill="url(#g)"/><path d="{d}" fill="none" stroke="{edge}"/>'
+    if variant == "selected":
+        body += f'<path d="M{r} {top + 1.5} H{w - r}" stroke="{P["accentLight"]}" stroke-width="2"/>'
+    return svg(w, h, body, defs)
+
+
+def bridge(w, h, variant, name):
+    """The bridge button: its icon (two linked devices) or its highlight background."""
+    if variant == "background":
+        return svg(w, h, f'<rect x="1.5" y="1.5" width="{w - 3}" height="{h - 3}" rx="5" fill="{P["highlight"]}" '
+                         f'fill-opacity="0.6" stroke="{P["accentLight"]}"/>')
+    c = P["header"] if variant == "selected" else P["ink"]
+    s = w / 32
+    body = (f'<rect x="{4 * s}" y="{9 * s}" width="{9 * s}" height="{14 * s}" rx="{2 * s}" fill="none" stroke="{c}" stroke-width="{1.6 * s}"/>'
+            f'<rect x="{19 * s}" y="{6 * s}" width="{9 * s}" height="{20 * s}" rx="{2 * s}" fill="none" stroke="{c}" stroke-width="{1.6 * s}"/>'
+            f'<path d="M{13 * s} {16 * s} H{19 * s}" stroke="{P["accent"]}" stroke-width="{2 * s}" stroke-dasharray="{2 * s} {1.5 * s}"/>')
+    return svg(w, h, body)
+
+
 DRAWINGS = {f.__name__: f for f in (
+    tab, bridge,
     label, glyph, pageicon, iconshadow, splitter, splash, appicon, brandstripe, makkara, resizehandle,
     mainframe, dialogframe, shadow, menu, menuarrow, caption, gradient, checkbox, radio, combobox,
     lineedit, textlink, secondary, arrowright, tooltip, progress, scroll, spinner)}

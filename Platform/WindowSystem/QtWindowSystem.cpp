@@ -136,7 +136,7 @@ bool CQtWindowSystem::setWindowLong(HWND hwnd, int index, LONG value)
     return true;
 }
 
-bool CQtWindowSystem::setWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags)
+bool CQtWindowSystem::setWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags)
 {
     QWindow* window = windowFor(hwnd);
     if (!(flags & SWP_NOMOVE))
@@ -145,7 +145,9 @@ bool CQtWindowSystem::setWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy
         const QMargins frame = window->frameMargins();
         window->resize(cx - frame.left() - frame.right(), cy - frame.top() - frame.bottom());
     }
-    if (!(flags & SWP_NOZORDER))
+    // Placing a window beside its owner is the window manager's job, which
+    // keeps an owned window with its owner; anything else goes to the top.
+    if (!(flags & SWP_NOZORDER) && !(insertAfter && window->transientParent() == windowOf(insertAfter)))
         window->raise();
     return true;
 }

@@ -30,7 +30,27 @@ public:
     bool setWindowRegion(HWND hwnd, const QRegion& region) override;
     bool setWindowAlpha(HWND hwnd, BYTE alpha) override;
 
+    // ---- Windows of our own classes (QtClassWindows.cpp) ----
+    HWND createWindow(const WindowRequest& request) override;
+    void destroyWindow(HWND hwnd) override;
+    bool showWindow(HWND hwnd, bool show) override;
+    bool isWindowVisible(HWND hwnd) const override;
+    bool classStyle(HWND hwnd, DWORD* style) const override;
+    bool setClassStyle(HWND hwnd, DWORD style) override;
+    bool screenContextAvailable() const override;
+    bool memoryContextAvailable() const override;
+    bool updateLayeredWindow(HWND hwnd, const QPoint& position, const QImage& picture, BYTE alpha) override;
+    void setMessageWatch(bool on) override;
+    // Whether translucent windows blend with what lies below them: off
+    // screen, or on an X server with a compositing manager.
+    static bool translucencyWorks();
+    // ---- end of windows of our own classes ----
+
 private:
+    // Shown state of class windows that stay unmapped because nothing
+    // would blend them.
+    QHash<HWND, bool> m_logicallyVisible;
+    QObject* m_messageWatch = nullptr;
     // Style bits Qt has no flag for, kept per window.
     QHash<HWND, LONG> m_extraStyle;
     QHash<HWND, LONG> m_exStyle;

@@ -125,6 +125,25 @@ public:
                      const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
+    // ---- Item-list rows, bridge tool buttons and tabs (StyleItemControls.cpp) ----
+    // True when the element was one of these and is drawn.
+    bool drawItemAndTabControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const;
+
+protected:
+    // What each layer draws item-list rows and bridge buttons with.
+    struct ItemControlLook {
+        QColor separator;
+        QPixmap bridgeBackground;
+        int bridgeBackgroundDrop = 0;
+    };
+    // True when the element is an item-list row or a bridge button's label
+    // and is drawn with the look.
+    bool drawItemControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                         const QWidget* widget, const ItemControlLook& look) const;
+
+public:
+    // ---- end of item-list rows, bridge tool buttons and tabs ----
 
     // ---- Font roles, polish and the application's event filter ----
     // (StyleFontRoles.cpp, StylePolish.cpp)

@@ -178,6 +178,8 @@ void CIxoCommonStyle::drawControl(ControlElement element, const QStyleOption* op
 {
     if (!option || !painter)
         return;
+    if (drawItemAndTabControl(element, option, painter, widget))
+        return;
     if (element == IxoStyle::CE_TextLabel) {
         drawTextLabel(this, option, painter);
         return;

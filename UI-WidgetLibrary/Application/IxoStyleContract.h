@@ -316,6 +316,9 @@ public:
     IXO_STYLE_OPTION_COPY(CItemListRowStyleOption, QStyleOptionViewItem)
 
     bool rowBadge = false; // the row shows a badge at its far end
+    bool separator = false; // a line along the top of every row but the first
+    bool checkHovered = false; // the mouse is over the row's check indicator
+    bool decorationSelected = false; // the badge shows in its active mode
 };
 
 // A check box or radio button whose focus frame surrounds its contents

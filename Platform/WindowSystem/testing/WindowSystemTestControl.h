@@ -7,6 +7,7 @@
 #include "Platform/WindowSystem/WindowSystem.h"
 
 #include <QHash>
+#include <QImage>
 #include <QStringList>
 
 class CFakeWindowSystem : public CWindowSystem {
@@ -25,6 +26,13 @@ public:
         BYTE alpha = 255;
         WinWindows::MARGINS frameExtension;
         bool frameExtended = false;
+        // Shown, class style, and what a class window of ours carries.
+        bool visible = false;
+        DWORD classStyle = 0;
+        QString className; // empty: not one of ours
+        HWND owner = nullptr;
+        QImage picture; // the last layered picture
+        BYTE pictureAlpha = 0;
     };
 
     // Windows 7 with composition on, one 1920 x 1080 screen with a
@@ -53,6 +61,30 @@ public:
     Window& window(HWND hwnd) { return m_windows[hwnd]; }
     bool hasWindow(HWND hwnd) const { return m_windows.contains(hwnd); }
 
+    // ---- Class windows, z-order and the messages the system sends ----
+    bool createWindowFails = false;
+    bool screenContextFails = false;
+    bool memoryContextFails = false;
+    // True while a message hook is installed.
+    bool watchingMessages = false;
+    // Top first. Windows enter when first placed, shown or made.
+    QList<HWND> zOrder;
+    // The class windows of ours alive now.
+    QList<HWND> classWindows() const;
+    // What the system does and tells the hooks (and the window's procedure):
+    // WM_MOVE with the new origin, WM_SIZE with the kind and the size,
+    // WM_SHOWWINDOW, WM_ACTIVATEAPP to every window, WM_EXITSIZEMOVE.
+    void moveWindow(HWND hwnd, int x, int y);
+    void resizeWindow(HWND hwnd, int width, int height, WinWindows::WPARAM kind);
+    void showWindowBySystem(HWND hwnd, bool show);
+    void activateApplication(bool active);
+    void endSizeMove(HWND hwnd);
+    // Raises a window to the top; the windows it owns keep their place
+    // beside it.
+    void raiseWindow(HWND hwnd);
+    // The top-level window is gone; the class windows it owned go with it.
+    void destroyTopLevel(HWND hwnd);
+
     // What the window code asked, one line per call that changes something
     // ("SetWindowPos x y cx cy flags", "PostMessage 0x112 0xf010", ...).
     QStringList journal;
@@ -77,9 +109,21 @@ public:
     bool dropQueuedMouseMoves(HWND hwnd) override;
     bool setWindowRegion(HWND hwnd, const QRegion& region) override;
     bool setWindowAlpha(HWND hwnd, BYTE alpha) override;
+    HWND createWindow(const WindowRequest& request) override;
+    void destroyWindow(HWND hwnd) override;
+    bool showWindow(HWND hwnd, bool show) override;
+    bool isWindowVisible(HWND hwnd) const override;
+    bool classStyle(HWND hwnd, DWORD* style) const override;
+    bool setClassStyle(HWND hwnd, DWORD style) override;
+    bool screenContextAvailable() const override;
+    bool memoryContextAvailable() const override;
+    bool updateLayeredWindow(HWND hwnd, const QPoint& position, const QImage& picture, BYTE alpha) override;
+    void setMessageWatch(bool on) override;
 
 private:
+    void placeBelow(HWND hwnd, HWND above);
     QHash<HWND, Window> m_windows;
+    std::uintptr_t m_nextHandle = 0x7f0000000000;
 };
 
 namespace WindowSystemTestControl {

@@ -162,7 +162,8 @@ TEST_F(StylePolishTest, WindowsGetTheShadowOfTheirRole)
         {"ixo.commonuilibrary.window.secondary", true, true, QMargins(18, 18, 18, 18)},
         {"ixo.commonuilibrary.window.main.sizeGrip", true, false, {}},
         {"ixo.commonuilibrary.menu.combobox", false, true, QMargins(7, 6, 7, 11)},
-        {"ixo.commonuilibrary.itemlist", true, true, QMargins()},
+        // The frame keeps its own defaults.
+        {"ixo.commonuilibrary.itemlist", true, true, QMargins(14, 10, 14, 10)},
         {"ixo.commonuilibrary.itemlist", false, false, {}},
     };
     for (const auto& c : cases) {

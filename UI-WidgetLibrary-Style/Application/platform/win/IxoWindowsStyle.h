@@ -111,6 +111,13 @@ public:
                      const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
+    // ---- Item-list rows and bridge tool buttons (WindowsStyleItemControls.cpp) ----
+    // Tabs are the common layer's.
+    // True when the element is one of these and is drawn with this layer's
+    // images and colours.
+    bool drawWindowsItemControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                const QWidget* widget) const;
+    // ---- end of item-list rows and bridge tool buttons ----
 
     // ---- Font roles, polish and the application's event filter ----
     // (WindowsStyleFontRoles.cpp, WindowsStylePolish.cpp)

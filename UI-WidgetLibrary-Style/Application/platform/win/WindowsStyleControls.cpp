@@ -145,6 +145,8 @@ void CIxoWindowsStyle::drawControl(ControlElement element, const QStyleOption* o
     const QString role = styleRoleOf(widget);
     if (role == QLatin1String("fullscreen_toolbar"))
         return;
+    if (drawWindowsItemControl(element, option, painter, widget))
+        return;
     if (element == IxoStyle::CE_SecondaryButton) {
         if (ixoRecordCast<const CSecondaryButtonStyleOption*>(option))
             WindowsStyleDrawing::drawSecondaryButton(*this, option, painter, widget);
