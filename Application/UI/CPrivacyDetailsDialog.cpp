@@ -4,13 +4,13 @@
 #include "UI-WidgetLibrary/Application/IxoDialogTitleBar.h"
 #include "UI-WidgetLibrary/Application/IxoGradientButton.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
+#include "UI-WidgetLibrary/Application/IxoTexBrowser.h"
 
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QSpacerItem>
 #include <QStyle>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
 CPrivacyDetailsDialog::CPrivacyDetailsDialog(const QString& html, QWidget* parent)
@@ -60,7 +60,7 @@ void CPrivacyDetailsDialog::setupUi()
     contentLayout->setObjectName(QStringLiteral("verticalLayout_2"));
     contentLayout->setSpacing(0);
     contentLayout->setContentsMargins(19, 0, 5, 0);
-    m_pContent = new QTextBrowser(contentFrame);
+    m_pContent = new CIxoTextBrowser(contentFrame);
     m_pContent->setObjectName(QStringLiteral("policyContent"));
     m_pContent->setFrameShape(QFrame::NoFrame);
     m_pContent->setFrameShadow(QFrame::Plain);

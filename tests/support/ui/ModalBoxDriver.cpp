@@ -1,5 +1,7 @@
 #include "tests/support/ui/ModalBoxDriver.h"
 
+#include "CommonWidgets/Application/IxoMessageBox.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -7,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,15 +53,27 @@ void CModalBoxDriver::poll()
     m_lastBox = box;
     modalBoxSeen_t seen;
     seen.title = box->windowTitle();
-    QStringList texts;
-    for (QLabel* label : box->findChildren<QLabel*>()) {
-        if (!label->text().isEmpty())
-            texts.append(label->text());
-    }
-    seen.text = texts.join(QLatin1Char('\n'));
-    QAbstractButton* wanted = nullptr;
     const QString answer = m_answers.takeFirst();
-    for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+    QAbstractButton* wanted = nullptr;
+    QList<QAbstractButton*> buttons;
+    if (auto* messageBox = qobject_cast<CIxoMessageBox*>(box)) {
+        // The message box's text is a rich-text view; its buttons sit in
+        // one row, read left to right.
+        seen.text = messageBox->text();
+        buttons = messageBox->buttons();
+        std::sort(buttons.begin(), buttons.end(), [box](QAbstractButton* a, QAbstractButton* b) {
+            return a->mapTo(box, QPoint()).x() < b->mapTo(box, QPoint()).x();
+        });
+    } else {
+        QStringList texts;
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            if (!label->text().isEmpty())
+                texts.append(label->text());
+        }
+        seen.text = texts.join(QLatin1Char('\n'));
+        buttons = box->findChildren<QAbstractButton*>();
+    }
+    for (QAbstractButton* button : buttons) {
         if (button->isHidden())
             continue;
         seen.buttons.append(plain(button->text()));
