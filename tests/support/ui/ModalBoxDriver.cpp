@@ -1,6 +1,7 @@
 #include "tests/support/ui/ModalBoxDriver.h"
 
 #include "CommonWidgets/Application/IxoMessageBox.h"
+#include "tests/support/widgets/WidgetScreenshot.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -60,6 +62,7 @@ void CModalBoxDriver::poll()
         // The message box's text is a rich-text view; its buttons sit in
         // one row, read left to right.
         seen.text = messageBox->text();
+        seen.titleBarColour = messageBox->titleBarColor();
         buttons = messageBox->buttons();
         std::sort(buttons.begin(), buttons.end(), [box](QAbstractButton* a, QAbstractButton* b) {
             return a->mapTo(box, QPoint()).x() < b->mapTo(box, QPoint()).x();
@@ -73,10 +76,14 @@ void CModalBoxDriver::poll()
         seen.text = texts.join(QLatin1Char('\n'));
         buttons = box->findChildren<QAbstractButton*>();
     }
+    saveScreenshot(box, QStringLiteral("box-%1").arg(m_seen.size() + 1));
     for (QAbstractButton* button : buttons) {
         if (button->isHidden())
             continue;
         seen.buttons.append(plain(button->text()));
+        auto* push = qobject_cast<QPushButton*>(button);
+        if (push && push->isDefault())
+            seen.defaultButton = plain(button->text());
         if (plain(button->text()) == answer)
             wanted = button;
     }
