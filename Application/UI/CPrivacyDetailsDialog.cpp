@@ -1,6 +1,7 @@
 #include "Application/UI/CPrivacyDetailsDialog.h"
 
 #include "Application/Utilities/SignalConnection.h"
+#include "CommonWidgets/Application/ExternalLink.h"
 #include "UI-WidgetLibrary/Application/IxoDialogTitleBar.h"
 #include "UI-WidgetLibrary/Application/IxoGradientButton.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
@@ -22,7 +23,11 @@ CPrivacyDetailsDialog::CPrivacyDetailsDialog(const QString& html, QWidget* paren
     m_pContent->style()->polish(m_pContent);
     m_pCloseButton->setText(
         QCoreApplication::translate("Button text", "Close", "Text for a push button or tooltip."));
-    m_pContent->setOpenExternalLinks(true);
+    // The policy link leaves through the one checked way out of the program.
+    m_pContent->setOpenLinks(false);
+    SignalConnection::require(connect(m_pContent, &QTextBrowser::anchorClicked, this,
+                                      [](const QUrl& link) { ExternalLink::open(link); }),
+                              "PrivacyDetailsDialog anchorClicked");
     m_pContent->setText(html);
 }
 
