@@ -1,11 +1,16 @@
 #include "Application/UI/UserNotice.h"
+#include "tests/Application/UI/PageTestStyle.h"
 #include "tests/support/ui/ModalBoxDriver.h"
 #include "UI-WidgetLibrary/Application/IxoDialog.h"
 
 #include <gtest/gtest.h>
 
+// The page test style gives the box its button row as the installer's does.
+class UserNoticeTest : public PageTest {
+};
+
 // Without a recorder the user meets the library's box and nothing else.
-TEST(UserNoticeTest, AnErrorIsTheLibrarysBoxWithItsOkButton)
+TEST_F(UserNoticeTest, AnErrorIsTheLibrarysBoxWithItsOkButton)
 {
     CModalBoxDriver boxes;
     boxes.answerNext(QStringLiteral("OK"));
@@ -20,7 +25,7 @@ TEST(UserNoticeTest, AnErrorIsTheLibrarysBoxWithItsOkButton)
     EXPECT_EQ(seen.titleBarColour, int(CIxoDialog::Blue));
 }
 
-TEST(UserNoticeTest, ABoxAnswersItsPressedButtonOrZeroWhenClosedWithoutOne)
+TEST_F(UserNoticeTest, ABoxAnswersItsPressedButtonOrZeroWhenClosedWithoutOne)
 {
     CModalBoxDriver boxes;
     boxes.answerNext(QStringLiteral("No"));
