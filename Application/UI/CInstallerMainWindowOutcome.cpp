@@ -6,12 +6,11 @@
 
 #include "Application/UI/ApplicationExit.h"
 #include "Application/UI/CInstallerWizard.h"
+#include "Application/UI/UserNotice.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Platform/WinSync.h"
 #include "Platform/WinSystem.h"
 
-#include <QMessageBox>
-#include <QPushButton>
 
 namespace {
 
@@ -36,52 +35,63 @@ QString systemErrorText(uint code)
     return length == 0 ? QString() : text.trimmed();
 }
 
-QMessageBox::StandardButtons buttonsForStyle(uint style, int msgId)
+CIxoMessageBox::StandardButtons buttonsForStyle(uint style, int msgId)
 {
     switch (style & 0xF) {
     case 0:
-        return QMessageBox::Ok;
+        return CIxoMessageBox::Ok;
     case 1:
-        return QMessageBox::Ok | QMessageBox::Cancel;
+        return CIxoMessageBox::Ok | CIxoMessageBox::Cancel;
     case 2:
         if (msgId == 1605)
-            return QMessageBox::Retry | QMessageBox::Ignore | QMessageBox::Cancel;
+            return CIxoMessageBox::Retry | CIxoMessageBox::Ignore | CIxoMessageBox::Cancel;
         if (msgId == 25015)
-            return QMessageBox::Abort | QMessageBox::Retry;
-        return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+            return CIxoMessageBox::Abort | CIxoMessageBox::Retry;
+        return CIxoMessageBox::Abort | CIxoMessageBox::Retry | CIxoMessageBox::Ignore;
     case 3:
-        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        return CIxoMessageBox::Yes | CIxoMessageBox::No | CIxoMessageBox::Cancel;
     case 4:
-        return QMessageBox::Yes | QMessageBox::No;
+        return CIxoMessageBox::Yes | CIxoMessageBox::No;
     case 5:
-        return QMessageBox::Retry | QMessageBox::Cancel;
+        return CIxoMessageBox::Retry | CIxoMessageBox::Cancel;
     case 6:
-        return QMessageBox::Retry | QMessageBox::Ignore | QMessageBox::Cancel;
+        return CIxoMessageBox::Retry | CIxoMessageBox::Ignore | CIxoMessageBox::Cancel;
     default:
-        return QMessageBox::NoButton;
+        return CIxoMessageBox::NoButton;
     }
 }
 
 int answerForButton(int pressed, uint style, int msgId)
 {
     switch (pressed) {
-    case QMessageBox::Retry:
+    case CIxoMessageBox::Retry:
         return kIdRetry;
-    case QMessageBox::Ok:
+    case CIxoMessageBox::Ok:
         return kIdOk;
-    case QMessageBox::Yes:
+    case CIxoMessageBox::Yes:
         return kIdYes;
-    case QMessageBox::No:
+    case CIxoMessageBox::No:
         return kIdNo;
-    case QMessageBox::Abort:
+    case CIxoMessageBox::Abort:
         return kIdAbort;
-    case QMessageBox::Ignore:
+    case CIxoMessageBox::Ignore:
         return (style & 0xF) == 6 ? kIdContinue : kIdIgnore;
-    case QMessageBox::Cancel:
+    case CIxoMessageBox::Cancel:
         return msgId == 1605 && (style & 0xF) == 2 ? kIdAbort : kIdCancel;
     default:
         return kIdOk;
     }
+}
+
+// Every box of the window closes when the window says the situation
+// changed.
+int runInstallerBox(CInstallerMainWindow* window, const QString& title, const QString& text,
+                    CIxoMessageBox::StandardButtons buttons, QWidget* parent,
+                    CIxoMessageBox::StandardButton defaultButton = CIxoMessageBox::NoButton)
+{
+    return UserNotice::runBox(parent, title, text, buttons, defaultButton, [window](CIxoMessageBox& box) {
+        QObject::connect(window, &CInstallerMainWindow::closeMessageBox, &box, &CIxoMessageBox::reject);
+    });
 }
 
 void answer(errorInfo_t* info, int result)
@@ -95,16 +105,12 @@ void answer(errorInfo_t* info, int result)
 
 bool CInstallerMainWindow::askYesNo(const QString& title, const QString& text)
 {
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Yes | QMessageBox::No, this);
-    connect(this, &CInstallerMainWindow::closeMessageBox, &box, &QMessageBox::reject);
-    return box.exec() == QMessageBox::Yes;
+    return runInstallerBox(this, title, text, CIxoMessageBox::Yes | CIxoMessageBox::No, this) == CIxoMessageBox::Yes;
 }
 
 void CInstallerMainWindow::showErrorBox(const QString& title, const QString& text, QWidget* parent)
 {
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
-    connect(this, &CInstallerMainWindow::closeMessageBox, &box, &QMessageBox::reject);
-    box.exec();
+    runInstallerBox(this, title, text, CIxoMessageBox::Ok, parent);
 }
 
 void CInstallerMainWindow::installerError(errorInfo_t* info)
@@ -121,12 +127,9 @@ void CInstallerMainWindow::installerError(errorInfo_t* info)
         answer(info, kIdYes);
         return;
     }
-    QMessageBox box(QMessageBox::Information, tr("Something's gone wrong"), info->msgText,
-                    buttonsForStyle(info->style, info->msgId), nullptr);
-    if (info->msgId == 25015)
-        box.setDefaultButton(QMessageBox::Retry);
-    connect(this, &CInstallerMainWindow::closeMessageBox, &box, &QMessageBox::reject);
-    const int pressed = box.exec();
+    const int pressed = runInstallerBox(this, tr("Something's gone wrong"), info->msgText,
+                                        buttonsForStyle(info->style, info->msgId), nullptr,
+                                        info->msgId == 25015 ? CIxoMessageBox::Retry : CIxoMessageBox::NoButton);
     answer(info, answerForButton(pressed, info->style, info->msgId));
 }
 

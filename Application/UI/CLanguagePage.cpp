@@ -3,10 +3,10 @@
 #include "Application/UI/CInstallerWizard.h"
 #include "Application/UI/LanguageList.h"
 #include "Application/Utilities/SignalConnection.h"
+#include "UI-WidgetLibrary/Application/IxoListView.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
 #include <QLabel>
-#include <QListView>
 #include <QStringListModel>
 #include <QVBoxLayout>
 
@@ -27,9 +27,7 @@ CLanguagePage::CLanguagePage(CInstallerWizard* wizard, bool flag, int number, bo
 {
     m_pHeadingLabel = boldLabel();
     m_pCaptionLabel = boldLabel();
-    m_pList = new QListView(this);
-    m_pList->setProperty(IxoStyle::kStyleRoleProperty,
-                         QString::fromLatin1(IxoStyle::kStyleRolePrefix) + QStringLiteral("listview"));
+    m_pList = new CIxoListView(this);
     m_pList->setViewMode(QListView::ListMode);
     m_pList->setMovement(QListView::Static);
     m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -50,7 +48,7 @@ CLanguagePage::CLanguagePage(CInstallerWizard* wizard, bool flag, int number, bo
     layout->addSpacing(10);
     layout->addWidget(m_pList);
 
-    SignalConnection::require(connect(m_pList, &QListView::clicked, this, &CLanguagePage::updateButtonStates),
+    SignalConnection::require(connect(m_pList, &CIxoListView::clicked, this, &CLanguagePage::updateButtonStates),
                               "LanguagePage clicked");
 }
 

@@ -3,13 +3,13 @@
 // The language chosen is announced when the page is left.
 
 #include "Application/UI/CInstallerWizardPage.h"
+#include "UI-WidgetLibrary/Application/IxoListView.h"
 
 #include <QList>
 #include <QMap>
 #include <QModelIndex>
 
 class QLabel;
-class QListView;
 class QStringListModel;
 
 class CLanguagePage : public CInstallerWizardPage
@@ -27,7 +27,7 @@ public:
     void setLanguages(const QMap<uint, QString>& languages, uint preselectedId);
     QMap<uint, QString> languages() const { return m_languages; }
     uint currentLanguageId() const { return m_currentLanguageId; }
-    QListView* listView() const { return m_pList; }
+    CIxoListView* listView() const { return m_pList; }
 
     void retranslateStrings() override;
     void pageShown() override;
@@ -47,7 +47,7 @@ private:
 
     QLabel* m_pHeadingLabel = nullptr;
     QLabel* m_pCaptionLabel = nullptr;
-    QListView* m_pList = nullptr;
+    CIxoListView* m_pList = nullptr;
     QMap<uint, QString> m_languages;
     QStringListModel* m_pModel = nullptr;
     // The language of each row, in row order.

@@ -1,15 +1,15 @@
 #include "Application/UI/CLicensePage.h"
 
 #include "Application/UI/CInstallerWizard.h"
-#include "Application/UI/ExternalUrl.h"
 #include "Application/UI/LicenceText.h"
 #include "Application/Utilities/SignalConnection.h"
+#include "CommonWidgets/Application/ExternalLink.h"
 #include "UI-WidgetLibrary/Application/IxoOverlappingLabel.h"
 #include "UI-WidgetLibrary/Application/IxoSecondaryButton.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
+#include "UI-WidgetLibrary/Application/IxoTexBrowser.h"
 
 #include <QDebug>
-#include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextOption>
 #include <QVBoxLayout>
@@ -24,9 +24,8 @@ CLicensePage::CLicensePage(CInstallerWizard* wizard, bool flag, int number, bool
     m_pIntroLabel = new CIxoOverlappingLabel;
     m_pIntroLabel->setProperty(IxoStyle::kFontRoleProperty, QStringLiteral("installer.page.text.bolded"));
 
-    m_pView = new QTextBrowser(this);
+    m_pView = new CIxoTextBrowser(this);
     m_pView->setObjectName(QStringLiteral("agreementView"));
-    m_pView->setProperty(IxoStyle::kFontRoleProperty, QStringLiteral("widgetlibrary.textedit.textfield.text"));
     m_pView->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     m_pView->setFrameStyle(QFrame::StyledPanel);
     m_pView->setOpenLinks(false);
@@ -34,7 +33,7 @@ CLicensePage::CLicensePage(CInstallerWizard* wizard, bool flag, int number, bool
     m_pSaveButton = new CIxoSecondaryButton(this);
     m_pSaveButton->setButtonType(CIxoSecondaryButton::PlainLinkUnderlined);
 
-    SignalConnection::require(connect(m_pView, &QTextBrowser::anchorClicked, this, &CLicensePage::linkClicked),
+    SignalConnection::require(connect(m_pView, &CIxoTextBrowser::anchorClicked, this, &CLicensePage::linkClicked),
                               "LicensePage anchorClicked");
     SignalConnection::require(connect(m_pSaveButton, &QPushButton::clicked, this, &CLicensePage::onSaveAsTextFile),
                               "LicensePage save");
@@ -76,7 +75,7 @@ void CLicensePage::pageShown()
 
 void CLicensePage::linkClicked(const QUrl& url)
 {
-    ExternalUrl::open(url);
+    ExternalLink::open(url);
 }
 
 void CLicensePage::onSaveAsTextFile()

@@ -3,12 +3,12 @@
 // with Next, and to save as a text file.
 
 #include "Application/UI/CInstallerWizardPage.h"
+#include "UI-WidgetLibrary/Application/IxoTexBrowser.h"
 
 #include <QUrl>
 
 class CIxoOverlappingLabel;
 class CIxoSecondaryButton;
-class QTextBrowser;
 
 class CLicensePage : public CInstallerWizardPage
 {
@@ -24,7 +24,7 @@ public:
 
     QString loadedPath() const { return m_loadedPath; }
     QString loadedLanguage() const { return m_loadedLanguage; }
-    QTextBrowser* agreementView() const { return m_pView; }
+    CIxoTextBrowser* agreementView() const { return m_pView; }
     CIxoSecondaryButton* saveButton() const { return m_pSaveButton; }
     QString introText() const;
 
@@ -40,7 +40,7 @@ private:
     void loadFile(const QString& languageCode);
 
     CIxoOverlappingLabel* m_pIntroLabel = nullptr;
-    QTextBrowser* m_pView = nullptr;
+    CIxoTextBrowser* m_pView = nullptr;
     CIxoSecondaryButton* m_pSaveButton = nullptr;
     QString m_eulaFolder;
     QString m_filePrefix;

@@ -1,16 +1,17 @@
 #include "Application/UI/CPrivacyDetailsDialog.h"
 
 #include "Application/Utilities/SignalConnection.h"
+#include "CommonWidgets/Application/ExternalLink.h"
 #include "UI-WidgetLibrary/Application/IxoDialogTitleBar.h"
 #include "UI-WidgetLibrary/Application/IxoGradientButton.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
+#include "UI-WidgetLibrary/Application/IxoTexBrowser.h"
 
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QSpacerItem>
 #include <QStyle>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
 CPrivacyDetailsDialog::CPrivacyDetailsDialog(const QString& html, QWidget* parent)
@@ -22,7 +23,11 @@ CPrivacyDetailsDialog::CPrivacyDetailsDialog(const QString& html, QWidget* paren
     m_pContent->style()->polish(m_pContent);
     m_pCloseButton->setText(
         QCoreApplication::translate("Button text", "Close", "Text for a push button or tooltip."));
-    m_pContent->setOpenExternalLinks(true);
+    // The policy link leaves through the one checked way out of the program.
+    m_pContent->setOpenLinks(false);
+    SignalConnection::require(connect(m_pContent, &QTextBrowser::anchorClicked, this,
+                                      [](const QUrl& link) { ExternalLink::open(link); }),
+                              "PrivacyDetailsDialog anchorClicked");
     m_pContent->setText(html);
 }
 
@@ -60,7 +65,7 @@ void CPrivacyDetailsDialog::setupUi()
     contentLayout->setObjectName(QStringLiteral("verticalLayout_2"));
     contentLayout->setSpacing(0);
     contentLayout->setContentsMargins(19, 0, 5, 0);
-    m_pContent = new QTextBrowser(contentFrame);
+    m_pContent = new CIxoTextBrowser(contentFrame);
     m_pContent->setObjectName(QStringLiteral("policyContent"));
     m_pContent->setFrameShape(QFrame::NoFrame);
     m_pContent->setFrameShadow(QFrame::Plain);

@@ -3,9 +3,9 @@
 // titled dialog with the text and a Close button.
 
 #include "UI-WidgetLibrary/Application/IxoDialog.h"
+#include "UI-WidgetLibrary/Application/IxoTexBrowser.h"
 
 class CIxoGradientButton;
-class QTextBrowser;
 
 class CPrivacyDetailsDialog : public CIxoDialog
 {
@@ -15,7 +15,7 @@ public:
     CPrivacyDetailsDialog(const QString& html, QWidget* parent = nullptr);
     ~CPrivacyDetailsDialog() override;
 
-    QTextBrowser* content() const { return m_pContent; }
+    CIxoTextBrowser* content() const { return m_pContent; }
     CIxoGradientButton* closeButton() const { return m_pCloseButton; }
 
     // The form's size: the dialog fits itself to its hint when shown, and
@@ -25,6 +25,6 @@ public:
 private:
     void setupUi();
 
-    QTextBrowser* m_pContent = nullptr;
+    CIxoTextBrowser* m_pContent = nullptr;
     CIxoGradientButton* m_pCloseButton = nullptr;
 };

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QFileInfo>
 
 namespace {
@@ -11,12 +10,6 @@ std::function<qint64()>& ageAnswer()
 {
     static std::function<qint64()> answer;
     return answer;
-}
-
-std::function<bool(const QUrl&)>& urlOpener()
-{
-    static std::function<bool(const QUrl&)> opener;
-    return opener;
 }
 
 } // namespace
@@ -35,16 +28,4 @@ qint64 InstallerFacts::installerFileAgeSeconds()
 void InstallerFacts::setInstallerFileAge(std::function<qint64()> answer)
 {
     ageAnswer() = std::move(answer);
-}
-
-bool InstallerFacts::openUrl(const QUrl& url)
-{
-    if (urlOpener())
-        return urlOpener()(url);
-    return QDesktopServices::openUrl(url);
-}
-
-void InstallerFacts::setUrlOpener(std::function<bool(const QUrl&)> opener)
-{
-    urlOpener() = std::move(opener);
 }

@@ -1,10 +1,10 @@
 #pragma once
 // Facts of the running installer that the user interface decides on, each
 // behind one function that tests can answer in place of the system: the age
-// of the installer's own file, and opening a link in the user's browser or
-// mail program.
+// of the installer's own file. (Links leave the program through
+// ExternalLink.)
 
-#include <QUrl>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -15,10 +15,5 @@ namespace InstallerFacts {
 qint64 installerFileAgeSeconds();
 // Replaces the answer; an empty function restores the file's own age.
 void setInstallerFileAge(std::function<qint64()> answer);
-
-// Opens the link with the system's handler; false when it could not.
-bool openUrl(const QUrl& url);
-// Replaces the system's handler; an empty function restores it.
-void setUrlOpener(std::function<bool(const QUrl&)> opener);
 
 } // namespace InstallerFacts

@@ -1,6 +1,6 @@
 #include "Application/UI/UserNotice.h"
 
-#include <QMessageBox>
+#include "CommonWidgets/Application/IxoMessageBox.h"
 
 namespace UserNotice {
 
@@ -18,12 +18,24 @@ void showError(QWidget* parent, const QString& title, const QString& text)
         currentPresenter()(parent, title, text);
         return;
     }
-    QMessageBox::warning(parent, title, text, QMessageBox::Ok);
+    runBox(parent, title, text, CIxoMessageBox::Ok);
 }
 
 void setPresenter(presenter_t presenter)
 {
     currentPresenter() = std::move(presenter);
+}
+
+int runBox(QWidget* parent, const QString& title, const QString& text, CIxoMessageBox::StandardButtons buttons,
+           CIxoMessageBox::StandardButton defaultButton, const std::function<void(CIxoMessageBox&)>& prepare)
+{
+    CIxoMessageBox box(CIxoMessageBox::Information, title, text, buttons, CIxoMessageBox::NoCheckBox, parent);
+    box.setTitleBarColor(CIxoDialog::Blue);
+    if (defaultButton != CIxoMessageBox::NoButton)
+        box.setDefault(defaultButton);
+    if (prepare)
+        prepare(box);
+    return box.exec();
 }
 
 } // namespace UserNotice

@@ -7,8 +7,17 @@
 
 namespace {
 
-bool g_recording = false;
-QList<QUrl> g_recorded;
+ExternalLink::opener_t& currentOpener()
+{
+    static ExternalLink::opener_t opener;
+    return opener;
+}
+
+QList<QUrl>& recorded()
+{
+    static QList<QUrl> links;
+    return links;
+}
 
 } // namespace
 
@@ -29,11 +38,14 @@ bool open(const QUrl& link)
                                "ExternalLink::open");
         return false;
     }
-    if (g_recording) {
-        g_recorded.append(link);
-        return true;
-    }
+    if (currentOpener())
+        return currentOpener()(link);
     return QDesktopServices::openUrl(link);
+}
+
+void setOpener(opener_t opener)
+{
+    currentOpener() = std::move(opener);
 }
 
 } // namespace ExternalLink
@@ -42,16 +54,19 @@ namespace ExternalLinkTestControl {
 
 void startRecording()
 {
-    g_recording = true;
-    g_recorded.clear();
+    recorded().clear();
+    ExternalLink::setOpener([](const QUrl& link) {
+        recorded().append(link);
+        return true;
+    });
 }
 
-QList<QUrl> opened() { return g_recorded; }
+QList<QUrl> opened() { return recorded(); }
 
 void stopRecording()
 {
-    g_recording = false;
-    g_recorded.clear();
+    ExternalLink::setOpener({});
+    recorded().clear();
 }
 
 } // namespace ExternalLinkTestControl

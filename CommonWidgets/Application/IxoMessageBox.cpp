@@ -11,6 +11,7 @@
 #include "UI-WidgetLibrary/Application/IxoProgressBar.h"
 #include "UI-WidgetLibrary/Application/IxoSecondaryButton.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
+#include "UI-WidgetLibrary/Application/IxoTexBrowser.h"
 #include "UI-WidgetLibrary/Application/IxoWorkArea.h"
 
 #include <QApplication>
@@ -190,7 +191,7 @@ void CIxoMessageBox::init(Icon icon, const QString& header, const QString& text,
     bOk = connect(mpCheckBox, &CIxoCheckBox::stateChanged, this, &CIxoMessageBox::onCheckBoxStateChanged);
     Q_ASSERT_X(bOk, "CIxoMessageBox::init", "connect() failed");
 
-    mpProgressText = new CMessageTextView(form.contentFrame);
+    mpProgressText = new CIxoTextBrowser(form.contentFrame);
     mpProgressText->hide();
     mpProgressText->setAutoResize(true);
     mpProgressText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

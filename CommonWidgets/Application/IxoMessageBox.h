@@ -20,7 +20,7 @@ class CIxoCheckBox;
 class CIxoOverlappingLabel;
 class CIxoProgressBar;
 class CIxoSecondaryButton;
-class CMessageTextView;
+class CIxoTextBrowser;
 class QAbstractButton;
 class QHBoxLayout;
 class QLabel;
@@ -148,7 +148,7 @@ private:
     void setButtonTabOrder(QAbstractButton* first);
 
     CIxoOverlappingLabel* mpHeader = nullptr;
-    CMessageTextView* mpText = nullptr;
+    CIxoTextBrowser* mpText = nullptr;
     QLabel* mpIcon = nullptr;
     QWidget* mpIconHolder = nullptr;
     QHBoxLayout* mpButtonRow = nullptr;
@@ -157,7 +157,7 @@ private:
     CIxoProgressBar* mpProgressBar = nullptr;
     CIxoAnimationWidget* mpWaitAnimation = nullptr;
     QLabel* mpCompletionMark = nullptr;
-    CMessageTextView* mpProgressText = nullptr;
+    CIxoTextBrowser* mpProgressText = nullptr;
     CIxoSecondaryButton* mpHelpLink = nullptr;
     StandardButtons mStandardButtons;
     QSignalMapper mSignalMapper;

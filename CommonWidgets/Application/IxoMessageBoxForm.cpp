@@ -7,43 +7,13 @@
 #include "UI-WidgetLibrary/Application/IxoProgressBar.h"
 #include "UI-WidgetLibrary/Application/IxoSecondaryButton.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
+#include "UI-WidgetLibrary/Application/IxoTexBrowser.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpacerItem>
-#include <QStyleOptionFrame>
 #include <QVBoxLayout>
-
-CMessageTextView::CMessageTextView(QWidget* parent)
-    : QTextBrowser(parent)
-{
-    viewport()->setAutoFillBackground(false);
-    setProperty(IxoStyle::kFontRoleProperty, QStringLiteral("widgetlibrary.textedit.textfield.text"));
-}
-
-void CMessageTextView::setAutoResize(bool on)
-{
-    if (on && !m_bAutoResize)
-        connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
-                &CMessageTextView::fitHeightTo);
-    else if (!on && m_bAutoResize)
-        disconnect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
-                   &CMessageTextView::fitHeightTo);
-    m_bAutoResize = on;
-}
-
-void CMessageTextView::fitHeightTo(const QSizeF& documentSize)
-{
-    QStyleOptionFrame option;
-    option.initFrom(this);
-    option.lineWidth = lineWidth();
-    option.midLineWidth = midLineWidth();
-    ensurePolished();
-    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
-    setFixedHeight(int(documentSize.height()) + 2 * frame);
-}
 
 namespace {
 
@@ -134,7 +104,7 @@ void CIxoMessageBoxForm::setupUi(QWidget* box)
     horizontalLayout_2->addWidget(animationWidget);
     textLayout->addLayout(horizontalLayout_2);
 
-    text = new CMessageTextView(contentFrame);
+    text = new CIxoTextBrowser(contentFrame);
     text->setObjectName(QStringLiteral("text"));
     text->setSizePolicy(preferred());
     text->setFocusPolicy(Qt::NoFocus);

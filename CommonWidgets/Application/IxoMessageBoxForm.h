@@ -3,36 +3,18 @@
 // column; header, progress row, text, help link and check box) and the
 // bottom frame that carries the button row.
 
-#include <QTextBrowser>
-
 class CIxoAnimationWidget;
 class CIxoCheckBox;
 class CIxoDialogTitleBar;
 class CIxoOverlappingLabel;
 class CIxoProgressBar;
+class CIxoTextBrowser;
 class CIxoSecondaryButton;
 class QFrame;
 class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 class QWidget;
-
-// A read-only rich-text view whose height can follow its document.
-class CMessageTextView : public QTextBrowser
-{
-    Q_OBJECT
-
-public:
-    explicit CMessageTextView(QWidget* parent = nullptr);
-
-    bool autoResize() const { return m_bAutoResize; }
-    void setAutoResize(bool on);
-
-private:
-    void fitHeightTo(const QSizeF& documentSize);
-
-    bool m_bAutoResize = false;
-};
 
 class CIxoMessageBoxForm
 {
@@ -51,7 +33,7 @@ public:
     QHBoxLayout* horizontalLayout_2 = nullptr;
     CIxoProgressBar* progressBar = nullptr;
     CIxoAnimationWidget* animationWidget = nullptr;
-    CMessageTextView* text = nullptr;
+    CIxoTextBrowser* text = nullptr;
     QHBoxLayout* horizontalLayout_3 = nullptr;
     CIxoSecondaryButton* helpLink = nullptr;
     CIxoCheckBox* checkBox = nullptr;

@@ -1,5 +1,6 @@
 #include "Application/UI/CFinishPage.h"
 #include "Application/UI/CPrivacyDetailsDialog.h"
+#include "CommonWidgets/Application/testing/ExternalLinkTestControl.h"
 #include "tests/Application/UI/PageFixture.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
 
@@ -10,6 +11,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {
@@ -162,6 +165,8 @@ TEST_F(FinishPageTest, TheLinkShowsThePrivacyDetails)
     QString shownText;
     QString closeCaption;
     bool sawDialog = false;
+    QList<QUrl> openedLinks;
+    ExternalLinkTestControl::startRecording();
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<CPrivacyDetailsDialog*>(QApplication::activeModalWidget());
         if (!dialog)
@@ -169,7 +174,11 @@ TEST_F(FinishPageTest, TheLinkShowsThePrivacyDetails)
         sawDialog = true;
         shownText = dialog->content()->toPlainText();
         closeCaption = dialog->closeButton()->text();
-        EXPECT_TRUE(dialog->content()->openExternalLinks());
+        // The policy link is opened outside, through the checked way out.
+        const QTextCursor link = dialog->content()->document()->find(QStringLiteral("Brelt Privacy Policy"));
+        EXPECT_FALSE(link.isNull());
+        emit dialog->content()->anchorClicked(QUrl(link.charFormat().anchorHref()));
+        openedLinks = ExternalLinkTestControl::opened();
         // The form's width; the height stays within two thirds of the small
         // offscreen screen.
         EXPECT_EQ(dialog->width(), 483);
@@ -182,6 +191,8 @@ TEST_F(FinishPageTest, TheLinkShowsThePrivacyDetails)
     EXPECT_TRUE(shownText.startsWith("Improvement initiative")) << shownText.toStdString();
     EXPECT_TRUE(shownText.contains("in accordance with the Brelt Privacy Policy"));
     EXPECT_EQ(closeCaption, "Close");
+    ExternalLinkTestControl::stopRecording();
+    EXPECT_EQ(openedLinks, QList<QUrl>({QUrl(QStringLiteral("https://www.brelt.com/privacy"))}));
 }
 
 TEST(FinishPageNames, JoinedInThePageLanguage)

@@ -2,6 +2,7 @@
 
 #include "Application/UI/CInstallerWizard.h"
 #include "Platform/WinSync.h"
+#include "UI-WidgetLibrary/Application/IxoDialog.h"
 #include "tests/Application/UI/WizardTestPage.h"
 #include "tests/support/ui/UiFacts.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
@@ -215,6 +216,56 @@ TEST_F(MainWindowTest, AWindowsInstallerQuestionIsAnsweredByTheUser)
     EXPECT_EQ(info.result, 7);
     EXPECT_EQ(WinSync::WaitForSingleObject(event, 0), 0u) << "the engine's worker is woken";
     WinSync::CloseHandle(event);
+}
+
+TEST_F(MainWindowTest, WindowsInstallerQuestionsOfferTheButtonsOfTheirStyle)
+{
+    struct questionCase_t {
+        const char* name;
+        int msgId;
+        uint style;
+        QStringList buttons;
+        const char* defaultButton;
+        const char* answer;
+        int result;
+    };
+    // Buttons read left to right in the message box's fixed order.
+    const questionCase_t cases[] = {
+        {"ok", -1, 0, {"OK"}, "", "OK", 1},
+        {"ok-cancel", -1, 1, {"OK", "Cancel"}, "", "Cancel", 2},
+        {"abort-retry-ignore", -1, 2, {"Abort", "Retry", "Ignore"}, "", "Ignore", 5},
+        {"files-in-use", 1605, 2, {"Cancel", "Retry", "Ignore"}, "", "Cancel", 3},
+        {"retry-first", 25015, 2, {"Abort", "Retry"}, "Retry", "Retry", 4},
+        {"yes-no-cancel", -1, 3, {"Yes", "No", "Cancel"}, "", "Yes", 6},
+        {"retry-cancel", -1, 5, {"Cancel", "Retry"}, "", "Retry", 4},
+        {"continue", -1, 6, {"Cancel", "Retry", "Ignore"}, "", "Ignore", 11},
+    };
+    makeWiredWindow();
+    detect(CInstallationController::OPERATION_TYPE_INSTALL);
+    for (const questionCase_t& c : cases) {
+        HANDLE event = WinSync::CreateEvent(FALSE, FALSE);
+        errorInfo_t info;
+        info.msgId = c.msgId;
+        info.msgText = QStringLiteral("The package asks: %1?").arg(QLatin1String(c.name));
+        info.hEvent = event;
+        info.style = c.style;
+        const int before = m_boxes->seen().size();
+        m_boxes->answerNext(QString::fromLatin1(c.answer));
+        emit m_controller->installerError(&info);
+        deliver();
+        ASSERT_EQ(m_boxes->seen().size(), before + 1) << c.name;
+        const modalBoxSeen_t& seen = m_boxes->seen().last();
+        EXPECT_EQ(seen.title, QStringLiteral("Something's gone wrong")) << c.name;
+        EXPECT_EQ(seen.text, info.msgText) << c.name;
+        EXPECT_EQ(seen.titleBarColour, int(CIxoDialog::Blue)) << c.name;
+        EXPECT_EQ(seen.buttons, c.buttons) << c.name;
+        if (*c.defaultButton) {
+            EXPECT_EQ(seen.defaultButton, QString::fromLatin1(c.defaultButton)) << c.name;
+        }
+        EXPECT_EQ(info.result, c.result) << c.name;
+        EXPECT_EQ(WinSync::WaitForSingleObject(event, 0), 0u) << c.name;
+        WinSync::CloseHandle(event);
+    }
 }
 
 TEST_F(MainWindowTest, WithoutTheErrorFlagTheEngineIsAnsweredWithoutAsking)

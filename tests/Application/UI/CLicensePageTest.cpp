@@ -1,7 +1,7 @@
 #include "Application/UI/CLicensePage.h"
-#include "Application/UI/ExternalUrl.h"
 #include "Application/UI/SaveFileDialog.h"
 #include "Application/UI/UserNotice.h"
+#include "CommonWidgets/Application/ExternalLink.h"
 #include "tests/Application/UI/PageFixture.h"
 #include "tests/Application/UI/WizardTestPage.h"
 
@@ -38,7 +38,7 @@ protected:
             return m_answer;
         });
         UserNotice::setPresenter([this](QWidget*, const QString&, const QString& text) { m_notices.append(text); });
-        ExternalUrl::setOpener([this](const QUrl& url) {
+        ExternalLink::setOpener([this](const QUrl& url) {
             m_opened.append(url);
             return true;
         });
@@ -47,7 +47,7 @@ protected:
     {
         SaveFileDialog::setAsker({});
         UserNotice::setPresenter({});
-        ExternalUrl::setOpener({});
+        ExternalLink::setOpener({});
         PageFixture::TearDown();
     }
     void write(const QString& name, const QByteArray& bytes)

@@ -1,4 +1,5 @@
 #include "Application/UI/InstallerFacts.h"
+#include "CommonWidgets/Application/ExternalLink.h"
 #include "Platform/WinSystem.h"
 #include "tests/support/ui/UiFacts.h"
 
@@ -14,7 +15,9 @@ TEST(InstallerFactsTest, TestsAnswerTheFactsAndGetTheSystemBack)
         facts.setSystemMessage(5, QStringLiteral("No, not you."));
         facts.setUrlOpenSucceeds(false);
         EXPECT_EQ(InstallerFacts::installerFileAgeSeconds(), 25 * 3600);
-        EXPECT_FALSE(InstallerFacts::openUrl(QUrl(QStringLiteral("https://example.invalid/privacy"))));
+        EXPECT_FALSE(ExternalLink::open(QUrl(QStringLiteral("https://example.invalid/privacy"))));
+        // A link to a file or program never reaches the handler.
+        EXPECT_FALSE(ExternalLink::open(QUrl(QStringLiteral("file:///C:/Windows/System32/calc.exe"))));
         EXPECT_EQ(facts.openedUrls(), QList<QUrl>({QUrl(QStringLiteral("https://example.invalid/privacy"))}));
         QString text;
         EXPECT_GT(WinSystem::FormatMessage(WinSystem::FORMAT_MESSAGE_FROM_SYSTEM, 5, 0, &text, 100), 0u);

@@ -1,12 +1,18 @@
 #include "tests/support/ui/ModalBoxDriver.h"
 
+#include "CommonWidgets/Application/IxoMessageBox.h"
+#include "tests/support/widgets/WidgetScreenshot.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,18 +55,35 @@ void CModalBoxDriver::poll()
     m_lastBox = box;
     modalBoxSeen_t seen;
     seen.title = box->windowTitle();
-    QStringList texts;
-    for (QLabel* label : box->findChildren<QLabel*>()) {
-        if (!label->text().isEmpty())
-            texts.append(label->text());
-    }
-    seen.text = texts.join(QLatin1Char('\n'));
-    QAbstractButton* wanted = nullptr;
     const QString answer = m_answers.takeFirst();
-    for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+    QAbstractButton* wanted = nullptr;
+    QList<QAbstractButton*> buttons;
+    if (auto* messageBox = qobject_cast<CIxoMessageBox*>(box)) {
+        // The message box's text is a rich-text view; its buttons sit in
+        // one row, read left to right.
+        seen.text = messageBox->text();
+        seen.titleBarColour = messageBox->titleBarColor();
+        buttons = messageBox->buttons();
+        std::sort(buttons.begin(), buttons.end(), [box](QAbstractButton* a, QAbstractButton* b) {
+            return a->mapTo(box, QPoint()).x() < b->mapTo(box, QPoint()).x();
+        });
+    } else {
+        QStringList texts;
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            if (!label->text().isEmpty())
+                texts.append(label->text());
+        }
+        seen.text = texts.join(QLatin1Char('\n'));
+        buttons = box->findChildren<QAbstractButton*>();
+    }
+    saveScreenshot(box, QStringLiteral("box-%1").arg(m_seen.size() + 1));
+    for (QAbstractButton* button : buttons) {
         if (button->isHidden())
             continue;
         seen.buttons.append(plain(button->text()));
+        auto* push = qobject_cast<QPushButton*>(button);
+        if (push && push->isDefault())
+            seen.defaultButton = plain(button->text());
         if (plain(button->text()) == answer)
             wanted = button;
     }

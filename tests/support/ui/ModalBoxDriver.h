@@ -2,7 +2,8 @@
 // Answers the modal boxes a test provokes: when the next modal box opens,
 // the driver reads its title, text and buttons and presses the button with
 // the given text. A box without that button is rejected and the miss is
-// recorded, so that the test fails instead of hanging.
+// recorded, so that the test fails instead of hanging. With screenshots
+// asked for, each box answered is saved as "box-<n>".
 
 #include <QObject>
 #include <QPointer>
@@ -15,6 +16,8 @@ struct modalBoxSeen_t {
     QString text;       // every label's text, one per line
     QStringList buttons;  // in the box's order, mnemonics removed
     QString pressed;    // empty when the wanted button was missing
+    QString defaultButton;  // the button Return presses, empty when none
+    int titleBarColour = -1;  // of the library's message box, else -1
 };
 
 class CModalBoxDriver : public QObject

@@ -1,12 +1,13 @@
 #include "tests/support/ui/UiFacts.h"
 
 #include "Application/UI/InstallerFacts.h"
+#include "CommonWidgets/Application/ExternalLink.h"
 #include "Platform/testing/DebugTestControl.h"
 #include "Platform/testing/SystemTestControl.h"
 
 CUiFacts::CUiFacts()
 {
-    InstallerFacts::setUrlOpener([this](const QUrl& url) {
+    ExternalLink::setOpener([this](const QUrl& url) {
         m_openedUrls.append(url);
         return m_bUrlOpenSucceeds;
     });
@@ -15,7 +16,7 @@ CUiFacts::CUiFacts()
 
 CUiFacts::~CUiFacts()
 {
-    InstallerFacts::setUrlOpener({});
+    ExternalLink::setOpener({});
     InstallerFacts::setInstallerFileAge({});
     SystemTestControl::clearSystemMessages();
     DebugTestControl::stopCapture();
