@@ -1,22 +1,9 @@
-// The main window's part in web updates and the language of the interface.
+// The main window's part in web updates.
 
 #include "Application/UI/CInstallerMainWindow.h"
 
 #include "Application/UI/ApplicationExit.h"
 #include "Application/UI/CInstallerWizard.h"
-
-void CInstallerMainWindow::setLanguage(uint languageId)
-{
-    m_currentLanguage = languageId;
-    if (!m_pController)
-        return;
-    m_pController->setLanguage(languageId);
-    uint current = languageId;
-    QString code;
-    m_pController->getCurrentLanguage(current, code);
-    if (m_pWizard)
-        m_pWizard->setLanguage(languageId, code);
-}
 
 void CInstallerMainWindow::checkWebUpdate()
 {
