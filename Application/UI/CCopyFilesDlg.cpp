@@ -18,11 +18,13 @@ const char kLoaderFile[] = ":/InstallerStyle/Resources/InstallerImages/Loader_se
 const int kFadeMilliseconds = 300;
 const QMargins kSplashSlices(40, 46, 40, 46);
 
+const char kWatchName[] = "CCopyFilesDlg::fileCopyWatch";
+
 // Remembers the end of the copy and passes it to the splash on screen.
 class CFileCopyWatch : public QObject
 {
 public:
-    explicit CFileCopyWatch(QObject* owner) : QObject(owner) {}
+    explicit CFileCopyWatch(QObject* owner) : QObject(owner) { setObjectName(QLatin1String(kWatchName)); }
 
     void finished(bool success)
     {
@@ -37,7 +39,10 @@ public:
 
 CFileCopyWatch* watchOf(QObject* owner)
 {
-    return owner ? owner->findChild<CFileCopyWatch*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    // Found by name: the watch has no meta-object of its own.
+    QObject* found =
+        owner ? owner->findChild<QObject*>(QLatin1String(kWatchName), Qt::FindDirectChildrenOnly) : nullptr;
+    return static_cast<CFileCopyWatch*>(found);
 }
 
 } // namespace
