@@ -6,6 +6,7 @@
 #include "UI-WidgetLibrary/Application/IxoEffects.h"
 #include "UI-WidgetLibrary/Application/IxoSpinnerWidget.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPointer>
 #include <QShowEvent>
@@ -64,6 +65,7 @@ CCopyFilesDlg::CCopyFilesDlg(bool payloadNotEmpty, QWidget* parent)
     const QPixmap loader(QString::fromLatin1(kLoaderFile));
     m_pSpinner = new CIxoSpinnerWidget(this);
     m_pSpinner->setSpinnerSize(1);
+    m_pSpinner->resize(m_pSpinner->sizeHint());
     m_pSpinner->move(width() - loader.width() - 16, height() - loader.height() - 19);
 }
 
@@ -88,7 +90,12 @@ void CCopyFilesDlg::watchController(CInstallationController* controller, QObject
 void CCopyFilesDlg::runWhileCopying(CInstallationController* controller, QObject* owner)
 {
     CFileCopyWatch* watch = watchOf(owner);
-    if (!controller || !watch || watch->m_bFinished)
+    if (!controller || !watch)
+        return;
+    // An end posted before this call sits behind the event now being
+    // handled, and a loop opened from here would not reach it.
+    QCoreApplication::sendPostedEvents(watch);
+    if (watch->m_bFinished)
         return;
     CCopyFilesDlg splash(!controller->isEmptyInstaller(), nullptr);
     const Qt::ConnectionType queued = Qt::QueuedConnection;

@@ -87,15 +87,27 @@ void CWelcomePage::initializePage()
 
 void CWelcomePage::downloadSelected()
 {
-    if (wizard() && wizard()->currentPage() == this)
-        wizard()->setButtonText(kNext, tr("Download", "button text when user has selected to download new version"));
+    showNextText(downloadText());
 }
 
 void CWelcomePage::currentSelected()
 {
-    if (wizard() && wizard()->currentPage() == this)
-        wizard()->setButtonText(kNext,
-                                QCoreApplication::translate("Button text", "Next", "Text for a push button or tooltip."));
+    showNextText(QCoreApplication::translate("Button text", "Next", "Text for a push button or tooltip."));
+}
+
+QString CWelcomePage::downloadText()
+{
+    return tr("Download", "button text when user has selected to download new version");
+}
+
+void CWelcomePage::showNextText(const QString& text)
+{
+    if (!wizard() || wizard()->currentPage() != this)
+        return;
+    // Kept as the page's wish too, so that the wizard's next refresh (after
+    // a language switch) shows the caption of the choice.
+    setButtonText(kNext, text);
+    wizard()->setButtonText(kNext, text);
 }
 
 bool CWelcomePage::isDownloadSelected()
@@ -137,13 +149,20 @@ void CWelcomePage::retranslateStrings()
     m_pDownloadSizeLabel->setText(downloadSize);
     m_pDownloadChoice->setText(downloadText);
     m_pCurrentChoice->setText(currentText);
+    // The Next caption follows the choice in the new language.
+    if (m_state == StateUpdateFound && !m_bForced && m_pDownloadChoice->isChecked())
+        downloadSelected();
+    else if (m_state == StateUpdateFound && !m_bForced && m_pCurrentChoice->isChecked())
+        currentSelected();
 }
 
 void CWelcomePage::addMessageRow(QWidget* picture, int pictureWidth)
 {
     QHBoxLayout* row = plainRow();
     row->addWidget(picture);
-    row->addSpacing(kTextIndent - pictureWidth);
+    // A picture wider than the indent pushes the text on rather than
+    // covering it.
+    row->addSpacing(qMax(0, kTextIndent - pictureWidth));
     row->addWidget(m_pMessageLabel);
     m_pMainLayout->addLayout(row);
     picture->show();
@@ -189,7 +208,7 @@ void CWelcomePage::pageButtonLayout(QList<int>& layout)
 {
     if (m_state == StateUpdateFound && m_bForced) {
         layout << kStretch << kNext << kGap << kCancel;
-        setButtonText(kNext, tr("Download", "button text when user has selected to download new version"));
+        setButtonText(kNext, downloadText());
     } else if (m_state == StateUpdateFound || m_state == StateNoUpdate) {
         layout << kStretch;
         if (wizard() && wizard()->page(WizardPageIds::PAGE_LANGUAGE_SELECTION))

@@ -48,6 +48,8 @@ public slots:
     void currentSelected();
 
 private:
+    static QString downloadText();
+    void showNextText(const QString& text);
     void layoutPage();
     // The picture and the message, the text 35 pixels from the left edge.
     void addMessageRow(QWidget* picture, int pictureWidth);

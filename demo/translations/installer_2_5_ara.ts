@@ -55,6 +55,26 @@
 <context>
     <name>Button text</name>
     <message>
+        <source>Cancel</source>
+        <comment>Text for a push button or tooltip.</comment>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>Text for a push button or tooltip.</comment>
+        <translation>السابق</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <comment>Text for a push button or tooltip.</comment>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>Text for a push button or tooltip.</comment>
+        <translation>تعليمات</translation>
+    </message>
+    <message>
         <source>Close</source>
         <comment>Text for a push button or tooltip.</comment>
         <translation>إغلاق</translation>

@@ -55,6 +55,26 @@
 <context>
     <name>Button text</name>
     <message>
+        <source>Cancel</source>
+        <comment>Text for a push button or tooltip.</comment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>Text for a push button or tooltip.</comment>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <comment>Text for a push button or tooltip.</comment>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>Text for a push button or tooltip.</comment>
+        <translation>Aide</translation>
+    </message>
+    <message>
         <source>Close</source>
         <comment>Text for a push button or tooltip.</comment>
         <translation>Fermer</translation>

@@ -55,6 +55,26 @@
 <context>
     <name>Button text</name>
     <message>
+        <source>Cancel</source>
+        <comment>Text for a push button or tooltip.</comment>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>Text for a push button or tooltip.</comment>
+        <translation>הקודם</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <comment>Text for a push button or tooltip.</comment>
+        <translation>יציאה</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>Text for a push button or tooltip.</comment>
+        <translation>עזרה</translation>
+    </message>
+    <message>
         <source>Close</source>
         <comment>Text for a push button or tooltip.</comment>
         <translation>סגור</translation>

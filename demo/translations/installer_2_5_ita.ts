@@ -55,6 +55,26 @@
 <context>
     <name>Button text</name>
     <message>
+        <source>Cancel</source>
+        <comment>Text for a push button or tooltip.</comment>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>Text for a push button or tooltip.</comment>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <comment>Text for a push button or tooltip.</comment>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>Text for a push button or tooltip.</comment>
+        <translation>Guida</translation>
+    </message>
+    <message>
         <source>Close</source>
         <comment>Text for a push button or tooltip.</comment>
         <translation>Chiudi</translation>

@@ -55,6 +55,26 @@
 <context>
     <name>Button text</name>
     <message>
+        <source>Cancel</source>
+        <comment>Text for a push button or tooltip.</comment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>Text for a push button or tooltip.</comment>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <comment>Text for a push button or tooltip.</comment>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>Text for a push button or tooltip.</comment>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
         <source>Close</source>
         <comment>Text for a push button or tooltip.</comment>
         <translation>Cerrar</translation>
