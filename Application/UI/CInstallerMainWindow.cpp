@@ -1,6 +1,7 @@
 #include "Application/UI/CInstallerMainWindow.h"
 
 #include "Application/UI/ApplicationExit.h"
+#include "Application/UI/CCopyFilesDlg.h"
 #include "Application/UI/CInstallerStyle.h"
 #include "Application/UI/CInstallerWizard.h"
 #include "Application/Utilities/SignalConnection.h"
@@ -51,7 +52,9 @@ void CInstallerMainWindow::applyStyle()
     const QIcon icon = style->standardIcon(static_cast<QStyle::StandardPixmap>(QStyle::SP_CustomBase + 25));
     setWindowIcon(icon);
     QApplication::setWindowIcon(icon);
-    if (qApp)
+    // One tool-tip filter serves every style: a language switch applies the
+    // style again and must not stack filters on the application.
+    if (qApp && !qApp->findChild<CIxoToolTip*>(QString(), Qt::FindDirectChildrenOnly))
         new CIxoToolTip(qApp);
 }
 
@@ -103,6 +106,7 @@ void CInstallerMainWindow::setController(CInstallationController* controller)
             "InstallerMainWindow: languageDetected");
     require(connect(controller, &C::forcedUnpackFinished, this, &W::closeApp, queued),
             "InstallerMainWindow: forcedUnpackFinished");
+    CCopyFilesDlg::watchController(controller, this);
     controller->StartController();
 }
 
@@ -158,12 +162,6 @@ void CInstallerMainWindow::closeEvent(QCloseEvent* event)
     }
     event->ignore();
     cancelClicked();
-}
-
-void CInstallerMainWindow::retranslateUi()
-{
-    if (m_pWizard)
-        m_pWizard->updatePage();
 }
 
 void CInstallerMainWindow::keepTextsForTranslation()

@@ -3,6 +3,7 @@
 
 #include "Application/UI/CInstallerMainWindow.h"
 
+#include "Application/UI/CCopyFilesDlg.h"
 #include "Application/UI/CInstallerWizard.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Application/Utilities/SignalConnection.h"
@@ -30,7 +31,8 @@ void CInstallerMainWindow::setOperationType(CInstallationController::operationTy
         releaseAndQuit();
         return;
     case CInstallationController::OPERATION_TYPE_FILE_COPY:
-        // The copy runs behind the hidden window.
+        // The copy runs behind the hidden window, under the splash.
+        CCopyFilesDlg::runWhileCopying(m_pController, this);
         return;
     case CInstallationController::OPERATION_TYPE_CHECK_WU:
         if (m_pController) {

@@ -1,5 +1,5 @@
-// The main window's part in web updates and the language of the interface:
-// the pages of the check and the download, what runs, the caption's close
+// The main window's part in web updates: the pages of the check and the
+// download, what runs, the caption's close
 // button while the engine must not be interrupted, and the silent check.
 
 #include "Application/UI/CInstallerMainWindow.h"
@@ -19,19 +19,6 @@ void require(const QMetaObject::Connection& connection, const char* what)
 }
 
 } // namespace
-
-void CInstallerMainWindow::setLanguage(uint languageId)
-{
-    m_currentLanguage = languageId;
-    if (!m_pController)
-        return;
-    m_pController->setLanguage(languageId);
-    uint current = languageId;
-    QString code;
-    m_pController->getCurrentLanguage(current, code);
-    if (m_pWizard)
-        m_pWizard->setLanguage(languageId, code);
-}
 
 void CInstallerMainWindow::addWebUpdatePages(bool languageChoice)
 {

@@ -28,6 +28,24 @@ CInstallerStyle::CInstallerStyle(const QString& resourceRoot)
 
 CInstallerStyle::~CInstallerStyle() = default;
 
+void CInstallerStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                  const QWidget* widget) const
+{
+    CIxoWindowsStyle::drawControl(element, option, painter, widget);
+}
+
+void CInstallerStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                         QPainter* painter, const QWidget* widget) const
+{
+    CIxoWindowsStyle::drawComplexControl(control, option, painter, widget);
+}
+
+int CInstallerStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                               QStyleHintReturn* returnData) const
+{
+    return CIxoWindowsStyle::styleHint(hint, option, widget, returnData);
+}
+
 QPixmap CInstallerStyle::standardPixmap(StandardPixmap id, const QStyleOption* option, const QWidget* widget) const
 {
     const unsigned int offset = static_cast<unsigned int>(id) - kFirstPixmapId;

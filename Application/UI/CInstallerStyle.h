@@ -20,6 +20,12 @@ public:
     explicit CInstallerStyle(const QString& resourceRoot);
     ~CInstallerStyle() override;
 
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
     QPixmap standardPixmap(StandardPixmap id, const QStyleOption* option = nullptr,
                            const QWidget* widget = nullptr) const override;
 

@@ -11,6 +11,7 @@ namespace InstallerPixmaps {
 constexpr unsigned int kBase = 0xE1000000u;
 
 enum id_t {
+    IconInfo = 0,
     IconRepair = 1,           // 61 x 53
     IconShadow80x7 = 2,
     ProgressPageSplitter = 3, // 14 x 196

@@ -43,7 +43,9 @@ TEST_F(MainWindowTest, StaysHiddenUntilTheWizardIsBuilt)
     makeWiredWindow();
     deliver();
     EXPECT_FALSE(m_window->isVisible());
-    detect(CInstallationController::OPERATION_TYPE_FILE_COPY);
+    emit m_controller->operationTypeDetected(CInstallationController::OPERATION_TYPE_FILE_COPY, false);
+    emit m_controller->filecopyFinished(true);
+    deliver();
     EXPECT_FALSE(m_window->isVisible()) << "the copy runs behind the hidden window";
     EXPECT_EQ(m_window->wizard(), nullptr);
 

@@ -1,0 +1,81 @@
+// The main window's part in the language of the interface: the one
+// translator of the installer's texts, the layout direction and the style,
+// which follows the language's fonts.
+
+#include "Application/UI/CInstallerMainWindow.h"
+
+#include "Application/UI/CInstallerWizard.h"
+#include "Application/UI/CInstallerWizardPage.h"
+#include "Application/UI/CSelectionPage.h"
+#include "Application/UI/WizardPageIds.h"
+#include "Platform/WinDebug.h"
+
+#include <QApplication>
+
+namespace {
+
+bool isRightToLeftLanguage(uint languageId)
+{
+    return languageId == 1025 || languageId == 1037;
+}
+
+} // namespace
+
+void CInstallerMainWindow::setLanguage(uint languageId)
+{
+    if (!m_pController)
+        return;
+    m_pController->setLanguage(languageId);
+    if (languageId != m_currentLanguage) {
+        m_currentLanguage = languageId;
+        QCoreApplication::removeTranslator(&m_translator);
+        QString folder;
+        QString fileName;
+        m_pController->getLanguageFileInfo(&folder, &fileName);
+        // A failed load leaves the translator empty: the source texts show.
+        if (!m_translator.load(fileName, folder))
+            WinDebug::OutputDebugString(
+                QStringLiteral("CInstallerMainWindow::setLanguage() failed to load %1 from %2\n").arg(fileName, folder));
+        // Installing posts the language change that retranslates every widget.
+        QCoreApplication::installTranslator(&m_translator);
+
+        const Qt::LayoutDirection direction =
+            isRightToLeftLanguage(languageId) ? Qt::RightToLeft : Qt::LeftToRight;
+        if (QApplication::layoutDirection() != direction)
+            QApplication::setLayoutDirection(direction);
+
+        if (m_pWizard) {
+            m_pWizard->refreshCurrentPageButtons();
+            uint currentId = languageId;
+            QString code;
+            m_pController->getCurrentLanguage(currentId, code);
+            m_pWizard->setLanguage(currentId, code);
+        }
+    }
+    // The selection rows carry translated texts.
+    if (m_pWizard && !m_productInfos.isEmpty()) {
+        m_productInfos.clear();
+        m_pController->getProductSelectionInfos(m_productInfos);
+        if (auto* selection = qobject_cast<CSelectionPage*>(m_pWizard->page(WizardPageIds::PAGE_SELECTION)))
+            selection->setSelectionItems(m_productInfos);
+    }
+    applyStyle();
+}
+
+void CInstallerMainWindow::retranslateUi()
+{
+    if (!m_pWizard)
+        return;
+    // The pages get their language change after the window; the header
+    // follows the current page's title once they have retranslated.
+    QMetaObject::invokeMethod(
+        this,
+        [this]() {
+            if (!m_pWizard)
+                return;
+            if (CInstallerWizardPage* current = m_pWizard->currentPage())
+                m_pWizard->setHeaderTitle(current->title());
+            m_pWizard->updatePage();
+        },
+        Qt::QueuedConnection);
+}
