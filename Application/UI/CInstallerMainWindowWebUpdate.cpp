@@ -1,6 +1,6 @@
 // The main window's part in web updates: the pages of the check and the
-// download, what runs, the caption's close
-// button while the engine must not be interrupted, and the silent check.
+// download, what runs, the caption's close button while the engine must not
+// be interrupted, and the silent check.
 
 #include "Application/UI/CInstallerMainWindow.h"
 
