@@ -49,6 +49,13 @@ public:
     // window icon from it.
     void applyStyle();
 
+    // The title of a page for the window's operation type and build type.
+    QString getPageTitle(int pageId) const;
+    // Translates a text keyed with "%1" in place of the product name; texts
+    // with markers of their own are translated as they stand.
+    QString translateWithProductName(const char* source) const;
+    QStringList stepTexts() const { return m_stepTexts; }
+
 public slots:
     void cancelClicked();
     void startOperation();
@@ -100,7 +107,26 @@ protected:
 
 private:
     void centreOnPrimaryScreen();
-    void buildWizard();
+    void buildWizard(CInstallationController::operationType type, bool launcherConnected);
+    // Page sets by operation type; an installation answers false when the
+    // user declined a pre-check.
+    bool buildInstallationPages(CInstallationController::operationType type, bool launcherConnected);
+    void buildMaintenancePages();
+    void buildUninstallOrRepairPages(bool uninstall);
+    void buildAddonPages();
+    void buildPatchUpdatePages();
+    void buildWebInstallerPages();
+    void addMaintenanceChoicePages(CInstallationController::operationType chosen);
+    void addLanguagePage(const QMap<uint, QString>& languages, int languageId);
+    void addResultPages(int number);
+    class CProgressPage* addProgressPage(bool showTeasers, int number, bool skipped);
+    class CMaintenancePage* addMaintenancePage(int choices);
+    void connectAddons(class CMaintenancePage* page);
+    void chooseMaintenance(CInstallationController::operationType chosen);
+    void startOperationOfType(CInstallationController::operationType type);
+    bool confirmSupportedEdition();
+    bool confirmDiskSpace();
+    QString productTitle() const;
     // Every way out: the controller's quit command, then the end of the run.
     void releaseAndQuit();
     // A modal question with Yes and No, closed by closeMessageBox(); true
