@@ -4,6 +4,7 @@
 #include "Application/UI/CInstallerMainWindow.h"
 
 #include "Application/UI/CInstallerWizard.h"
+#include "Application/UI/CInstallerWizardPage.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Application/Utilities/SignalConnection.h"
 
@@ -153,6 +154,11 @@ void CInstallerMainWindow::buildWizard(CInstallationController::operationType ty
         break;
     default:
         break;
+    }
+    const int operType = static_cast<int>(m_operType);
+    if (operType == 3 || operType == 4 || operType == 10) {
+        for (int id : m_pWizard->pageIds())
+            m_pWizard->page(id)->setTitle(getPageTitle(id));
     }
 
     addContentWidget(m_pWizard);

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QTextBrowser>
 #include <QWidget>
 
 namespace {
@@ -53,6 +54,11 @@ void CModalBoxDriver::poll()
     for (QLabel* label : box->findChildren<QLabel*>()) {
         if (!label->text().isEmpty())
             texts.append(label->text());
+    }
+    // Boxes that carry rich text show it in a browser, not a label.
+    for (QTextBrowser* browser : box->findChildren<QTextBrowser*>()) {
+        if (!browser->toPlainText().isEmpty())
+            texts.append(browser->toPlainText());
     }
     seen.text = texts.join(QLatin1Char('\n'));
     QAbstractButton* wanted = nullptr;
