@@ -127,6 +127,18 @@ private:
     bool confirmSupportedEdition();
     bool confirmDiskSpace();
     QString productTitle() const;
+    // Puts the fields of a Windows Installer record ("2: value 3: value")
+    // at the "[n]" markers of the text.
+    static void fillMsiPlaceholders(QString& text, const QString& record);
+    // The text of the engine's own message id; 25015 also sets the title.
+    QString engineMessageText(int msgId, QString* title) const;
+    // Hands the operation's results to the result pages; moves there when
+    // asked to.
+    void showResults(bool consent, int completeResult, bool jump);
+    // The restart question; true for Restart.
+    bool askRestart();
+    // A notice after which the run ends.
+    void showFatalNotice(bool critical, const QString& title, const QString& text, int button, QWidget* parent);
     // Every way out: the controller's quit command, then the end of the run.
     void releaseAndQuit();
     // A modal question with Yes and No, closed by closeMessageBox(); true
