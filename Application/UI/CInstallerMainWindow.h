@@ -55,6 +55,10 @@ public:
     // with markers of their own are translated as they stand.
     QString translateWithProductName(const char* source) const;
     QStringList stepTexts() const { return m_stepTexts; }
+    // The title, text and details of a numbered error (details may be empty).
+    void getErrorTexts(uint code, const QString& parameter, QString& title, QString& text, QString& details) const;
+    // The system's text of a code, or a line naming the code.
+    QString getSystemErrorText(uint code) const;
 
 public slots:
     void cancelClicked();

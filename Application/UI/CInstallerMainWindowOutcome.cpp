@@ -33,15 +33,6 @@ enum dialogResult_t : int {
     kIdContinue = 11,
 };
 
-QString systemErrorText(uint code)
-{
-    QString text;
-    const DWORD length = WinSystem::FormatMessage(WinSystem::FORMAT_MESSAGE_FROM_SYSTEM |
-                                                      WinSystem::FORMAT_MESSAGE_IGNORE_INSERTS,
-                                                  code, 0, &text, 4096);
-    return length == 0 ? QString() : text.trimmed();
-}
-
 QMessageBox::StandardButtons buttonsForStyle(uint style, int msgId)
 {
     switch (style & 0xF) {
@@ -206,12 +197,11 @@ void CInstallerMainWindow::showInitError(uint code)
 void CInstallerMainWindow::showInitError(uint code, QString parameter)
 {
     m_bUiEnabled = false;
-    QString text = systemErrorText(code);
-    if (text.isEmpty())
-        text = tr("The installation cannot continue (error %1).").arg(code);
-    if (!parameter.isEmpty())
-        text += QStringLiteral("\n\n") + parameter;
-    showErrorBox(tr("Something's gone wrong"), text, nullptr);
+    QString title;
+    QString text;
+    QString details;
+    getErrorTexts(code, parameter, title, text, details);
+    showErrorBox(title, details.isEmpty() ? text : text + QStringLiteral("<br><br>") + details, nullptr);
     releaseAndQuit();
 }
 
@@ -245,10 +235,11 @@ void CInstallerMainWindow::operationFailed(uint code)
 {
     emit closeMessageBox();
     if (code != 0 && m_silentMode.flags[SILENT_SHOW_ERRORS]) {
-        QString text = systemErrorText(code);
-        if (text.isEmpty())
-            text = tr("The operation failed (error %1).").arg(code);
-        showErrorBox(tr("Something's gone wrong"), text, this);
+        QString title;
+        QString text;
+        QString details;
+        getErrorTexts(code, QString(), title, text, details);
+        showErrorBox(title, details.isEmpty() ? text : text + QStringLiteral("<br><br>") + details, this);
     }
     showResults(false, CCompletePage::Failed, true);
 }

@@ -261,10 +261,10 @@ TEST_F(MainWindowTest, ACodeWithoutSystemTextStillReachesTheUserAsAnError)
 {
     makeWiredWindow();
     m_boxes->answerNext(QStringLiteral("OK"));
-    emit m_controller->initError(20123u);
+    emit m_controller->initError(20999u);
     deliver();
     ASSERT_EQ(m_boxes->seen().size(), 1);
-    EXPECT_TRUE(m_boxes->seen().at(0).text.contains(QStringLiteral("20123"))) << qPrintable(m_boxes->seen().at(0).text);
+    EXPECT_TRUE(m_boxes->seen().at(0).text.contains(QStringLiteral("20999"))) << qPrintable(m_boxes->seen().at(0).text);
     EXPECT_TRUE(m_runEnd->ended());
 }
 

@@ -3,6 +3,7 @@
 #include "Application/UI/CFinishPage.h"
 #include "Application/UI/CInstallerWizard.h"
 #include "Platform/WinSync.h"
+#include "tests/support/ui/UiFacts.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
 
 #include <QTimer>
@@ -180,7 +181,6 @@ TEST_P(WizardFinishedTest, FinishingCallsTheControllerInOrderThenEnds)
     if (*c.restartAnswer) {
         EXPECT_EQ(m_boxes->seen().at(0).pressed, QString::fromLatin1(c.restartAnswer))
             << qPrintable(m_boxes->seen().at(0).buttons.join(QLatin1Char(',')));
-        saveScreenshot(m_window.get(), QStringLiteral("restart-box"));
     }
     EXPECT_FALSE(m_window->isVisible());
 }
@@ -205,3 +205,49 @@ TEST_F(MainWindowFixture, FatalNoticesEndTheRunAfterTheirBox)
     EXPECT_TRUE(m_boxes->seen().at(0).text.contains(QStringLiteral("is newer than the one being installed")));
     EXPECT_EQ(FakeController::countOf(QStringLiteral("ReleaseController")), 1);
 }
+
+struct errorTextCase_t {
+    uint code;
+    const char* parameter;
+    const char* title;
+    const char* textPart;
+    const char* details;
+};
+
+class ErrorTextTest : public MainWindowFixture, public ::testing::WithParamInterface<errorTextCase_t> {
+};
+
+TEST_P(ErrorTextTest, EachCodeHasItsTitleTextAndDetails)
+{
+    const errorTextCase_t& c = GetParam();
+    CUiFacts facts;
+    facts.setSystemMessage(1603, QStringLiteral("  Fatal error during installation.\n"));
+    facts.setSystemMessage(4242, QStringLiteral("The disk is <full>."));
+    makeWiredWindow();
+    QString title;
+    QString text;
+    QString details;
+    m_window->getErrorTexts(c.code, QString::fromLatin1(c.parameter), title, text, details);
+    EXPECT_EQ(title, QString::fromLatin1(c.title));
+    EXPECT_TRUE(text.contains(QString::fromLatin1(c.textPart))) << qPrintable(text);
+    if (*c.details) {
+        EXPECT_TRUE(details.startsWith(QString::fromLatin1(c.details))) << qPrintable(details);
+    } else {
+        EXPECT_TRUE(details.isEmpty()) << qPrintable(details);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, ErrorTextTest, ::testing::Values(
+    errorTextCase_t{1620, "", "Problem with the installation file", "download the latest version", ""},
+    errorTextCase_t{1620, "1603", "Problem with the installation file", "download the latest version",
+                    "Error code: 0x643<br><br>Fatal error during installation.<br>"},
+    errorTextCase_t{1620, "abc", "Problem with the installation file", "download",
+                    "Error code: 0x0<br><br>"},
+    errorTextCase_t{1620, "-2147024891", "Problem with the installation file", "download",
+                    "Error code: 0x80070005<br><br>Installation operation failed with error code: 2147942405.<br>"},
+    errorTextCase_t{20127, "3", "Windows Service Pack 3 is needed", "First install Windows Service Pack 3 or later", ""},
+    errorTextCase_t{20185, "Old <Maps>", "Cannot install Brelt Dorod",
+                    "cannot be installed on a computer with Old &lt;Maps&gt;", ""},
+    errorTextCase_t{4242, "", "Something's gone wrong", "The disk is &lt;full&gt;.<br><br>To fix this", "Error code: 4242"},
+    errorTextCase_t{4243, "", "Something's gone wrong", "Installation operation failed with error code: 4243.",
+                    "Error code: 4243"}));
