@@ -53,6 +53,17 @@ public:
     // wires them to the controller and starts the check.
     void addWebUpdatePages(bool languageChoice);
 
+    // The title of a page for the window's operation type and build type.
+    QString getPageTitle(int pageId) const;
+    // Translates a text keyed with "%1" in place of the product name; texts
+    // with markers of their own are translated as they stand.
+    QString translateWithProductName(const char* source) const;
+    QStringList stepTexts() const { return m_stepTexts; }
+    // The title, text and details of a numbered error (details may be empty).
+    void getErrorTexts(uint code, const QString& parameter, QString& title, QString& text, QString& details) const;
+    // The system's text of a code, or a line naming the code.
+    QString getSystemErrorText(uint code) const;
+
 public slots:
     void cancelClicked();
     void startOperation();
@@ -106,7 +117,38 @@ protected:
 
 private:
     void centreOnPrimaryScreen();
-    void buildWizard();
+    void buildWizard(CInstallationController::operationType type, bool launcherConnected);
+    // Page sets by operation type; an installation answers false when the
+    // user declined a pre-check.
+    bool buildInstallationPages(CInstallationController::operationType type, bool launcherConnected);
+    void buildMaintenancePages();
+    void buildUninstallOrRepairPages(bool uninstall);
+    void buildAddonPages();
+    void buildPatchUpdatePages();
+    void buildWebInstallerPages();
+    void addMaintenanceChoicePages(CInstallationController::operationType chosen);
+    void addLanguagePage(const QMap<uint, QString>& languages, int languageId);
+    void addResultPages(int number);
+    class CProgressPage* addProgressPage(bool showTeasers, int number, bool skipped);
+    class CMaintenancePage* addMaintenancePage(int choices);
+    void connectAddons(class CMaintenancePage* page);
+    void chooseMaintenance(CInstallationController::operationType chosen);
+    void startOperationOfType(CInstallationController::operationType type);
+    bool confirmSupportedEdition();
+    bool confirmDiskSpace();
+    QString productTitle() const;
+    // Puts the fields of a Windows Installer record ("2: value 3: value")
+    // at the "[n]" markers of the text.
+    static void fillMsiPlaceholders(QString& text, const QString& record);
+    // The text of the engine's own message id; 25015 also sets the title.
+    QString engineMessageText(int msgId, QString* title) const;
+    // Hands the operation's results to the result pages; moves there when
+    // asked to.
+    void showResults(bool consent, int completeResult, bool jump);
+    // The restart question; true for Restart.
+    bool askRestart();
+    // A notice after which the run ends.
+    void showFatalNotice(bool critical, const QString& title, const QString& text, int button, QWidget* parent);
     // Every way out: the controller's quit command, then the end of the run.
     void releaseAndQuit();
     // A modal question with Yes and No, closed by closeMessageBox(); true

@@ -5,6 +5,7 @@
 
 #include "Application/UI/CCopyFilesDlg.h"
 #include "Application/UI/CInstallerWizard.h"
+#include "Application/UI/CInstallerWizardPage.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Application/Utilities/SignalConnection.h"
 
@@ -19,7 +20,6 @@ void require(const QMetaObject::Connection& connection, const char* what)
 
 void CInstallerMainWindow::setOperationType(CInstallationController::operationType type, bool launcherConnected)
 {
-    Q_UNUSED(launcherConnected)
     if (!m_bUiEnabled)
         return;
     m_operType = type == CInstallationController::OPERATION_TYPE_ADDON_CONFIGURATION
@@ -47,10 +47,10 @@ void CInstallerMainWindow::setOperationType(CInstallationController::operationTy
     }
     if (m_pWizard)
         return;
-    buildWizard();
+    buildWizard(type, launcherConnected);
 }
 
-void CInstallerMainWindow::buildWizard()
+void CInstallerMainWindow::buildWizard(CInstallationController::operationType type, bool launcherConnected)
 {
     using C = CInstallationController;
     using W = CInstallerMainWindow;
@@ -105,24 +105,63 @@ void CInstallerMainWindow::buildWizard()
     }
     m_pWizard->m_operType = m_operType;
 
-    const bool install = m_operType == C::OPERATION_TYPE_INSTALL || m_operType == C::OPERATION_TYPE_MINOR_UPGRADE;
-    if (install && m_pController) {
-        m_mainPackageVersion = m_pController->getMainPackageVersion();
-        QMap<uint, QString> languages;
-        int defaultId = -1;
-        int forcedId = -1;
-        if (m_pController->getLanguageInfo(languages, defaultId, forcedId)) {
-            if (forcedId != -1)
-                defaultId = forcedId;
-            if (defaultId != -1)
-                setLanguage(static_cast<uint>(defaultId));
+    const bool silent = m_silentMode.flags[SILENT_FULLY];
+    switch (type) {
+    case C::OPERATION_TYPE_INSTALL:
+    case C::OPERATION_TYPE_MINOR_UPGRADE:
+    case C::OPERATION_TYPE_ADDON_CONFIGURATION:
+        if (!buildInstallationPages(type, launcherConnected)) {
+            releaseAndQuit();
+            return;
         }
-        if (m_silentMode.flags[SILENT_FULLY])
-            m_pController->StartOperation(C::OPERATION_TYPE_INSTALL);
+        break;
+    case C::OPERATION_TYPE_MAINTENANCE:
+        // A fully silent maintenance run uninstalls.
+        if (silent)
+            startOperationOfType(C::OPERATION_TYPE_UNINSTALL);
+        else
+            buildMaintenancePages();
+        break;
+    case C::OPERATION_TYPE_UNINSTALL:
+        if (silent)
+            startOperationOfType(C::OPERATION_TYPE_UNINSTALL);
+        else
+            buildUninstallOrRepairPages(true);
+        break;
+    case C::OPERATION_TYPE_REPAIR:
+        buildUninstallOrRepairPages(false);
+        break;
+    case C::OPERATION_TYPE_ADDON_INSTALL:
+        // The engine installs add-ons as an installation.
+        if (silent)
+            startOperationOfType(C::OPERATION_TYPE_INSTALL);
+        else
+            buildAddonPages();
+        break;
+    case C::OPERATION_TYPE_PATCH_UPDATE:
+        buildPatchUpdatePages();
+        // Nothing would enter the hidden progress page: start at once.
+        if (silent)
+            startOperation();
+        break;
+    case C::OPERATION_TYPE_WEB_INSTALLATION:
+        if (silent) {
+            // Nobody could answer the web installer's pages.
+            InstallerTrace::write(
+                QStringLiteral("CInstallerMainWindow::setOperationType() a fully silent web installation ends"));
+            releaseAndQuit();
+            return;
+        }
+        buildWebInstallerPages();
+        break;
+    default:
+        break;
     }
-
-    if (m_operType == C::OPERATION_TYPE_WEB_INSTALLATION)
-        addWebUpdatePages(true);
+    const int operType = static_cast<int>(m_operType);
+    if (operType == 3 || operType == 4 || operType == 10) {
+        for (int id : m_pWizard->pageIds())
+            m_pWizard->page(id)->setTitle(getPageTitle(id));
+    }
 
     addContentWidget(m_pWizard);
     adjustSize();
@@ -144,33 +183,34 @@ void CInstallerMainWindow::startOperation()
         m_pController->StartOperation(static_cast<CInstallationController::operationType>(type));
 }
 
-namespace {
-
-void chooseMaintenance(CInstallerWizard* wizard, CInstallationController::operationType& windowType,
-                       CInstallationController::operationType chosen)
+void CInstallerMainWindow::startOperationOfType(CInstallationController::operationType type)
 {
-    windowType = chosen;
-    wizard->m_operType = chosen;
-    wizard->setStartId(WizardPageIds::PAGE_MAINTENANCE);
-    wizard->nextClicked();
+    if (m_pController)
+        m_pController->StartOperation(type);
 }
 
-} // namespace
+void CInstallerMainWindow::chooseMaintenance(CInstallationController::operationType chosen)
+{
+    if (!m_pWizard)
+        return;
+    m_operType = chosen;
+    m_pWizard->m_operType = chosen;
+    m_pWizard->setStartId(WizardPageIds::PAGE_MAINTENANCE);
+    addMaintenanceChoicePages(chosen);
+    m_pWizard->nextClicked();
+}
 
 void CInstallerMainWindow::initRepair()
 {
-    if (m_pWizard)
-        chooseMaintenance(m_pWizard, m_operType, CInstallationController::OPERATION_TYPE_REPAIR);
+    chooseMaintenance(CInstallationController::OPERATION_TYPE_REPAIR);
 }
 
 void CInstallerMainWindow::initUninstall()
 {
-    if (m_pWizard)
-        chooseMaintenance(m_pWizard, m_operType, CInstallationController::OPERATION_TYPE_UNINSTALL);
+    chooseMaintenance(CInstallationController::OPERATION_TYPE_UNINSTALL);
 }
 
 void CInstallerMainWindow::initAddonInstall()
 {
-    if (m_pWizard)
-        chooseMaintenance(m_pWizard, m_operType, CInstallationController::OPERATION_TYPE_INSTALL);
+    chooseMaintenance(CInstallationController::OPERATION_TYPE_INSTALL);
 }

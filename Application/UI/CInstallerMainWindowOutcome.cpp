@@ -5,8 +5,13 @@
 #include "Application/UI/CInstallerMainWindow.h"
 
 #include "Application/UI/ApplicationExit.h"
+#include "Application/UI/CCompletePage.h"
+#include "Application/UI/CFinishPage.h"
 #include "Application/UI/CInstallerWizard.h"
 #include "Application/UI/UserNotice.h"
+#include "Application/UI/CRestartPage.h"
+#include "Application/Utilities/CInstallerUtils.h"
+#include "CommonWidgets/Application/IxoMessageBox.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Platform/WinSync.h"
 #include "Platform/WinSystem.h"
@@ -23,17 +28,9 @@ enum dialogResult_t : int {
     kIdIgnore = 5,
     kIdYes = 6,
     kIdNo = 7,
+    kIdTryAgain = 10,
     kIdContinue = 11,
 };
-
-QString systemErrorText(uint code)
-{
-    QString text;
-    const DWORD length = WinSystem::FormatMessage(WinSystem::FORMAT_MESSAGE_FROM_SYSTEM |
-                                                      WinSystem::FORMAT_MESSAGE_IGNORE_INSERTS,
-                                                  code, 0, &text, 4096);
-    return length == 0 ? QString() : text.trimmed();
-}
 
 CIxoMessageBox::StandardButtons buttonsForStyle(uint style, int msgId)
 {
@@ -65,7 +62,8 @@ int answerForButton(int pressed, uint style, int msgId)
 {
     switch (pressed) {
     case CIxoMessageBox::Retry:
-        return kIdRetry;
+        // "Try again" of the cancel, try-again, continue style.
+        return (style & 0xF) == 6 ? kIdTryAgain : kIdRetry;
     case CIxoMessageBox::Ok:
         return kIdOk;
     case CIxoMessageBox::Yes:
@@ -127,10 +125,65 @@ void CInstallerMainWindow::installerError(errorInfo_t* info)
         answer(info, kIdYes);
         return;
     }
-    const int pressed = runInstallerBox(this, tr("Something's gone wrong"), info->msgText,
-                                        buttonsForStyle(info->style, info->msgId), nullptr,
+    QString title = tr("Something's gone wrong");
+    QString text;
+    if (info->msgId >= 25000 && info->msgId <= 25017) {
+        text = engineMessageText(info->msgId, &title);
+        fillMsiPlaceholders(text, info->msgText);
+    } else {
+        // Without an own text the record's text is the message.
+        text = info->msgText.toHtmlEscaped();
+    }
+    const int pressed = runInstallerBox(this, title, text, buttonsForStyle(info->style, info->msgId), nullptr,
                                         info->msgId == 25015 ? CIxoMessageBox::Retry : CIxoMessageBox::NoButton);
     answer(info, answerForButton(pressed, info->style, info->msgId));
+}
+
+void CInstallerMainWindow::fillMsiPlaceholders(QString& text, const QString& record)
+{
+    QMap<int, QString> fields;
+    int n = 2;
+    int at = record.indexOf(QStringLiteral("%1: ").arg(n));
+    while (at >= 0) {
+        const QString marker = QStringLiteral("%1: ").arg(n);
+        const int start = at + marker.size();
+        const int next = record.indexOf(QStringLiteral("%1: ").arg(n + 1), start);
+        fields.insert(n, record.mid(start, next < 0 ? -1 : next - start).trimmed());
+        at = next;
+        ++n;
+    }
+    // Package texts are plain text inside a rich-text box.
+    for (auto it = fields.constEnd(); it != fields.constBegin();) {
+        --it;
+        text.replace(QStringLiteral("[%1]").arg(it.key()), it.value().toHtmlEscaped());
+    }
+}
+
+QString CInstallerMainWindow::engineMessageText(int msgId, QString* title) const
+{
+    switch (msgId) {
+    case 25000: return tr("You do not have sufficient privileges to complete this installation for all users of the computer. Log on as an administrator and then retry this installation.");
+    case 25001: return tr("The existing version of [2] on the PC cannot be updated using this update package. Installation cannot continue.", "[2] = Name of the product");
+    case 25002: return tr("Given path is not valid. Please choose another path.");
+    case 25003: return tr("The selected language is different from the language used when [2] was originally installed. Select the same language that was used in the first installation or start the installation from Control Panel => Add/Remove Programs.", "[2] = Name of the product");
+    case 25004: return tr("The language in this update installation is different from the language used in the original installation. Installation cannot continue.");
+    case 25005: return tr("[2] installation requires that [3] [4] or later is installed before you can continue.", "[2] = Name of the product");
+    case 25006: return tr("[2] requires Internet Explorer version 6.0. Update your Internet Explorer version and then restart the [2] installation.", "[2] = Name of the product");
+    case 25007: return tr("This operating system is not supported. Installation will not continue. Please refer to the user's guide for supported operating systems.");
+    case 25008: return tr("This version of [2] is already installed on this PC. Installation cancelled.", "[2] = Name of the product");
+    case 25009: return tr("Installation found [2] on this computer. Because [3] and [2] cannot function flawlessly in the same computer, installation was cancelled. To use [3] in this computer, first uninstall [2].", "[2] = Name of the product blocking the installation, [3] = Name of the product being installed");
+    case 25010: return tr("The version of [2] already installed on this computer is newer than the one you are trying to install. Installation will not continue.", "[2] = Name of the product");
+    case 25011: return tr("Another version of [2] has been detected. Please remove it before continuing.", "[2] = Name of the product");
+    case 25012: return tr("Installation was unable to uninstall the previous version of [2].", "[2] = Name of the product");
+    case 25013: return tr("Hardware installation wizard is open. You must close (cancel) the wizard before continuing. Click OK after closing the wizard, or click Cancel to cancel this installation.");
+    case 25014: return tr("The USB cable requires at least Service Pack 3 for Windows 2000 or Service Pack 1 for Windows XP. You must update the Windows Service Pack or the USB cable connection will not work. Newest Microsoft Service Pack can be downloaded from Microsoft web page.");
+    case 25015:
+        *title = tr("Device connected");
+        return tr("You seem to have a [2] device connected to your computer via USB cable. Please disconnect the cable and retry.", "[2] = Name of the manufacturer");
+    case 25016: return tr("This version of [2] cannot be used with the currently installed version of [3]. Update or uninstall [3] before trying to install [2] again.", "[2] = Name of the product being installed, [3] = Name of the product blocking the installation");
+    case 25017: return tr("[2] requires [3] in order to function properly. Are you sure you want to continue uninstalling [3]?", "[2] = Name of the product, [3] = Name of the product required to be installed");
+    default: return QString();
+    }
 }
 
 void CInstallerMainWindow::installerErrorTimeout(uint msgId)
@@ -147,30 +200,51 @@ void CInstallerMainWindow::showInitError(uint code)
 void CInstallerMainWindow::showInitError(uint code, QString parameter)
 {
     m_bUiEnabled = false;
-    QString text = systemErrorText(code);
-    if (text.isEmpty())
-        text = tr("The installation cannot continue (error %1).").arg(code);
-    if (!parameter.isEmpty())
-        text += QStringLiteral("\n\n") + parameter;
-    showErrorBox(tr("Something's gone wrong"), text, nullptr);
+    QString title;
+    QString text;
+    QString details;
+    getErrorTexts(code, parameter, title, text, details);
+    showErrorBox(title, details.isEmpty() ? text : text + QStringLiteral("<br><br>") + details, nullptr);
     releaseAndQuit();
+}
+
+void CInstallerMainWindow::showResults(bool consent, int completeResult, bool jump)
+{
+    if (!m_pWizard || !m_pController)
+        return;
+    QStringList succeeded;
+    QStringList failed;
+    QString application;
+    bool removeDefault = false;
+    bool removableFolder = false;
+    QString version;
+    m_pController->getOperationResults(succeeded, failed, application, removeDefault, removableFolder, version);
+    m_bInstallSucceeded = !succeeded.isEmpty();
+    if (auto* finish = qobject_cast<CFinishPage*>(m_pWizard->page(WizardPageIds::PAGE_FINISHED))) {
+        finish->setResults(application, succeeded, failed, removeDefault, removableFolder,
+                           m_pController->isRebootRequired(), consent, version);
+        if (jump)
+            m_pWizard->jumpToPage(WizardPageIds::PAGE_FINISHED);
+    } else if (auto* complete = qobject_cast<CCompletePage*>(m_pWizard->page(WizardPageIds::PAGE_COMPLETED))) {
+        complete->setResult(completeResult);
+        if (jump)
+            m_pWizard->jumpToPage(WizardPageIds::PAGE_COMPLETED);
+    }
+    if (auto* restart = qobject_cast<CRestartPage*>(m_pWizard->page(WizardPageIds::PAGE_RESTART)))
+        restart->setProductName(application);
 }
 
 void CInstallerMainWindow::operationFailed(uint code)
 {
     emit closeMessageBox();
     if (code != 0 && m_silentMode.flags[SILENT_SHOW_ERRORS]) {
-        QString text = systemErrorText(code);
-        if (text.isEmpty())
-            text = tr("The operation failed (error %1).").arg(code);
-        showErrorBox(tr("Something's gone wrong"), text, this);
+        QString title;
+        QString text;
+        QString details;
+        getErrorTexts(code, QString(), title, text, details);
+        showErrorBox(title, details.isEmpty() ? text : text + QStringLiteral("<br><br>") + details, this);
     }
-    if (m_pWizard) {
-        if (m_pWizard->page(WizardPageIds::PAGE_FINISHED))
-            m_pWizard->jumpToPage(WizardPageIds::PAGE_FINISHED);
-        else if (m_pWizard->page(WizardPageIds::PAGE_COMPLETED))
-            m_pWizard->jumpToPage(WizardPageIds::PAGE_COMPLETED);
-    }
+    showResults(false, CCompletePage::Failed, true);
 }
 
 void CInstallerMainWindow::operationFinished()
@@ -178,14 +252,8 @@ void CInstallerMainWindow::operationFinished()
     m_operation = Idle;
     emit closeMessageBox();
     if (m_pController) {
-        QStringList succeeded;
-        QStringList pending;
-        QString product;
-        bool removeDefault = false;
-        bool removableFolder = false;
-        QString version;
-        m_pController->getOperationResults(succeeded, pending, product, removeDefault, removableFolder, version);
-        m_bInstallSucceeded = !succeeded.isEmpty();
+        m_bInstallSucceeded = false;
+        showResults(m_pController->isCDCAccepted(), CCompletePage::Succeeded, false);
         if (m_pWizard) {
             m_pWizard->setRebootRequired(m_pController->isRebootRequired());
             m_pWizard->operationFinished();
@@ -204,12 +272,7 @@ void CInstallerMainWindow::operationCanceled()
         releaseAndQuit();
         return;
     }
-    if (m_pWizard) {
-        if (m_pWizard->page(WizardPageIds::PAGE_FINISHED))
-            m_pWizard->jumpToPage(WizardPageIds::PAGE_FINISHED);
-        else if (m_pWizard->page(WizardPageIds::PAGE_COMPLETED))
-            m_pWizard->jumpToPage(WizardPageIds::PAGE_COMPLETED);
-    }
+    showResults(false, CCompletePage::Cancelled, true);
 }
 
 void CInstallerMainWindow::cancelClicked()
@@ -272,27 +335,77 @@ void CInstallerMainWindow::cancelClicked()
 
 void CInstallerMainWindow::wizardFinished(bool rebootRequired, bool restartNow)
 {
-    Q_UNUSED(rebootRequired)
-    const bool handedOver = startPendingInstaller();
-    if (m_pController && restartNow && !handedOver)
-        m_pController->Reboot();
+    InstallerTrace::write(QStringLiteral("CInstallerMainWindow::wizardFinished(rebootRequired: %1, reboot:: %2)")
+                              .arg(rebootRequired)
+                              .arg(restartNow));
+    hide();
+    const int type = static_cast<int>(m_operType);
+    if (m_bDownloadedInstallerPending) {
+        // Only an installer the engine reported downloaded and trusted.
+        startPendingInstaller();
+    } else if ((type == 3 || type == 4 || type == 10) && m_bInstallSucceeded && m_pController) {
+        if (auto* finish = m_pWizard ? qobject_cast<CFinishPage*>(m_pWizard->page(WizardPageIds::PAGE_FINISHED))
+                                     : nullptr) {
+            if (finish->isRemoveFilesChecked())
+                m_pController->deleteMMCFiles();
+            // A consent the user never saw is not stored.
+            bool consent = false;
+            if (finish->consentToStore(&consent))
+                m_pController->setCDC(consent);
+        }
+        m_pController->setMMCInstallationFlag();
+        if (rebootRequired) {
+            m_pController->StoreAutostart();
+            if (restartNow || askRestart())
+                m_pController->Reboot();
+        } else if (!m_silentMode.flags[SILENT_FULLY]) {
+            hide();
+            if (!CInstallerUtils::IsVista64())
+                m_pController->OpenAutolaunchApplications();
+        }
+    }
+    releaseAndQuit();
+}
+
+bool CInstallerMainWindow::askRestart()
+{
+    CIxoMessageBox box(CIxoMessageBox::Information, tr("Restart needed"),
+                       tr("It is highly recommended that you restart your computer now. <br><br>Connecting your device "
+                          "to your computer without restarting the computer may lead to serious system problems."),
+                       CIxoMessageBox::Restart | CIxoMessageBox::Later, CIxoMessageBox::NoCheckBox, this);
+    box.setTitleBarColor(CIxoDialog::Blue);
+    connect(this, &CInstallerMainWindow::closeMessageBox, &box, &CIxoMessageBox::reject);
+    return box.exec() == CIxoMessageBox::Restart;
+}
+
+void CInstallerMainWindow::showFatalNotice(bool critical, const QString& title, const QString& text,
+                                           int button, QWidget* parent)
+{
+    CIxoMessageBox box(critical ? CIxoMessageBox::Critical : CIxoMessageBox::Information, title, text,
+                       CIxoMessageBox::StandardButtons(button), CIxoMessageBox::NoCheckBox, parent);
+    box.setTitleBarColor(CIxoDialog::Blue);
+    box.exec();
     releaseAndQuit();
 }
 
 void CInstallerMainWindow::customActionFailed(uint code)
 {
-    Q_UNUSED(code)
+    showFatalNotice(true, tr("Critical error"),
+                    tr("Crital error (code: %1). Cannot proceed.", "%1 = Error code in numeric format").arg(code),
+                    CIxoMessageBox::Ok, this);
 }
 
 void CInstallerMainWindow::newerVersionInstalled()
 {
-    showErrorBox(tr("Something's gone wrong"), tr("A newer version of %1 is already installed.").arg(tr("Brelt Dorod")),
-                 nullptr);
-    releaseAndQuit();
+    showFatalNotice(false, tr("Already installed", "Dialogue title"),
+                    tr("The current version of %1 is newer than the one being installed. Installation will not "
+                       "continue.",
+                       "%1 = Name of the product")
+                        .arg(tr("Brelt Dorod")),
+                    CIxoMessageBox::Close, this);
 }
 
 void CInstallerMainWindow::unknownStartupMode()
 {
-    showErrorBox(tr("Something's gone wrong"), tr("The installer cannot tell what to do on this computer."), nullptr);
-    releaseAndQuit();
+    showFatalNotice(true, tr("Initialisation failed"), tr("Installer can not proceed."), CIxoMessageBox::Ok, nullptr);
 }

@@ -176,7 +176,7 @@ TEST_F(SampleInstallerOnXTest, AnInitialisationErrorReachesTheScreenAndTheRunEnd
     QProcess installer;
     startInstaller(installer, display);
 
-    const QString box = waitForWindow(display, QStringLiteral("^Something's gone wrong$"));
+    const QString box = waitForWindow(display, QStringLiteral("^Administrator rights needed$"));
     ASSERT_FALSE(box.isEmpty()) << "no error box; the program said: " << installer.readAll().toStdString();
     EXPECT_TRUE(xdotool(display, {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
                                   QStringLiteral("^Installer$")})

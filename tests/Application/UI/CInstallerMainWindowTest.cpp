@@ -314,10 +314,10 @@ TEST_F(MainWindowTest, ACodeWithoutSystemTextStillReachesTheUserAsAnError)
 {
     makeWiredWindow();
     m_boxes->answerNext(QStringLiteral("OK"));
-    emit m_controller->initError(20123u);
+    emit m_controller->initError(20999u);
     deliver();
     ASSERT_EQ(m_boxes->seen().size(), 1);
-    EXPECT_TRUE(m_boxes->seen().at(0).text.contains(QStringLiteral("20123"))) << qPrintable(m_boxes->seen().at(0).text);
+    EXPECT_TRUE(m_boxes->seen().at(0).text.contains(QStringLiteral("20999"))) << qPrintable(m_boxes->seen().at(0).text);
     EXPECT_TRUE(m_runEnd->ended());
 }
 
@@ -327,22 +327,28 @@ TEST_F(MainWindowTest, TheControllersFailureSignalsReachTheUserAsErrors)
         const char* name;
         std::function<void(CInstallationController*)> emitFailure;
         bool runEnds;
+        const char* title;
+        const char* button;
     };
     const failureCase_t cases[] = {
-        {"newer version installed", [](CInstallationController* c) { emit c->newerVersionInstalled(); }, true},
-        {"unknown start-up mode", [](CInstallationController* c) { emit c->unknownStartupMode(); }, true},
-        {"operation failed", [](CInstallationController* c) { emit c->fatalError(1603u); }, false},
+        {"newer version installed", [](CInstallationController* c) { emit c->newerVersionInstalled(); }, true,
+         "Already installed", "Close"},
+        {"unknown start-up mode", [](CInstallationController* c) { emit c->unknownStartupMode(); }, true,
+         "Initialisation failed", "OK"},
+        {"operation failed", [](CInstallationController* c) { emit c->fatalError(1603u); }, false,
+         "Something's gone wrong", "OK"},
     };
     for (const failureCase_t& c : cases) {
         TearDown();
         SetUp();
         makeWiredWindow();
         detect(CInstallationController::OPERATION_TYPE_INSTALL);
-        m_boxes->answerNext(QStringLiteral("OK"));
+        m_boxes->answerNext(QString::fromLatin1(c.button));
         c.emitFailure(m_controller.get());
         deliver();
         ASSERT_EQ(m_boxes->seen().size(), 1) << c.name;
-        EXPECT_EQ(m_boxes->seen().at(0).title, QStringLiteral("Something's gone wrong")) << c.name;
+        EXPECT_EQ(m_boxes->seen().at(0).title, QString::fromLatin1(c.title)) << c.name;
+        EXPECT_EQ(m_boxes->seen().at(0).pressed, QString::fromLatin1(c.button)) << c.name;
         EXPECT_FALSE(m_boxes->seen().at(0).text.isEmpty()) << c.name;
         EXPECT_EQ(m_runEnd->ended(), c.runEnds) << c.name;
     }

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QWidget>
 
 #include <algorithm>
@@ -72,6 +73,11 @@ void CModalBoxDriver::poll()
         for (QLabel* label : box->findChildren<QLabel*>()) {
             if (!label->text().isEmpty())
                 texts.append(label->text());
+        }
+        // Boxes that carry rich text show it in a browser, not a label.
+        for (QTextBrowser* browser : box->findChildren<QTextBrowser*>()) {
+            if (!browser->toPlainText().isEmpty())
+                texts.append(browser->toPlainText());
         }
         seen.text = texts.join(QLatin1Char('\n'));
         buttons = box->findChildren<QAbstractButton*>();

@@ -1,0 +1,253 @@
+#include "tests/Application/UI/MainWindowFixture.h"
+
+#include "Application/UI/CFinishPage.h"
+#include "Application/UI/CInstallerWizard.h"
+#include "Platform/WinSync.h"
+#include "tests/support/ui/UiFacts.h"
+#include "tests/support/widgets/WidgetScreenshot.h"
+
+#include <QTimer>
+
+#include <atomic>
+#include <thread>
+
+using C = CInstallationController;
+
+namespace {
+
+struct questionCase_t {
+    int msgId;
+    quint32 style;
+    const char* recordText;
+    const char* pressed;
+    QStringList buttons;
+    int answer;
+    const char* shownText;
+};
+
+QString tail(int count)
+{
+    const QStringList calls = FakeController::calls();
+    return calls.mid(qMax(0, calls.size() - count)).join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class WindowsInstallerQuestionTest : public MainWindowFixture, public ::testing::WithParamInterface<questionCase_t> {
+};
+
+TEST_P(WindowsInstallerQuestionTest, TheBoxOffersTheStylesButtonsAndAnswersThePressedOne)
+{
+    const questionCase_t& c = GetParam();
+    makeWiredWindow();
+    detect(C::OPERATION_TYPE_INSTALL);
+    HANDLE event = WinSync::CreateEvent(FALSE, FALSE);
+    errorInfo_t info;
+    info.msgId = c.msgId;
+    info.msgText = QString::fromUtf8(c.recordText);
+    info.hEvent = event;
+    info.style = c.style;
+    m_boxes->answerNext(QString::fromLatin1(c.pressed));
+    emit m_controller->installerError(&info);
+    deliver();
+    ASSERT_EQ(m_boxes->seen().size(), 1);
+    EXPECT_EQ(m_boxes->seen().at(0).buttons, c.buttons);
+    EXPECT_TRUE(m_boxes->seen().at(0).text.contains(QString::fromUtf8(c.shownText)))
+        << qPrintable(m_boxes->seen().at(0).text);
+    EXPECT_EQ(info.result, c.answer);
+    EXPECT_EQ(WinSync::WaitForSingleObject(event, 0), 0u);
+    WinSync::CloseHandle(event);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, WindowsInstallerQuestionTest, ::testing::Values(
+    questionCase_t{-1, 6, "Files are in use.", "Retry", {"Retry", "Ignore", "Cancel"}, 10, "Files are in use."},
+    questionCase_t{-1, 6, "Files are in use.", "Ignore", {"Retry", "Ignore", "Cancel"}, 11, "Files are in use."},
+    questionCase_t{-1, 2, "Disk error.", "Ignore", {"Abort", "Retry", "Ignore"}, 5, "Disk error."},
+    questionCase_t{1605, 2, "Only for this user.", "Cancel", {"Retry", "Ignore", "Cancel"}, 3, "Only for this user."},
+    // An id without its own text shows the record's text, markup kept as text.
+    questionCase_t{1309, 0, "Cannot read <b>C:\\a.cab</b>", "OK", {"OK"}, 1, "Cannot read &lt;b&gt;C:\\a.cab&lt;/b&gt;"},
+    questionCase_t{25008, 0, "1: 25008 2: Brelt <i>Dorod</i> 3: x", "OK", {"OK"}, 1,
+                   "This version of Brelt &lt;i&gt;Dorod&lt;/i&gt; is already installed on this PC."},
+    questionCase_t{25005, 1, "1: 25005 2: Maps 3: Runtime 4: 4.8", "Cancel", {"OK", "Cancel"}, 2,
+                   "Maps installation requires that Runtime 4.8 or later is installed"}));
+
+TEST_F(MainWindowFixture, AQuestionClosedByTheTimeOutAnswersOne)
+{
+    makeWiredWindow();
+    detect(C::OPERATION_TYPE_INSTALL);
+    errorInfo_t info;
+    info.msgId = -1;
+    info.msgText = QStringLiteral("Waiting");
+    info.style = 4;
+    QTimer::singleShot(200, m_window.get(), [this] { m_window->installerErrorTimeout(0); });
+    m_window->installerError(&info);
+    EXPECT_EQ(info.result, 1);
+}
+
+TEST_F(MainWindowFixture, TheEnginesThreadWaitsWhileTheUserAnswers)
+{
+    makeWiredWindow();
+    detect(C::OPERATION_TYPE_INSTALL);
+    HANDLE event = WinSync::CreateEvent(FALSE, FALSE);
+    errorInfo_t info;
+    info.msgId = -1;
+    info.msgText = QStringLiteral("Continue?");
+    info.hEvent = event;
+    info.style = 4;
+    std::atomic<int> seen{-1};
+    std::thread engine([&] {
+        QMetaObject::invokeMethod(m_controller.get(), [&] { emit m_controller->installerError(&info); },
+                                  Qt::QueuedConnection);
+        if (WinSync::WaitForSingleObject(event, 10000) == 0)
+            seen = info.result;
+    });
+    m_boxes->answerNext(QStringLiteral("Yes"));
+    EXPECT_TRUE(m_boxes->waitForBox());
+    engine.join();
+    EXPECT_EQ(seen.load(), 6);
+    WinSync::CloseHandle(event);
+}
+
+struct outcomeCase_t {
+    C::operationType type;
+    const char* outcome;  // finished, cancelled, failed
+    bool runEnds;
+    int pageShown;
+};
+
+class MainWindowOutcomeTest : public MainWindowFixture, public ::testing::WithParamInterface<outcomeCase_t> {
+};
+
+TEST_P(MainWindowOutcomeTest, TheOutcomeEndsTheRunOrShowsTheResultPage)
+{
+    const outcomeCase_t& c = GetParam();
+    FakeController::script().succeeded = QStringList({"Brelt Dorod"});
+    FakeController::script().silentMode.flags[SILENT_SHOW_ERRORS] = false;
+    makeWiredWindow();
+    detect(c.type);
+    ASSERT_NE(m_window->wizard(), nullptr);
+    if (c.type == C::OPERATION_TYPE_MAINTENANCE)
+        m_window->initUninstall();
+    const QString outcome = QString::fromLatin1(c.outcome);
+    if (outcome == QLatin1String("cancelled"))
+        m_window->operationCanceled();
+    else if (outcome == QLatin1String("failed"))
+        m_window->operationFailed(1603);
+    else
+        m_window->operationFinished();
+    deliver();
+    EXPECT_EQ(FakeController::countOf(QStringLiteral("ReleaseController")), c.runEnds ? 1 : 0);
+    if (c.runEnds) {
+        EXPECT_EQ(tail(2), QStringLiteral("ReleaseController() ApplicationExit(0)"));
+    }
+    if (c.pageShown >= 0) {
+        EXPECT_EQ(m_window->wizard()->currentId(), c.pageShown);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ByType, MainWindowOutcomeTest, ::testing::Values(
+    outcomeCase_t{C::OPERATION_TYPE_INSTALL, "cancelled", true, -1},
+    outcomeCase_t{C::OPERATION_TYPE_PATCH_UPDATE, "cancelled", true, -1},
+    outcomeCase_t{C::OPERATION_TYPE_MAINTENANCE, "cancelled", false, 11},
+    outcomeCase_t{C::OPERATION_TYPE_INSTALL, "failed", false, 9},
+    outcomeCase_t{C::OPERATION_TYPE_MAINTENANCE, "failed", false, 11},
+    outcomeCase_t{C::OPERATION_TYPE_REPAIR, "failed", false, 11}));
+
+struct finishCase_t {
+    const char* name;
+    bool rebootRequired;
+    bool restartNow;
+    const char* restartAnswer;  // empty: no box expected
+    bool vista64;
+    QStringList calls;
+};
+
+class WizardFinishedTest : public MainWindowFixture, public ::testing::WithParamInterface<finishCase_t> {
+};
+
+TEST_P(WizardFinishedTest, FinishingCallsTheControllerInOrderThenEnds)
+{
+    const finishCase_t& c = GetParam();
+    FakeController::script().succeeded = QStringList({"Brelt Dorod"});
+    makeWiredWindow();
+    detect(C::OPERATION_TYPE_INSTALL);
+    m_window->operationFinished();
+    if (*c.restartAnswer)
+        m_boxes->answerNext(QString::fromLatin1(c.restartAnswer));
+    const int before = FakeController::calls().size();
+    m_window->wizardFinished(c.rebootRequired, c.restartNow);
+    EXPECT_EQ(FakeController::calls().mid(before), c.calls);
+    ASSERT_EQ(m_boxes->seen().size(), *c.restartAnswer ? 1 : 0);
+    if (*c.restartAnswer) {
+        EXPECT_EQ(m_boxes->seen().at(0).pressed, QString::fromLatin1(c.restartAnswer))
+            << qPrintable(m_boxes->seen().at(0).buttons.join(QLatin1Char(',')));
+    }
+    EXPECT_FALSE(m_window->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, WizardFinishedTest, ::testing::Values(
+    finishCase_t{"no_restart", false, false, "", false,
+        {"setCDC(true)", "setMMCInstallationFlag()", "OpenAutolaunchApplications()", "ReleaseController()", "ApplicationExit(0)"}},
+    finishCase_t{"restart_now", true, true, "", false,
+        {"setCDC(true)", "setMMCInstallationFlag()", "StoreAutostart()", "Reboot()", "ReleaseController()", "ApplicationExit(0)"}},
+    finishCase_t{"restart_box_restart", true, false, "Restart", false,
+        {"setCDC(true)", "setMMCInstallationFlag()", "StoreAutostart()", "Reboot()", "ReleaseController()", "ApplicationExit(0)"}},
+    finishCase_t{"restart_box_later", true, false, "Later", false,
+        {"setCDC(true)", "setMMCInstallationFlag()", "StoreAutostart()", "ReleaseController()", "ApplicationExit(0)"}}),
+    [](const ::testing::TestParamInfo<finishCase_t>& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowFixture, FatalNoticesEndTheRunAfterTheirBox)
+{
+    makeWiredWindow();
+    m_boxes->answerNext(QStringLiteral("Close"));
+    m_window->newerVersionInstalled();
+    ASSERT_EQ(m_boxes->seen().size(), 1);
+    EXPECT_TRUE(m_boxes->seen().at(0).text.contains(QStringLiteral("is newer than the one being installed")));
+    EXPECT_EQ(FakeController::countOf(QStringLiteral("ReleaseController")), 1);
+}
+
+struct errorTextCase_t {
+    uint code;
+    const char* parameter;
+    const char* title;
+    const char* textPart;
+    const char* details;
+};
+
+class ErrorTextTest : public MainWindowFixture, public ::testing::WithParamInterface<errorTextCase_t> {
+};
+
+TEST_P(ErrorTextTest, EachCodeHasItsTitleTextAndDetails)
+{
+    const errorTextCase_t& c = GetParam();
+    CUiFacts facts;
+    facts.setSystemMessage(1603, QStringLiteral("  Fatal error during installation.\n"));
+    facts.setSystemMessage(4242, QStringLiteral("The disk is <full>."));
+    makeWiredWindow();
+    QString title;
+    QString text;
+    QString details;
+    m_window->getErrorTexts(c.code, QString::fromLatin1(c.parameter), title, text, details);
+    EXPECT_EQ(title, QString::fromLatin1(c.title));
+    EXPECT_TRUE(text.contains(QString::fromLatin1(c.textPart))) << qPrintable(text);
+    if (*c.details) {
+        EXPECT_TRUE(details.startsWith(QString::fromLatin1(c.details))) << qPrintable(details);
+    } else {
+        EXPECT_TRUE(details.isEmpty()) << qPrintable(details);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, ErrorTextTest, ::testing::Values(
+    errorTextCase_t{1620, "", "Problem with the installation file", "download the latest version", ""},
+    errorTextCase_t{1620, "1603", "Problem with the installation file", "download the latest version",
+                    "Error code: 0x643<br><br>Fatal error during installation.<br>"},
+    errorTextCase_t{1620, "abc", "Problem with the installation file", "download",
+                    "Error code: 0x0<br><br>"},
+    errorTextCase_t{1620, "-2147024891", "Problem with the installation file", "download",
+                    "Error code: 0x80070005<br><br>Installation operation failed with error code: 2147942405.<br>"},
+    errorTextCase_t{20127, "3", "Windows Service Pack 3 is needed", "First install Windows Service Pack 3 or later", ""},
+    errorTextCase_t{20185, "Old <Maps>", "Cannot install Brelt Dorod",
+                    "cannot be installed on a computer with Old &lt;Maps&gt;", ""},
+    errorTextCase_t{4242, "", "Something's gone wrong", "The disk is &lt;full&gt;.<br><br>To fix this", "Error code: 4242"},
+    errorTextCase_t{4243, "", "Something's gone wrong", "Installation operation failed with error code: 4243.",
+                    "Error code: 4243"}));
