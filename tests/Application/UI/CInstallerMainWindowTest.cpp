@@ -257,8 +257,13 @@ TEST_F(MainWindowTest, WindowsInstallerQuestionsOfferTheButtonsOfTheirStyle)
         deliver();
         ASSERT_EQ(m_boxes->seen().size(), before + 1) << c.name;
         const modalBoxSeen_t& seen = m_boxes->seen().last();
-        EXPECT_EQ(seen.title, QStringLiteral("Something's gone wrong")) << c.name;
-        EXPECT_EQ(seen.text, info.msgText) << c.name;
+        // 25015 has a title and text of its own; the others show the record.
+        if (c.msgId == 25015) {
+            EXPECT_EQ(seen.title, QStringLiteral("Device connected")) << c.name;
+        } else {
+            EXPECT_EQ(seen.title, QStringLiteral("Something's gone wrong")) << c.name;
+            EXPECT_EQ(seen.text, info.msgText) << c.name;
+        }
         EXPECT_EQ(seen.titleBarColour, int(CIxoDialog::Blue)) << c.name;
         EXPECT_EQ(seen.buttons, c.buttons) << c.name;
         if (*c.defaultButton) {

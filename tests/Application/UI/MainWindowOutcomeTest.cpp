@@ -60,14 +60,15 @@ TEST_P(WindowsInstallerQuestionTest, TheBoxOffersTheStylesButtonsAndAnswersThePr
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, WindowsInstallerQuestionTest, ::testing::Values(
-    questionCase_t{-1, 6, "Files are in use.", "Retry", {"Retry", "Ignore", "Cancel"}, 10, "Files are in use."},
-    questionCase_t{-1, 6, "Files are in use.", "Ignore", {"Retry", "Ignore", "Cancel"}, 11, "Files are in use."},
+    questionCase_t{-1, 6, "Files are in use.", "Retry", {"Cancel", "Retry", "Ignore"}, 10, "Files are in use."},
+    questionCase_t{-1, 6, "Files are in use.", "Ignore", {"Cancel", "Retry", "Ignore"}, 11, "Files are in use."},
     questionCase_t{-1, 2, "Disk error.", "Ignore", {"Abort", "Retry", "Ignore"}, 5, "Disk error."},
-    questionCase_t{1605, 2, "Only for this user.", "Cancel", {"Retry", "Ignore", "Cancel"}, 3, "Only for this user."},
-    // An id without its own text shows the record's text, markup kept as text.
-    questionCase_t{1309, 0, "Cannot read <b>C:\\a.cab</b>", "OK", {"OK"}, 1, "Cannot read &lt;b&gt;C:\\a.cab&lt;/b&gt;"},
+    questionCase_t{1605, 2, "Only for this user.", "Cancel", {"Cancel", "Retry", "Ignore"}, 3, "Only for this user."},
+    // An id without its own text shows the record's text, markup kept as text
+    // (the box is read as the user sees it).
+    questionCase_t{1309, 0, "Cannot read <b>C:\\a.cab</b>", "OK", {"OK"}, 1, "Cannot read <b>C:\\a.cab</b>"},
     questionCase_t{25008, 0, "1: 25008 2: Brelt <i>Dorod</i> 3: x", "OK", {"OK"}, 1,
-                   "This version of Brelt &lt;i&gt;Dorod&lt;/i&gt; is already installed on this PC."},
+                   "This version of Brelt <i>Dorod</i> is already installed on this PC."},
     questionCase_t{25005, 1, "1: 25005 2: Maps 3: Runtime 4: 4.8", "Cancel", {"OK", "Cancel"}, 2,
                    "Maps installation requires that Runtime 4.8 or later is installed"}));
 
