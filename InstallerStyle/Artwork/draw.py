@@ -185,11 +185,14 @@ def iconshadow(w, h, variant, name):
 
 
 def splitter(w, h, variant, name):
-    defs = (f'<linearGradient id="g" x1="0" y1="0" x2="1" y2="0">'
+    # A vertical rule between the columns of a page, fading out at both ends.
+    x = w // 2
+    defs = (f'<linearGradient id="g" x1="0" y1="0" x2="0" y2="1">'
             f'<stop offset="0" stop-color="{P["line"]}" stop-opacity="0"/>'
             f'<stop offset="0.15" stop-color="{P["line"]}"/><stop offset="0.85" stop-color="{P["line"]}"/>'
             f'<stop offset="1" stop-color="{P["line"]}" stop-opacity="0"/></linearGradient>')
-    return svg(w, h, f'<rect width="{w}" height="1" fill="url(#g)"/><rect y="1" width="{w}" height="1" fill="#FFFFFF"/>', defs)
+    return svg(w, h, f'<rect x="{x - 1}" width="1" height="{h}" fill="url(#g)"/>'
+                     f'<rect x="{x}" width="1" height="{h}" fill="#FFFFFF"/>', defs)
 
 
 def splash(w, h, variant, name):
