@@ -24,6 +24,7 @@ struct defaultRow_t {
     QMap<int, QString> captions;
 };
 
+// Callers mark their texts so that lupdate finds them.
 QString wizardText(const char* source)
 {
     return CInstallerWizard::tr(source);
@@ -46,19 +47,19 @@ void CInstallerWizard::updateButtonLayout(int id)
         switch (id) {
         case PAGE_LANGUAGE_SELECTION:
             defaults.row = {kStretch, kNext, kGap, kCancel};
-            defaults.captions.insert(kNext, wizardText("Install"));
+            defaults.captions.insert(kNext, wizardText(QT_TRANSLATE_NOOP("CInstallerWizard", "Install")));
             break;
         case PAGE_WELCOME:
             defaults.row = QList<int>{kStretch} + maybeBack + QList<int>{kNext, kGap, kCancel};
             break;
         case PAGE_LICENSE:
             defaults.row = QList<int>{kStretch} + maybeBack + QList<int>{kNext, kGap, kCancel};
-            defaults.captions.insert(kNext, wizardText("I accept"));
+            defaults.captions.insert(kNext, wizardText(QT_TRANSLATE_NOOP("CInstallerWizard", "I accept")));
             break;
         case PAGE_FINISHED:
         case PAGE_RESTART:
             defaults.row = {kStretch, kFinish};
-            defaults.captions.insert(kFinish, wizardText("Finish"));
+            defaults.captions.insert(kFinish, wizardText(QT_TRANSLATE_NOOP("CInstallerWizard", "Finish")));
             break;
         default:
             defaults.row = {kStretch, kBack, kNext, kGap, kCancel};
@@ -68,19 +69,19 @@ void CInstallerWizard::updateButtonLayout(int id)
         if (id == PAGE_MAINTENANCE) {
             defaults.row = {kStretch, kCancel};
             if (m_operType == 6)
-                defaults.captions.insert(kNext, wizardText("Continue"));
+                defaults.captions.insert(kNext, wizardText(QT_TRANSLATE_NOOP("CInstallerWizard", "Continue")));
         } else if (id == PAGE_PROGRESS) {
             defaults.row = {kStretch, kBack, kNext, kCancel};
         } else if (id == PAGE_FINISHED) {
             defaults.row = {kStretch, kFinish};
-            defaults.captions.insert(kFinish, wizardText("Finish"));
+            defaults.captions.insert(kFinish, wizardText(QT_TRANSLATE_NOOP("CInstallerWizard", "Finish")));
         }
     } else {
         if (id == PAGE_LANGUAGE_SELECTION || id == PAGE_WELCOME) {
             defaults.row = {kStretch, kNext, kCancel};
         } else if (id == PAGE_DOWNLOAD) {
             defaults.row = {kStretch, kFinish};
-            defaults.captions.insert(kFinish, wizardText("Finish"));
+            defaults.captions.insert(kFinish, wizardText(QT_TRANSLATE_NOOP("CInstallerWizard", "Finish")));
         } else {
             defaults.row = {kStretch, kCancel};
         }
