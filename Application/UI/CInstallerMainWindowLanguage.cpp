@@ -66,15 +66,19 @@ void CInstallerMainWindow::retranslateUi()
 {
     if (!m_pWizard)
         return;
-    // The pages get their language change after the window; the header
-    // follows the current page's title once they have retranslated.
+    // The pages get their language change after the window: the title and
+    // the buttons are applied once they have retranslated. The title comes
+    // from the operation type, never from the page's old text.
     QMetaObject::invokeMethod(
         this,
         [this]() {
             if (!m_pWizard)
                 return;
-            if (CInstallerWizardPage* current = m_pWizard->currentPage())
-                m_pWizard->setHeaderTitle(current->title());
+            const int id = m_pWizard->currentId();
+            const QString title = getPageTitle(id);
+            m_pWizard->setHeaderTitle(title);
+            if (CInstallerWizardPage* page = m_pWizard->page(id))
+                page->setTitle(title);
             m_pWizard->updatePage();
         },
         Qt::QueuedConnection);

@@ -13,18 +13,6 @@
 
 namespace {
 
-// A page whose title is one of the installer's translated texts.
-class CTitledWelcomePage : public CWelcomePage
-{
-public:
-    using CWelcomePage::CWelcomePage;
-    void retranslateStrings() override
-    {
-        CWelcomePage::retranslateStrings();
-        setTitle(tr("Install the current version"));
-    }
-};
-
 class LanguageTest : public MainWindowFixture
 {
 protected:
@@ -54,7 +42,7 @@ protected:
         makeWiredWindow();
         detect(CInstallationController::OPERATION_TYPE_INSTALL);
         CInstallerWizard* wizard = m_window->wizard();
-        auto* page = new CTitledWelcomePage(wizard, false, 0, false);
+        auto* page = new CWelcomePage(wizard, false, 0, false);
         wizard->setPage(1, page);
         wizard->jumpToPage(1);
         page->wuResult(true, false);
@@ -100,6 +88,7 @@ TEST_F(LanguageTest, ArabicAndHebrewLayOutRightToLeft)
         EXPECT_EQ(QApplication::layoutDirection(), c.direction) << c.id;
         EXPECT_EQ(page->layoutDirection(), c.direction) << c.id;
         EXPECT_EQ(qApp->property("CurrentLanguage").toString(), QLatin1String(c.code)) << c.id;
+        saveScreenshot(m_window.get(), QStringLiteral("language-welcome-") + QLatin1String(c.code));
     }
 }
 
@@ -116,27 +105,55 @@ TEST_F(LanguageTest, AMissingTranslationIsReportedAndShowsTheSourceTexts)
             .arg(QStringLiteral(BRELT_TEST_LANGUAGE_DIR))))
         << facts.debuggerOutput().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(page->currentChoice()->text(), QStringLiteral("Install the current version"));
-    EXPECT_EQ(m_window->wizard()->headerTitle(), QStringLiteral("Install the current version"));
+    EXPECT_EQ(m_window->wizard()->headerTitle(), QStringLiteral("Brelt Dorod 1.0.0"));
 }
 
 TEST_F(LanguageTest, TheHeaderFollowsThePageTitleAfterASwitch)
 {
-    CWelcomePage* page = showWelcomePage();
-    saveScreenshot(m_window.get(), QStringLiteral("language-welcome-english"));
-    switchTo(1031, "ger");
-    EXPECT_EQ(page->title(), page->currentChoice()->text());
-    EXPECT_NE(page->title(), QStringLiteral("Install the current version"));
-    EXPECT_EQ(m_window->wizard()->headerTitle(), page->title());
-    saveScreenshot(m_window.get(), QStringLiteral("language-welcome-german"));
-
-    switchTo(1037, "heb");
-    EXPECT_EQ(m_window->wizard()->headerTitle(), page->title());
-    EXPECT_EQ(m_window->wizard()->layoutDirection(), Qt::RightToLeft);
-    saveScreenshot(m_window.get(), QStringLiteral("language-welcome-hebrew"));
-
-    switchTo(1025, "ara");
-    EXPECT_EQ(m_window->wizard()->headerTitle(), page->title());
-    saveScreenshot(m_window.get(), QStringLiteral("language-welcome-arabic"));
+    // Titles that change with the language: the operator build's product
+    // title of an installation, and the progress title of an uninstallation.
+    struct Case {
+        CInstallationController::operationType type;
+        int buildType;
+        QList<int> pages;
+        const char* english;
+        const char* german;
+        const char* hebrew;
+    };
+    const Case cases[] = {
+        {CInstallationController::OPERATION_TYPE_INSTALL, 3, {0, 4}, "Brelt Dorod 2.5.14 for operators",
+         "Brelt Dorod 2.5.14 für Betreiber", "Brelt Dorod 2.5.14 למפעילים"},
+        {CInstallationController::OPERATION_TYPE_UNINSTALL, 2, {8}, "Uninstall Brelt Dorod",
+         "Brelt Dorod deinstallieren", "הסר את Brelt Dorod"},
+    };
+    FakeController::script().mainPackageVersion = QStringLiteral("2.5.14.3");
+    for (const Case& c : cases) {
+        FakeController::script().buildType = c.buildType;
+        makeWiredWindow();
+        detect(c.type);
+        CInstallerWizard* wizard = m_window->wizard();
+        ASSERT_NE(wizard, nullptr);
+        for (int id : c.pages) {
+            wizard->jumpToPage(id);
+            deliver();
+            ASSERT_EQ(wizard->currentId(), id);
+            const struct {
+                uint language;
+                const char* code;
+                const char* title;
+            } steps[] = {{1033, "eng-us", c.english},
+                         {1031, "ger", c.german},
+                         {1037, "heb", c.hebrew},
+                         {1033, "eng-us", c.english}};
+            for (const auto& step : steps) {
+                switchTo(step.language, step.code);
+                EXPECT_EQ(wizard->headerTitle().toStdString(), step.title) << c.type << " page " << id;
+                EXPECT_EQ(wizard->currentPage()->title(), wizard->headerTitle()) << c.type << " page " << id;
+                EXPECT_EQ(m_window->getPageTitle(id), wizard->headerTitle());
+            }
+        }
+        m_window.reset();
+    }
 }
 
 TEST_F(LanguageTest, OneToolTipFilterAfterSeveralSwitches)
