@@ -10,7 +10,7 @@
     <message>
         <source>%1 is an essential part of the Brelt Services, and therefore it cannot be unselected.</source>
         <comment>%1 Brelt Dorod product name</comment>
-        <translation>%1 جزء أساسي من خدمات Brelt، ولذلك لا يمكن إلغاء تحديده.</translation>
+        <translation>‏%1 جزء أساسي من خدمات Brelt، ولذلك لا يمكن إلغاء تحديده.</translation>
     </message>
     <message>
         <source>Brelt Ixo Player</source>
@@ -1255,7 +1255,7 @@
     <message>
         <source>%1 for operators</source>
         <comment>Window title postfix (or prefix) of operator builds, e.g. &quot;Brelt Dorod 1.2 for operators&quot;.</comment>
-        <translation>%1 للمشغلين</translation>
+        <translation>‏%1 للمشغلين</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,7 @@
     <message>
         <source>%1 is an essential part of the Brelt Services, and therefore it cannot be unselected.</source>
         <comment>%1 Brelt Dorod product name</comment>
-        <translation>%1 הוא חלק חיוני מ-Brelt Services, ולכן לא ניתן לבטל את בחירתו.</translation>
+        <translation>‏%1 הוא חלק חיוני מ-Brelt Services, ולכן לא ניתן לבטל את בחירתו.</translation>
     </message>
     <message>
         <source>Brelt Ixo Player</source>
@@ -342,12 +342,12 @@
     <message>
         <source>%1 installed</source>
         <comment>%1 = Name of the product</comment>
-        <translation>%1 הותקן</translation>
+        <translation>‏%1 הותקן</translation>
     </message>
     <message>
         <source>%1 has been successfully installed on your computer.</source>
         <comment>%1 = Name of the product</comment>
-        <translation>%1 הותקן בהצלחה במחשב שלך.</translation>
+        <translation>‏%1 הותקן בהצלחה במחשב שלך.</translation>
     </message>
     <message>
         <source>Click Finish to start a wizard, which will guide you to make the most of your new application in a few easy steps.</source>
@@ -356,32 +356,32 @@
     <message>
         <source>%1 not installed</source>
         <comment>%1 = Name of the product</comment>
-        <translation>%1 לא הותקן</translation>
+        <translation>‏%1 לא הותקן</translation>
     </message>
     <message>
         <source>%1 was not installed on your computer.</source>
         <comment>%1 = Name of the product</comment>
-        <translation>%1 לא הותקן במחשב שלך.</translation>
+        <translation>‏%1 לא הותקן במחשב שלך.</translation>
     </message>
     <message>
         <source>%1 repaired</source>
         <comment>%1 = Name of the product</comment>
-        <translation>%1 תוקן</translation>
+        <translation>‏%1 תוקן</translation>
     </message>
     <message>
         <source>%1 has been successfully repaired.</source>
         <comment>%1 = Name of the product</comment>
-        <translation>%1 תוקן בהצלחה.</translation>
+        <translation>‏%1 תוקן בהצלחה.</translation>
     </message>
     <message>
         <source>%1 has been successfully repaired. Click Finish to finish the repair.</source>
         <comment>%1 = Name of the product</comment>
-        <translation>%1 תוקן בהצלחה. לחץ על 'סיום' כדי לסיים את התיקון.</translation>
+        <translation>‏%1 תוקן בהצלחה. לחץ על 'סיום' כדי לסיים את התיקון.</translation>
     </message>
     <message>
         <source>%1 not repaired</source>
         <comment>%1 = Name of the product</comment>
-        <translation>%1 לא תוקן</translation>
+        <translation>‏%1 לא תוקן</translation>
     </message>
     <message>
         <source>%1 repair was cancelled. Click Back to go to the maintenance menu and complete the repair.</source>
@@ -400,17 +400,17 @@
     <message>
         <source>%1 uninstalled</source>
         <comment>%1 = Name of the product</comment>
-        <translation>%1 הוסר</translation>
+        <translation>‏%1 הוסר</translation>
     </message>
     <message>
         <source>%1 has been successfully uninstalled. Click Finish to finish the uninstallation.</source>
         <comment>%1 = Name of the product</comment>
-        <translation>%1 הוסר בהצלחה. לחץ על 'סיום' כדי לסיים את ההסרה.</translation>
+        <translation>‏%1 הוסר בהצלחה. לחץ על 'סיום' כדי לסיים את ההסרה.</translation>
     </message>
     <message>
         <source>%1 not uninstalled</source>
         <comment>%1 = Name of the product</comment>
-        <translation>%1 לא הוסר</translation>
+        <translation>‏%1 לא הוסר</translation>
     </message>
     <message>
         <source>%1 uninstallation was cancelled. Click Back to go to the maintenance menu and complete the uninstallation.</source>
@@ -568,7 +568,7 @@
     <message>
         <source>%1 %2 successfully installed</source>
         <comment>%1 = product name, %2= product version</comment>
-        <translation>%1 %2 הותקן בהצלחה</translation>
+        <translation>‏%1 %2 הותקן בהצלחה</translation>
     </message>
     <message>
         <source>Just click Next to get going</source>
@@ -839,7 +839,7 @@
     <message>
         <source>[2] requires Internet Explorer version 6.0. Update your Internet Explorer version and then restart the [2] installation.</source>
         <comment>[2] = Name of the product</comment>
-        <translation>[2] דורש את Internet Explorer גרסה 6.0. עדכן את Internet Explorer ולאחר מכן הפעל מחדש את ההתקנה של [2].</translation>
+        <translation>‏[2] דורש את Internet Explorer גרסה 6.0. עדכן את Internet Explorer ולאחר מכן הפעל מחדש את ההתקנה של [2].</translation>
     </message>
     <message>
         <source>This operating system is not supported. Installation will not continue. Please refer to the user's guide for supported operating systems.</source>
@@ -895,7 +895,7 @@
     <message>
         <source>[2] requires [3] in order to function properly. Are you sure you want to continue uninstalling [3]?</source>
         <comment>[2] = Name of the product, [3] = Name of the product required to be installed</comment>
-        <translation>[2] זקוק ל-[3] כדי לפעול כהלכה. האם אתה בטוח שברצונך להמשיך בהסרת [3]?</translation>
+        <translation>‏[2] זקוק ל-[3] כדי לפעול כהלכה. האם אתה בטוח שברצונך להמשיך בהסרת [3]?</translation>
     </message>
     <message>
         <source>Cancel downloading?</source>
@@ -1003,7 +1003,7 @@
     </message>
     <message>
         <source>%1 doesn't support the version of Windows installed on your computer. This means that some of the features in %1 may not work perfectly. You can still go ahead with the installation and try the program out. Do you want to continue?</source>
-        <translation>%1 אינו תומך בגרסת Windows המותקנת במחשב שלך. לכן ייתכן שחלק מהתכונות של %1 לא יפעלו באופן מושלם. עדיין תוכל להמשיך בהתקנה ולנסות את התוכנית. האם ברצונך להמשיך?</translation>
+        <translation>‏%1 אינו תומך בגרסת Windows המותקנת במחשב שלך. לכן ייתכן שחלק מהתכונות של %1 לא יפעלו באופן מושלם. עדיין תוכל להמשיך בהתקנה ולנסות את התוכנית. האם ברצונך להמשיך?</translation>
     </message>
     <message>
         <source>Your computer's space is running low. Having at least %1 GB of free space on your computer's %2 drive makes sure you don't run out of room right away.</source>
@@ -1150,7 +1150,7 @@
     </message>
     <message>
         <source>Brelt Installer needs to download files from the internet before it can continue, but it could not connect to the internet. Check your internet connection and try again.</source>
-        <translation>Brelt Installer צריך להוריד קבצים מהאינטרנט לפני שיוכל להמשיך, אך לא הצליח להתחבר לאינטרנט. בדוק את החיבור לאינטרנט ונסה שוב.</translation>
+        <translation>‏Brelt Installer צריך להוריד קבצים מהאינטרנט לפני שיוכל להמשיך, אך לא הצליח להתחבר לאינטרנט. בדוק את החיבור לאינטרנט ונסה שוב.</translation>
     </message>
     <message>
         <source>Finish</source>
@@ -1255,7 +1255,7 @@
     <message>
         <source>%1 for operators</source>
         <comment>Window title postfix (or prefix) of operator builds, e.g. &quot;Brelt Dorod 1.2 for operators&quot;.</comment>
-        <translation>%1 למפעילים</translation>
+        <translation>‏%1 למפעילים</translation>
     </message>
 </context>
 <context>

@@ -122,7 +122,7 @@ TEST_F(LanguageTest, TheHeaderFollowsThePageTitleAfterASwitch)
     };
     const Case cases[] = {
         {CInstallationController::OPERATION_TYPE_INSTALL, 3, {0, 4}, "Brelt Dorod 2.5.14 for operators",
-         "Brelt Dorod 2.5.14 für Betreiber", "Brelt Dorod 2.5.14 למפעילים"},
+         "Brelt Dorod 2.5.14 für Betreiber", "\u200fBrelt Dorod 2.5.14 למפעילים"},
         {CInstallationController::OPERATION_TYPE_UNINSTALL, 2, {8}, "Uninstall Brelt Dorod",
          "Brelt Dorod deinstallieren", "הסר את Brelt Dorod"},
     };
