@@ -45,6 +45,7 @@ void CInstallerWizard::setupUi(const QString& unused, int buildType)
                            buildType == 0 ? QStringLiteral("installer.page.header.alphaLabel")
                                           : QStringLiteral("installer.page.header.label"));
     m_pHeader->setContentsMargins(25, 0, 25, 0);
+    alignHeader();
 
     m_pContentFrame = new QFrame(this);
     m_pContentFrame->setContentsMargins(0, 0, 0, 0);
@@ -211,6 +212,21 @@ void CInstallerWizard::setHeaderTitle(const QString& text)
 {
     if (!text.isEmpty() && m_pHeader)
         m_pHeader->setText(text);
+}
+
+void CInstallerWizard::alignHeader()
+{
+    // A label aligns plain text by the text's own direction: a title in Latin
+    // letters would stay on the left of a right-to-left window.
+    const Qt::Alignment side = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    m_pHeader->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter | side);
+}
+
+void CInstallerWizard::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange && m_pHeader)
+        alignHeader();
+    QFrame::changeEvent(event);
 }
 
 QString CInstallerWizard::headerTitle() const

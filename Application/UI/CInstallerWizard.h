@@ -131,9 +131,12 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     bool handleKeyPress(QKeyEvent* event);
+    // The title keeps to the side the layout starts from.
+    void alignHeader();
     // Where Back leads from the current page; -1 for nowhere.
     int backTarget() const;
     bool hasUnskippedPageBelow(int id) const;

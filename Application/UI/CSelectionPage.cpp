@@ -109,8 +109,35 @@ void CSelectionPage::updateLayout()
     for (const QString& productId : qAsConst(m_rowOrder))
         m_pContentsLayout->addWidget(m_rows.value(productId));
     m_pContentsLayout->addStretch();
-    // The wizard shares its free height with a stretch below the page: ask
-    // for the rows' height (up to a few rows) so that they are not cut.
-    m_pScrollArea->setMinimumHeight(qMin(m_pContents->sizeHint().height(), kMostVisibleHeight));
+    fitScrollArea(isVisible());
     PageLayout::install(this, m_pPageLayout);
+}
+
+void CSelectionPage::resizeEvent(QResizeEvent* event)
+{
+    CInstallerWizardPage::resizeEvent(event);
+    fitScrollArea(isVisible());
+}
+
+void CSelectionPage::showEvent(QShowEvent* event)
+{
+    CInstallerWizardPage::showEvent(event);
+    fitScrollArea(true);
+}
+
+void CSelectionPage::fitScrollArea(bool laidOut)
+{
+    // The wizard shares its free height with a stretch below the page: ask
+    // for the rows' height (up to a few rows) so that they are not cut. The
+    // height is the one at the rows' real width (a longer translation wraps
+    // into more lines), and never more than the room below the caption, so
+    // that rows that do not fit scroll instead of running off the page.
+    const int width = m_pScrollArea->width();
+    int wanted = m_pContents->sizeHint().height();
+    if (laidOut && width > 0 && m_pContents->hasHeightForWidth())
+        wanted = m_pContents->heightForWidth(width);
+    int most = kMostVisibleHeight;
+    if (laidOut && m_pScrollArea->parentWidget() == this)
+        most = qMin(most, contentsRect().bottom() + 1 - m_pScrollArea->y());
+    m_pScrollArea->setMinimumHeight(qMax(0, qMin(wanted, most)));
 }

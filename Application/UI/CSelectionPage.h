@@ -43,9 +43,15 @@ public slots:
     void setProductUpdateInfos(QVector<productUpdateInfo_t> infos);
     void initializePage() override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     CSelectionWidget* addRow(const QString& productId, bool readOnly, bool checked);
     void updateLayout();
+    // laidOut: the page has its real geometry.
+    void fitScrollArea(bool laidOut);
 
     QHash<QString, CSelectionWidget*> m_rows;
     QStringList m_rowOrder;

@@ -3,6 +3,7 @@
 // cut off.
 
 #include "tests/Application/UI/MainWindowFixture.h"
+#include "tests/Application/UI/PageFit.h"
 
 #include "Application/UI/CFinishPage.h"
 #include "Application/UI/CInstallerWizard.h"
@@ -12,7 +13,6 @@
 #include "Application/UI/WizardPageIds.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
 
-#include <QAbstractButton>
 #include <QLabel>
 #include <QPainter>
 
@@ -30,28 +30,6 @@ teaserUiInfo_t backupTeaser()
     // No header of its own: the whole text is header and body.
     teaser.texts.insert(1033, QStringLiteral("Back up contacts, messages and photos from your phone with one click."));
     return teaser;
-}
-
-// Every shown widget of the page lies inside the page, and every wrapped
-// text has the height it needs at its width.
-void expectFits(QWidget* page)
-{
-    const QRect area = page->rect();
-    for (QWidget* child : page->findChildren<QWidget*>()) {
-        if (!child->isVisibleTo(page) || child->width() == 0)
-            continue;
-        const QRect inPage(child->mapTo(page, QPoint(0, 0)), child->size());
-        const QString name = QString::fromLatin1(child->metaObject()->className()) + QLatin1Char(' ') +
-                             child->objectName();
-        EXPECT_TRUE(area.contains(inPage)) << name.toStdString() << " at " << inPage.x() << "," << inPage.y()
-                                           << " " << inPage.width() << "x" << inPage.height() << " outside "
-                                           << area.width() << "x" << area.height();
-        const bool wraps = (qobject_cast<QLabel*>(child) && static_cast<QLabel*>(child)->wordWrap()) ||
-                           qobject_cast<QAbstractButton*>(child);
-        if (wraps && child->hasHeightForWidth()) {
-            EXPECT_GE(child->height(), child->heightForWidth(child->width())) << name.toStdString() << " is cut off";
-        }
-    }
 }
 
 } // namespace
@@ -80,7 +58,7 @@ TEST_F(MainWindowFixture, TheTwoColumnPagesFitTheRealWindow)
     ASSERT_NE(splitter, nullptr);
     EXPECT_GT(splitter->height(), splitter->width()) << "the splitter stands between the columns";
     EXPECT_GT(progress->teaserWidget()->x(), splitter->geometry().right());
-    expectFits(progress);
+    expectPageFits(progress);
     saveScreenshot(m_window.get(), QStringLiteral("progress-with-teaser"));
 
     emit m_controller->installEnd(true);
@@ -90,6 +68,6 @@ TEST_F(MainWindowFixture, TheTwoColumnPagesFitTheRealWindow)
     deliver();
     auto* finish = qobject_cast<CFinishPage*>(wizard->currentPage());
     ASSERT_NE(finish, nullptr);
-    expectFits(finish);
+    expectPageFits(finish);
     saveScreenshot(m_window.get(), QStringLiteral("finish"));
 }

@@ -280,7 +280,7 @@ bool CInstallationController::isSupportedOsEdition()
 int CInstallationController::getProductSelectionInfos(QVector<selectionItemInfo_t>& rows)
 {
     record("getProductSelectionInfos");
-    rows = state().script.products;
+    rows = state().script.makeProducts ? state().script.makeProducts() : state().script.products;
     return rows.size();
 }
 

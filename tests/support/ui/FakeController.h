@@ -37,6 +37,9 @@ struct script_t {
     QString diskSizeText = QStringLiteral("2");
     bool diskInGigabytes = true;
     QVector<selectionItemInfo_t> products;
+    // When set, answers in place of products: rows made at the call, as the
+    // engine makes them, in the language loaded then.
+    std::function<QVector<selectionItemInfo_t>()> makeProducts;
     QVector<selectionItemInfo_t> addons;
     QVector<teaserUiInfo_t> teasers;
     bool rebootRequired = false;

@@ -1,0 +1,178 @@
+// The first pages of an installation with a product selection (language,
+// selection, licence), built by the real window on the fake controller with
+// the sample's translations and the installer's style, in a left-to-right
+// language with long words and in a right-to-left one.
+
+#include "tests/Application/UI/MainWindowFixture.h"
+#include "tests/Application/UI/PageFit.h"
+
+#include "Application/UI/CInstallerWizard.h"
+#include "Application/UI/CLanguagePage.h"
+#include "Application/UI/CLicensePage.h"
+#include "Application/UI/CSelectionPage.h"
+#include "Application/UI/WizardPageIds.h"
+#include "tests/support/widgets/WidgetScreenshot.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QTextBrowser>
+
+using C = CInstallationController;
+
+namespace {
+
+struct language_t {
+    uint id;
+    const char* code;
+    // Texts the pages must show in this language.
+    const char* selectLanguage;
+    const char* acceptCaption;
+    const char* licenceHeading;
+};
+
+const language_t kLanguages[] = {
+    {1033, "eng-us", "Select your language:", "I accept", "Brelt Dorod: End-User Licence Agreement"},
+    {1031, "ger", "Wählen Sie Ihre Sprache:", "Ich stimme zu", "Brelt Dorod: Endbenutzer-Lizenzvertrag"},
+    {1037, "heb", "בחר את השפה שלך:", "אני מסכים", "Brelt Dorod: הסכם רישיון למשתמש קצה"},
+};
+
+// The engine's two product rows with its icons (compiled into the engine,
+// which the fake replaces), translated when they are asked for.
+QVector<selectionItemInfo_t> sampleProducts()
+{
+    const QString product = QCoreApplication::translate("CInstallationController", "Brelt Dorod");
+    selectionItemInfo_t main;
+    main.installationId = QStringLiteral("{44B351A1-2043-4F57-A017-AF32D4856A85}");
+    main.name = product;
+    main.description = QCoreApplication::translate(
+                           "CInstallationController",
+                           "%1 is an essential part of the Brelt Services, and therefore it cannot be unselected.",
+                           "%1 Brelt Dorod product name")
+                           .arg(product);
+    main.icon = QIcon(QStringLiteral(BRELT_INSTALLER_IMAGES_DIR "installer-IxoIcon.png"));
+    main.selected = true;
+    main.selectable = false;
+    selectionItemInfo_t player;
+    player.installationId = QStringLiteral("{B4F3FA12-2FCE-4018-AF59-02DB1AB6DB68}");
+    player.name = QCoreApplication::translate("CInstallationController", "Brelt Ixo Player");
+    player.description = QCoreApplication::translate(
+        "CInstallationController", "Discover and download new music on Ixo, play it and transfer it to your device. "
+                                   "If you’ve got a Velmora device, activate your membership.");
+    player.icon = QIcon(QStringLiteral(BRELT_INSTALLER_IMAGES_DIR "installer-IxoPlayerIcon.png"));
+    player.selected = true;
+    player.selectable = true;
+    return {main, player};
+}
+
+// Shown texts of a page: labels, buttons and list rows.
+QStringList shownTexts(QWidget* root)
+{
+    QStringList texts;
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        if (label->isVisibleTo(root))
+            texts.append(label->text());
+    }
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+        if (button->isVisibleTo(root))
+            texts.append(button->text());
+    }
+    return texts;
+}
+
+// A one-line label or button whose text is wider than its room shows cut.
+void expectNoCutLines(QWidget* page)
+{
+    for (QLabel* label : page->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(page) || label->wordWrap() || label->text().isEmpty() ||
+            label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text()))
+            continue;
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        EXPECT_LE(needed, label->contentsRect().width()) << "cut: " << label->text().toStdString();
+    }
+}
+
+class FirstPagesTest : public MainWindowFixture
+{
+protected:
+    void TearDown() override
+    {
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        MainWindowFixture::TearDown();
+    }
+
+    // An installation with a product selection whose default language is
+    // the given one: the assembly loads it before it builds the pages.
+    CInstallerWizard* buildFor(const language_t& language)
+    {
+        FakeController::script_t& script = FakeController::script();
+        script.languageFolder = QStringLiteral(BRELT_TEST_LANGUAGE_DIR);
+        script.languageFile = QStringLiteral("installer_2_5_") + QLatin1String(language.code);
+        script.languages = {{1033, QString()}, {1031, QString()}, {1036, QString()}, {1040, QString()},
+                            {1034, QString()}, {1037, QString()}, {1025, QString()}};
+        script.defaultLanguageId = static_cast<int>(language.id);
+        script.currentLanguageId = language.id;
+        script.currentLanguageCode = QLatin1String(language.code);
+        script.mainPackageVersion = QStringLiteral("2.5.14.3");
+        script.makeProducts = sampleProducts;
+        script.eulaFolder = QStringLiteral(BRELT_SAMPLE_EULA_DIR);
+        script.eulaPrefix = QStringLiteral("Eula_");
+        script.eulaFormat = QStringLiteral("htm");
+        makeWiredWindow();
+        detect(C::OPERATION_TYPE_ADDON_CONFIGURATION);
+        return m_window->wizard();
+    }
+};
+
+} // namespace
+
+TEST_F(FirstPagesTest, LanguageSelectionAndLicenceInEnglishGermanAndHebrew)
+{
+    for (const language_t& language : kLanguages) {
+        SCOPED_TRACE(language.code);
+        const std::string code = language.code;
+        CInstallerWizard* wizard = buildFor(language);
+        ASSERT_NE(wizard, nullptr) << code;
+        const Qt::LayoutDirection direction = language.id == 1037 ? Qt::RightToLeft : Qt::LeftToRight;
+
+        // The title keeps to the side the layout starts from, also when it
+        // is written in Latin letters.
+        auto* header = wizard->findChild<QLabel*>(QStringLiteral("CInstallerWizard::header"));
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->alignment() & (Qt::AlignLeft | Qt::AlignRight),
+                  direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+
+        auto* languagePage = qobject_cast<CLanguagePage*>(wizard->currentPage());
+        ASSERT_NE(languagePage, nullptr) << code;
+        deliver();
+        EXPECT_EQ(languagePage->layoutDirection(), direction) << code;
+        EXPECT_TRUE(shownTexts(languagePage).contains(QString::fromUtf8(language.selectLanguage))) << code;
+        expectPageFits(languagePage);
+        expectNoCutLines(languagePage);
+        saveScreenshot(m_window.get(), QStringLiteral("language-") + QLatin1String(language.code));
+
+        wizard->jumpToPage(WizardPageIds::PAGE_SELECTION);
+        deliver();
+        auto* selection = qobject_cast<CSelectionPage*>(wizard->currentPage());
+        ASSERT_NE(selection, nullptr) << code;
+        EXPECT_EQ(selection->layoutDirection(), direction) << code;
+        expectPageFits(selection);
+        expectNoCutLines(selection);
+        saveScreenshot(m_window.get(), QStringLiteral("selection-") + QLatin1String(language.code));
+
+        wizard->jumpToPage(WizardPageIds::PAGE_LICENSE);
+        deliver();
+        auto* licence = qobject_cast<CLicensePage*>(wizard->currentPage());
+        ASSERT_NE(licence, nullptr) << code;
+        EXPECT_EQ(licence->layoutDirection(), direction) << code;
+        EXPECT_TRUE(licence->agreementView()->toPlainText().startsWith(QString::fromUtf8(language.licenceHeading)))
+            << code;
+        EXPECT_TRUE(shownTexts(m_window.get()).contains(QString::fromUtf8(language.acceptCaption))) << code;
+        expectPageFits(licence);
+        expectNoCutLines(licence);
+        saveScreenshot(m_window.get(), QStringLiteral("licence-") + QLatin1String(language.code));
+
+        m_window.reset();
+    }
+}
