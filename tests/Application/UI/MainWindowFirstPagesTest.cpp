@@ -131,9 +131,8 @@ TEST_F(FirstPagesTest, LanguageSelectionAndLicenceInEnglishGermanAndHebrew)
 {
     for (const language_t& language : kLanguages) {
         SCOPED_TRACE(language.code);
-        const std::string code = language.code;
         CInstallerWizard* wizard = buildFor(language);
-        ASSERT_NE(wizard, nullptr) << code;
+        ASSERT_NE(wizard, nullptr);
         const Qt::LayoutDirection direction = language.id == 1037 ? Qt::RightToLeft : Qt::LeftToRight;
 
         // The title keeps to the side the layout starts from, also when it
@@ -143,35 +142,32 @@ TEST_F(FirstPagesTest, LanguageSelectionAndLicenceInEnglishGermanAndHebrew)
         EXPECT_EQ(header->alignment() & (Qt::AlignLeft | Qt::AlignRight),
                   direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
 
-        auto* languagePage = qobject_cast<CLanguagePage*>(wizard->currentPage());
-        ASSERT_NE(languagePage, nullptr) << code;
-        deliver();
-        EXPECT_EQ(languagePage->layoutDirection(), direction) << code;
-        EXPECT_TRUE(shownTexts(languagePage).contains(QString::fromUtf8(language.selectLanguage))) << code;
-        expectPageFits(languagePage);
-        expectNoCutLines(languagePage);
-        saveScreenshot(m_window.get(), QStringLiteral("language-") + QLatin1String(language.code));
+        // Each page mirrored as its language asks, fitting, and pictured.
+        const auto enter = [&](int id, const char* state) {
+            if (wizard->currentId() != id)
+                wizard->jumpToPage(id);
+            deliver();
+            QWidget* page = wizard->currentPage();
+            EXPECT_EQ(wizard->currentId(), id);
+            if (!page)
+                return page;
+            EXPECT_EQ(page->layoutDirection(), direction) << state;
+            expectPageFits(page);
+            expectNoCutLines(page);
+            saveScreenshot(m_window.get(), QLatin1String(state) + QLatin1Char('-') + QLatin1String(language.code));
+            return page;
+        };
 
-        wizard->jumpToPage(WizardPageIds::PAGE_SELECTION);
-        deliver();
-        auto* selection = qobject_cast<CSelectionPage*>(wizard->currentPage());
-        ASSERT_NE(selection, nullptr) << code;
-        EXPECT_EQ(selection->layoutDirection(), direction) << code;
-        expectPageFits(selection);
-        expectNoCutLines(selection);
-        saveScreenshot(m_window.get(), QStringLiteral("selection-") + QLatin1String(language.code));
+        auto* languagePage = qobject_cast<CLanguagePage*>(enter(WizardPageIds::PAGE_LANGUAGE_SELECTION, "language"));
+        ASSERT_NE(languagePage, nullptr);
+        EXPECT_TRUE(shownTexts(languagePage).contains(QString::fromUtf8(language.selectLanguage)));
 
-        wizard->jumpToPage(WizardPageIds::PAGE_LICENSE);
-        deliver();
-        auto* licence = qobject_cast<CLicensePage*>(wizard->currentPage());
-        ASSERT_NE(licence, nullptr) << code;
-        EXPECT_EQ(licence->layoutDirection(), direction) << code;
-        EXPECT_TRUE(licence->agreementView()->toPlainText().startsWith(QString::fromUtf8(language.licenceHeading)))
-            << code;
-        EXPECT_TRUE(shownTexts(m_window.get()).contains(QString::fromUtf8(language.acceptCaption))) << code;
-        expectPageFits(licence);
-        expectNoCutLines(licence);
-        saveScreenshot(m_window.get(), QStringLiteral("licence-") + QLatin1String(language.code));
+        EXPECT_NE(qobject_cast<CSelectionPage*>(enter(WizardPageIds::PAGE_SELECTION, "selection")), nullptr);
+
+        auto* licence = qobject_cast<CLicensePage*>(enter(WizardPageIds::PAGE_LICENSE, "licence"));
+        ASSERT_NE(licence, nullptr);
+        EXPECT_TRUE(licence->agreementView()->toPlainText().startsWith(QString::fromUtf8(language.licenceHeading)));
+        EXPECT_TRUE(shownTexts(m_window.get()).contains(QString::fromUtf8(language.acceptCaption)));
 
         m_window.reset();
     }
