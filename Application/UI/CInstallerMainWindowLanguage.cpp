@@ -76,9 +76,13 @@ void CInstallerMainWindow::retranslateUi()
                 return;
             const int id = m_pWizard->currentId();
             const QString title = getPageTitle(id);
-            m_pWizard->setHeaderTitle(title);
-            if (CInstallerWizardPage* page = m_pWizard->page(id))
-                page->setTitle(title);
+            // Pages the table has no title for (the result page 11 of a
+            // repair, titled when it was added) keep theirs.
+            if (!title.isEmpty()) {
+                m_pWizard->setHeaderTitle(title);
+                if (CInstallerWizardPage* page = m_pWizard->page(id))
+                    page->setTitle(title);
+            }
             m_pWizard->updatePage();
         },
         Qt::QueuedConnection);

@@ -156,6 +156,26 @@ TEST_F(LanguageTest, TheHeaderFollowsThePageTitleAfterASwitch)
     }
 }
 
+TEST_F(LanguageTest, APageWithoutATitleOfTheOperationKeepsItsOwn)
+{
+    // After a repair is chosen its result page (11) carries the title it
+    // was added with; the operation's titles name none for it.
+    makeWiredWindow();
+    detect(CInstallationController::OPERATION_TYPE_MAINTENANCE);
+    m_window->initRepair();
+    CInstallerWizard* wizard = m_window->wizard();
+    wizard->jumpToPage(11);
+    deliver();
+    ASSERT_EQ(wizard->currentId(), 11);
+    ASSERT_TRUE(m_window->getPageTitle(11).isEmpty());
+    const QString before = wizard->currentPage()->title();
+    ASSERT_FALSE(before.isEmpty());
+
+    switchTo(1031, "ger");
+    EXPECT_EQ(wizard->currentPage()->title(), before);
+    EXPECT_EQ(wizard->headerTitle(), before);
+}
+
 TEST_F(LanguageTest, OneToolTipFilterAfterSeveralSwitches)
 {
     makeWiredWindow();
