@@ -1249,6 +1249,31 @@
         <comment>Tooltip/menu item for the close button in the caption</comment>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Minimise</source>
+        <comment>Tooltip/menu item for the minimize button in the caption</comment>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <comment>Tooltip/menu item for the maximize button in the caption</comment>
+        <translation>Maximieren</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <comment>Tooltip/menu item for the restore button in the caption</comment>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <comment>Menu item for the moving the window in the system menu</comment>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <comment>Menu item for the resizing the window in the system menu</comment>
+        <translation>Größe ändern</translation>
+    </message>
 </context>
 <context>
     <name>Mainframe window</name>

@@ -1249,6 +1249,31 @@
         <comment>Tooltip/menu item for the close button in the caption</comment>
         <translation>סגור</translation>
     </message>
+    <message>
+        <source>Minimise</source>
+        <comment>Tooltip/menu item for the minimize button in the caption</comment>
+        <translation>מזער</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <comment>Tooltip/menu item for the maximize button in the caption</comment>
+        <translation>הגדל</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <comment>Tooltip/menu item for the restore button in the caption</comment>
+        <translation>שחזר</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <comment>Menu item for the moving the window in the system menu</comment>
+        <translation>העבר</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <comment>Menu item for the resizing the window in the system menu</comment>
+        <translation>שנה גודל</translation>
+    </message>
 </context>
 <context>
     <name>Mainframe window</name>

@@ -3,13 +3,14 @@
 //
 // The texts come from two places: lupdate's harvest of the installer's own
 // sources (made by the build) and the lookups the shared widgets really make
-// (message box, wizard buttons, privacy details), caught by a translator that
-// only records.
+// (message box, wizard buttons, window caption, privacy details), caught by a
+// translator that only records.
 
 #include "Application/UI/PrivacyDetailsText.h"
 #include "CommonWidgets/Application/CommonLocalizedStrings.h"
 #include "CommonWidgets/Application/IxoMessageBox.h"
 #include "CommonWidgets/Application/IxoWizardButtons.h"
+#include "UI-WidgetLibrary/Application/IxoCaptionCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,9 @@ QSet<textKey_t> sharedLookups()
         for (int which = CIxoWizardButtons::Cancel; which <= CIxoWizardButtons::Help; ++which)
             buttons.button(static_cast<CIxoWizardButtons::WizardButton>(which));
         PrivacyDetailsText::html(PrivacyDetailsText::policyAddress());
+        // The window's caption buttons and system menu.
+        for (int command = 1; command <= 6; ++command)
+            ixoCaptionCommandText(command);
         // The operator build's title.
         CommonStrings::getString(static_cast<CommonStrings::ECommonLocalizedString>(453));
     }
@@ -149,6 +153,8 @@ TEST(InstallerTranslations, EveryTextHasAFinishedTranslationInEachLanguage)
                                          QStringLiteral("Text for a push button or tooltip.")}))
         << "the message box's buttons are among the texts";
     EXPECT_TRUE(texts.contains(textKey_t{QStringLiteral("CInstallerWizard"), QStringLiteral("I accept"), QString()}));
+    EXPECT_TRUE(texts.contains(textKey_t{QStringLiteral("Dialog caption"), QStringLiteral("Minimise"),
+                                         QStringLiteral("Tooltip/menu item for the minimize button in the caption")}));
 
     const char* const codes[] = {"ger", "fre", "ita", "spa", "heb", "ara", "eng-us"};
     const QStringList names = {QStringLiteral("Brelt Dorod"), QStringLiteral("Brelt Installer")};
