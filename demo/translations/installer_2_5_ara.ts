@@ -1316,4 +1316,26 @@
         <translation>سياسة الخصوصية من Brelt</translation>
     </message>
 </context>
+<context>
+    <name>CInfoMessageBox</name>
+    <message>
+        <source>Show details</source>
+        <translation>إظهار التفاصيل</translation>
+    </message>
+    <message>
+        <source>Hide details</source>
+        <translation>إخفاء التفاصيل</translation>
+    </message>
+</context>
+<context>
+    <name>CInfoMessageBoxDlgClass</name>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
 </TS>

@@ -1316,4 +1316,26 @@
         <translation>Brelt Privacy Policy</translation>
     </message>
 </context>
+<context>
+    <name>CInfoMessageBox</name>
+    <message>
+        <source>Show details</source>
+        <translation>Show details</translation>
+    </message>
+    <message>
+        <source>Hide details</source>
+        <translation>Hide details</translation>
+    </message>
+</context>
+<context>
+    <name>CInfoMessageBoxDlgClass</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 </TS>

@@ -1316,4 +1316,26 @@
         <translation>מדיניות הפרטיות של Brelt</translation>
     </message>
 </context>
+<context>
+    <name>CInfoMessageBox</name>
+    <message>
+        <source>Show details</source>
+        <translation>הצג פרטים</translation>
+    </message>
+    <message>
+        <source>Hide details</source>
+        <translation>הסתר פרטים</translation>
+    </message>
+</context>
+<context>
+    <name>CInfoMessageBoxDlgClass</name>
+    <message>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+</context>
 </TS>

@@ -1316,4 +1316,26 @@
         <translation>Informativa sulla privacy di Brelt</translation>
     </message>
 </context>
+<context>
+    <name>CInfoMessageBox</name>
+    <message>
+        <source>Show details</source>
+        <translation>Mostra dettagli</translation>
+    </message>
+    <message>
+        <source>Hide details</source>
+        <translation>Nascondi dettagli</translation>
+    </message>
+</context>
+<context>
+    <name>CInfoMessageBoxDlgClass</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
 </TS>

@@ -1316,4 +1316,26 @@
         <translation>Política de privacidad de Brelt</translation>
     </message>
 </context>
+<context>
+    <name>CInfoMessageBox</name>
+    <message>
+        <source>Show details</source>
+        <translation>Mostrar detalles</translation>
+    </message>
+    <message>
+        <source>Hide details</source>
+        <translation>Ocultar detalles</translation>
+    </message>
+</context>
+<context>
+    <name>CInfoMessageBoxDlgClass</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
 </TS>

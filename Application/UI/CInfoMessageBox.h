@@ -1,0 +1,51 @@
+#pragma once
+// The installer's box for an error that comes with technical details: a
+// title, the text, OK, and a "Show details" toggle that unfolds the details
+// (an error code and the system's words for it) below the text. Modal use:
+// build it on the stack, set title, text and details, run it.
+
+#include "Application/UI/CInfoMessageBoxForm.h"
+#include "UI-WidgetLibrary/Application/IxoDialog.h"
+
+class QAbstractButton;
+class QLabel;
+class QUrl;
+
+class CInfoMessageBox : public CIxoDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CInfoMessageBox(QWidget* parent = nullptr);
+    ~CInfoMessageBox() override;
+
+    void setTitle(const QString& title);
+    QString title() const;
+    // Both are rich text: texts from outside must come escaped. An empty
+    // text hides the text and the toggle; details are created only when
+    // given, and start hidden.
+    void setText(const QString& text, const QString& details);
+    // The text as the user reads it.
+    QString text() const;
+    // The details' text, empty when there are none.
+    QString details() const;
+    bool areDetailsShown() const;
+
+    QAbstractButton* extensionButton() const;
+    QAbstractButton* okButton() const;
+    QAbstractButton* cancelButton() const;
+
+public slots:
+    // Unfolds (true) or folds the details and names the toggle's next step.
+    void ExtendWidget(bool extended);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void openLink(const QUrl& link);
+    void keepWithinMaximumWidth();
+
+    CInfoMessageBoxForm m_form;
+    QLabel* m_pInfoLabel = nullptr;
+};
