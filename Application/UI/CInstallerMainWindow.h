@@ -156,6 +156,10 @@ private:
     bool askYesNo(const QString& title, const QString& text);
     // A modal error box with OK.
     void showErrorBox(const QString& title, const QString& text, QWidget* parent);
+    // The texts of a numbered error: without details the error box with
+    // this parent, with details the information box (without parent) that
+    // folds them under its text. Both close on closeMessageBox().
+    void showErrorTexts(const QString& title, const QString& text, const QString& details, QWidget* parent);
     // Keeps texts in the translation catalogue; never called.
     void keepTextsForTranslation();
     // Starts a downloaded installer that is ready; a failed start is shown.

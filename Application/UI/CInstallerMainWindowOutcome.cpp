@@ -7,6 +7,7 @@
 #include "Application/UI/ApplicationExit.h"
 #include "Application/UI/CCompletePage.h"
 #include "Application/UI/CFinishPage.h"
+#include "Application/UI/CInfoMessageBox.h"
 #include "Application/UI/CInstallerWizard.h"
 #include "Application/UI/UserNotice.h"
 #include "Application/UI/CRestartPage.h"
@@ -111,6 +112,21 @@ void CInstallerMainWindow::showErrorBox(const QString& title, const QString& tex
     runInstallerBox(this, title, text, CIxoMessageBox::Ok, parent);
 }
 
+void CInstallerMainWindow::showErrorTexts(const QString& title, const QString& text, const QString& details,
+                                          QWidget* parent)
+{
+    if (details.isEmpty()) {
+        showErrorBox(title, text, parent);
+        return;
+    }
+    CInfoMessageBox box;
+    box.setTitle(title);
+    box.setText(text, details);
+    box.setTitleBarColor(CIxoDialog::Blue);
+    connect(this, &CInstallerMainWindow::closeMessageBox, &box, &CInfoMessageBox::reject);
+    box.exec();
+}
+
 void CInstallerMainWindow::installerError(errorInfo_t* info)
 {
     if (!info)
@@ -204,7 +220,7 @@ void CInstallerMainWindow::showInitError(uint code, QString parameter)
     QString text;
     QString details;
     getErrorTexts(code, parameter, title, text, details);
-    showErrorBox(title, details.isEmpty() ? text : text + QStringLiteral("<br><br>") + details, nullptr);
+    showErrorTexts(title, text, details, nullptr);
     releaseAndQuit();
 }
 
@@ -242,7 +258,7 @@ void CInstallerMainWindow::operationFailed(uint code)
         QString text;
         QString details;
         getErrorTexts(code, QString(), title, text, details);
-        showErrorBox(title, details.isEmpty() ? text : text + QStringLiteral("<br><br>") + details, this);
+        showErrorTexts(title, text, details, this);
     }
     showResults(false, CCompletePage::Failed, true);
 }

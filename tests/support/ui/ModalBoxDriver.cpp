@@ -1,5 +1,6 @@
 #include "tests/support/ui/ModalBoxDriver.h"
 
+#include "Application/UI/CInfoMessageBox.h"
 #include "CommonWidgets/Application/IxoMessageBox.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
 
@@ -9,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QWidget>
@@ -53,13 +55,25 @@ void CModalBoxDriver::poll()
     QWidget* box = QApplication::activeModalWidget();
     if (!box || box == m_lastBox || !box->isVisible() || m_answers.isEmpty())
         return;
-    m_lastBox = box;
+    // A toggle pressed before has changed what the box holds.
+    if (box->layout())
+        box->layout()->activate();
     modalBoxSeen_t seen;
     seen.title = box->windowTitle();
+    seen.size = box->size();
     const QString answer = m_answers.takeFirst();
     QAbstractButton* wanted = nullptr;
     QList<QAbstractButton*> buttons;
-    if (auto* messageBox = qobject_cast<CIxoMessageBox*>(box)) {
+    auto* infoBox = qobject_cast<CInfoMessageBox*>(box);
+    if (infoBox) {
+        // The toggle under the text, then the button row.
+        seen.title = infoBox->title();
+        seen.text = infoBox->text();
+        seen.details = infoBox->details();
+        seen.detailsShown = infoBox->areDetailsShown();
+        seen.titleBarColour = infoBox->titleBarColor();
+        buttons = {infoBox->extensionButton(), infoBox->okButton(), infoBox->cancelButton()};
+    } else if (auto* messageBox = qobject_cast<CIxoMessageBox*>(box)) {
         // The message box's text is a rich-text view; its buttons sit in
         // one row, read left to right.
         seen.text = messageBox->text();
@@ -93,6 +107,13 @@ void CModalBoxDriver::poll()
         if (plain(button->text()) == answer)
             wanted = button;
     }
+    if (wanted && infoBox && wanted == infoBox->extensionButton()) {
+        seen.pressed = answer;
+        m_seen.append(seen);
+        wanted->click();
+        return;
+    }
+    m_lastBox = box;
     if (wanted) {
         seen.pressed = answer;
         m_seen.append(seen);

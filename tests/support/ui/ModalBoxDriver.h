@@ -2,11 +2,15 @@
 // Answers the modal boxes a test provokes: when the next modal box opens,
 // the driver reads its title, text and buttons and presses the button with
 // the given text. A box without that button is rejected and the miss is
-// recorded, so that the test fails instead of hanging. With screenshots
-// asked for, each box answered is saved as "box-<n>".
+// recorded, so that the test fails instead of hanging. The details toggle of
+// the information box ("Show details", "Hide details") is pressed like a
+// button but leaves the box open: the next answer goes to the same box, so
+// queue the closing answer after it. With screenshots asked for, each box
+// answered is saved as "box-<n>".
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -18,6 +22,9 @@ struct modalBoxSeen_t {
     QString pressed;    // empty when the wanted button was missing
     QString defaultButton;  // the button Return presses, empty when none
     int titleBarColour = -1;  // of the library's message box, else -1
+    QString details;    // of the information box, empty when it has none
+    bool detailsShown = false;
+    QSize size;         // of the box as it was read
 };
 
 class CModalBoxDriver : public QObject

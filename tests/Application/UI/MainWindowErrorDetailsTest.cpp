@@ -1,0 +1,139 @@
+// Numbered errors that come with details (an error code and the system's
+// words for it) reach the user in the information box, folded under the
+// text, in a left-to-right and a right-to-left language.
+
+#include "tests/Application/UI/MainWindowFixture.h"
+
+#include "Application/UI/CInfoMessageBox.h"
+#include "Application/UI/CInstallerWizard.h"
+#include "Application/UI/WizardPageIds.h"
+#include "UI-WidgetLibrary/Application/IxoDialog.h"
+#include "tests/support/ui/UiFacts.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
+using C = CInstallationController;
+
+namespace {
+
+struct language_t {
+    uint id;
+    const char* code;
+    Qt::LayoutDirection direction;
+};
+
+bool endsWith(const QStringList& calls, const QStringList& tail)
+{
+    return calls.size() >= tail.size() && calls.mid(calls.size() - tail.size()) == tail;
+}
+
+void expectWidthInRange(const modalBoxSeen_t& seen)
+{
+    EXPECT_GE(seen.size.width(), 290);
+    EXPECT_LE(seen.size.width(), 336);
+}
+
+class ErrorDetailsTest : public MainWindowFixture, public ::testing::WithParamInterface<language_t>
+{
+protected:
+    void TearDown() override
+    {
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        MainWindowFixture::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_P(ErrorDetailsTest, AnInitialisationErrorFoldsItsDetailsUntilAskedThenOkEndsTheRun)
+{
+    const language_t& language = GetParam();
+    CUiFacts facts;
+    facts.setSystemMessage(1603, QStringLiteral("Fatal error during installation."));
+    FakeController::script_t& script = FakeController::script();
+    script.languageFolder = QStringLiteral(BRELT_TEST_LANGUAGE_DIR);
+    script.languageFile = QStringLiteral("installer_2_5_") + QLatin1String(language.code);
+    script.currentLanguageId = language.id;
+    script.currentLanguageCode = QLatin1String(language.code);
+    makeWiredWindow();
+    emit m_controller->languageDetected(language.id);
+    deliver();
+    ASSERT_EQ(QApplication::layoutDirection(), language.direction);
+
+    const QString show = QCoreApplication::translate("CInfoMessageBox", "Show details");
+    const QString hide = QCoreApplication::translate("CInfoMessageBox", "Hide details");
+    const QString ok = QCoreApplication::translate("CInfoMessageBoxDlgClass", "OK");
+    m_boxes->answerNext(show);
+    m_boxes->answerNext(hide);
+    m_boxes->answerNext(ok);
+    emit m_controller->initError(1620u, QStringLiteral("1603"));
+    deliver();
+
+    ASSERT_EQ(m_boxes->seen().size(), 3);
+    const modalBoxSeen_t& folded = m_boxes->seen().at(0);
+    const modalBoxSeen_t& unfolded = m_boxes->seen().at(1);
+    const modalBoxSeen_t& foldedAgain = m_boxes->seen().at(2);
+    EXPECT_EQ(folded.title, QCoreApplication::translate("CInstallerMainWindow", "Problem with the installation file",
+                                                        "Error messabox title"));
+    EXPECT_FALSE(folded.text.contains(QStringLiteral("0x643"))) << "the details are not part of the text";
+    EXPECT_EQ(folded.details, QStringLiteral("Error code: 0x643<br><br>Fatal error during installation.<br>"));
+    EXPECT_EQ(folded.titleBarColour, int(CIxoDialog::Blue));
+    EXPECT_EQ(folded.buttons, QStringList({show, ok}));
+    EXPECT_EQ(folded.defaultButton, ok);
+    EXPECT_FALSE(folded.detailsShown);
+    EXPECT_TRUE(unfolded.detailsShown);
+    EXPECT_EQ(unfolded.buttons, QStringList({hide, ok}));
+    EXPECT_GT(unfolded.size.height(), folded.size.height());
+    EXPECT_FALSE(foldedAgain.detailsShown);
+    EXPECT_EQ(foldedAgain.size, folded.size);
+    EXPECT_EQ(foldedAgain.pressed, ok);
+    for (const modalBoxSeen_t& seen : m_boxes->seen())
+        expectWidthInRange(seen);
+
+    EXPECT_TRUE(m_runEnd->ended());
+    EXPECT_TRUE(endsWith(FakeController::calls(), {"ReleaseController()", "ApplicationExit(0)"}))
+        << qPrintable(FakeController::calls().join(QLatin1Char(' ')));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ErrorDetailsTest,
+                         ::testing::Values(language_t{1033, "eng-us", Qt::LeftToRight},
+                                           language_t{1037, "heb", Qt::RightToLeft}),
+                         [](const ::testing::TestParamInfo<language_t>& info) {
+                             return std::string(info.param.code == std::string("heb") ? "he" : "en");
+                         });
+
+TEST_F(MainWindowFixture, AFailedOperationShowsItsDetailsInAParentlessBoxThatTheWindowCanClose)
+{
+    makeWiredWindow();
+    detect(C::OPERATION_TYPE_INSTALL);
+    bool shown = false;
+    bool closedByWindow = false;
+    QWidget* parent = m_window.get();
+    QString details;
+    // Runs inside the box's own loop.
+    QTimer::singleShot(0, m_window.get(), [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* box = qobject_cast<CInfoMessageBox*>(modal);
+        if (!box) {
+            if (auto* other = qobject_cast<QDialog*>(modal))
+                other->reject();
+            return;
+        }
+        shown = true;
+        parent = box->parentWidget();
+        details = box->details();
+        emit m_window->closeMessageBox();
+        closedByWindow = !box->isVisible();
+        if (!closedByWindow)
+            box->reject();
+    });
+    m_window->operationFailed(4242);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(closedByWindow);
+    EXPECT_EQ(parent, nullptr);
+    EXPECT_EQ(details, QStringLiteral("Error code: 4242"));
+    EXPECT_FALSE(m_runEnd->ended()) << "the user leaves through the result page";
+    EXPECT_EQ(m_window->wizard()->currentId(), WizardPageIds::PAGE_FINISHED);
+}
