@@ -224,73 +224,68 @@ TEST_F(MainWindowTest, WindowsInstallerQuestionsOfferTheButtonsOfTheirStyle)
 {
     struct questionCase_t {
         const char* name;
+        bool showErrors;  // silent flag E
         int msgId;
         uint style;
-        QStringList buttons;
+        QStringList buttons;  // empty: no box
         const char* defaultButton;
         const char* answer;
         int result;
     };
     // Buttons read left to right in the message box's fixed order.
     const questionCase_t cases[] = {
-        {"ok", -1, 0, {"OK"}, "", "OK", 1},
-        {"ok-cancel", -1, 1, {"OK", "Cancel"}, "", "Cancel", 2},
-        {"abort-retry-ignore", -1, 2, {"Abort", "Retry", "Ignore"}, "", "Ignore", 5},
-        {"files-in-use", 1605, 2, {"Cancel", "Retry", "Ignore"}, "", "Cancel", 3},
-        {"retry-first", 25015, 2, {"Abort", "Retry"}, "Retry", "Retry", 4},
-        {"yes-no-cancel", -1, 3, {"Yes", "No", "Cancel"}, "", "Yes", 6},
-        {"retry-cancel", -1, 5, {"Cancel", "Retry"}, "", "Retry", 4},
-        {"continue", -1, 6, {"Cancel", "Retry", "Ignore"}, "", "Ignore", 11},
+        {"ok", true, -1, 0, {"OK"}, "", "OK", 1},
+        {"ok-cancel", true, -1, 1, {"OK", "Cancel"}, "", "Cancel", 2},
+        {"abort-retry-ignore", true, -1, 2, {"Abort", "Retry", "Ignore"}, "", "Ignore", 5},
+        {"files-in-use", true, 1605, 2, {"Cancel", "Retry", "Ignore"}, "", "Cancel", 3},
+        {"retry-first", true, 25015, 2, {"Abort", "Retry"}, "Retry", "Retry", 4},
+        {"yes-no-cancel", true, -1, 3, {"Yes", "No", "Cancel"}, "", "Yes", 6},
+        {"retry-cancel", true, -1, 5, {"Cancel", "Retry"}, "", "Retry", 4},
+        {"continue", true, -1, 6, {"Cancel", "Retry", "Ignore"}, "", "Ignore", 11},
+        // Another program may use the files: yes, without asking.
+        {"other-software", true, 25019, 4, {}, "", "", 6},
+        // Without flag E nothing is asked and the engine gets 0.
+        {"silent-abort-retry-ignore", false, -1, 2, {}, "", "", 0},
+        {"silent-device-connected", false, 25015, 2, {}, "", "", 0},
+        {"silent-other-software", false, 25019, 4, {}, "", "", 0},
     };
-    makeWiredWindow();
-    detect(CInstallationController::OPERATION_TYPE_INSTALL);
     for (const questionCase_t& c : cases) {
+        TearDown();
+        SetUp();
+        FakeController::script().silentMode.flags[SILENT_SHOW_ERRORS] = c.showErrors;
+        makeWiredWindow();
+        detect(CInstallationController::OPERATION_TYPE_INSTALL);
         HANDLE event = WinSync::CreateEvent(FALSE, FALSE);
         errorInfo_t info;
         info.msgId = c.msgId;
         info.msgText = QStringLiteral("The package asks: %1?").arg(QLatin1String(c.name));
         info.hEvent = event;
         info.style = c.style;
-        const int before = m_boxes->seen().size();
-        m_boxes->answerNext(QString::fromLatin1(c.answer));
+        info.result = 99;
+        if (*c.answer)
+            m_boxes->answerNext(QString::fromLatin1(c.answer));
         emit m_controller->installerError(&info);
         deliver();
-        ASSERT_EQ(m_boxes->seen().size(), before + 1) << c.name;
-        const modalBoxSeen_t& seen = m_boxes->seen().last();
-        // 25015 has a title and text of its own; the others show the record.
-        if (c.msgId == 25015) {
-            EXPECT_EQ(seen.title, QStringLiteral("Device connected")) << c.name;
-        } else {
-            EXPECT_EQ(seen.title, QStringLiteral("Something's gone wrong")) << c.name;
-            EXPECT_EQ(seen.text, info.msgText) << c.name;
-        }
-        EXPECT_EQ(seen.titleBarColour, int(CIxoDialog::Blue)) << c.name;
-        EXPECT_EQ(seen.buttons, c.buttons) << c.name;
-        if (*c.defaultButton) {
-            EXPECT_EQ(seen.defaultButton, QString::fromLatin1(c.defaultButton)) << c.name;
+        ASSERT_EQ(m_boxes->seen().size(), c.buttons.isEmpty() ? 0 : 1) << c.name;
+        if (!c.buttons.isEmpty()) {
+            const modalBoxSeen_t& seen = m_boxes->seen().last();
+            // 25015 has a title and text of its own; the others show the record.
+            if (c.msgId == 25015) {
+                EXPECT_EQ(seen.title, QStringLiteral("Device connected")) << c.name;
+            } else {
+                EXPECT_EQ(seen.title, QStringLiteral("Something's gone wrong")) << c.name;
+                EXPECT_EQ(seen.text, info.msgText) << c.name;
+            }
+            EXPECT_EQ(seen.titleBarColour, int(CIxoDialog::Blue)) << c.name;
+            EXPECT_EQ(seen.buttons, c.buttons) << c.name;
+            if (*c.defaultButton) {
+                EXPECT_EQ(seen.defaultButton, QString::fromLatin1(c.defaultButton)) << c.name;
+            }
         }
         EXPECT_EQ(info.result, c.result) << c.name;
-        EXPECT_EQ(WinSync::WaitForSingleObject(event, 0), 0u) << c.name;
+        EXPECT_EQ(WinSync::WaitForSingleObject(event, 0), 0u) << c.name << ": the engine's worker is woken";
         WinSync::CloseHandle(event);
     }
-}
-
-TEST_F(MainWindowTest, WithoutTheErrorFlagTheEngineIsAnsweredWithoutAsking)
-{
-    FakeController::script().silentMode.flags[SILENT_SHOW_ERRORS] = false;
-    makeWiredWindow();
-    detect(CInstallationController::OPERATION_TYPE_INSTALL);
-    HANDLE event = WinSync::CreateEvent(FALSE, FALSE);
-    errorInfo_t info;
-    info.hEvent = event;
-    info.style = 2;
-    info.result = 99;
-    emit m_controller->installerError(&info);
-    deliver();
-    EXPECT_TRUE(m_boxes->seen().isEmpty());
-    EXPECT_EQ(info.result, 0);
-    EXPECT_EQ(WinSync::WaitForSingleObject(event, 0), 0u);
-    WinSync::CloseHandle(event);
 }
 
 TEST_F(MainWindowTest, TheSilentUpdateCheckEndsWithOneWhenAnUpdateExists)
