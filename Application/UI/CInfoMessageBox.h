@@ -19,11 +19,12 @@ public:
     explicit CInfoMessageBox(QWidget* parent = nullptr);
     ~CInfoMessageBox() override;
 
+    // Title, text and details are rich text: parts from outside (a record,
+    // a parameter, a system text) must come escaped. An empty text hides
+    // the text and the toggle; details are created only when given, and
+    // start hidden.
     void setTitle(const QString& title);
     QString title() const;
-    // Both are rich text: texts from outside must come escaped. An empty
-    // text hides the text and the toggle; details are created only when
-    // given, and start hidden.
     void setText(const QString& text, const QString& details);
     // The text as the user reads it.
     QString text() const;

@@ -47,6 +47,8 @@ void CInfoMessageBoxForm::setupUi(QDialog* dialog)
     m_pLabelTitle = new QLabel(contentFrame);
     m_pLabelTitle->setObjectName(QStringLiteral("m_pLabelTitle"));
     m_pLabelTitle->setWordWrap(true);
+    // Titles come escaped, as the text does.
+    m_pLabelTitle->setTextFormat(Qt::RichText);
     m_pLabelTitle->setProperty(IxoStyle::kFontRoleProperty, QStringLiteral("common.dialog.header.label"));
     m_pLabelTitle->setContentsMargins(7, 0, 7, 0);
     verticalLayout->addWidget(m_pLabelTitle);
