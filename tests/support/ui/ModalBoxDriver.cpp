@@ -83,6 +83,8 @@ void CModalBoxDriver::poll()
         buttons = box->findChildren<QAbstractButton*>();
     }
     saveScreenshot(box, QStringLiteral("box-%1").arg(m_seen.size() + 1));
+    if (m_watcher)
+        m_watcher(box);
     for (QAbstractButton* button : buttons) {
         if (button->isHidden())
             continue;
