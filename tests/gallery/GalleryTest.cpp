@@ -54,6 +54,10 @@ void GalleryTest::newRun(const SampleAnswers::language_t* language)
     m_controller.reset();
     FakeController::reset();
     SampleAnswers::scriptFor(FakeController::script(), language ? *language : SampleAnswers::languages().first());
+    // As a program starts: the application's own style and direction,
+    // whatever an earlier run left behind.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setLayoutDirection(Qt::LeftToRight);
     m_controller = std::make_unique<C>();
     m_window = std::make_unique<CInstallerMainWindow>();
     m_window->setWindowTitle(QStringLiteral("Installer"));
@@ -128,8 +132,9 @@ void GalleryTest::pictureBox(QWidget* box)
     const QString state = m_boxStates.takeFirst();
     // A box lays itself out once more after it is shown.
     deliver();
-    // The box over the window, where the user sees it; a box larger than
-    // the window stands out over the desktop.
+    // The box where the user sees it: over the window, or over the desktop
+    // where the window was when the window is hidden already; a box larger
+    // than the window stands out over the desktop.
     const QPoint origin = m_window->mapToGlobal(QPoint(0, 0));
     const QRect windowArea(QPoint(0, 0), m_window->size());
     const QRect boxArea(box->mapToGlobal(QPoint(0, 0)) - origin, box->size());
@@ -138,7 +143,8 @@ void GalleryTest::pictureBox(QWidget* box)
     picture.fill(kDesktopColour);
     {
         QPainter painter(&picture);
-        painter.drawPixmap(windowArea.topLeft() - canvas.topLeft(), m_window->grab());
+        if (m_window->isVisible())
+            painter.drawPixmap(windowArea.topLeft() - canvas.topLeft(), m_window->grab());
         painter.drawPixmap(boxArea.topLeft() - canvas.topLeft(), box->grab());
     }
     QString error;

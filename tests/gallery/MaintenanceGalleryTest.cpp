@@ -10,6 +10,8 @@
 #include "Application/UI/CProgressPage.h"
 #include "UI-WidgetLibrary/Application/IxoGradientButton.h"
 
+#include <QCoreApplication>
+
 using namespace WizardPageIds;
 
 namespace {
@@ -18,6 +20,7 @@ struct choice_t {
     const char* flow;
     CIxoGradientButton* (CMaintenancePage::*button)() const;
     int operation;
+    const char* product;  // the one the engine works on
     const char* progressTitle;
     int resultPage;
 };
@@ -53,9 +56,11 @@ TEST_P(MaintenanceGallery, EachChoiceToItsResult)
     auto* progress = qobject_cast<CProgressPage*>(wizard()->currentPage());
     ASSERT_NE(progress, nullptr);
     emit m_controller->installProgressReset(0, 10000);
+    emit m_controller->currentProductNameChanged(QCoreApplication::translate("CInstallationController", choice.product));
     emit m_controller->installProgress(6000);
     deliver();
-    EXPECT_TRUE(progress->titleText().startsWith(QLatin1String(choice.progressTitle))) << progress->titleText().toStdString();
+    EXPECT_EQ(progress->titleText(), QStringLiteral("%1 %2").arg(QLatin1String(choice.progressTitle),
+                                                                  QLatin1String(choice.product)));
     picture(QStringLiteral("progress"));
 
     if (choice.resultPage == PAGE_FINISHED)
@@ -74,9 +79,9 @@ TEST_P(MaintenanceGallery, EachChoiceToItsResult)
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, MaintenanceGallery, ::testing::Values(
-    choice_t{"maintenance-repair", &CMaintenancePage::repairButton, 7, "Repairing", PAGE_COMPLETED},
-    choice_t{"maintenance-removal", &CMaintenancePage::uninstallButton, 6, "Uninstalling", PAGE_COMPLETED},
-    choice_t{"maintenance-addon", &CMaintenancePage::addonButton, 3, "Installing", PAGE_FINISHED}),
+    choice_t{"maintenance-repair", &CMaintenancePage::repairButton, 7, "Brelt Dorod", "Repairing", PAGE_COMPLETED},
+    choice_t{"maintenance-removal", &CMaintenancePage::uninstallButton, 6, "Brelt Dorod", "Uninstalling", PAGE_COMPLETED},
+    choice_t{"maintenance-addon", &CMaintenancePage::addonButton, 3, "Brelt Ixo Player", "Installing", PAGE_FINISHED}),
     [](const ::testing::TestParamInfo<choice_t>& info) {
         std::string name = info.param.flow;
         name.erase(0, name.find('-') + 1);
