@@ -23,8 +23,11 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
 
+# The offscreen platform says for every window what it cannot do; only
+# those lines are dropped.
 QT_QPA_PLATFORM=offscreen BRELT_GALLERY_DIR="$folder" \
-  ./build/tests/gallery/installer_gallery_tests --gtest_brief=1
+  ./build/tests/gallery/installer_gallery_tests --gtest_brief=1 \
+  2> >(grep -v '^This plugin does not support' >&2)
 
 echo
 echo "Pictures of the wizard, one folder per flow, in $folder:"

@@ -130,8 +130,6 @@ void GalleryTest::pictureBox(QWidget* box)
     if (m_boxStates.isEmpty() || !m_folder || !m_window)
         return;
     const QString state = m_boxStates.takeFirst();
-    // A box lays itself out once more after it is shown.
-    deliver();
     // The box where the user sees it: over the window, or over the desktop
     // where the window was when the window is hidden already; a box larger
     // than the window stands out over the desktop.

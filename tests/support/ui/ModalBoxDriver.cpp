@@ -54,6 +54,13 @@ void CModalBoxDriver::poll()
     if (!box || box == m_lastBox || !box->isVisible() || m_answers.isEmpty())
         return;
     m_lastBox = box;
+    // A box lays itself out once more after it is shown: read and picture
+    // it as the user sees it. A box that closed meanwhile gets no answer.
+    const QPointer<QWidget> open(box);
+    for (int i = 0; i < 3 && open && open->isVisible(); ++i)
+        QApplication::processEvents();
+    if (!open || !open->isVisible())
+        return;
     modalBoxSeen_t seen;
     seen.title = box->windowTitle();
     const QString answer = m_answers.takeFirst();
