@@ -33,7 +33,7 @@ void GalleryTest::TearDown()
     m_window.reset();
     m_controller.reset();
     EXPECT_EQ(m_boxes->pendingAnswers(), 0) << "a box the flow waited for never came";
-    EXPECT_TRUE(m_boxStates.isEmpty());
+    EXPECT_TRUE(m_boxStates.isEmpty()) << "no box came for " << m_boxStates.join(", ").toStdString();
     m_boxes.reset();
     m_runEnd.reset();
     m_facts.reset();

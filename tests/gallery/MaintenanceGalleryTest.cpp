@@ -12,6 +12,8 @@
 
 #include <QCoreApplication>
 
+#include <ostream>
+
 using namespace WizardPageIds;
 
 namespace {
@@ -24,6 +26,12 @@ struct choice_t {
     const char* progressTitle;
     int resultPage;
 };
+
+// Names the case in test listings.
+void PrintTo(const choice_t& choice, std::ostream* out)
+{
+    *out << choice.flow;
+}
 
 class MaintenanceGallery : public GalleryTest, public ::testing::WithParamInterface<choice_t>
 {
