@@ -55,9 +55,17 @@ void CModalBoxDriver::poll()
     QWidget* box = QApplication::activeModalWidget();
     if (!box || box == m_lastBox || !box->isVisible() || m_answers.isEmpty())
         return;
+    m_lastBox = box;
     // A toggle pressed before has changed what the box holds.
     if (box->layout())
         box->layout()->activate();
+    // A box lays itself out once more after it is shown: read and picture
+    // it as the user sees it. A box that closed meanwhile gets no answer.
+    const QPointer<QWidget> open(box);
+    for (int i = 0; i < 3 && open && open->isVisible(); ++i)
+        QApplication::processEvents();
+    if (!open || !open->isVisible())
+        return;
     modalBoxSeen_t seen;
     seen.title = box->windowTitle();
     seen.size = box->size();
@@ -97,6 +105,8 @@ void CModalBoxDriver::poll()
         buttons = box->findChildren<QAbstractButton*>();
     }
     saveScreenshot(box, QStringLiteral("box-%1").arg(m_seen.size() + 1));
+    if (m_watcher)
+        m_watcher(box);
     for (QAbstractButton* button : buttons) {
         if (button->isHidden())
             continue;
@@ -110,10 +120,11 @@ void CModalBoxDriver::poll()
     if (wanted && infoBox && wanted == infoBox->extensionButton()) {
         seen.pressed = answer;
         m_seen.append(seen);
+        // The box stays open: the next answer goes to it again.
+        m_lastBox = nullptr;
         wanted->click();
         return;
     }
-    m_lastBox = box;
     if (wanted) {
         seen.pressed = answer;
         m_seen.append(seen);

@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 struct modalBoxSeen_t {
     QString title;
     QString text;       // every label's text, one per line
@@ -43,6 +45,9 @@ public:
     int pendingAnswers() const { return m_answers.size(); }
     // Spins the event loop until a box was answered or the time is up.
     bool waitForBox(int timeoutMs = 5000);
+    // Called with each box the driver answers, open and laid out, before
+    // its button is pressed (for pictures of the box in its place).
+    void setBoxWatcher(std::function<void(QWidget* box)> watcher) { m_watcher = std::move(watcher); }
 
 private:
     void poll();
@@ -51,4 +56,5 @@ private:
     QStringList m_answers;
     QList<modalBoxSeen_t> m_seen;
     QPointer<QWidget> m_lastBox;
+    std::function<void(QWidget*)> m_watcher;
 };
