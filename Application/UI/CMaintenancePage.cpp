@@ -42,8 +42,10 @@ QPixmap iconOnShadow(InstallerPixmaps::id_t iconId, const QWidget* widget)
 {
     const QPixmap shadow = InstallerPixmaps::pixmap(InstallerPixmaps::IconShadow80x7, widget);
     QPixmap icon = InstallerPixmaps::pixmap(iconId, widget);
-    if (icon.width() > kIconWidth || icon.height() > kIconHeight)
-        icon = icon.scaled(kIconWidth, kIconHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (icon.height() > kIconHeight)
+        icon = icon.scaledToHeight(kIconHeight, Qt::SmoothTransformation);
+    if (icon.width() > kIconWidth)
+        icon = icon.scaledToWidth(kIconWidth, Qt::SmoothTransformation);
     const QSize size(qMax(shadow.width(), 1), qMax(icon.height(), 1));
     QPixmap canvas(size);
     canvas.fill(Qt::transparent);
