@@ -114,6 +114,9 @@ void CInstallerWizard::updatePage()
     current->pageButtonLayout(own);
     setDefaultButton(current->defaultButton());
     setButtonLayout(own.isEmpty() ? current->buttonLayout() : own);
+    // Laying out the bar hands the default and the positive look back to
+    // Next and Exit; the page's own default takes them again.
+    setDefaultButton(current->defaultButton());
     setFocusToButton(current->defaultButton());
 
     const QMap<int, QString>& texts = current->buttonTexts();

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace {
@@ -30,11 +31,21 @@ CIxoGradientButton* choiceButton(QWidget* parent)
     return button;
 }
 
-// The choice's icon standing on its shadow.
+// Room of a choice's icon: three rows of it fit the page under the intro.
+constexpr int kIconWidth = 61;
+constexpr int kIconHeight = 53;
+
+// The choice's icon standing on its shadow. A larger picture is scaled down
+// into the icon's room, so that it neither covers the row below nor hides
+// its own shadow.
 QPixmap iconOnShadow(InstallerPixmaps::id_t iconId, const QWidget* widget)
 {
     const QPixmap shadow = InstallerPixmaps::pixmap(InstallerPixmaps::IconShadow80x7, widget);
-    const QPixmap icon = InstallerPixmaps::pixmap(iconId, widget);
+    QPixmap icon = InstallerPixmaps::pixmap(iconId, widget);
+    if (icon.height() > kIconHeight)
+        icon = icon.scaledToHeight(kIconHeight, Qt::SmoothTransformation);
+    if (icon.width() > kIconWidth)
+        icon = icon.scaledToWidth(kIconWidth, Qt::SmoothTransformation);
     const QSize size(qMax(shadow.width(), 1), qMax(icon.height(), 1));
     QPixmap canvas(size);
     canvas.fill(Qt::transparent);
@@ -118,10 +129,13 @@ void CMaintenancePage::initializePage()
     m_bBuilt = true;
     retranslateStrings();
 
+    // The gaps around the intro give way before the rows do: on a short page
+    // (three rows, a taller title) the rows keep their height and their
+    // icons stay apart.
     QVBoxLayout* layout = PageLayout::column();
-    layout->addSpacing(27);
+    layout->addSpacerItem(new QSpacerItem(0, 27, QSizePolicy::Minimum, QSizePolicy::Preferred));
     layout->addWidget(m_pIntroLabel);
-    layout->addSpacing(20);
+    layout->addSpacerItem(new QSpacerItem(0, 20, QSizePolicy::Minimum, QSizePolicy::Preferred));
     if (m_choices & ChoiceRepair)
         addChoiceRow(layout, m_pRepairLabel, m_pRepairButton, InstallerPixmaps::IconRepair);
     if (m_choices & ChoiceUninstall)

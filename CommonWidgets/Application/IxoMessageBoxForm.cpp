@@ -89,7 +89,12 @@ void CIxoMessageBoxForm::setupUi(QWidget* box)
 
     header = new CIxoOverlappingLabel(contentFrame);
     header->setObjectName(QStringLiteral("header"));
-    header->setSizePolicy(preferred());
+    // The box's layout asks a wrapped header for its height at the width it
+    // gives it; from the size hint alone it would keep the height of an
+    // earlier width, cutting lines or leaving room for lines it lacks.
+    QSizePolicy headerPolicy = preferred();
+    headerPolicy.setHeightForWidth(true);
+    header->setSizePolicy(headerPolicy);
     header->setAutoFillBackground(false);
     header->setLineSpacing(-10);
     textLayout->addWidget(header);

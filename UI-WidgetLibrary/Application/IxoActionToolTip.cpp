@@ -237,20 +237,27 @@ void CIxoActionToolTip::fitWidthToButtons()
     const int minimum = style()->pixelMetric(IxoStyle::PM_ActionToolTipMinimumWidth, nullptr, this);
     int sum = 0;
     int visible = 0;
+    int tallest = 0;
     for (auto it = d->m_buttons.cbegin(); it != d->m_buttons.cend(); ++it) {
         QToolButton* button = it.value();
         button->setFixedSize(button->sizeHint());
         if (it.key()->isVisible()) {
             sum += button->sizeHint().width();
+            tallest = qMax(tallest, button->sizeHint().height());
             ++visible;
         }
     }
     const QMargins margins = d->m_pLayout->contentsMargins();
     int width = qMax(margins.left() + margins.right() + sum, minimum);
-    // One spacing, however many buttons stand in the row.
+    // A spacing between each two buttons: with fewer the row would push its
+    // last buttons over the tip's edge.
     if (visible > 1)
-        width += d->m_pLayout->spacing();
+        width += (visible - 1) * d->m_pLayout->spacing();
     setFixedWidth(width);
+    // The style's height, but never lower than the buttons.
+    const int height = style()->pixelMetric(IxoStyle::PM_ActionToolTipHeight, nullptr, this);
+    if (height > 0)
+        setFixedHeight(qMax(height, margins.top() + margins.bottom() + tallest));
 }
 
 CActionButton::CActionButton(QWidget* parent)
@@ -261,7 +268,12 @@ CActionButton::CActionButton(QWidget* parent)
 QSize CActionButton::sizeHint() const
 {
     const QString text = defaultAction() ? defaultAction()->iconText() : this->text();
-    return fontMetrics().boundingRect(text).size();
+    const QFontMetrics metrics = fontMetrics();
+    QSize size = metrics.boundingRect(text).size();
+    // The drawn text takes its advance, which may pass the ink's box by a
+    // pixel: never cut the last letter.
+    size.setWidth(qMax(size.width(), metrics.horizontalAdvance(text)));
+    return size;
 }
 
 void CActionButton::mousePressEvent(QMouseEvent*)

@@ -44,8 +44,14 @@ QRect fitHeader(QWidget* child, QWidget* parent, QWidget* dialog, const QString&
         child->setMinimumSize(fitted.width(), fitted.height());
         fitted.setWidth(fitted.width() + kExtraWidth);
     } else if (wrapped.height() > fitted.height() && fitted.width() > kWrapThreshold) {
-        child->setMinimumSize(wrapped.width(), wrapped.height());
         fitted.setWidth(wrapped.width() + kExtraWidth);
+        // The header's lines are counted at the width it will get once the
+        // dialog has widened, and by the header itself where it knows its
+        // height for a width (its own line spacing): measured in the narrower
+        // area it would keep room for lines it does not have.
+        const int finalWidth = qMax(dialog->contentsRect().width(), fitted.width()) - 2 * kSideMargin;
+        const int own = child->heightForWidth(finalWidth);
+        child->setMinimumSize(wrapped.width(), own > 0 ? own : wrapped.height());
     }
     for (QWidget* widget = parent; widget; widget = widget->parentWidget()) {
         if (widget->width() < fitted.width())

@@ -76,10 +76,14 @@ TEST_F(EngineFinishTest, WithoutARestartTheInstalledProgramStartsAtOnce)
     const QJsonArray frames = teasers.value(QStringLiteral("out")).toObject().value(QStringLiteral("teasers")).toArray();
     ASSERT_EQ(frames.size(), 3);
     EXPECT_EQ(frames.at(0).toObject().value(QStringLiteral("picture")).type(), QJsonValue::Object);
+    // Each text is a header and a body, separated by a semicolon.
     EXPECT_EQ(teaserText(result, 0, "1036"),
-              QString::fromUtf8("Sauvegardez les contacts, messages et photos de votre t\xC3\xA9l\xC3\xA9phone en un clic."));
-    EXPECT_TRUE(teaserText(result, 0, "1025").startsWith(QString::fromUtf8("\xD8\xA7\xD9\x86\xD8\xB3\xD8\xAE")));
-    EXPECT_TRUE(teaserText(result, 0, "1037").startsWith(QString::fromUtf8("\xD7\x92\xD7\x91\xD7\x94")));
+              QString::fromUtf8("Sauvegarde du t\xC3\xA9l\xC3\xA9phone;Sauvegardez les contacts, messages et photos de "
+                                "votre t\xC3\xA9l\xC3\xA9phone en un clic."));
+    EXPECT_TRUE(teaserText(result, 0, "1025").section(QLatin1Char(';'), 1).startsWith(
+        QString::fromUtf8("\xD8\xA7\xD9\x86\xD8\xB3\xD8\xAE")));
+    EXPECT_TRUE(teaserText(result, 0, "1037").section(QLatin1Char(';'), 1).startsWith(
+        QString::fromUtf8("\xD7\x92\xD7\x91\xD7\x94")));
     EXPECT_TRUE(teaserText(result, 2, "1033").size() > 0);
 
     // The result page names the program it is about to start: it exists.

@@ -1,6 +1,7 @@
 #include "Application/UI/CDownloadPage.h"
 #include "tests/Application/UI/PageFixture.h"
 
+#include "UI-WidgetLibrary/Application/IxoGradientButton.h"
 #include "UI-WidgetLibrary/Application/IxoProgressBar.h"
 #include "UI-WidgetLibrary/Application/IxoSpinnerWidget.h"
 
@@ -81,6 +82,11 @@ TEST_F(DownloadPageTest, EachOutcomeShowsItsTextAndButtons)
         EXPECT_FALSE(page->progressBar()->isVisible()) << c.state;
         EXPECT_EQ(rowOf(page), c.row) << c.state;
         EXPECT_EQ(page->defaultButton(), c.defaultButton) << c.state;
+        // The page's default wears the bar's default look, as Next does.
+        auto* shownDefault = qobject_cast<CIxoGradientButton*>(m_pWizard->button(c.defaultButton));
+        ASSERT_NE(shownDefault, nullptr) << c.state;
+        EXPECT_TRUE(shownDefault->isDefault()) << c.state;
+        EXPECT_EQ(shownDefault->buttonType(), CIxoGradientButton::Positive) << c.state;
         picture(QStringLiteral("download-%1").arg(c.state));
     }
 }

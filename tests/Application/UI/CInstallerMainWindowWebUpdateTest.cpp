@@ -4,6 +4,7 @@
 #include "Application/UI/CInstallerWizard.h"
 #include "Application/UI/CLanguagePage2.h"
 #include "UI-WidgetLibrary/Application/IxoCaptionMenuBar.h"
+#include "UI-WidgetLibrary/Application/IxoGradientButton.h"
 #include "UI-WidgetLibrary/Application/IxoProgressBar.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
 
@@ -31,6 +32,16 @@ CDownloadPage* downloadPage(CInstallerMainWindow* window)
 void click(CInstallerWizard* wizard, int button)
 {
     wizard->handleButtonClicked(static_cast<CIxoWizardButtons::WizardButton>(button));
+}
+
+// The page's own default wears the bar's default look, as Next does.
+void expectDefaultLook(CInstallerWizard* wizard, int button)
+{
+    auto* shown = qobject_cast<CIxoGradientButton*>(wizard->button(button));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_TRUE(shown->isDefault());
+    EXPECT_EQ(shown->buttonType(), CIxoGradientButton::Positive) << shown->text().toStdString();
 }
 
 bool closeButtonEnabled(CInstallerMainWindow* window)
@@ -74,6 +85,7 @@ TEST_F(WebInstallerRun, ACompleteTrustedDownloadIsHandedOver)
     deliver();
     EXPECT_EQ(downloadPage(m_window.get())->state(), CDownloadPage::Finished);
     EXPECT_EQ(m_window->operation(), CInstallerMainWindow::Idle);
+    expectDefaultLook(m_window->wizard(), 6);
     saveScreenshot(m_window.get(), QStringLiteral("window-web-downloaded"));
     click(m_window->wizard(), 6);
     deliver();
@@ -118,6 +130,7 @@ TEST_F(WebInstallerRun, ALostConnectionOffersRetryWhichDownloadsAgain)
     deliver();
     EXPECT_EQ(downloadPage(m_window.get())->state(), CDownloadPage::Failed);
     EXPECT_TRUE(m_boxes->seen().isEmpty());
+    expectDefaultLook(m_window->wizard(), 7);
     saveScreenshot(m_window.get(), QStringLiteral("window-web-connection-lost"));
     click(m_window->wizard(), 7);
     deliver();

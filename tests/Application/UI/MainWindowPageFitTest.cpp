@@ -11,8 +11,11 @@
 #include "Application/UI/CTeaserWidget.h"
 #include "Application/UI/FaderWidget.h"
 #include "Application/UI/WizardPageIds.h"
+#include "Application/Engine/TeaserText.h"
+#include "UI-WidgetLibrary/Application/IxoOverlappingLabel.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPainter>
 
@@ -32,7 +35,69 @@ teaserUiInfo_t backupTeaser()
     return teaser;
 }
 
+// A teaser of the sample with its texts as the engine reads them.
+teaserUiInfo_t sampleTeaser(const QString& textFile)
+{
+    teaserUiInfo_t teaser = backupTeaser();
+    QFile file(QStringLiteral(BRELT_SAMPLE_TEASERS_DIR) + textFile);
+    if (file.open(QIODevice::ReadOnly))
+        teaser.texts = TeaserText::parse(file.readAll());
+    return teaser;
+}
+
 } // namespace
+
+TEST_F(MainWindowFixture, TheSampleTeasersShowTheirHeaderAboveTheirBody)
+{
+    struct Case {
+        const char* file;
+        uint language;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"Teaser1.txt", 1033, "eng-us"}, {"Teaser2.txt", 1033, "eng-us"}, {"Teaser3.txt", 1033, "eng-us"},
+        {"Teaser1.txt", 1031, "ger"},    {"Teaser2.txt", 1031, "ger"},    {"Teaser3.txt", 1031, "ger"},
+    };
+    for (const Case& c : cases) {
+        const QString name = QStringLiteral("%1-%2").arg(QLatin1String(c.file).chopped(4), QLatin1String(c.code));
+        SCOPED_TRACE(name.toStdString());
+        FakeController::reset();
+        FakeController::script_t& script = FakeController::script();
+        script.languageFolder = QStringLiteral(BRELT_TEST_LANGUAGE_DIR);
+        script.languageFile = QStringLiteral("installer_2_5_") + QLatin1String(c.code);
+        script.defaultLanguageId = static_cast<int>(c.language);
+        script.currentLanguageId = c.language;
+        script.currentLanguageCode = QLatin1String(c.code);
+        script.teasers = {sampleTeaser(QLatin1String(c.file))};
+        ASSERT_TRUE(script.teasers.first().texts.contains(c.language));
+        makeWiredWindow();
+        detect(C::OPERATION_TYPE_INSTALL);
+        CInstallerWizard* wizard = m_window->wizard();
+        ASSERT_NE(wizard, nullptr);
+        wizard->jumpToPage(WizardPageIds::PAGE_PROGRESS);
+        deliver();
+        auto* progress = qobject_cast<CProgressPage*>(wizard->currentPage());
+        ASSERT_NE(progress, nullptr);
+        ASSERT_TRUE(progress->hasTeasers());
+        if (auto* fader = progress->teaserWidget()->currentFader())
+            fader->close();
+        deliver();
+
+        auto* header = progress->findChild<CIxoOverlappingLabel*>(QStringLiteral("teaserHeader"));
+        auto* body = progress->findChild<QLabel*>(QStringLiteral("teaserText"));
+        ASSERT_NE(header, nullptr);
+        ASSERT_NE(body, nullptr);
+        EXPECT_FALSE(header->text().isEmpty());
+        EXPECT_FALSE(body->text().isEmpty());
+        EXPECT_NE(header->text().toStdString(), body->text().toStdString()) << "the text is shown twice";
+        EXPECT_FALSE(header->text().contains(QLatin1Char(';')));
+        EXPECT_FALSE(body->text().contains(QLatin1Char(';')));
+        EXPECT_LT(header->mapTo(progress, QPoint(0, 0)).y(), body->mapTo(progress, QPoint(0, 0)).y());
+        expectPageFits(progress);
+        saveScreenshot(m_window.get(), QStringLiteral("teaser-") + name);
+        m_window.reset();
+    }
+}
 
 TEST_F(MainWindowFixture, TheTwoColumnPagesFitTheRealWindow)
 {

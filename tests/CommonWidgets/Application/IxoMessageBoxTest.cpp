@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
+#include <QtMath>
 #include <QMouseEvent>
 
 #include <functional>
@@ -678,4 +679,56 @@ TEST_F(MessageBoxTest, ALongHeaderWidensTheBoxToItsOneLineWidth)
     EXPECT_GE(box.minimumWidth(), oneLine);
     EXPECT_GE(box.width(), oneLine);
     snapshot(&box, "long-header");
+}
+
+TEST_F(MessageBoxTest, AWrappingHeaderKeepsTheBoxWidthAndEverythingShowsWhole)
+{
+    // Under the real style the header is the style's large title font;
+    // the stand-in style gets a large one too.
+    if (!underRealStyle())
+        testStyle()->setFontRole(QStringLiteral("common.dialog.header.label"), {QString(), 28, QFont::Normal, Qt::black, 0});
+    struct Case {
+        const char* state;
+        QString header;
+        QString text;
+    };
+    const Case cases[] = {
+        {"restart", QStringLiteral("Restart needed"),
+         QStringLiteral("It is highly recommended that you restart your computer now.\n\nConnecting your device to "
+                        "your computer before restarting may cause problems.")},
+        {"already-installed", QStringLiteral("Already installed"),
+         QStringLiteral("The current version of Brelt Dorod is newer than the one being installed. Installation will "
+                        "not continue.")},
+        {"files-in-use", QStringLiteral("Some files are in use by other programs"),
+         QStringLiteral("The installer needs to close the programs that use these files before it can go on.")},
+        // Wider on one line than the box may grow: it wraps at the box's width.
+        {"not-supported", QStringLiteral("This version of Windows is not supported"),
+         QStringLiteral("Brelt Dorod doesn't support the version of Windows installed on your computer. Do you want "
+                        "to continue?")},
+    };
+    for (const Case& c : cases) {
+        // The width the box takes for the same text under a one-word header.
+        Box reference(QStringLiteral("Note"), c.text, Box::Ok | Box::Cancel);
+        showSettled(&reference);
+        const int usual = reference.width();
+
+        Box box(c.header, c.text, Box::Ok | Box::Cancel);
+        showSettled(&box);
+        auto* header = box.findChild<QWidget*>(QStringLiteral("header"));
+        ASSERT_NE(header, nullptr);
+        EXPECT_GE(box.width(), usual) << c.state << ": the box shrank";
+        EXPECT_GE(header->height(), header->heightForWidth(header->width())) << c.state << ": the header is cut";
+        EXPECT_LE(header->height(), header->heightForWidth(header->width()) + header->fontMetrics().height() / 2)
+            << c.state << ": the header keeps room for lines it does not have";
+        QTextBrowser* view = textViewOf(box);
+        EXPECT_GE(view->viewport()->height() + 1, qCeil(view->document()->size().height()))
+            << c.state << ": the text is cut";
+        for (QWidget* part : {header, static_cast<QWidget*>(view)}) {
+            const QRect inBox(part->mapTo(&box, QPoint(0, 0)), part->size());
+            EXPECT_TRUE(box.rect().contains(inBox)) << c.state << " " << part->objectName().toStdString();
+        }
+        EXPECT_LE(header->mapTo(&box, QPoint(0, header->height())).y(), view->mapTo(&box, QPoint(0, 0)).y())
+            << c.state << ": the text covers the header";
+        snapshot(&box, c.state);
+    }
 }

@@ -9,7 +9,11 @@
 
 #include <QAction>
 #include <QHelpEvent>
+#include <QLayout>
 #include <QToolButton>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -31,7 +35,7 @@ int hintWidths(const CIxoActionToolTip& tip)
     return sum;
 }
 
-TEST_F(ActionToolTipTest, WidthIsTheSummedButtonsWithOneSpacing)
+TEST_F(ActionToolTipTest, WidthIsTheSummedButtonsWithASpacingBetweenEachTwo)
 {
     CIxoActionToolTip tip;
     EXPECT_EQ(tip.property(IxoStyle::kStyleRoleProperty).toString(), QStringLiteral("ixo.commonuilibrary.tooltip.action"));
@@ -48,7 +52,7 @@ TEST_F(ActionToolTipTest, WidthIsTheSummedButtonsWithOneSpacing)
     tip.addAction(&copy);
     tip.addAction(&remove);
     const int three = hintWidths(tip);
-    EXPECT_EQ(tip.width(), qMax(30 + three, 120) + 15);
+    EXPECT_EQ(tip.width(), qMax(30 + three, 120) + 2 * 15);
     for (QToolButton* button : buttonsOf(tip))
         EXPECT_EQ(button->size(), button->sizeHint());
 
@@ -72,6 +76,50 @@ TEST_F(ActionToolTipTest, WidthIsTheSummedButtonsWithOneSpacing)
     tip.showAt(QPoint(300, 300), 0);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tip));
     saveScreenshot(&tip, QStringLiteral("two-actions"));
+}
+
+TEST_F(ActionToolTipTest, EveryVisibleButtonShowsWholeInsideTheTip)
+{
+    struct Case {
+        const char* state;
+        QStringList actions;
+    };
+    const Case cases[] = {
+        {"one-action", {QStringLiteral("Open the folder")}},
+        {"two-actions", {QStringLiteral("Open the folder"), QStringLiteral("Copy the path")}},
+        {"three-actions",
+         {QStringLiteral("Open the folder"), QStringLiteral("Copy the path"), QStringLiteral("Remove it from the list")}},
+        {"four-actions",
+         {QStringLiteral("Open"), QStringLiteral("Copy"), QStringLiteral("Rename"), QStringLiteral("Remove")}},
+    };
+    for (const Case& c : cases) {
+        CIxoActionToolTip tip;
+        std::vector<std::unique_ptr<QAction>> actions;
+        for (const QString& text : c.actions) {
+            actions.push_back(std::make_unique<QAction>(text));
+            tip.addAction(actions.back().get());
+        }
+        tip.setFadeIn(false);
+        tip.showAt(QPoint(400, 300), 0);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&tip)) << c.state;
+        QCoreApplication::processEvents();
+
+        const QRect inside = tip.contentsRect().marginsRemoved(tip.layout()->contentsMargins());
+        QList<QRect> placed;
+        for (QToolButton* button : buttonsOf(tip)) {
+            const QString text = button->text();
+            EXPECT_EQ(button->size(), button->sizeHint()) << c.state << " " << text.toStdString();
+            EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(text))
+                << c.state << " " << text.toStdString();
+            EXPECT_TRUE(inside.contains(button->geometry()))
+                << c.state << " " << text.toStdString() << " at " << button->x() << "+" << button->width()
+                << " outside " << inside.left() << ".." << inside.right();
+            for (const QRect& other : placed)
+                EXPECT_FALSE(other.intersects(button->geometry())) << c.state << " " << text.toStdString();
+            placed.append(button->geometry());
+        }
+        saveScreenshot(&tip, QLatin1String(c.state));
+    }
 }
 
 TEST_F(ActionToolTipTest, ReplacesTheToolTipOfTheWatchedWidgetAndHidesOnTrigger)
