@@ -104,10 +104,6 @@ void CModalBoxDriver::poll()
         seen.text = texts.join(QLatin1Char('\n'));
         buttons = box->findChildren<QAbstractButton*>();
     }
-    // The picture shows the box as the user sees it: once its layout has
-    // followed the text view's height for its width.
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
     saveScreenshot(box, QStringLiteral("box-%1").arg(m_seen.size() + 1));
     if (m_watcher)
         m_watcher(box);
