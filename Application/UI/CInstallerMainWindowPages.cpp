@@ -42,14 +42,17 @@ void registerPage(CInstallerWizard* wizard, int id, CInstallerWizardPage* page, 
 
 QString CInstallerMainWindow::translateWithProductName(const char* source) const
 {
-    const QString product = tr("Brelt Dorod");
+    // The source names the product in English; a translation may name it
+    // otherwise, so the name is looked for untranslated and put back
+    // translated.
+    const QString sourceName = QStringLiteral("Brelt Dorod");
     QString key = QString::fromUtf8(source);
     // A text with markers of its own would get the name at the wrong one.
-    if (key.contains(QStringLiteral("%1")) || !key.contains(product))
+    if (key.contains(QLatin1Char('%')) || !key.contains(sourceName))
         return tr(source);
-    key.replace(product, QStringLiteral("%1"));
+    key.replace(sourceName, QStringLiteral("%1"));
     const QByteArray keyBytes = key.toUtf8();
-    return tr(keyBytes.constData()).arg(product);
+    return tr(keyBytes.constData()).arg(tr("Brelt Dorod"));
 }
 
 QString CInstallerMainWindow::productTitle() const
