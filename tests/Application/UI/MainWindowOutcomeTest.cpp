@@ -170,6 +170,7 @@ TEST_P(WizardFinishedTest, FinishingCallsTheControllerInOrderThenEnds)
 {
     const finishCase_t& c = GetParam();
     FakeController::script().succeeded = QStringList({"Brelt Dorod"});
+    useVista64(c.vista64);
     makeWiredWindow();
     detect(C::OPERATION_TYPE_INSTALL);
     m_window->operationFinished();
@@ -194,7 +195,13 @@ INSTANTIATE_TEST_SUITE_P(Ends, WizardFinishedTest, ::testing::Values(
     finishCase_t{"restart_box_restart", true, false, "Restart", false,
         {"setCDC(true)", "setMMCInstallationFlag()", "StoreAutostart()", "Reboot()", "ReleaseController()", "ApplicationExit(0)"}},
     finishCase_t{"restart_box_later", true, false, "Later", false,
-        {"setCDC(true)", "setMMCInstallationFlag()", "StoreAutostart()", "ReleaseController()", "ApplicationExit(0)"}}),
+        {"setCDC(true)", "setMMCInstallationFlag()", "StoreAutostart()", "ReleaseController()", "ApplicationExit(0)"}},
+    // 64-bit Vista: the complete page asks no consent, and nothing installed
+    // is started.
+    finishCase_t{"vista64_no_restart", false, false, "", true,
+        {"setMMCInstallationFlag()", "ReleaseController()", "ApplicationExit(0)"}},
+    finishCase_t{"vista64_restart_now", true, true, "", true,
+        {"setMMCInstallationFlag()", "StoreAutostart()", "Reboot()", "ReleaseController()", "ApplicationExit(0)"}}),
     [](const ::testing::TestParamInfo<finishCase_t>& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowFixture, FatalNoticesEndTheRunAfterTheirBox)
