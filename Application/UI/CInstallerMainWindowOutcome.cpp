@@ -245,6 +245,9 @@ void CInstallerMainWindow::operationFailed(uint code)
         showErrorBox(title, details.isEmpty() ? text : text + QStringLiteral("<br><br>") + details, this);
     }
     showResults(false, CCompletePage::Failed, true);
+    // Nobody could leave a fully silent run through its result page.
+    if (m_silentMode.flags[SILENT_FULLY])
+        releaseAndQuit();
 }
 
 void CInstallerMainWindow::operationFinished()
