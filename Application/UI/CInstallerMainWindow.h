@@ -49,10 +49,6 @@ public:
     // window icon from it.
     void applyStyle();
 
-    // Registers the web-update start page (0) and the download page (2),
-    // wires them to the controller and starts the check.
-    void addWebUpdatePages(bool languageChoice);
-
     // The title of a page for the window's operation type and build type.
     QString getPageTitle(int pageId) const;
     // Translates a text keyed with "%1" in place of the product name; texts
@@ -128,6 +124,12 @@ private:
     void buildWebInstallerPages();
     void addMaintenanceChoicePages(CInstallationController::operationType chosen);
     void addLanguagePage(const QMap<uint, QString>& languages, int languageId);
+    // Page 0 that checks the web for a newer installer while it shows, wired
+    // to the check's result and to the language; the caller starts the check.
+    class CLanguagePage2* addCheckingLanguagePage(const QMap<uint, QString>& languages, uint languageId, bool skipped,
+                                                  bool languageChoice);
+    // Page 2, the download of a newer installer, wired to the controller.
+    void addDownloadPage();
     void addResultPages(int number);
     class CProgressPage* addProgressPage(bool showTeasers, int number, bool skipped);
     class CMaintenancePage* addMaintenancePage(int choices);

@@ -29,7 +29,7 @@ void CInstallerMainWindow::getErrorTexts(uint code, const QString& parameter, QS
 {
     const QString name = tr("Brelt Dorod");
     const QString download = QString::fromLatin1(kDownloadPage);
-    title = tr("Something's gone wrong");
+    title = translateWithProductName(QT_TR_NOOP("Something's gone wrong"));
     text.clear();
     details.clear();
     switch (code) {

@@ -261,6 +261,9 @@ void CInstallerMainWindow::operationFailed(uint code)
         showErrorTexts(title, text, details, this);
     }
     showResults(false, CCompletePage::Failed, true);
+    // Nobody could leave a fully silent run through its result page.
+    if (m_silentMode.flags[SILENT_FULLY])
+        releaseAndQuit();
 }
 
 void CInstallerMainWindow::operationFinished()

@@ -42,14 +42,17 @@ void registerPage(CInstallerWizard* wizard, int id, CInstallerWizardPage* page, 
 
 QString CInstallerMainWindow::translateWithProductName(const char* source) const
 {
-    const QString product = tr("Brelt Dorod");
+    // The source names the product in English; a translation may name it
+    // otherwise, so the name is looked for untranslated and put back
+    // translated.
+    const QString sourceName = QStringLiteral("Brelt Dorod");
     QString key = QString::fromUtf8(source);
     // A text with markers of its own would get the name at the wrong one.
-    if (key.contains(QStringLiteral("%1")) || !key.contains(product))
+    if (key.contains(QLatin1Char('%')) || !key.contains(sourceName))
         return tr(source);
-    key.replace(product, QStringLiteral("%1"));
+    key.replace(sourceName, QStringLiteral("%1"));
     const QByteArray keyBytes = key.toUtf8();
-    return tr(keyBytes.constData()).arg(product);
+    return tr(keyBytes.constData()).arg(tr("Brelt Dorod"));
 }
 
 QString CInstallerMainWindow::productTitle() const
@@ -181,17 +184,25 @@ bool CInstallerMainWindow::buildInstallationPages(CInstallationController::opera
     m_pController->getLanguageInfo(languages, defaultId, forcedId);
     if (forcedId != -1)
         defaultId = forcedId;
-    if (!m_silentMode.flags[SILENT_SHOW_LANGUAGE_AND_DOWNLOAD] || languages.size() <= 1) {
+    const bool showLanguage = m_silentMode.flags[SILENT_SHOW_LANGUAGE_AND_DOWNLOAD];
+    bool languagePage = false;
+    if (!showLanguage || languages.size() <= 1) {
         if (defaultId != -1)
             setLanguage(static_cast<uint>(defaultId));
     } else {
         if (defaultId != -1)
             setLanguage(static_cast<uint>(defaultId));
-        const bool webCheck = launcherConnected || InstallerFacts::installerFileAgeSeconds() >= kOneDaySeconds;
-        // The web-checking language page is not part of this program yet: an
-        // old installer gets the plain language list and no check.
-        if (webCheck || type != C::OPERATION_TYPE_MINOR_UPGRADE)
+        // Started by the launcher, or a copy kept for a day or more: a newer
+        // installer may exist, so the first page asks the web.
+        if (launcherConnected || InstallerFacts::installerFileAgeSeconds() >= kOneDaySeconds) {
+            addCheckingLanguagePage(languages, static_cast<uint>(defaultId), !showLanguage,
+                                    type != C::OPERATION_TYPE_MINOR_UPGRADE);
+            checkWebUpdate();
+            languagePage = true;
+        } else if (type != C::OPERATION_TYPE_MINOR_UPGRADE) {
             addLanguagePage(languages, defaultId);
+            languagePage = true;
+        }
     }
 
     if (m_silentMode.flags[SILENT_FULLY]) {
@@ -200,6 +211,8 @@ bool CInstallerMainWindow::buildInstallationPages(CInstallationController::opera
     }
     if (!confirmSupportedEdition() || !confirmDiskSpace())
         return false;
+    if (languagePage)
+        addDownloadPage();
 
     if (m_productInfos.size() > 1) {
         auto* page = new CSelectionPage(m_pWizard, true, 0, !m_silentMode.flags[SILENT_SHOW_SELECTION]);
@@ -328,13 +341,6 @@ void CInstallerMainWindow::buildPatchUpdatePages()
                 "InstallerMainWindow: currentProductNameChanged");
     }
     addResultPages(1);
-}
-
-void CInstallerMainWindow::buildWebInstallerPages()
-{
-    // The start page checks the web and offers the download; the download
-    // page follows it.
-    addWebUpdatePages(true);
 }
 
 void CInstallerMainWindow::addMaintenanceChoicePages(CInstallationController::operationType chosen)

@@ -20,63 +20,82 @@ void require(const QMetaObject::Connection& connection, const char* what)
 
 } // namespace
 
-void CInstallerMainWindow::addWebUpdatePages(bool languageChoice)
+CLanguagePage2* CInstallerMainWindow::addCheckingLanguagePage(const QMap<uint, QString>& languages, uint languageId,
+                                                              bool skipped, bool languageChoice)
 {
-    if (!m_pWizard)
-        return;
+    using W = CInstallerMainWindow;
+    auto* page = new CLanguagePage2(m_pWizard, false, -1, skipped, languageChoice);
+    m_pWizard->setPage(WizardPageIds::PAGE_LANGUAGE_SELECTION, page);
+    page->setContentsMargins(25, 0, 25, 25);
+    page->setLanguages(languages, languageId);
+    if (m_pController) {
+        require(connect(m_pController, &CInstallationController::wuFound, page, &CLanguagePage2::wuResult,
+                        Qt::QueuedConnection),
+                "InstallerMainWindow: wuFound -> start page");
+    }
+    require(connect(page, &CLanguagePage2::languageChanged, this, &W::setLanguage),
+            "InstallerMainWindow: start page languageChanged");
+    return page;
+}
+
+void CInstallerMainWindow::addDownloadPage()
+{
     using C = CInstallationController;
     using W = CInstallerMainWindow;
     const Qt::ConnectionType queued = Qt::QueuedConnection;
-    auto* start = new CLanguagePage2(m_pWizard, false, -1, false, languageChoice);
     auto* download = new CDownloadPage(m_pWizard, true, -1, !m_silentMode.flags[SILENT_SHOW_LANGUAGE_AND_DOWNLOAD]);
-    start->setContentsMargins(25, 0, 25, 25);
-    download->setContentsMargins(25, 0, 25, 25);
-    m_pWizard->setPage(WizardPageIds::PAGE_LANGUAGE_SELECTION, start);
     m_pWizard->setPage(WizardPageIds::PAGE_DOWNLOAD, download);
+    download->setContentsMargins(25, 0, 25, 25);
+    require(connect(m_pWizard, &CInstallerWizard::restartUpdateDownload, download, &CDownloadPage::resetPage, queued),
+            "InstallerMainWindow: restartUpdateDownload -> download page");
+    require(connect(m_pWizard, &CInstallerWizard::restartUpdateDownload, this, &W::download, queued),
+            "InstallerMainWindow: restartUpdateDownload");
+    if (!m_pController)
+        return;
+    C* c = m_pController;
+    require(connect(c, &C::wuProgress, download, &CDownloadPage::wuProgress, queued),
+            "InstallerMainWindow: wuProgress");
+    require(connect(c, &C::wuFinished, download, &CDownloadPage::wuFinished, queued),
+            "InstallerMainWindow: wuFinished -> download page");
+    require(connect(c, &C::wuEstimatedTimeLeft, download, &CDownloadPage::wuEstimatedTimeLeft, queued),
+            "InstallerMainWindow: wuEstimatedTimeLeft");
+    require(connect(c, &C::fullWebUpdateDownloaded, download, &CDownloadPage::wuFinishedForFullPackage, queued),
+            "InstallerMainWindow: fullWebUpdateDownloaded -> download page");
+    require(connect(c, &C::wuCancelled, download, &CDownloadPage::wuCancelled, queued),
+            "InstallerMainWindow: wuCancelled -> download page");
+    require(connect(c, &C::fullWebUpdateCorrupted, download, &CDownloadPage::downloadFailed, queued),
+            "InstallerMainWindow: fullWebUpdateCorrupted -> download page");
+    require(connect(c, &C::fullWebUpdateCorruptedInvalidSignature, download,
+                    &CDownloadPage::downloadFailedInvalidSignature, queued),
+            "InstallerMainWindow: fullWebUpdateCorruptedInvalidSignature -> download page");
+    require(connect(c, &C::wuCancelled, this, &W::wuCancelled, queued), "InstallerMainWindow: wuCancelled");
+}
 
+void CInstallerMainWindow::buildWebInstallerPages()
+{
+    using C = CInstallationController;
+    using W = CInstallerMainWindow;
+    QMap<uint, QString> languages;
     if (m_pController) {
-        QMap<uint, QString> languages;
         int defaultId = -1;
         int forcedId = -1;
         m_pController->getLanguageInfo(languages, defaultId, forcedId);
-        start->setLanguages(languages, m_currentLanguage);
     }
-    require(connect(start, &CLanguagePage2::languageChanged, this, &W::setLanguage),
-            "InstallerMainWindow: start page languageChanged");
+    // The whole wizard: this page finds out what to download, the download
+    // page fetches it and hands over to it.
+    CLanguagePage2* start = addCheckingLanguagePage(languages, m_currentLanguage, false, true);
+    if (m_pController) {
+        require(connect(m_pController, &C::alreadyInstalledForWebInstaller, start,
+                        &CLanguagePage2::alreadyInstalledForWebInstaller, Qt::QueuedConnection),
+                "InstallerMainWindow: alreadyInstalledForWebInstaller");
+    }
     require(connect(m_pWizard, &CInstallerWizard::restartUpdateCheck, start, &CLanguagePage2::restartWebCheck),
             "InstallerMainWindow: restartUpdateCheck -> start page");
     require(connect(m_pWizard, &CInstallerWizard::restartUpdateCheck, this, &W::checkWebUpdate),
             "InstallerMainWindow: restartUpdateCheck");
-    require(connect(m_pWizard, &CInstallerWizard::restartUpdateDownload, download, &CDownloadPage::resetPage),
-            "InstallerMainWindow: restartUpdateDownload -> download page");
-    require(connect(m_pWizard, &CInstallerWizard::restartUpdateDownload, this, &W::download),
-            "InstallerMainWindow: restartUpdateDownload");
+    addDownloadPage();
     require(connect(m_pWizard, &CInstallerWizard::startDownloadedExe, this, &W::startDownloadedExe),
             "InstallerMainWindow: startDownloadedExe");
-    if (m_pController) {
-        C* c = m_pController;
-        require(connect(c, &C::wuFound, start, &CLanguagePage2::wuResult, queued),
-                "InstallerMainWindow: wuFound -> start page");
-        require(connect(c, &C::alreadyInstalledForWebInstaller, start,
-                        &CLanguagePage2::alreadyInstalledForWebInstaller, queued),
-                "InstallerMainWindow: alreadyInstalledForWebInstaller");
-        require(connect(c, &C::wuProgress, download, &CDownloadPage::wuProgress, queued),
-                "InstallerMainWindow: wuProgress");
-        require(connect(c, &C::wuFinished, download, &CDownloadPage::wuFinished, queued),
-                "InstallerMainWindow: wuFinished -> download page");
-        require(connect(c, &C::wuEstimatedTimeLeft, download, &CDownloadPage::wuEstimatedTimeLeft, queued),
-                "InstallerMainWindow: wuEstimatedTimeLeft");
-        require(connect(c, &C::fullWebUpdateDownloaded, download, &CDownloadPage::wuFinishedForFullPackage, queued),
-                "InstallerMainWindow: fullWebUpdateDownloaded -> download page");
-        require(connect(c, &C::wuCancelled, download, &CDownloadPage::wuCancelled, queued),
-                "InstallerMainWindow: wuCancelled -> download page");
-        require(connect(c, &C::wuCancelled, this, &W::wuCancelled, queued), "InstallerMainWindow: wuCancelled");
-        require(connect(c, &C::fullWebUpdateCorrupted, download, &CDownloadPage::downloadFailed, queued),
-                "InstallerMainWindow: fullWebUpdateCorrupted -> download page");
-        require(connect(c, &C::fullWebUpdateCorruptedInvalidSignature, download,
-                        &CDownloadPage::downloadFailedInvalidSignature, queued),
-                "InstallerMainWindow: fullWebUpdateCorruptedInvalidSignature -> download page");
-    }
     // The check runs while the page shows; a result the engine held before
     // these connections existed is not waited for.
     checkWebUpdate();

@@ -60,7 +60,14 @@ int CInstallerWizard::backTarget() const
     // Uninstall and repair go back to the maintenance choice.
     if (m_operType == 6 || m_operType == 7)
         return m_startId;
-    return prevId();
+    const int previous = prevId();
+    // Entering the download page starts a download: only the start page's
+    // download choice leads there, Back passes it.
+    if (previous == PAGE_DOWNLOAD) {
+        auto below = m_pages.lowerBound(PAGE_DOWNLOAD);
+        return below == m_pages.constBegin() ? -1 : (--below).key();
+    }
+    return previous;
 }
 
 void CInstallerWizard::nextClicked()

@@ -39,6 +39,13 @@ QHBoxLayout* row(int left, int top, int right, int bottom)
     return made;
 }
 
+// A gap of the offer's rows that gives way where the window is too short
+// for the rows with the language choice above them.
+void addYieldingSpacing(QVBoxLayout* layout, int height)
+{
+    layout->addSpacerItem(new QSpacerItem(0, height, QSizePolicy::Minimum, QSizePolicy::Maximum));
+}
+
 QString withMark(const QString& text)
 {
     return CInstallerUtils::AppendLeftToRightMark(text);
@@ -335,7 +342,7 @@ void CLanguagePage2::updateLayout()
             break;
         case NewerOffered: {
             m_pMessage->setAlignment(Qt::AlignLeft);
-            m_pLayout->addSpacing(25);
+            addYieldingSpacing(m_pLayout, 25);
             QHBoxLayout* line = row(36, 0, 36, 0);
             line->addWidget(m_pMessage);
             m_pLayout->addLayout(line);
@@ -346,7 +353,7 @@ void CLanguagePage2::updateLayout()
             line = row(57, 0, 57, 0);
             line->addWidget(m_pDownloadSize);
             m_pLayout->addLayout(line);
-            m_pLayout->addSpacing(18);
+            addYieldingSpacing(m_pLayout, 18);
             line = row(36, 0, 36, 0);
             line->addWidget(m_pCurrentRadio);
             m_pLayout->addLayout(line);

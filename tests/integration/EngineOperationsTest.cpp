@@ -162,15 +162,8 @@ TEST_F(EngineOperationsTest, MinorUpgradeOfTheSameProduct)
 // (9) and installed beside it.
 TEST_F(EngineOperationsTest, AddOnBesideANewerSuite)
 {
-    testMsiPackage_t newer;
-    newer.productCode = QStringLiteral("{3D46BC8A-9896-4EE8-BE90-15D69D56AA99}");
-    newer.upgradeCode = kDorodUpgrade;
-    newer.version = QStringLiteral("3.0.0");
-    newer.productName = QStringLiteral("Brelt Dorod 3");
-    const QString path = workPath(QStringLiteral("msi/BreltDorod-3.msi"));
-    QString error;
-    ASSERT_TRUE(TestMsiBuilder::buildPackage(newer, path, &error)) << error.toStdString();
-    ASSERT_EQ(WinMsi::MsiInstallProduct(path, QString()), 0u);
+    const QString newer = installNewerSuite();
+    ASSERT_FALSE(HasFailure());
 
     const operationRun_t addon = run({QStringLiteral("--start")});
     EXPECT_EQ(addon.offeredType(), 9);
@@ -179,7 +172,27 @@ TEST_F(EngineOperationsTest, AddOnBesideANewerSuite)
     EXPECT_EQ(addon.succeeded(), QStringList{QStringLiteral("Brelt Ixo Player")});
     const QStringList products = installed();
     EXPECT_TRUE(products.contains(kPlayer));
-    EXPECT_TRUE(products.contains(newer.productCode));
+    EXPECT_TRUE(products.contains(newer));
+    EXPECT_FALSE(products.contains(kDorod));
+}
+
+// The same machine, the program itself with SILENT=1: no one answers
+// anything; the add-on is installed (as an installation, the engine's only
+// way to install it) and the run ends by itself with 0.
+TEST_F(EngineOperationsTest, FullySilentAddOnRunEndsByItself)
+{
+    const QString newer = installNewerSuite();
+    ASSERT_FALSE(HasFailure());
+
+    const programRun_t program = runProgram({QStringLiteral("/SILENT=1")});
+    ASSERT_TRUE(program.ended) << "the silent add-on run did not end by itself: " << program.output.toStdString();
+    EXPECT_FALSE(program.crashed);
+    EXPECT_EQ(program.exitCode, 0) << program.output.toStdString();
+    EXPECT_TRUE(program.output.contains(QStringLiteral("CInstallationController::StartOperation() type = 3")))
+        << program.output.toStdString();
+    const QStringList products = installed();
+    EXPECT_TRUE(products.contains(kPlayer));
+    EXPECT_TRUE(products.contains(newer));
     EXPECT_FALSE(products.contains(kDorod));
 }
 

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QProcess>
 
 const QString kMainId = QStringLiteral("{44B351A1-2043-4F57-A017-AF32D4856A85}");
 const QString kPlayerId = QStringLiteral("{B4F3FA12-2FCE-4018-AF59-02DB1AB6DB68}");
@@ -144,6 +145,14 @@ inline QStringList operationSignals(const operationRun_t& run)
     return names;
 }
 
+// One run of the sample installer program itself.
+struct programRun_t {
+    bool ended = false;  // by itself, in time
+    bool crashed = false;
+    int exitCode = -1;
+    QString output;
+};
+
 class EngineOperationsTest : public SampleInstallerTest
 {
 protected:
@@ -166,6 +175,50 @@ protected:
         QString error;
         ASSERT_TRUE(TestMsiBuilder::buildPackage(older, path, &error)) << error.toStdString();
         ASSERT_EQ(WinMsi::MsiInstallProduct(path, QString()), 0u);
+    }
+
+    // A newer suite (3.0.0) under another product code, installed before
+    // the run: the sample then offers only its add-on (9). Its product code.
+    QString installNewerSuite()
+    {
+        testMsiPackage_t newer;
+        newer.productCode = QStringLiteral("{3D46BC8A-9896-4EE8-BE90-15D69D56AA99}");
+        newer.upgradeCode = kDorodUpgrade;
+        newer.version = QStringLiteral("3.0.0");
+        newer.productName = QStringLiteral("Brelt Dorod 3");
+        const QString path = workPath(QStringLiteral("msi/BreltDorod-3.msi"));
+        QString error;
+        EXPECT_TRUE(TestMsiBuilder::buildPackage(newer, path, &error)) << error.toStdString();
+        EXPECT_EQ(WinMsi::MsiInstallProduct(path, QString()), 0u);
+        return newer.productCode;
+    }
+
+    // The sample installer program, as a user or a script starts it, on this
+    // test's machine without a screen, with its trace on (TEST); waits
+    // until it ends by itself.
+    programRun_t runProgram(const QStringList& arguments)
+    {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("BRELT_MACHINE_ROOT"), machineRoot());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // The sanitizer build of the program leaves Qt's own objects at exit.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(sampleInstaller(), arguments + QStringList{QStringLiteral("/TEST")});
+        programRun_t result;
+        if (!program.waitForStarted(30000))
+            return result;
+        result.ended = program.waitForFinished(300000);
+        if (!result.ended) {
+            program.kill();
+            program.waitForFinished(10000);
+        }
+        result.crashed = program.exitStatus() != QProcess::NormalExit;
+        result.exitCode = program.exitCode();
+        result.output = QString::fromLocal8Bit(program.readAll());
+        return result;
     }
 
     operationRun_t run(const QStringList& driverOptions, const QString& installer = QString(),

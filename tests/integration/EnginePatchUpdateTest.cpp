@@ -140,3 +140,25 @@ TEST_F(EnginePatchUpdateTest, APatchForAnotherProductIsAnError)
     EXPECT_TRUE(patchCodes(kDorod).isEmpty());
     EXPECT_EQ(installedVersion(kDorod), QStringLiteral("2.5.14"));
 }
+
+// The program itself with SILENT=1 and PATCH_UPDATE: the patch is applied
+// without a window, and the run ends by itself with 0, also when the patch
+// fails (the product then stays as it was).
+TEST_F(EnginePatchUpdateTest, FullySilentPatchUpdatesEndByThemselves)
+{
+    for (const char* result : {"1603", "0"}) {
+        SCOPED_TRACE(result);
+        placePatchProgram({kDorod}, {{QStringLiteral("STANDIN_PRODUCTVERSION"), QStringLiteral("2.5.15")},
+                                     {QStringLiteral("STANDIN_PATCH_RESULT"), QString::fromLatin1(result)}});
+        const programRun_t program = runProgram({QStringLiteral("/SILENT=1"), QStringLiteral("/PATCH_UPDATE")});
+        ASSERT_TRUE(program.ended) << "the silent patch update did not end by itself: "
+                                   << program.output.toStdString();
+        EXPECT_FALSE(program.crashed);
+        EXPECT_EQ(program.exitCode, 0) << program.output.toStdString();
+        EXPECT_TRUE(program.output.contains(QStringLiteral("CInstallationController::StartOperation() type = 10")))
+            << program.output.toStdString();
+        const bool applied = qstrcmp(result, "0") == 0;
+        EXPECT_EQ(patchCodes(kDorod), applied ? QStringList{kPatchCode} : QStringList{});
+        EXPECT_EQ(installedVersion(kDorod), applied ? QStringLiteral("2.5.15") : QStringLiteral("2.5.14"));
+    }
+}

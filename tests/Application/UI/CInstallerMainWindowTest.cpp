@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <functional>
 
@@ -362,3 +363,64 @@ TEST_F(MainWindowTest, ATimedOutQuestionIsClosed)
     deliver();
     EXPECT_EQ(closing.count(), 1);
 }
+
+namespace {
+
+// Translations of the window's texts from a table, as a loaded catalogue
+// would give them.
+class CTableTranslator : public QTranslator
+{
+public:
+    explicit CTableTranslator(QMap<QString, QString> table) : m_table(std::move(table)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation = nullptr,
+                      int n = -1) const override
+    {
+        Q_UNUSED(disambiguation) Q_UNUSED(n)
+        if (qstrcmp(context, "CInstallerMainWindow") != 0)
+            return QString();
+        return m_table.value(QString::fromUtf8(source));
+    }
+
+private:
+    QMap<QString, QString> m_table;
+};
+
+struct productNameCase_t {
+    const char* source;
+    const char* expected;
+};
+
+} // namespace
+
+class ProductNameTextTest : public MainWindowFixture, public ::testing::WithParamInterface<productNameCase_t> {
+};
+
+TEST_P(ProductNameTextTest, TheNameIsLookedUpAsAPlaceholderOnlyInTextsWithoutMarkers)
+{
+    CTableTranslator translator({
+        {"Brelt Dorod", "Brelt Dorod (de)"},
+        {"Something's gone wrong", "Etwas ist schiefgegangen"},
+        {"Welcome to %1", "Willkommen bei %1"},
+        {"Welcome to Brelt Dorod", "wrongly keyed with the name"},
+        {"Before you can install Brelt Dorod, <a href=\"%1\">%2</a>.",
+         "Bevor Sie Brelt Dorod installieren, <a href=\"%1\">%2</a>."},
+    });
+    QCoreApplication::installTranslator(&translator);
+    makeWiredWindow();
+    const QString text = m_window->translateWithProductName(GetParam().source);
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(text, QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ProductNameTextTest, ::testing::Values(
+    productNameCase_t{"Something's gone wrong", "Etwas ist schiefgegangen"},
+    productNameCase_t{"Welcome to Brelt Dorod", "Willkommen bei Brelt Dorod (de)"},
+    // Without a translation the text keeps its words and gets the
+    // translated name.
+    productNameCase_t{"Goodbye from Brelt Dorod", "Goodbye from Brelt Dorod (de)"},
+    productNameCase_t{"Brelt Dorod", "Brelt Dorod (de)"},
+    // Markers of its own: translated as it stands, the link markers kept.
+    productNameCase_t{"Before you can install Brelt Dorod, <a href=\"%1\">%2</a>.",
+                      "Bevor Sie Brelt Dorod installieren, <a href=\"%1\">%2</a>."},
+    productNameCase_t{"Install Brelt Dorod from %1.", "Install Brelt Dorod from %1."}));

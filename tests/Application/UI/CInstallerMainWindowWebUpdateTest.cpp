@@ -1,11 +1,14 @@
 #include "tests/Application/UI/MainWindowFixture.h"
+#include "tests/Application/UI/PageFit.h"
 
 #include "Application/UI/CDownloadPage.h"
 #include "Application/UI/CInstallerWizard.h"
 #include "Application/UI/CLanguagePage2.h"
 #include "UI-WidgetLibrary/Application/IxoCaptionMenuBar.h"
+#include "UI-WidgetLibrary/Application/IxoComboBox.h"
 #include "UI-WidgetLibrary/Application/IxoGradientButton.h"
 #include "UI-WidgetLibrary/Application/IxoProgressBar.h"
+#include "UI-WidgetLibrary/Application/IxoRadioButton.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
 
 #include <QAction>
@@ -15,9 +18,8 @@
 
 namespace {
 
-using WebUpdateWindowTest = MainWindowFixture;
-
 const auto kWeb = CInstallationController::OPERATION_TYPE_WEB_INSTALLATION;
+const auto kInstall = CInstallationController::OPERATION_TYPE_INSTALL;
 
 CLanguagePage2* startPage(CInstallerMainWindow* window)
 {
@@ -51,6 +53,16 @@ bool closeButtonEnabled(CInstallerMainWindow* window)
 }
 
 } // namespace
+
+class WebUpdateWindowTest : public MainWindowFixture {
+protected:
+    // The launcher started the installer: its first page checks the web.
+    void startedByTheLauncher(CInstallationController::operationType type)
+    {
+        emit m_controller->operationTypeDetected(type, true);
+        deliver();
+    }
+};
 
 class WebInstallerRun : public WebUpdateWindowTest {
 protected:
@@ -199,8 +211,7 @@ TEST_F(WebUpdateWindowTest, FinishAfterACompleteDownloadStartsTheInstallerAndAFa
         SetUp();
         FakeController::script().startDownloadedInstallerResult = starts;
         makeWiredWindow();
-        detect(CInstallationController::OPERATION_TYPE_INSTALL);
-        m_window->addWebUpdatePages(true);
+        startedByTheLauncher(kInstall);
         emit m_controller->fullWebUpdateDownloaded();
         deliver();
         m_boxes->answerNext(QStringLiteral("OK"));
@@ -215,12 +226,13 @@ TEST_F(WebUpdateWindowTest, FinishAfterACompleteDownloadStartsTheInstallerAndAFa
 TEST_F(WebUpdateWindowTest, AMandatoryResultReachesTheDownloadPage)
 {
     makeWiredWindow();
-    detect(CInstallationController::OPERATION_TYPE_INSTALL);
-    m_window->addWebUpdatePages(true);
+    startedByTheLauncher(kInstall);
     emit m_controller->wuFound(true, true, QStringLiteral("2.5.1"), QStringLiteral("2.6.0"), QStringLiteral("5"));
     deliver();
     EXPECT_TRUE(downloadPage(m_window.get())->isMandatory());
     EXPECT_EQ(startPage(m_window.get())->state(), CLanguagePage2::DownloadNeeded);
+    expectPageFits(startPage(m_window.get()));
+    saveScreenshot(m_window.get(), QStringLiteral("installation-update-required"));
 }
 
 TEST_F(WebUpdateWindowTest, TheSilentCheckEndsWithNoughtWhenNothingIsFound)
@@ -243,4 +255,74 @@ TEST_F(WebInstallerRun, OnlyAFinishedStatusOfOneTakesTheWizardBack)
     deliver();
     EXPECT_EQ(m_window->wizard()->currentId(), WizardPageIds::PAGE_LANGUAGE_SELECTION);
     EXPECT_EQ(m_window->operation(), CInstallerMainWindow::Idle);
+}
+
+TEST_F(WebUpdateWindowTest, AnInstallationTheLauncherStartedChecksTheWebAndGoesOnWithoutAConnection)
+{
+    makeWiredWindow();
+    startedByTheLauncher(kInstall);
+    CLanguagePage2* page = startPage(m_window.get());
+    ASSERT_NE(page, nullptr);
+    CInstallerWizard* wizard = m_window->wizard();
+    EXPECT_EQ(wizard->currentId(), WizardPageIds::PAGE_LANGUAGE_SELECTION);
+    EXPECT_EQ(page->state(), CLanguagePage2::Checking);
+    EXPECT_EQ(FakeController::countOf(QStringLiteral("CheckWebUpdate")), 1);
+    EXPECT_EQ(m_window->operation(), CInstallerMainWindow::WuChecking);
+    EXPECT_FALSE(wizard->button(CIxoWizardButtons::Next)->isEnabled());
+    saveScreenshot(m_window.get(), QStringLiteral("installation-web-checking"));
+
+    // What the engine answers when the update server cannot be reached.
+    emit m_controller->wuFound(false, false, QStringLiteral("1.0.0"), QString(), QString());
+    deliver();
+    EXPECT_EQ(page->state(), CLanguagePage2::Latest);
+    EXPECT_EQ(m_window->operation(), CInstallerMainWindow::Idle);
+    EXPECT_TRUE(wizard->button(CIxoWizardButtons::Next)->isEnabled());
+    EXPECT_EQ(wizard->buttonText(CIxoWizardButtons::Next), QStringLiteral("Install"));
+    saveScreenshot(m_window.get(), QStringLiteral("installation-no-update-server"));
+
+    click(wizard, CIxoWizardButtons::Next);
+    deliver();
+    EXPECT_EQ(wizard->currentId(), WizardPageIds::PAGE_LICENSE);
+    EXPECT_EQ(FakeController::countOf(QStringLiteral("downloadUpdates")), 0);
+}
+
+TEST_F(WebUpdateWindowTest, BackFromTheSelectionPageReturnsToTheCheckWithoutDownloading)
+{
+    selectionItemInfo_t product;
+    product.selectable = true;
+    product.selected = true;
+    for (const char* name : {"Maps", "Music"}) {
+        product.installationId = product.name = QString::fromLatin1(name);
+        FakeController::script().products << product;
+    }
+    makeWiredWindow();
+    startedByTheLauncher(CInstallationController::OPERATION_TYPE_ADDON_CONFIGURATION);
+    CLanguagePage2* page = startPage(m_window.get());
+    ASSERT_NE(page, nullptr);
+    CInstallerWizard* wizard = m_window->wizard();
+    emit m_controller->wuFound(true, false, QStringLiteral("1.0.0"), QStringLiteral("1.1.0"), QStringLiteral("40"));
+    deliver();
+    ASSERT_EQ(page->state(), CLanguagePage2::NewerOffered);
+    page->keepCurrentChoice()->click();
+    EXPECT_EQ(wizard->buttonText(CIxoWizardButtons::Next), QStringLiteral("Install"));
+    saveScreenshot(m_window.get(), QStringLiteral("installation-newer-version-kept"));
+    // Every row of the offer keeps its height in the window.
+    expectPageFits(page);
+    EXPECT_GE(page->comboBox()->height(), page->comboBox()->sizeHint().height());
+
+    click(wizard, CIxoWizardButtons::Next);
+    deliver();
+    ASSERT_EQ(wizard->currentId(), WizardPageIds::PAGE_SELECTION);
+    click(wizard, CIxoWizardButtons::Back);
+    deliver();
+    EXPECT_EQ(wizard->currentId(), WizardPageIds::PAGE_LANGUAGE_SELECTION);
+    EXPECT_EQ(FakeController::countOf(QStringLiteral("downloadUpdates")), 0);
+    EXPECT_NE(m_window->operation(), CInstallerMainWindow::WuDownloading);
+
+    // The download choice still leads to the download.
+    page->downloadChoice()->click();
+    click(wizard, CIxoWizardButtons::Next);
+    deliver();
+    EXPECT_EQ(wizard->currentId(), WizardPageIds::PAGE_DOWNLOAD);
+    EXPECT_EQ(FakeController::countOf(QStringLiteral("downloadUpdates")), 1);
 }

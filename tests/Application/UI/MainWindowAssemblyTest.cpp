@@ -1,9 +1,11 @@
 #include "tests/Application/UI/MainWindowFixture.h"
 
 #include "Application/UI/CCompletePage.h"
+#include "Application/UI/CDownloadPage.h"
 #include "Application/UI/CFinishPage.h"
 #include "Application/UI/CInstallerWizard.h"
 #include "Application/UI/CLanguagePage.h"
+#include "Application/UI/CLanguagePage2.h"
 #include "Application/UI/CLicensePage.h"
 #include "Application/UI/CMaintenancePage.h"
 #include "Application/UI/CProgressPage.h"
@@ -11,18 +13,24 @@
 #include "Application/UI/CSelectionPage.h"
 #include "tests/support/ui/UiFacts.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
+#include "UI-WidgetLibrary/Application/IxoComboBox.h"
 
 using C = CInstallationController;
 
 namespace {
 
-// One page as registered: its id, class and whether it is passed through.
+// One page as registered: its id, class and whether it is passed through;
+// a web-checking language page without the language choice is "Check".
 QString describePage(CInstallerWizard* wizard, int id)
 {
     CInstallerWizardPage* page = wizard->page(id);
     QString kind = QStringLiteral("?");
     if (qobject_cast<CLanguagePage*>(page))
         kind = QStringLiteral("Language");
+    else if (auto* checking = qobject_cast<CLanguagePage2*>(page))
+        kind = checking->comboBox()->isVisibleTo(checking) ? QStringLiteral("WebLanguage") : QStringLiteral("Check");
+    else if (qobject_cast<CDownloadPage*>(page))
+        kind = QStringLiteral("Download");
     else if (qobject_cast<CSelectionPage*>(page))
         kind = QStringLiteral("Selection");
     else if (qobject_cast<CLicensePage*>(page))
@@ -57,10 +65,12 @@ struct assemblyCase_t {
     int languages;
     bool launcherConnected;
     qint64 fileAge;
+    bool vista64;
     int products;
     QStringList pages;
     bool shown;
     QStringList started;
+    int webChecks;
 };
 
 installerSilentMode_t silentFrom(const QString& letters)
@@ -101,6 +111,7 @@ TEST_P(MainWindowAssemblyTest, BuildsThePagesOfTheOperation)
     const assemblyCase_t& c = GetParam();
     CUiFacts facts;
     facts.setInstallerFileAge(c.fileAge);
+    useVista64(c.vista64);
     FakeController::script().silentMode = silentFrom(c.silentLetters);
     FakeController::script().languages.clear();
     for (int i = 0; i < c.languages; ++i)
@@ -115,42 +126,72 @@ TEST_P(MainWindowAssemblyTest, BuildsThePagesOfTheOperation)
     EXPECT_EQ(describePages(m_window->wizard()).join(QLatin1Char(' ')), c.pages.join(QLatin1Char(' ')));
     EXPECT_EQ(m_window->isVisible(), c.shown);
     EXPECT_EQ(FakeController::callsNamed(QStringLiteral("StartOperation")), c.started);
+    EXPECT_EQ(FakeController::countOf(QStringLiteral("CheckWebUpdate")), c.webChecks);
     if (c.shown)
         saveScreenshot(m_window.get(), QStringLiteral("assembly-%1").arg(QString::fromLatin1(c.name)));
 }
 
 // clang-format off
+const qint64 kFresh = 100;
+const qint64 kOneDay = 86400;
+
 INSTANTIATE_TEST_SUITE_P(Types, MainWindowAssemblyTest, ::testing::Values(
-    assemblyCase_t{"install", C::OPERATION_TYPE_INSTALL, "*", 3, false, 100, 0,
-        {"0:Language", "4:Licence", "8:Progress", "9:Finish", "10:Restart"}, true, {}},
-    assemblyCase_t{"install_one_language", C::OPERATION_TYPE_INSTALL, "*", 1, false, 100, 0,
-        {"4:Licence", "8:Progress", "9:Finish", "10:Restart"}, true, {}},
-    assemblyCase_t{"install_letters_P", C::OPERATION_TYPE_INSTALL, "P", 3, false, 100, 0,
-        {"4:Licence-", "8:Progress", "9:Finish-", "10:Restart-"}, true, {"StartOperation(3)"}},
-    assemblyCase_t{"install_fully_silent", C::OPERATION_TYPE_INSTALL, "1", 3, false, 100, 0,
-        {}, false, {"StartOperation(3)"}},
-    assemblyCase_t{"selection", C::OPERATION_TYPE_ADDON_CONFIGURATION, "*", 2, false, 100, 2,
-        {"0:Language", "3:Selection", "4:Licence", "8:Progress", "9:Finish", "10:Restart"}, true, {}},
-    assemblyCase_t{"selection_single_product", C::OPERATION_TYPE_ADDON_CONFIGURATION, "*", 2, false, 100, 1,
-        {"0:Language", "4:Licence", "8:Progress", "9:Finish", "10:Restart"}, true, {}},
-    assemblyCase_t{"minor_upgrade_fresh", C::OPERATION_TYPE_MINOR_UPGRADE, "*", 3, false, 100, 0,
-        {"4:Licence", "8:Progress", "9:Finish", "10:Restart"}, true, {}},
-    assemblyCase_t{"maintenance", C::OPERATION_TYPE_MAINTENANCE, "*", 2, false, 100, 0,
-        {"5:Maintenance"}, true, {}},
-    assemblyCase_t{"maintenance_silent", C::OPERATION_TYPE_MAINTENANCE, "1", 2, false, 100, 0,
-        {}, false, {"StartOperation(6)"}},
-    assemblyCase_t{"uninstall", C::OPERATION_TYPE_UNINSTALL, "*", 2, false, 100, 0,
-        {"5:Maintenance", "8:Progress", "11:Complete"}, true, {}},
-    assemblyCase_t{"repair", C::OPERATION_TYPE_REPAIR, "*", 2, false, 100, 0,
-        {"5:Maintenance", "8:Progress", "11:Complete"}, true, {}},
-    assemblyCase_t{"addon", C::OPERATION_TYPE_ADDON_INSTALL, "*", 2, false, 100, 0,
-        {"5:Maintenance", "8:Progress"}, true, {}},
-    assemblyCase_t{"addon_silent", C::OPERATION_TYPE_ADDON_INSTALL, "1", 2, false, 100, 0,
-        {}, false, {"StartOperation(3)"}},
-    assemblyCase_t{"patch", C::OPERATION_TYPE_PATCH_UPDATE, "*", 2, false, 100, 0,
-        {"8:Progress", "9:Finish", "10:Restart"}, true, {"StartOperation(10)"}},
-    assemblyCase_t{"patch_silent", C::OPERATION_TYPE_PATCH_UPDATE, "1", 2, false, 100, 0,
-        {"8:Progress-", "9:Finish-", "10:Restart-"}, false, {"StartOperation(10)"}}),
+    assemblyCase_t{"install", C::OPERATION_TYPE_INSTALL, "*", 3, false, kFresh, false, 0,
+        {"0:Language", "2:Download", "4:Licence", "8:Progress", "9:Finish", "10:Restart"}, true, {}, 0},
+    assemblyCase_t{"install_a_second_short_of_a_day", C::OPERATION_TYPE_INSTALL, "*", 3, false, kOneDay - 1, false, 0,
+        {"0:Language", "2:Download", "4:Licence", "8:Progress", "9:Finish", "10:Restart"}, true, {}, 0},
+    assemblyCase_t{"install_a_day_old", C::OPERATION_TYPE_INSTALL, "*", 3, false, kOneDay, false, 0,
+        {"0:WebLanguage", "2:Download", "4:Licence", "8:Progress", "9:Finish", "10:Restart"}, true, {}, 1},
+    assemblyCase_t{"install_two_days_old", C::OPERATION_TYPE_INSTALL, "*", 3, false, 2 * kOneDay, false, 0,
+        {"0:WebLanguage", "2:Download", "4:Licence", "8:Progress", "9:Finish", "10:Restart"}, true, {}, 1},
+    assemblyCase_t{"install_launcher", C::OPERATION_TYPE_INSTALL, "*", 3, true, kFresh, false, 0,
+        {"0:WebLanguage", "2:Download", "4:Licence", "8:Progress", "9:Finish", "10:Restart"}, true, {}, 1},
+    assemblyCase_t{"install_launcher_one_language", C::OPERATION_TYPE_INSTALL, "*", 1, true, 2 * kOneDay, false, 0,
+        {"4:Licence", "8:Progress", "9:Finish", "10:Restart"}, true, {}, 0},
+    assemblyCase_t{"install_launcher_without_G", C::OPERATION_TYPE_INSTALL, "WLPF", 3, true, 2 * kOneDay, false, 0,
+        {"4:Licence", "8:Progress", "9:Finish", "10:Restart"}, true, {}, 0},
+    assemblyCase_t{"install_launcher_fully_silent", C::OPERATION_TYPE_INSTALL, "1", 3, true, 2 * kOneDay, false, 0,
+        {}, false, {"StartOperation(3)"}, 0},
+    assemblyCase_t{"install_one_language", C::OPERATION_TYPE_INSTALL, "*", 1, false, kFresh, false, 0,
+        {"4:Licence", "8:Progress", "9:Finish", "10:Restart"}, true, {}, 0},
+    assemblyCase_t{"install_letters_P", C::OPERATION_TYPE_INSTALL, "P", 3, false, kFresh, false, 0,
+        {"4:Licence-", "8:Progress", "9:Finish-", "10:Restart-"}, true, {"StartOperation(3)"}, 0},
+    assemblyCase_t{"install_fully_silent", C::OPERATION_TYPE_INSTALL, "1", 3, false, kFresh, false, 0,
+        {}, false, {"StartOperation(3)"}, 0},
+    assemblyCase_t{"install_vista64", C::OPERATION_TYPE_INSTALL, "*", 3, false, kFresh, true, 0,
+        {"0:Language", "2:Download", "4:Licence", "8:Progress", "9:Complete", "10:Restart"}, true, {}, 0},
+    assemblyCase_t{"install_vista64_letters_P", C::OPERATION_TYPE_INSTALL, "P", 3, false, kFresh, true, 0,
+        {"4:Licence-", "8:Progress", "9:Complete-", "10:Restart-"}, true, {"StartOperation(3)"}, 0},
+    assemblyCase_t{"selection", C::OPERATION_TYPE_ADDON_CONFIGURATION, "*", 2, false, kFresh, false, 2,
+        {"0:Language", "2:Download", "3:Selection", "4:Licence", "8:Progress", "9:Finish", "10:Restart"}, true, {}, 0},
+    assemblyCase_t{"selection_launcher", C::OPERATION_TYPE_ADDON_CONFIGURATION, "*", 2, true, kFresh, false, 2,
+        {"0:WebLanguage", "2:Download", "3:Selection", "4:Licence", "8:Progress", "9:Finish", "10:Restart"}, true, {}, 1},
+    assemblyCase_t{"selection_single_product", C::OPERATION_TYPE_ADDON_CONFIGURATION, "*", 2, false, kFresh, false, 1,
+        {"0:Language", "2:Download", "4:Licence", "8:Progress", "9:Finish", "10:Restart"}, true, {}, 0},
+    assemblyCase_t{"minor_upgrade_fresh", C::OPERATION_TYPE_MINOR_UPGRADE, "*", 3, false, kFresh, false, 0,
+        {"4:Licence", "8:Progress", "9:Finish", "10:Restart"}, true, {}, 0},
+    assemblyCase_t{"minor_upgrade_two_days_old", C::OPERATION_TYPE_MINOR_UPGRADE, "*", 3, false, 2 * kOneDay, false, 0,
+        {"0:Check", "2:Download", "4:Licence", "8:Progress", "9:Finish", "10:Restart"}, true, {}, 1},
+    assemblyCase_t{"minor_upgrade_launcher", C::OPERATION_TYPE_MINOR_UPGRADE, "*", 3, true, kFresh, false, 0,
+        {"0:Check", "2:Download", "4:Licence", "8:Progress", "9:Finish", "10:Restart"}, true, {}, 1},
+    assemblyCase_t{"maintenance", C::OPERATION_TYPE_MAINTENANCE, "*", 2, true, 2 * kOneDay, false, 0,
+        {"5:Maintenance"}, true, {}, 0},
+    assemblyCase_t{"maintenance_silent", C::OPERATION_TYPE_MAINTENANCE, "1", 2, false, kFresh, false, 0,
+        {}, false, {"StartOperation(6)"}, 0},
+    assemblyCase_t{"uninstall", C::OPERATION_TYPE_UNINSTALL, "*", 2, false, kFresh, false, 0,
+        {"5:Maintenance", "8:Progress", "11:Complete"}, true, {}, 0},
+    assemblyCase_t{"repair", C::OPERATION_TYPE_REPAIR, "*", 2, false, kFresh, true, 0,
+        {"5:Maintenance", "8:Progress", "11:Complete"}, true, {}, 0},
+    assemblyCase_t{"addon", C::OPERATION_TYPE_ADDON_INSTALL, "*", 2, true, 2 * kOneDay, false, 0,
+        {"5:Maintenance", "8:Progress"}, true, {}, 0},
+    assemblyCase_t{"addon_silent", C::OPERATION_TYPE_ADDON_INSTALL, "1", 2, false, kFresh, false, 0,
+        {}, false, {"StartOperation(3)"}, 0},
+    assemblyCase_t{"patch", C::OPERATION_TYPE_PATCH_UPDATE, "*", 2, true, 2 * kOneDay, false, 0,
+        {"8:Progress", "9:Finish", "10:Restart"}, true, {"StartOperation(10)"}, 0},
+    assemblyCase_t{"patch_vista64", C::OPERATION_TYPE_PATCH_UPDATE, "*", 2, false, kFresh, true, 0,
+        {"8:Progress", "9:Complete", "10:Restart"}, true, {"StartOperation(10)"}, 0},
+    assemblyCase_t{"patch_silent", C::OPERATION_TYPE_PATCH_UPDATE, "1", 2, false, kFresh, false, 0,
+        {"8:Progress-", "9:Finish-", "10:Restart-"}, false, {"StartOperation(10)"}, 0}),
     [](const ::testing::TestParamInfo<assemblyCase_t>& info) { return std::string(info.param.name); });
 // clang-format on
 

@@ -1,11 +1,17 @@
 #include "tests/Application/UI/MainWindowFixture.h"
 
+#include "Application/UI/InstallerFacts.h"
+#include "Platform/testing/MachineTestControl.h"
+
 #include <QApplication>
 #include <QStyleFactory>
 
 void MainWindowFixture::SetUp()
 {
     FakeController::reset();
+    // A fresh installer file whatever the age of the test program: only
+    // tests that set another age get the web-checking first page.
+    InstallerFacts::setInstallerFileAge([]() { return qint64(60); });
     m_runEnd = std::make_unique<CRunEndRecorder>();
     m_boxes = std::make_unique<CModalBoxDriver>();
     m_controller = std::make_unique<CInstallationController>();
@@ -18,6 +24,23 @@ void MainWindowFixture::TearDown()
     m_boxes.reset();
     m_runEnd.reset();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    InstallerFacts::setInstallerFileAge({});
+    if (m_machine) {
+        MachineTestControl::setRootOverride(QString());
+        m_machine.reset();
+    }
+}
+
+void MainWindowFixture::useVista64(bool vista64)
+{
+    if (!m_machine) {
+        m_machine = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(m_machine->isValid());
+        MachineTestControl::setRootOverride(m_machine->path());
+    }
+    MachineTestControl::setProfileValue(QStringLiteral("Version/Major"), 6);
+    MachineTestControl::setProfileValue(QStringLiteral("Version/Minor"), vista64 ? 0 : 1);
+    MachineTestControl::setProfileValue(QStringLiteral("System/Is64Bit"), true);
 }
 
 void MainWindowFixture::makeWiredWindow()

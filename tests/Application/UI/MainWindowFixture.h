@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <memory>
 
 class MainWindowFixture : public ::testing::Test {
@@ -23,9 +25,13 @@ protected:
     // The controller tells the window the operation type and the window
     // builds its wizard.
     void detect(CInstallationController::operationType type);
+    // A machine of the test's own: 64-bit Windows Vista, or 64-bit
+    // Windows 7.
+    void useVista64(bool vista64);
 
     std::unique_ptr<CInstallationController> m_controller;
     std::unique_ptr<CInstallerMainWindow> m_window;
     std::unique_ptr<CRunEndRecorder> m_runEnd;
     std::unique_ptr<CModalBoxDriver> m_boxes;
+    std::unique_ptr<QTemporaryDir> m_machine;
 };

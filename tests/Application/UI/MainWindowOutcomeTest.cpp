@@ -114,6 +114,7 @@ struct outcomeCase_t {
     const char* outcome;  // finished, cancelled, failed
     bool runEnds;
     int pageShown;
+    bool fullySilent = false;  // SILENT=1: nobody could leave through a result page
 };
 
 class MainWindowOutcomeTest : public MainWindowFixture, public ::testing::WithParamInterface<outcomeCase_t> {
@@ -124,6 +125,11 @@ TEST_P(MainWindowOutcomeTest, TheOutcomeEndsTheRunOrShowsTheResultPage)
     const outcomeCase_t& c = GetParam();
     FakeController::script().succeeded = QStringList({"Brelt Dorod"});
     FakeController::script().silentMode.flags[SILENT_SHOW_ERRORS] = false;
+    if (c.fullySilent) {
+        for (bool& flag : FakeController::script().silentMode.flags)
+            flag = false;
+        FakeController::script().silentMode.flags[SILENT_FULLY] = true;
+    }
     makeWiredWindow();
     detect(c.type);
     ASSERT_NE(m_window->wizard(), nullptr);
@@ -152,7 +158,12 @@ INSTANTIATE_TEST_SUITE_P(ByType, MainWindowOutcomeTest, ::testing::Values(
     outcomeCase_t{C::OPERATION_TYPE_MAINTENANCE, "cancelled", false, 11},
     outcomeCase_t{C::OPERATION_TYPE_INSTALL, "failed", false, 9},
     outcomeCase_t{C::OPERATION_TYPE_MAINTENANCE, "failed", false, 11},
-    outcomeCase_t{C::OPERATION_TYPE_REPAIR, "failed", false, 11}));
+    outcomeCase_t{C::OPERATION_TYPE_REPAIR, "failed", false, 11},
+    outcomeCase_t{C::OPERATION_TYPE_INSTALL, "finished", true, -1, true},
+    outcomeCase_t{C::OPERATION_TYPE_INSTALL, "failed", true, -1, true},
+    outcomeCase_t{C::OPERATION_TYPE_UNINSTALL, "failed", true, -1, true},
+    outcomeCase_t{C::OPERATION_TYPE_ADDON_INSTALL, "failed", true, -1, true},
+    outcomeCase_t{C::OPERATION_TYPE_PATCH_UPDATE, "failed", true, -1, true}));
 
 struct finishCase_t {
     const char* name;
@@ -170,6 +181,7 @@ TEST_P(WizardFinishedTest, FinishingCallsTheControllerInOrderThenEnds)
 {
     const finishCase_t& c = GetParam();
     FakeController::script().succeeded = QStringList({"Brelt Dorod"});
+    useVista64(c.vista64);
     makeWiredWindow();
     detect(C::OPERATION_TYPE_INSTALL);
     m_window->operationFinished();
@@ -194,7 +206,13 @@ INSTANTIATE_TEST_SUITE_P(Ends, WizardFinishedTest, ::testing::Values(
     finishCase_t{"restart_box_restart", true, false, "Restart", false,
         {"setCDC(true)", "setMMCInstallationFlag()", "StoreAutostart()", "Reboot()", "ReleaseController()", "ApplicationExit(0)"}},
     finishCase_t{"restart_box_later", true, false, "Later", false,
-        {"setCDC(true)", "setMMCInstallationFlag()", "StoreAutostart()", "ReleaseController()", "ApplicationExit(0)"}}),
+        {"setCDC(true)", "setMMCInstallationFlag()", "StoreAutostart()", "ReleaseController()", "ApplicationExit(0)"}},
+    // 64-bit Vista: the complete page asks no consent, and nothing installed
+    // is started.
+    finishCase_t{"vista64_no_restart", false, false, "", true,
+        {"setMMCInstallationFlag()", "ReleaseController()", "ApplicationExit(0)"}},
+    finishCase_t{"vista64_restart_now", true, true, "", true,
+        {"setMMCInstallationFlag()", "StoreAutostart()", "Reboot()", "ReleaseController()", "ApplicationExit(0)"}}),
     [](const ::testing::TestParamInfo<finishCase_t>& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowFixture, FatalNoticesEndTheRunAfterTheirBox)
