@@ -4,6 +4,7 @@
 
 #include "tests/Application/UI/MainWindowFixture.h"
 
+#include "Application/UI/CCompletePage.h"
 #include "Application/UI/CInstallerWizard.h"
 #include "Application/UI/CProgressPage.h"
 #include "UI-WidgetLibrary/Application/IxoDialog.h"
@@ -19,7 +20,7 @@ namespace {
 
 // How the test brings the wizard to the page where Cancel is pressed.
 enum class road_t {
-    ProgressPage,      // the wizard changes to the progress page itself
+    ProgressPage,      // the wizard moves on to the progress page
     RepairChosen,      // the maintenance page's repair choice
     UninstallChosen,   // the maintenance page's uninstall choice
     WebDownload,       // the web installer's offer, then Next
@@ -37,6 +38,7 @@ struct cancelCase_t {
     const char* text;
     bool showsCancelling;         // Yes: the progress page says "Cancelling..."
     bool runEnds;                 // Yes: the window hides and the run ends
+    int cancelledPage;            // shown when the engine reports the cancel; -1: the run ends
 };
 
 QPushButton* cancelButton(W* window)
@@ -204,27 +206,54 @@ TEST_P(CancelOnTheRunningPageTest, NoRunsOnAndYesCancelsOnce)
     else
         EXPECT_NE(progressPage()->titleText(), cancelling);
     saveScreenshot(m_window.get(), QStringLiteral("after-yes"));
+
+    // The engine confirms: an installation ends the run, a repair or an
+    // uninstallation shows its result page as cancelled.
+    emit m_controller->installCanceled();
+    deliver();
+    if (c.cancelledPage < 0) {
+        EXPECT_EQ(m_runEnd->exitCodes(), QList<int>({0}));
+        const QStringList calls = FakeController::calls();
+        EXPECT_EQ(calls.mid(calls.size() - 2), QStringList({"ReleaseController()", "ApplicationExit(0)"}))
+            << qPrintable(joinedCalls());
+        return;
+    }
+    EXPECT_FALSE(m_runEnd->ended());
+    EXPECT_EQ(m_window->wizard()->currentId(), c.cancelledPage);
+    auto* result = qobject_cast<CCompletePage*>(m_window->wizard()->page(c.cancelledPage));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->result(), CCompletePage::Cancelled);
+    EXPECT_EQ(FakeController::countOf(QStringLiteral("CancelOperation")), 1);
+    saveScreenshot(m_window.get(), QStringLiteral("cancelled"));
+
+    // Back to the maintenance choice and the same operation again: the new
+    // run can be cancelled like the first.
+    m_window->wizard()->handleButtonClicked(CIxoWizardButtons::Back);
+    deliver();
+    ASSERT_EQ(m_window->wizard()->currentId(), WizardPageIds::PAGE_MAINTENANCE);
+    m_window->wizard()->handleButtonClicked(CIxoWizardButtons::Next);
+    deliver();
+    ASSERT_EQ(m_window->wizard()->currentId(), WizardPageIds::PAGE_PROGRESS);
+    EXPECT_EQ(FakeController::countOf(QStringLiteral("StartOperation")), 2);
+    EXPECT_EQ(m_window->operation(), c.busy);
+    EXPECT_TRUE(cancelButton(m_window.get())->isEnabled());
+    saveScreenshot(m_window.get(), QStringLiteral("running-again"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, CancelOnTheRunningPageTest, ::testing::Values(
     cancelCase_t{"installation", C::OPERATION_TYPE_INSTALL, road_t::ProgressPage, WizardPageIds::PAGE_PROGRESS, 3,
                  W::Installing, "Cancel installation?", "Are you sure you want to cancel the Brelt Dorod installation?",
-                 true, false},
-    cancelCase_t{"repair", C::OPERATION_TYPE_REPAIR, road_t::ProgressPage, WizardPageIds::PAGE_PROGRESS, 7,
-                 W::Repairing, "Cancel repair?", "Are you sure you want to cancel the Brelt Dorod repair?", false,
-                 false},
-    cancelCase_t{"uninstallation", C::OPERATION_TYPE_UNINSTALL, road_t::ProgressPage, WizardPageIds::PAGE_PROGRESS,
-                 6, W::Uninstalling, "Cancel uninstallation?",
-                 "Are you sure you want to cancel the uninstallation of Brelt Dorod?", false, false},
-    cancelCase_t{"repair_chosen", C::OPERATION_TYPE_MAINTENANCE, road_t::RepairChosen, WizardPageIds::PAGE_PROGRESS,
+                 true, false, -1},
+    cancelCase_t{"repair", C::OPERATION_TYPE_MAINTENANCE, road_t::RepairChosen, WizardPageIds::PAGE_PROGRESS,
                  7, W::Repairing, "Cancel repair?", "Are you sure you want to cancel the Brelt Dorod repair?", false,
-                 false},
-    cancelCase_t{"uninstallation_chosen", C::OPERATION_TYPE_MAINTENANCE, road_t::UninstallChosen,
+                 false, WizardPageIds::PAGE_COMPLETED},
+    cancelCase_t{"uninstallation", C::OPERATION_TYPE_MAINTENANCE, road_t::UninstallChosen,
                  WizardPageIds::PAGE_PROGRESS, 6, W::Uninstalling, "Cancel uninstallation?",
-                 "Are you sure you want to cancel the uninstallation of Brelt Dorod?", false, false},
+                 "Are you sure you want to cancel the uninstallation of Brelt Dorod?", false, false,
+                 WizardPageIds::PAGE_COMPLETED},
     cancelCase_t{"download", C::OPERATION_TYPE_WEB_INSTALLATION, road_t::WebDownload, WizardPageIds::PAGE_DOWNLOAD,
                  -1, W::WuDownloading, "Cancel downloading?", "Are you sure you want to cancel downloading Brelt Dorod?",
-                 false, true},
+                 false, true, -1},
     cancelCase_t{"update_download", C::OPERATION_TYPE_INSTALL, road_t::UpdateDownload, WizardPageIds::PAGE_DOWNLOAD,
-                 -1, W::WuDownloading, nullptr, nullptr, false, false}),
+                 -1, W::WuDownloading, nullptr, nullptr, false, false, -1}),
     [](const ::testing::TestParamInfo<cancelCase_t>& info) { return std::string(info.param.name); });
