@@ -133,15 +133,13 @@ private:
 TEST_P(CancelOnTheRunningPageTest, NoRunsOnAndYesCancelsOnce)
 {
     const cancelCase_t& c = GetParam();
-    reachThePage(c);
-    if (HasFatalFailure())
-        return;
+    ASSERT_NO_FATAL_FAILURE(reachThePage(c));
     saveScreenshot(m_window.get(), QStringLiteral("running"));
     const QString cancelling = QStringLiteral("Cancelling...");
 
     if (!c.title) {
         // An installation's update download stops without a question.
-        pressCancel();
+        ASSERT_NO_FATAL_FAILURE(pressCancel());
         EXPECT_TRUE(m_boxes->seen().isEmpty());
         EXPECT_EQ(FakeController::countOf(QStringLiteral("CancelOperation")), 1) << qPrintable(joinedCalls());
         EXPECT_FALSE(m_runEnd->ended());
@@ -151,7 +149,7 @@ TEST_P(CancelOnTheRunningPageTest, NoRunsOnAndYesCancelsOnce)
 
     // No: the operation runs on as before.
     m_boxes->answerNext(QStringLiteral("No"));
-    pressCancel();
+    ASSERT_NO_FATAL_FAILURE(pressCancel());
     ASSERT_EQ(m_boxes->seen().size(), 1);
     const modalBoxSeen_t& asked = m_boxes->seen().at(0);
     EXPECT_EQ(asked.title, QString::fromUtf8(c.title));
@@ -173,7 +171,7 @@ TEST_P(CancelOnTheRunningPageTest, NoRunsOnAndYesCancelsOnce)
 
     // Yes: the controller is asked once to cancel.
     m_boxes->answerNext(QStringLiteral("Yes"));
-    pressCancel();
+    ASSERT_NO_FATAL_FAILURE(pressCancel());
     ASSERT_EQ(m_boxes->seen().size(), 2);
     EXPECT_EQ(m_boxes->seen().at(1).title, QString::fromUtf8(c.title));
     EXPECT_EQ(m_boxes->seen().at(1).pressed, QStringLiteral("Yes"));
