@@ -9,6 +9,7 @@
 #include "Application/UI/CFinishPage.h"
 #include "Application/UI/CInfoMessageBox.h"
 #include "Application/UI/CInstallerWizard.h"
+#include "Application/UI/CInstallerWizardPage.h"
 #include "Application/UI/UserNotice.h"
 #include "Application/UI/CRestartPage.h"
 #include "Application/Utilities/CInstallerUtils.h"
@@ -333,8 +334,13 @@ void CInstallerMainWindow::cancelClicked()
         if (askYesNo(title, text.arg(product))) {
             if (m_pController)
                 m_pController->CancelOperation();
-            if (m_pWizard)
+            if (m_pWizard) {
                 m_pWizard->setButtonEnabled(CIxoWizardButtons::Cancel, false);
+                // Kept by the page too: a later refresh of the bar (a
+                // language change) would offer Cancel again.
+                if (CInstallerWizardPage* page = m_pWizard->currentPage())
+                    page->setButtonEnabled(CIxoWizardButtons::Cancel, false);
+            }
         }
         return;
     }

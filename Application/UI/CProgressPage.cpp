@@ -186,6 +186,10 @@ void CProgressPage::initializePage()
     m_pProgressBar->setBusyTimeout(kBusyTimeoutSeconds);
     m_pProgressBar->setValue(0);
     m_pProgressBar->setRange(0, 0);
+    // A new run after going back (a cancelled repair or uninstallation) may
+    // be cancelled again; an installation's cancel ends the run instead.
+    if (!m_bCancelling)
+        setButtonEnabled(CIxoWizardButtons::Cancel, true);
 }
 
 void CProgressPage::cleanupPage()

@@ -218,6 +218,7 @@ TEST_F(CaptionMenuBarTest, DraggingTheTitleHandsTheMoveToTheWindowSystem)
     EXPECT_TRUE(windows.fake.journal.contains(QStringLiteral("SystemMove")));
     EXPECT_EQ(window.pos(), before);
     EXPECT_TRUE(bar->takeRestoreGeometry().isNull());
+    saveScreenScene(QStringLiteral("left-to-the-window-system"));
 }
 
 TEST_F(CaptionMenuBarTest, MovesTheWindowItselfWhereTheWindowSystemCannot)
@@ -248,6 +249,7 @@ TEST_F(CaptionMenuBarTest, MovesTheWindowItselfWhereTheWindowSystemCannot)
         sendMouseAt(bar, QEvent::MouseButtonRelease, start + QPoint(50, 25), Qt::LeftButton, Qt::NoButton);
         EXPECT_EQ(window.pos(), QPoint(150, 105));
         EXPECT_EQ(windows.fake.journal.contains(QStringLiteral("SystemMove")), c.asksTheSystem);
+        saveScreenScene(QLatin1String(c.name), {before});
         EXPECT_EQ(bar->takeRestoreGeometry(), before);
         EXPECT_TRUE(bar->takeRestoreGeometry().isNull());
         window.hide();
@@ -266,6 +268,7 @@ TEST_F(CaptionMenuBarTest, NoDragWithoutTheLeftButtonOrOnAMaximisedWindow)
     hoverTo(bar, titleArea() + QPoint(30, 10));
     dragTo(bar, titleArea() + QPoint(60, 20));
     EXPECT_EQ(window.pos(), QPoint(100, 80));
+    saveScreenScene(QStringLiteral("after-the-hover"));
 
     // Leaving the bar ends the drag too.
     press(bar, titleArea());
@@ -280,6 +283,7 @@ TEST_F(CaptionMenuBarTest, NoDragWithoutTheLeftButtonOrOnAMaximisedWindow)
     press(bar, titleArea());
     dragTo(bar, titleArea() + QPoint(30, 10));
     EXPECT_EQ(window.pos(), maximised);
+    saveScreenScene(QStringLiteral("maximised"));
     EXPECT_FALSE(windows.fake.journal.contains(QStringLiteral("SystemMove")));
 }
 

@@ -196,6 +196,7 @@ TEST_F(IxoDialogTitleBarTest, LeftDragMovesTheWindowBySystemOrByItself)
         if (c.asksSystemMove) {
             EXPECT_EQ(system.fake.journal.value(0), QStringLiteral("ReleaseCapture")) << c.name;
         }
+        saveScreenScene(QLatin1String(c.name), {QRect(before, w.window.size())});
         send(w.bar, QEvent::MouseButtonRelease, start + QPoint(40, 30), Qt::LeftButton, Qt::NoButton);
     }
 }
@@ -206,16 +207,19 @@ TEST_F(IxoDialogTitleBarTest, AHoverAfterASwallowedReleaseMovesNothing)
     system.fake.systemMoveWorks = false;
     CaptionedWindow w;
     ASSERT_TRUE(showAndWait(&w.window));
+    const QRect shown = w.window.geometry();
     const QPoint start = w.bar->mapToGlobal(QPoint(20, 5));
     send(w.bar, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
     send(w.bar, QEvent::MouseMove, start + QPoint(10, 0), Qt::NoButton, Qt::LeftButton);
     const QPoint afterDrag = w.window.pos();
     EXPECT_EQ(afterDrag, QPoint(310, 200));
+    saveScreenScene(QStringLiteral("dragged"), {shown});
     // No release arrives; the mouse then passes over without a button.
     send(w.bar, QEvent::MouseMove, start + QPoint(60, 5), Qt::NoButton, Qt::NoButton);
     send(w.bar, QEvent::MouseMove, start + QPoint(90, 5), Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(w.window.pos(), afterDrag);
     EXPECT_FALSE(w.bar->isPressed());
+    saveScreenScene(QStringLiteral("after-the-hover"), {shown});
     // Even with the button down again no step is taken without a new press.
     send(w.bar, QEvent::MouseMove, start + QPoint(120, 5), Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(w.window.pos(), afterDrag);

@@ -4,6 +4,7 @@
 #include "tests/UI-WidgetLibrary/Application/WindowTestHelpers.h"
 #include "tests/support/widgets/WidgetTest.h"
 
+#include <QPainter>
 #include <QPointer>
 
 using namespace WindowTest;
@@ -42,6 +43,19 @@ protected:
 
     QWidget* ring() const { return frame.frameWidget(); }
 
+    // The ring paints nothing: its picture is the window's with the ring's
+    // mask filled in red while the ring is shown.
+    void saveRingPicture(const QString& state)
+    {
+        QImage picture = window.grab().toImage();
+        if (ring() && ring()->isVisible()) {
+            QPainter painter(&picture);
+            painter.setClipRegion(ring()->mask().translated(ring()->pos()));
+            painter.fillRect(picture.rect(), QColor(220, 40, 40));
+        }
+        savePicture(picture, state);
+    }
+
     WindowSystemTestControl::ScopedFake windows;
     QWidget window;
     CIxoResizeFrame frame;
@@ -61,11 +75,13 @@ TEST_F(ResizeFrameTest, IsAThinRingAlongTheWindowEdges)
         EXPECT_TRUE(mask.contains(onRing)) << onRing.x() << "," << onRing.y();
     for (const QPoint& inside : {QPoint(2, 2), QPoint(200, 150), QPoint(397, 297)})
         EXPECT_FALSE(mask.contains(inside)) << inside.x() << "," << inside.y();
+    saveRingPicture(QStringLiteral("ring"));
 
     window.resize(500, 350);
     QApplication::processEvents();
     EXPECT_EQ(ring()->size(), QSize(500, 350));
     EXPECT_TRUE(ring()->mask().contains(QPoint(499, 349)));
+    saveRingPicture(QStringLiteral("ring-after-resize"));
 }
 
 TEST_F(ResizeFrameTest, ShowsTheResizeCursorOfTheEdgesUnderThePointer)
@@ -163,8 +179,10 @@ TEST_F(ResizeFrameTest, ResizesTheWindowItselfWhereTheWindowSystemCannot)
         sendMouseAt(edge, QEvent::MouseButtonRelease, start + QPoint(50, 40), Qt::LeftButton, Qt::NoButton);
         EXPECT_EQ(sized.geometry(), QRect(shown.topLeft(), QSize(450, 340)));
         EXPECT_EQ(windows.fake.journal.contains(QStringLiteral("SystemResize 8")), c.asksTheSystem);
+        saveScreenScene(QStringLiteral("%1-bottom-right").arg(QLatin1String(c.name)), {shown});
 
         // Top-left corner: the bottom-right stays.
+        const QRect widened = sized.geometry();
         grab = QPoint(0, 0);
         start = edge->mapToGlobal(grab);
         hoverTo(edge, grab);
@@ -172,6 +190,7 @@ TEST_F(ResizeFrameTest, ResizesTheWindowItselfWhereTheWindowSystemCannot)
         dragToGlobal(edge, start + QPoint(-20, -10));
         sendMouseAt(edge, QEvent::MouseButtonRelease, start + QPoint(-20, -10), Qt::LeftButton, Qt::NoButton);
         EXPECT_EQ(sized.geometry(), QRect(shown.topLeft() - QPoint(20, 10), QSize(470, 350)));
+        saveScreenScene(QStringLiteral("%1-then-top-left").arg(QLatin1String(c.name)), {widened});
     }
 }
 
@@ -180,19 +199,24 @@ TEST_F(ResizeFrameTest, ResizesItselfFromEveryEdgeAndCorner)
     // The pointer moves by (+20, +10) from each grab point; the opposite
     // edges stay where they are.
     struct Case {
+        const char* name;
         QPoint grab;
         QMargins change; // how far each edge moves outwards
     };
     const Case cases[] = {
-        {QPoint(0, 0), QMargins(-20, -10, 0, 0)},    {QPoint(200, 0), QMargins(0, -10, 0, 0)},
-        {QPoint(399, 0), QMargins(0, -10, 20, 0)},   {QPoint(399, 150), QMargins(0, 0, 20, 0)},
-        {QPoint(399, 299), QMargins(0, 0, 20, 10)},  {QPoint(200, 299), QMargins(0, 0, 0, 10)},
-        {QPoint(0, 299), QMargins(-20, 0, 0, 10)},   {QPoint(0, 150), QMargins(-20, 0, 0, 0)},
+        {"top-left", QPoint(0, 0), QMargins(-20, -10, 0, 0)},
+        {"top", QPoint(200, 0), QMargins(0, -10, 0, 0)},
+        {"top-right", QPoint(399, 0), QMargins(0, -10, 20, 0)},
+        {"right", QPoint(399, 150), QMargins(0, 0, 20, 0)},
+        {"bottom-right", QPoint(399, 299), QMargins(0, 0, 20, 10)},
+        {"bottom", QPoint(200, 299), QMargins(0, 0, 0, 10)},
+        {"bottom-left", QPoint(0, 299), QMargins(-20, 0, 0, 10)},
+        {"left", QPoint(0, 150), QMargins(-20, 0, 0, 0)},
     };
     windows.fake.systemResizeWorks = false;
     showWindow();
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.grab.x() << "," << c.grab.y());
+        SCOPED_TRACE(c.name);
         window.setGeometry(200, 150, 400, 300);
         QApplication::processEvents();
         const QRect before = window.geometry();
@@ -202,6 +226,7 @@ TEST_F(ResizeFrameTest, ResizesItselfFromEveryEdgeAndCorner)
         dragToGlobal(ring(), start + QPoint(20, 10));
         sendMouseAt(ring(), QEvent::MouseButtonRelease, start + QPoint(20, 10), Qt::LeftButton, Qt::NoButton);
         EXPECT_EQ(window.geometry(), before.marginsAdded(c.change));
+        saveScreenScene(QLatin1String(c.name), {before});
     }
 }
 
@@ -214,13 +239,16 @@ TEST_F(ResizeFrameTest, KeepsToTheWindowsSizeLimitsAndTheHeldButton)
     const QPoint start = ring()->mapToGlobal(grab);
     hoverTo(ring(), grab);
     press(ring(), grab);
+    const QRect before = window.geometry();
     dragToGlobal(ring(), start - QPoint(250, 250));
     EXPECT_EQ(window.size(), QSize(300, 200));
+    saveScreenScene(QStringLiteral("at-the-minimum"), {before});
 
     // The release got lost: a move without the left button ends the resize.
     sendMouseAt(ring(), QEvent::MouseMove, start, Qt::NoButton, Qt::NoButton);
     dragToGlobal(ring(), start + QPoint(40, 40));
     EXPECT_EQ(window.size(), QSize(300, 200));
+    saveScreenScene(QStringLiteral("after-the-lost-release"), {before});
 }
 
 TEST_F(ResizeFrameTest, AMaximisedWindowHidesTheRingAndIgnoresPresses)
@@ -229,6 +257,7 @@ TEST_F(ResizeFrameTest, AMaximisedWindowHidesTheRingAndIgnoresPresses)
     window.setWindowState(Qt::WindowMaximized);
     QApplication::processEvents();
     EXPECT_FALSE(ring()->isVisible());
+    saveRingPicture(QStringLiteral("maximised"));
     windows.fake.journal.clear();
     press(ring(), QPoint(0, 0));
     EXPECT_TRUE(windows.fake.journal.isEmpty());
@@ -236,6 +265,7 @@ TEST_F(ResizeFrameTest, AMaximisedWindowHidesTheRingAndIgnoresPresses)
     window.setWindowState(Qt::WindowNoState);
     QApplication::processEvents();
     EXPECT_TRUE(ring()->isVisible());
+    saveRingPicture(QStringLiteral("restored"));
 }
 
 TEST_F(ResizeFrameTest, ARingNeverAttachedIsDeletedWithTheFrame)

@@ -327,6 +327,7 @@ TEST_F(StandardWindowTest, RestoreAfterACaptionDragOffScreenUsesTheDraggedFromGe
     const QPoint beforePos = window.pos();
     dragCaption(window, QPoint(60, 30));
     EXPECT_EQ(window.pos(), beforePos + QPoint(60, 30));
+    saveScreenScene(QStringLiteral("dragged"), {before});
 
     window.showMaximized();
     QApplication::processEvents();
@@ -385,6 +386,7 @@ TEST_F(StandardWindowTest, WhereTheWindowSystemCannotTheWindowMenuMovesAndSizesT
         QKeyEvent arrow(QEvent::KeyPress, c.arrowKey, Qt::NoModifier);
         QApplication::sendEvent(&window, &arrow);
         EXPECT_EQ(window.geometry(), c.expected(start));
+        saveScreenScene(QLatin1String(c.name), {start});
 
         // A click ends it; later moves leave the window alone.
         sendMouseAt(&window, QEvent::MouseButtonPress, pointer + c.firstStep, Qt::LeftButton, Qt::LeftButton);
@@ -422,5 +424,6 @@ TEST_F(StandardWindowTest, DraggingTheCaptionMovesTheWindow)
         dragCaption(window, QPoint(60, 30));
         EXPECT_TRUE(windows.fake.journal.contains(QStringLiteral("SystemMove")));
         EXPECT_EQ(window.pos(), before + c.moved);
+        saveScreenScene(QLatin1String(c.name), {QRect(before, window.size())});
     }
 }
