@@ -6,6 +6,8 @@
 
 #include "Application/UI/CCompletePage.h"
 #include "Application/UI/CInstallerWizard.h"
+#include "Application/UI/CLanguagePage2.h"
+#include "UI-WidgetLibrary/Application/IxoRadioButton.h"
 #include "Application/UI/CProgressPage.h"
 #include "UI-WidgetLibrary/Application/IxoDialog.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
@@ -73,7 +75,13 @@ protected:
     void reachThePage(const cancelCase_t& c)
     {
         makeWiredWindow();
-        detect(c.type);
+        if (c.road == road_t::UpdateDownload) {
+            // Started by the launcher: the first page checks the web.
+            emit m_controller->operationTypeDetected(c.type, true);
+            deliver();
+        } else {
+            detect(c.type);
+        }
         CInstallerWizard* wizard = m_window->wizard();
         ASSERT_NE(wizard, nullptr);
         switch (c.road) {
@@ -92,13 +100,17 @@ protected:
             deliver();
             wizard->handleButtonClicked(CIxoWizardButtons::Next);
             break;
-        case road_t::UpdateDownload:
-            // Off the first page before the web-update pages take its id,
-            // so that the page shown is left as the wizard leaves pages.
-            wizard->switchToPage(WizardPageIds::PAGE_LICENSE);
-            m_window->addWebUpdatePages(true);
-            wizard->switchToPage(WizardPageIds::PAGE_DOWNLOAD);
+        case road_t::UpdateDownload: {
+            emit m_controller->wuFound(true, false, QStringLiteral("1.0.0"), QStringLiteral("1.1.0"),
+                                       QStringLiteral("40"));
+            deliver();
+            auto* first = qobject_cast<CLanguagePage2*>(wizard->page(WizardPageIds::PAGE_LANGUAGE_SELECTION));
+            ASSERT_NE(first, nullptr);
+            ASSERT_EQ(first->state(), CLanguagePage2::NewerOffered);
+            first->downloadChoice()->click();
+            wizard->handleButtonClicked(CIxoWizardButtons::Next);
             break;
+        }
         }
         deliver();
         ASSERT_EQ(wizard->currentId(), c.page);
