@@ -268,6 +268,15 @@ protected:
             << "the download did not end";
     }
 
+    // The window as a person sees it: the layouts the last change asked for
+    // have run.
+    void savePicture(const QString& state)
+    {
+        for (int i = 0; i < 20; ++i)
+            QApplication::processEvents();
+        saveScreenshot(m_window.get(), state);
+    }
+
     QString started() const { return QString::fromUtf8(readFile(machinePath(QStringLiteral("started.txt")))); }
 
     std::unique_ptr<TempFolderOverride> m_temp;
@@ -295,7 +304,7 @@ TEST_F(WebUpdateWindowRun, ANewerSignedReleaseIsFoundDownloadedAndHandedOver)
               QStringLiteral("To download the latest version of Brelt Dorod (99.0) from the web, just click "
                              "Download."));
     EXPECT_EQ(buttonText(Button::Next), QStringLiteral("Download"));
-    saveScreenshot(m_window.get(), QStringLiteral("found"));
+    savePicture(QStringLiteral("found"));
 
     ASSERT_TRUE(press(Button::Next));
     ASSERT_EQ(wizard()->currentId(), WizardPageIds::PAGE_DOWNLOAD);
@@ -303,7 +312,7 @@ TEST_F(WebUpdateWindowRun, ANewerSignedReleaseIsFoundDownloadedAndHandedOver)
     ASSERT_TRUE(waitFor([this] { return downloadPage()->progressBar()->value() > 0; }, kWaitMs));
     EXPECT_EQ(downloadPage()->state(), CDownloadPage::Downloading);
     EXPECT_EQ(downloadPage()->headingLabel()->text(), QStringLiteral("Downloading Brelt Dorod..."));
-    saveScreenshot(m_window.get(), QStringLiteral("downloading"));
+    savePicture(QStringLiteral("downloading"));
 
     ASSERT_TRUE(waitFor([this] { return downloadPage()->state() != CDownloadPage::Downloading; }, kWaitMs));
     ASSERT_EQ(downloadPage()->state(), CDownloadPage::Finished);
@@ -311,13 +320,13 @@ TEST_F(WebUpdateWindowRun, ANewerSignedReleaseIsFoundDownloadedAndHandedOver)
               QStringLiteral("Finished downloading Brelt Dorod. To start installing it, click Install."));
     EXPECT_EQ(buttonText(kInstallButton), QStringLiteral("Install"));
     EXPECT_EQ(m_window->operation(), CInstallerMainWindow::Idle);
-    saveScreenshot(m_window.get(), QStringLiteral("done"));
+    savePicture(QStringLiteral("done"));
     // Nothing runs before the user asks.
     EXPECT_TRUE(started().isEmpty());
 
     ASSERT_TRUE(press(kInstallButton));
     EXPECT_EQ(downloadPage()->state(), CDownloadPage::Starting);
-    saveScreenshot(m_window.get(), QStringLiteral("starting"));
+    savePicture(QStringLiteral("starting"));
     ASSERT_TRUE(waitFor([this] { return !started().isEmpty(); }, kWaitMs)) << "the downloaded installer never ran";
     // A web installation hands over with the web-update option alone.
     EXPECT_EQ(started(), QStringLiteral("/D=WEBUPDATE\n"));
@@ -340,7 +349,7 @@ TEST_F(WebUpdateWindowRun, ATamperedDownloadIsRefusedTheUserToldAndNothingStarts
                              "isn't recognized by Brelt. Please try again later."));
     EXPECT_FALSE(buttonShown(kInstallButton));
     EXPECT_EQ(buttonText(Button::Exit), QStringLiteral("Finish"));
-    saveScreenshot(m_window.get(), QStringLiteral("refused"));
+    savePicture(QStringLiteral("refused"));
 
     ASSERT_TRUE(press(Button::Exit));
     EXPECT_EQ(m_exitCodes, QList<int>{0});
@@ -378,7 +387,7 @@ TEST_F(WebUpdateWindowRun, ACheckThatMeetsAFailingServerShowsTheConnectionError)
         EXPECT_EQ(buttonText(kCheckRetryButton), QStringLiteral("Retry"));
         EXPECT_FALSE(buttonShown(Button::Next));
         EXPECT_EQ(m_window->operation(), CInstallerMainWindow::Idle);
-        saveScreenshot(m_window.get(), QStringLiteral("failed-") + QString::fromLatin1(c.title));
+        savePicture(QStringLiteral("failed-") + QString::fromLatin1(c.title));
         EXPECT_TRUE(m_exitCodes.isEmpty());
         endRun();
     }
@@ -400,7 +409,7 @@ TEST_F(WebUpdateWindowRun, ADownloadThatFailsShowsTheLostConnectionAndOffersRetr
     EXPECT_TRUE(buttonShown(kDownloadRetryButton));
     EXPECT_FALSE(buttonShown(kInstallButton));
     EXPECT_EQ(m_window->operation(), CInstallerMainWindow::Idle);
-    saveScreenshot(m_window.get(), QStringLiteral("download-failed"));
+    savePicture(QStringLiteral("download-failed"));
     EXPECT_TRUE(started().isEmpty());
     EXPECT_EQ(m_boxes->seen(), QStringList());
 }
@@ -457,7 +466,7 @@ TEST_F(WebUpdateWindowRun, AResultHeldForTheStartUpChecksLeavesTheWindowOnItsFir
     EXPECT_EQ(m_window->operation(), CInstallerMainWindow::Idle);
     // The held answer was the only check.
     EXPECT_EQ(m_server->requestCount(QStringLiteral("updates/") + WebUpdateRelease::updateFileName()), 1);
-    saveScreenshot(m_window.get(), QStringLiteral("held-result"));
+    savePicture(QStringLiteral("held-result"));
     EXPECT_TRUE(m_exitCodes.isEmpty());
     EXPECT_EQ(m_boxes->seen(), QStringList());
 }
