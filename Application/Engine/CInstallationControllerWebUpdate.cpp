@@ -290,6 +290,9 @@ bool CInstallationController::startDownloadedInstaller()
         emit downloadedExeStarted();
         // The application ends on its own thread.
         QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+        // A caller that tells the user of a failed start must not do so
+        // for an installer that runs.
+        return true;
     }
     return false;
 }

@@ -2,14 +2,8 @@
 
 #include "Application/UI/CInstallerMainWindow.h"
 
+#include "Application/UI/WebAddresses.h"
 #include "Platform/WinSystem.h"
-
-namespace {
-
-const char kDownloadPage[] = "https://www.brelt.com/download";
-const char kCertificateHelpPage[] = "https://www.brelt.com/support/certificates";
-
-} // namespace
 
 QString CInstallerMainWindow::getSystemErrorText(uint code) const
 {
@@ -28,7 +22,7 @@ void CInstallerMainWindow::getErrorTexts(uint code, const QString& parameter, QS
                                          QString& details) const
 {
     const QString name = tr("Brelt Dorod");
-    const QString download = QString::fromLatin1(kDownloadPage);
+    const QString download = WebAddresses::downloadPage();
     title = translateWithProductName(QT_TR_NOOP("Something's gone wrong"));
     text.clear();
     details.clear();
@@ -72,7 +66,7 @@ void CInstallerMainWindow::getErrorTexts(uint code, const QString& parameter, QS
         break;
     case 20131:
         title = tr("Your computer needs a Windows certificate", "Error messabox title");
-        text = tr("The Windows authentication certificate (VeriSign Primary Intermediate CA Certificate) is missing from your computer. Before you can install Brelt Dorod, <a href=\"%1\">%2</a>.").arg(QString::fromLatin1(kCertificateHelpPage), tr("please install the certificate", "hyperlink text"));
+        text = tr("The Windows authentication certificate (VeriSign Primary Intermediate CA Certificate) is missing from your computer. Before you can install Brelt Dorod, <a href=\"%1\">%2</a>.").arg(WebAddresses::certificateHelp(), tr("please install the certificate", "hyperlink text"));
         break;
     case 20185:
         title = tr("Cannot install %1").arg(name);

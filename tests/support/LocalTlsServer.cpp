@@ -3,7 +3,7 @@
 #include "tests/support/TestSigning.h"
 
 std::unique_ptr<LocalHttpServer> startLocalTlsServer(const QString& workFolder, const QString& servedFolder,
-                                                     bool trusted)
+                                                     bool trusted, int lifetimeMs)
 {
     TestSigning signing(workFolder);
     const TestIdentity root = signing.makeRoot(QStringLiteral("Test Server Root"));
@@ -13,7 +13,7 @@ std::unique_ptr<LocalHttpServer> startLocalTlsServer(const QString& workFolder, 
     const TestIdentity server = signing.makeSigner(root, QStringLiteral("127.0.0.1"), options);
     if (trusted)
         TestSigning::trustTlsRoot(root);
-    auto tls = std::make_unique<LocalHttpServer>(servedFolder);
+    auto tls = std::make_unique<LocalHttpServer>(servedFolder, 200, lifetimeMs);
     tls->startTls(server.certificatePath, server.keyPath);
     return tls;
 }

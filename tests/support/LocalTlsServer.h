@@ -6,6 +6,7 @@
 
 #include <memory>
 
-// The certificates go to workFolder; the server serves servedFolder.
+// The certificates go to workFolder; the server serves servedFolder and
+// stops by itself after lifetimeMs.
 std::unique_ptr<LocalHttpServer> startLocalTlsServer(const QString& workFolder, const QString& servedFolder,
-                                                     bool trusted);
+                                                     bool trusted, int lifetimeMs = 60000);

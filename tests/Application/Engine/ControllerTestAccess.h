@@ -62,6 +62,9 @@ public:
     static CCAWatch* caWatch(CInstallationController& c) { return c.m_pCaWatch.get(); }
     static CCAWatch* dummyWatch(CInstallationController& c) { return c.m_pPkgDummyWatch.get(); }
     static CWebUpdateCore& webUpdateCore(CInstallationController& c) { return c.m_webUpdateCore; }
+    // A web-update result kept until the start-up checks end. Read it on
+    // the GUI thread, which writes it.
+    static bool webUpdateResultHeld(CInstallationController& c) { return c.m_wuCheckResult.valid; }
     static int operationCount(CInstallationController& c) { return int(c.m_operations.size()); }
 
     // Run objects of the test's own, for the parts tested without the

@@ -3,6 +3,7 @@
 
 #include "Application/Engine/CInstallationController.h"
 #include "tests/Application/Engine/ControllerTestAccess.h"
+#include "tests/support/ApplicationQuitTakeBack.h"
 #include "tests/support/SigningTest.h"
 #include "tests/support/TestSigning.h"
 
@@ -94,4 +95,16 @@ TEST_F(DownloadedInstallerTest, ALaterDownloadReplacesTheEarlierCopy)
     EXPECT_EQ(refused.count(), 1);
     EXPECT_TRUE(temporaryFiles().isEmpty());
     EXPECT_FALSE(m_controller->startDownloadedInstaller());
+}
+
+// The window tells the user of a failed start only: a started installer
+// is reported as started.
+TEST_F(DownloadedInstallerTest, AStartedInstallerIsReportedAsStarted)
+{
+    QSignalSpy started(m_controller.get(), &CInstallationController::downloadedExeStarted);
+    EXPECT_FALSE(m_controller->startDownloadedInstaller());
+    m_controller->updaterDownloadResult(IU_SUCCESS, download(QStringLiteral("Setup.exe"), true), QString());
+    EXPECT_TRUE(m_controller->startDownloadedInstaller());
+    EXPECT_EQ(started.count(), 1);
+    takeBackApplicationQuit();
 }

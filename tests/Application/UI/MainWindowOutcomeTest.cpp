@@ -2,6 +2,7 @@
 
 #include "Application/UI/CFinishPage.h"
 #include "Application/UI/CInstallerWizard.h"
+#include "Application/UI/WebAddresses.h"
 #include "Platform/WinSync.h"
 #include "tests/support/ui/UiFacts.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
@@ -253,6 +254,27 @@ TEST_P(ErrorTextTest, EachCodeHasItsTitleTextAndDetails)
         EXPECT_TRUE(details.startsWith(QString::fromLatin1(c.details))) << qPrintable(details);
     } else {
         EXPECT_TRUE(details.isEmpty()) << qPrintable(details);
+    }
+}
+
+// The links of the error texts are the addresses the pages open, kept in
+// one place.
+TEST_F(MainWindowFixture, ErrorTextsLinkTheInstallersOwnAddresses)
+{
+    const struct {
+        uint code;
+        QString address;
+    } cases[] = {{1620, WebAddresses::downloadPage()},
+                 {20130, WebAddresses::downloadPage()},
+                 {20131, WebAddresses::certificateHelp()}};
+    makeWiredWindow();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        QString title;
+        QString text;
+        QString details;
+        m_window->getErrorTexts(c.code, QString(), title, text, details);
+        EXPECT_TRUE(text.contains(QStringLiteral("<a href=\"%1\">").arg(c.address))) << qPrintable(text);
     }
 }
 
