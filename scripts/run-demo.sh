@@ -100,7 +100,11 @@ report() {
   local code="$1"
   echo
   echo "Pictures of the pages shown: $pictures"
-  ls "$pictures" | sed 's/^/  /'
+  if [ -n "$(ls -A "$pictures")" ]; then
+    ls "$pictures" | sed 's/^/  /'
+  else
+    echo "  (none: no page was shown)"
+  fi
   echo "Installed products ($BRELT_MACHINE_ROOT/msi/products.json):"
   installed_products
   echo "Installer exit code: $code"
