@@ -25,7 +25,7 @@ fi
 ./scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRELT_BUILD_TESTS=ON >/dev/null
 targets=(sample_installer)
-[ "$mode" = driver ] && targets+=(engine_driver)
+[ "$mode" = driver ] && targets+=(engine_driver installer_preview)
 cmake --build build ${JOBS:+-j "$JOBS"} --target "${targets[@]}"
 
 # Each run starts from a fresh copy of the demo machine, so that it is a
