@@ -11,6 +11,7 @@
 #include "tests/support/QtPrinters.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -29,6 +30,26 @@ selectionItemInfo_t product(const QString& name)
     item.selected = true;
     return item;
 }
+
+// The size a modal box had when it closed: the size the user saw.
+class BoxSizeWatch : public QObject
+{
+public:
+    BoxSizeWatch() { qApp->installEventFilter(this); }
+    ~BoxSizeWatch() override { qApp->removeEventFilter(this); }
+    QSize lastSize;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->isWindow() && widget->isModal())
+                lastSize = widget->size();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -69,6 +90,7 @@ TEST_F(PagePicturesTest, SavesTheWindowForEachPageShownAndEachModalBox)
     ASSERT_TRUE(m_window->isVisible());
     next();
     // Cancel asks first; No keeps the run on the selection page.
+    BoxSizeWatch box;
     m_boxes->answerNext(QStringLiteral("No"));
     m_window->cancelClicked();
     ASSERT_EQ(m_boxes->seen().size(), 1);
@@ -92,7 +114,9 @@ TEST_F(PagePicturesTest, SavesTheWindowForEachPageShownAndEachModalBox)
         if (!screenshotFolder().isEmpty())
             picture.save(QDir(screenshotFolder()).filePath(QStringLiteral("PagePicturesTest-") + files[i]));
         if (i == 2) {
-            EXPECT_LT(picture.width(), int(CInstallerMainWindow::kWidth)) << "the box, not the window";
+            // The box as it was answered, not as it first appeared.
+            EXPECT_EQ(picture.width(), box.lastSize.width());
+            EXPECT_EQ(picture.height(), box.lastSize.height());
         } else {
             EXPECT_EQ(picture.size(), QSize(CInstallerMainWindow::kWidth, CInstallerMainWindow::kHeight));
             // A page drawn, not an empty grab: more than one colour.
