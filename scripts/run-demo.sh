@@ -36,6 +36,9 @@ if [ -z "${BRELT_MACHINE_ROOT:-}" ]; then
   export BRELT_MACHINE_ROOT="$PWD/build/demo/run-machine"
 fi
 installer="$PWD/build/demo/SampleInstaller.exe"
+# The installer starts its service, which outlives it as a service does;
+# on the demo's machine it ends with this script.
+export BRELT_MACHINE_OWNER_PID=$$
 
 # Everything this script starts or makes for the run alone goes when it
 # ends, also on Ctrl+C.
