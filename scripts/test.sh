@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test through CTest.
+# UndefinedBehaviorSanitizer, and runs every test through CTest. JOBS
+# limits the parallel build jobs and tests (JOBS=2 ./scripts/test.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ./scripts/install-deps.sh
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRELT_SANITIZE=ON >/dev/null
-cmake --build build-asan
+cmake --build build-asan ${JOBS:+-j "$JOBS"}
 cd build-asan
-ctest --output-on-failure -j"$(nproc)"
+ctest --output-on-failure -j"${JOBS:-$(nproc)}"

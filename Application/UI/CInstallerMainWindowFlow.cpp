@@ -6,6 +6,7 @@
 #include "Application/UI/CCopyFilesDlg.h"
 #include "Application/UI/CInstallerWizard.h"
 #include "Application/UI/CInstallerWizardPage.h"
+#include "Application/UI/PagePictures.h"
 #include "Application/Utilities/InstallerTrace.h"
 #include "Application/Utilities/SignalConnection.h"
 
@@ -60,6 +61,7 @@ void CInstallerMainWindow::buildWizard(CInstallationController::operationType ty
                 "InstallerMainWindow: wuFound -> wuChecked");
     }
     m_pWizard = new CInstallerWizard(this);
+    CPagePictures::installFromEnvironment(this, m_pWizard);
     adjustSize();
     m_buildType = m_pController ? m_pController->getBuildType() : 0;
     m_pWizard->setupUi(m_graphicsFolder, m_buildType);
