@@ -201,6 +201,21 @@ TEST_F(MainWindowTest, AnInitialisationErrorIsShownThenTheRunEnds)
     EXPECT_FALSE(m_window->isVisible());
 }
 
+// A run that was asked to be fully silent still shows why it could not
+// start: the box is the only word the user gets.
+TEST_F(MainWindowTest, AFullySilentRunStillShowsItsInitialisationError)
+{
+    FakeController::script().silentMode = installerSilentMode_t();
+    FakeController::script().silentMode.flags[SILENT_FULLY] = true;
+    makeWiredWindow();
+    m_boxes->answerNext(QStringLiteral("OK"));
+    emit m_controller->initError(20131u, QStringLiteral("Brelt Dorod"));
+    deliver();
+    ASSERT_EQ(m_boxes->seen().size(), 1);
+    EXPECT_EQ(m_boxes->seen().at(0).pressed, QStringLiteral("OK"));
+    EXPECT_TRUE(endsWith(FakeController::calls(), {"ReleaseController()", "ApplicationExit(0)"}));
+}
+
 TEST_F(MainWindowTest, AWindowsInstallerQuestionIsAnsweredByTheUser)
 {
     makeWiredWindow();

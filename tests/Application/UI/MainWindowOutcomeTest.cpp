@@ -3,6 +3,7 @@
 #include "Application/UI/CFinishPage.h"
 #include "Application/UI/CInstallerWizard.h"
 #include "Application/UI/WebAddresses.h"
+#include "UI-WidgetLibrary/Application/IxoCheckBox.h"
 #include "Platform/WinSync.h"
 #include "tests/support/ui/UiFacts.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
@@ -292,3 +293,62 @@ INSTANTIATE_TEST_SUITE_P(Codes, ErrorTextTest, ::testing::Values(
     errorTextCase_t{4242, "", "Something's gone wrong", "The disk is &lt;full&gt;.<br><br>To fix this", "Error code: 4242"},
     errorTextCase_t{4243, "", "Something's gone wrong", "Installation operation failed with error code: 4243.",
                     "Error code: 4243"}));
+
+// What the finish page's two boxes hand to the controller when the wizard
+// ends: the remove-files request only when ticked, the consent only when the
+// user was shown its box.
+struct finishChoiceCase_t {
+    const char* name;
+    QStringList succeeded;
+    bool consentAlreadyGiven;
+    bool removableMedia;
+    bool untickConsent;
+    bool untickRemoveFiles;
+    QStringList calls;
+};
+
+class FinishPageChoicesTest : public MainWindowFixture, public ::testing::WithParamInterface<finishChoiceCase_t> {
+};
+
+TEST_P(FinishPageChoicesTest, TheTickedBoxesReachTheControllerWhenTheWizardEnds)
+{
+    const finishChoiceCase_t& c = GetParam();
+    FakeController::script().succeeded = c.succeeded;
+    FakeController::script().cdcAccepted = c.consentAlreadyGiven;
+    FakeController::script().removeMediaFilesDefault = c.removableMedia;
+    FakeController::script().removableMediaFolderExists = c.removableMedia;
+    makeWiredWindow();
+    detect(C::OPERATION_TYPE_INSTALL);
+    m_window->operationFinished();
+    deliver();
+    auto* finish = qobject_cast<CFinishPage*>(m_window->wizard()->page(WizardPageIds::PAGE_FINISHED));
+    ASSERT_NE(finish, nullptr);
+    m_window->wizard()->jumpToPage(WizardPageIds::PAGE_FINISHED);
+    deliver();
+    EXPECT_EQ(finish->removeFilesBox()->isVisibleTo(finish), c.removableMedia);
+    if (c.untickConsent)
+        finish->consentBox()->setChecked(false);
+    if (c.untickRemoveFiles)
+        finish->removeFilesBox()->setChecked(false);
+    EXPECT_TRUE(saveScreenshot(m_window.get(), QStringLiteral("finish-page")));
+    const int before = FakeController::calls().size();
+    m_window->wizardFinished(false, false);
+    EXPECT_EQ(FakeController::calls().mid(before), c.calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, FinishPageChoicesTest, ::testing::Values(
+    finishChoiceCase_t{"consent_kept", {"Brelt Dorod"}, false, false, false, false,
+        {"setCDC(true)", "setMMCInstallationFlag()", "OpenAutolaunchApplications()", "ReleaseController()", "ApplicationExit(0)"}},
+    finishChoiceCase_t{"consent_declined", {"Brelt Dorod"}, false, false, true, false,
+        {"setCDC(false)", "setMMCInstallationFlag()", "OpenAutolaunchApplications()", "ReleaseController()", "ApplicationExit(0)"}},
+    // Given earlier: no box, nothing stored again.
+    finishChoiceCase_t{"consent_given_before", {"Brelt Dorod"}, true, false, false, false,
+        {"setMMCInstallationFlag()", "OpenAutolaunchApplications()", "ReleaseController()", "ApplicationExit(0)"}},
+    // The suite itself was not installed: no box, no consent.
+    finishChoiceCase_t{"suite_not_installed", {"Brelt Runtime 9.0 (x64)"}, false, false, false, false,
+        {"setMMCInstallationFlag()", "OpenAutolaunchApplications()", "ReleaseController()", "ApplicationExit(0)"}},
+    finishChoiceCase_t{"removable_media_kept_ticked", {"Brelt Dorod"}, false, true, false, false,
+        {"deleteMMCFiles()", "setCDC(true)", "setMMCInstallationFlag()", "OpenAutolaunchApplications()", "ReleaseController()", "ApplicationExit(0)"}},
+    finishChoiceCase_t{"removable_media_unticked", {"Brelt Dorod"}, false, true, false, true,
+        {"setCDC(true)", "setMMCInstallationFlag()", "OpenAutolaunchApplications()", "ReleaseController()", "ApplicationExit(0)"}}),
+    [](const ::testing::TestParamInfo<finishChoiceCase_t>& info) { return std::string(info.param.name); });
