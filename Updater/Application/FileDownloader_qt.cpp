@@ -74,8 +74,20 @@ bool CQtFileDownloaderPrivate::downloadUsingQt(const QUrl& url, const QString& t
         InstallerTrace::write(
             QStringLiteral("CFileDownloader::downloadUsingQt() mpDownloadManager doesn't exist -> creating one..."));
         mpDownloadManager = new QNetworkAccessManager(this);
+        // Handled later, outside the emission (an abort inside releaseReply
+        // emits it), with a guarded pointer: the reply may be deleted by
+        // then, and a raw pointer carried in the event would dangle.
         const bool bOk = connect(mpDownloadManager.data(), &QNetworkAccessManager::finished, this,
-                                 &CQtFileDownloaderPrivate::onFinished, Qt::QueuedConnection);
+                                 [this](QNetworkReply* reply) {
+                                     QMetaObject::invokeMethod(
+                                         this,
+                                         [this, guarded = QPointer<QNetworkReply>(reply)] {
+                                             // Gone means released with an earlier download.
+                                             if (guarded)
+                                                 onFinished(guarded.data());
+                                         },
+                                         Qt::QueuedConnection);
+                                 });
         Q_ASSERT_X(bOk, "CQtFileDownloaderPrivate::downloadUsingQt()", "bOk");
         Q_UNUSED(bOk)
     }
