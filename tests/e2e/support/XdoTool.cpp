@@ -79,7 +79,9 @@ bool XdoTool::focus(const QString& window) const
 
 bool XdoTool::key(const QString& keys) const
 {
-    return run({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60"), keys});
+    // One argument per key, in order.
+    return run(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")}
+               + keys.split(QLatin1Char(' '), Qt::SkipEmptyParts));
 }
 
 bool XdoTool::type(const QString& text) const

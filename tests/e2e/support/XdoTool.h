@@ -21,7 +21,8 @@ public:
 
     // Keyboard focus to the window (there is no window manager to ask).
     bool focus(const QString& window) const;
-    // Key names as xdotool knows them: "Return", "Tab", "alt+n", "space".
+    // Key names as xdotool knows them, separated by blanks and pressed one
+    // after the other: "Return", "shift+Tab shift+Tab space".
     bool key(const QString& keys) const;
     bool type(const QString& text) const;
     // A left click at a point relative to the window.
