@@ -33,6 +33,7 @@ public:
     // True once the program ended by itself within the time.
     bool waitForEnd(int timeoutMs);
     int exitCode() const { return m_process.exitCode(); }
+    qint64 processId() const { return m_process.processId(); }
     bool crashed() const { return m_process.exitStatus() != QProcess::NormalExit; }
     QString output() const { return m_output; }
 

@@ -15,6 +15,9 @@ public:
     // The first visible window whose title matches the pattern, waited
     // for; an empty text when none came in time.
     QString waitForWindow(const QString& titlePattern, int timeoutMs = 30000) const;
+    // The first visible window of the process, waited for (for windows
+    // without a title); an empty text when none came in time.
+    QString waitForWindowOf(qint64 processId, int timeoutMs = 30000) const;
     // True while a visible window of that title exists.
     bool windowExists(const QString& titlePattern) const;
     QRect geometry(const QString& window) const;
