@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QThread>
 
+#include <ostream>
+
 // The wizard of the signed sample installer driven as a person drives it:
 // keys and clicks through the test's own X server, nothing else. The
 // program's page pictures say when a page is on the screen and takes keys.
@@ -124,6 +126,11 @@ struct firstInstallation_t {
     bool withAddon;
 };
 
+void PrintTo(const firstInstallation_t& installation, std::ostream* out)
+{
+    *out << installation.name;
+}
+
 class FirstInstallationTest : public WizardUnderXTest, public ::testing::WithParamInterface<firstInstallation_t>
 {
 };
@@ -173,6 +180,11 @@ struct cancelWay_t {
     const char* name;
     QPoint button;
 };
+
+void PrintTo(const cancelWay_t& way, std::ostream* out)
+{
+    *out << way.name;
+}
 
 class CancelDuringProgressTest : public WizardUnderXTest, public ::testing::WithParamInterface<cancelWay_t>
 {
