@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -66,9 +67,22 @@ QString InstallerRun::waitForPage(int timeoutMs)
         }
         if (m_process.state() == QProcess::NotRunning)
             return QString();
-        QThread::msleep(100);
+        pump(100);
     } while (!deadline.hasExpired());
     return QString();
+}
+
+void InstallerRun::pump(int ms)
+{
+    // The program's output is read while the test waits, so that a full
+    // pipe never holds the program.
+    QElapsedTimer timer;
+    timer.start();
+    m_process.waitForReadyRead(ms);
+    m_output += QString::fromLocal8Bit(m_process.readAll());
+    const qint64 left = ms - timer.elapsed();
+    if (left > 0)
+        QThread::msleep(static_cast<unsigned long>(left));
 }
 
 QStringList InstallerRun::installedProducts() const
@@ -138,14 +152,14 @@ bool InstallerRun::holdInstallingCallsAt(const QString& action)
     return true;
 }
 
-bool InstallerRun::waitForHeldCall(const QString& action, int timeoutMs) const
+bool InstallerRun::waitForHeldCall(const QString& action, int timeoutMs)
 {
     const QString marker = m_machine + QStringLiteral("/msi/pause/") + action.toLower();
     const QDeadlineTimer deadline(timeoutMs);
     while (!QFileInfo::exists(marker)) {
         if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning)
             return false;
-        QThread::msleep(50);
+        pump(50);
     }
     return true;
 }

@@ -50,11 +50,14 @@ public:
     // Holds every installing call of the machine's Windows Installer before
     // the action (the stand-in's msi/pause-at file), until released.
     bool holdInstallingCallsAt(const QString& action);
-    bool waitForHeldCall(const QString& action, int timeoutMs) const;
+    bool waitForHeldCall(const QString& action, int timeoutMs);
     // Stops holding further calls, then lets the waiting one go on.
     void releaseHeldCalls();
 
 private:
+    // Waits about that long, reading what the program writes meanwhile.
+    void pump(int ms);
+
     QTemporaryDir m_folder;
     QString m_machine;
     QProcess m_process;
