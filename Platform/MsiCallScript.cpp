@@ -1,5 +1,9 @@
 #include "Platform/MsiCallScript.h"
+#include "Platform/MachineRoot.h"
 #include "Platform/WinMsi.h"
+
+#include <QFile>
+#include <QRegularExpression>
 
 #include <QList>
 #include <QMutex>
@@ -89,6 +93,22 @@ MsiTestControl::callScript_t fromProperties(const QMap<QString, QString>& proper
         script.messages.append(message);
     }
     return script;
+}
+
+QString machinePauseAction(QString* refused)
+{
+    QFile file(Machine::filePath(QStringLiteral("msi/pause-at")));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    // The name becomes part of the pause marker's path: an identifier only.
+    const QString text = QString::fromUtf8(file.read(256));
+    const QString action = text.section(QLatin1Char('\n'), 0, 0).trimmed();
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_.]{0,71}$"));
+    if (identifier.match(action).hasMatch())
+        return action;
+    if (refused)
+        *refused = QStringLiteral("msi/pause-at names no action: \"%1\"").arg(action.left(80));
+    return QString();
 }
 
 bool endsEarly(int result)

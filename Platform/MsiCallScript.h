@@ -19,6 +19,11 @@ void clearQueue();
 // kind wins over the plain one.
 MsiTestControl::callScript_t fromProperties(const QMap<QString, QString>& properties, const QString& kind);
 
+// The action named by the machine's `msi/pause-at` file, which another
+// process writes to hold every installing call there; empty when there is
+// no such file or it names no action (then *refused says why).
+QString machinePauseAction(QString* refused);
+
 // Results that end a call before any message is played.
 bool endsEarly(int result);
 // Results that complete a call.

@@ -101,10 +101,17 @@ UINT MsiSession::end(UINT result)
 void MsiSession::useScript(const QMap<QString, QString>& properties, kind_t kind)
 {
     m_kind = kind;
-    if (m_hasQueuedScript)
-        return;
-    static const char* const kNames[] = {"INSTALL", "REMOVE", "REPAIR", "PATCH"};
-    m_script = MsiCallScript::fromProperties(properties, QLatin1String(kNames[kind]));
+    if (!m_hasQueuedScript) {
+        static const char* const kNames[] = {"INSTALL", "REMOVE", "REPAIR", "PATCH"};
+        m_script = MsiCallScript::fromProperties(properties, QLatin1String(kNames[kind]));
+    }
+    // The call's own pause wins over the one another process asks for.
+    if (m_script.pauseAction.isEmpty()) {
+        QString refused;
+        m_script.pauseAction = MsiCallScript::machinePauseAction(&refused);
+        if (!refused.isEmpty())
+            m_log.verbose(refused);
+    }
 }
 
 int MsiSession::send(UINT type, const QString& text)

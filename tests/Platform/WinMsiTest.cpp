@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QThread>
 
+#include <atomic>
 #include <functional>
 #include <thread>
 
@@ -233,6 +235,62 @@ TEST_F(WinMsiTest, OneInstallationAtATime)
     worker.join();
     EXPECT_EQ(0u, first);
     EXPECT_TRUE(MsiTestControl::installedProduct(kProduct, nullptr));
+}
+
+TEST_F(WinMsiTest, APauseFileOfTheMachineHoldsEveryCallAndACancelWhilePausedRollsBack)
+{
+    const QString package = build(testMsiPackage_t());
+    QDir().mkpath(machinePath("msi"));
+    const auto writePauseAt = [&](const QByteArray& text) {
+        QFile file(machinePath("msi/pause-at"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    };
+    writePauseAt("InstallFiles\n");
+    std::atomic<bool> cancelled{false};
+    m_ui.answer = [&](UINT type, const QString&) {
+        const UINT kind = type & INSTALLMESSAGE_TYPEMASK;
+        return cancelled && (kind == INSTALLMESSAGE_PROGRESS || kind == INSTALLMESSAGE_ACTIONSTART) ? IDCANCEL : 0;
+    };
+
+    // The user cancels while the call waits; the call sees it once released.
+    UINT first = 99;
+    std::thread worker([&] { first = MsiInstallProduct(package, QString()); });
+    ASSERT_TRUE(MsiTestControl::waitForPause(QStringLiteral("InstallFiles"), 20000));
+    EXPECT_FALSE(MsiTestControl::installedProduct(kProduct, nullptr));
+    cancelled = true;
+    MsiTestControl::releasePause(QStringLiteral("InstallFiles"));
+    worker.join();
+    EXPECT_EQ(ERROR_INSTALL_USEREXIT, first);
+    EXPECT_EQ(1, m_ui.texts(INSTALLMESSAGE_ACTIONSTART).filter(QStringLiteral(": Rollback.")).size());
+    EXPECT_FALSE(MsiTestControl::installedProduct(kProduct, nullptr));
+
+    // The next call waits at the same place, and completes once released.
+    cancelled = false;
+    UINT second = 99;
+    worker = std::thread([&] { second = MsiInstallProduct(package, QString()); });
+    ASSERT_TRUE(MsiTestControl::waitForPause(QStringLiteral("InstallFiles"), 20000));
+    MsiTestControl::releasePause(QStringLiteral("InstallFiles"));
+    worker.join();
+    EXPECT_EQ(0u, second);
+    EXPECT_TRUE(MsiTestControl::installedProduct(kProduct, nullptr));
+
+    // A file that names no action holds nothing (its text never becomes a path).
+    writePauseAt("../../outside\n");
+    UINT third = 99;
+    std::atomic<bool> done{false};
+    worker = std::thread([&] {
+        third = MsiConfigureProductEx(kProduct, INSTALLLEVEL_DEFAULT, INSTALLSTATE_ABSENT, QString());
+        done = true;
+    });
+    for (int i = 0; i < 3000 && !done; ++i)
+        QThread::msleep(10);
+    const bool ended = done;
+    QDir(machinePath("msi/pause")).removeRecursively(); // frees a call that waits after all
+    worker.join();
+    EXPECT_TRUE(ended) << "the call waited at a pause the file does not name";
+    EXPECT_EQ(0u, third);
+    EXPECT_FALSE(QFileInfo::exists(machinePath("outside")));
 }
 
 TEST_F(WinMsiTest, CancelRollsBackAndKeepsTheDatabaseAsItWas)

@@ -21,12 +21,19 @@ public:
     QString machineRoot() const { return m_machine; }
 
     // Starts the installer file (the sample unless another is given) with
-    // the command line.
+    // the command line. Each start saves its page pictures in a folder of
+    // its own, so that a second run on the machine counts from 01 again.
     bool start(const QProcessEnvironment& display, const QStringList& arguments = {},
                const QString& installerFile = QString());
+    // The next page or box the program shows, as the name its picture
+    // carries ("CLanguagePage", "IxoMessageBox"), waited for; an empty text
+    // when none came in time or the program ended first. The program saves
+    // the picture once the page is on the screen and takes keys.
+    QString waitForPage(int timeoutMs);
     // True once the program ended by itself within the time.
     bool waitForEnd(int timeoutMs);
     int exitCode() const { return m_process.exitCode(); }
+    qint64 processId() const { return m_process.processId(); }
     bool crashed() const { return m_process.exitStatus() != QProcess::NormalExit; }
     QString output() const { return m_output; }
 
@@ -34,10 +41,29 @@ public:
     QStringList installedProducts() const;
     // Files below the package cache.
     int cachedFileCount() const;
+    // The installed products whose package is not in the package cache
+    // (PackageCache/<product code>/Setup/<package>), with the reason.
+    QStringList productsWithoutCachedPackage() const;
+    // Files below the machine's Program Files folders.
+    int programFileCount() const;
+
+    // Holds every installing call of the machine's Windows Installer before
+    // the action (the stand-in's msi/pause-at file), until released.
+    bool holdInstallingCallsAt(const QString& action);
+    bool waitForHeldCall(const QString& action, int timeoutMs);
+    // Stops holding further calls, then lets the waiting one go on.
+    void releaseHeldCalls();
 
 private:
+    // Waits about that long, reading what the program writes meanwhile.
+    void pump(int ms);
+
     QTemporaryDir m_folder;
     QString m_machine;
     QProcess m_process;
     QString m_output;
+    QString m_pictures;
+    int m_starts = 0;
+    int m_pagesSeen = 0;
+    QString m_heldAction;
 };

@@ -52,6 +52,7 @@ QString X11Test::pictureFolder()
 QString X11Test::picturePath(const QString& state) const
 {
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    return QStringLiteral("%1/%2.%3-%4.png")
-        .arg(pictureFolder(), QString::fromUtf8(info->test_suite_name()), QString::fromUtf8(info->name()), state);
+    // Parameterised tests carry "/" in their names.
+    const QString test = QStringLiteral("%1.%2").arg(QString::fromUtf8(info->test_suite_name()), QString::fromUtf8(info->name()));
+    return QStringLiteral("%1/%2-%3.png").arg(pictureFolder(), QString(test).replace(QLatin1Char('/'), QLatin1Char('_')), state);
 }

@@ -44,6 +44,21 @@ QString XdoTool::waitForWindow(const QString& titlePattern, int timeoutMs) const
     return QString();
 }
 
+QString XdoTool::waitForWindowOf(qint64 processId, int timeoutMs) const
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    do {
+        QString found;
+        if (run({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(processId)},
+                &found)
+            && !found.isEmpty())
+            return found.split(QLatin1Char('\n')).constFirst().trimmed();
+        QThread::msleep(100);
+    } while (!deadline.hasExpired());
+    m_error = QStringLiteral("no window of process %1 within %2 ms").arg(processId).arg(timeoutMs);
+    return QString();
+}
+
 bool XdoTool::windowExists(const QString& titlePattern) const
 {
     QString found;
@@ -79,7 +94,9 @@ bool XdoTool::focus(const QString& window) const
 
 bool XdoTool::key(const QString& keys) const
 {
-    return run({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60"), keys});
+    // One argument per key, in order.
+    return run(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")}
+               + keys.split(QLatin1Char(' '), Qt::SkipEmptyParts));
 }
 
 bool XdoTool::type(const QString& text) const

@@ -15,13 +15,17 @@ public:
     // The first visible window whose title matches the pattern, waited
     // for; an empty text when none came in time.
     QString waitForWindow(const QString& titlePattern, int timeoutMs = 30000) const;
+    // The first visible window of the process, waited for (for windows
+    // without a title); an empty text when none came in time.
+    QString waitForWindowOf(qint64 processId, int timeoutMs = 30000) const;
     // True while a visible window of that title exists.
     bool windowExists(const QString& titlePattern) const;
     QRect geometry(const QString& window) const;
 
     // Keyboard focus to the window (there is no window manager to ask).
     bool focus(const QString& window) const;
-    // Key names as xdotool knows them: "Return", "Tab", "alt+n", "space".
+    // Key names as xdotool knows them, separated by blanks and pressed one
+    // after the other: "Return", "shift+Tab shift+Tab space".
     bool key(const QString& keys) const;
     bool type(const QString& text) const;
     // A left click at a point relative to the window.

@@ -1,6 +1,6 @@
 #pragma once
-// A private X server for one test: Xvfb on the first free display number,
-// stopped with the object.
+// A private X server for one test: Xvfb on a free display number that the
+// server takes itself, stopped with the object.
 
 #include <QProcessEnvironment>
 #include <QSize>
@@ -25,9 +25,6 @@ public:
     QProcessEnvironment environment() const;
 
 private:
-    bool startOn(int number, QSize screen);
-    bool answers() const;
-
     QProcess* m_server = nullptr;
     QString m_name;
     QString m_error;
