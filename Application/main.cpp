@@ -3,6 +3,7 @@
 
 #include "Application/Engine/CInstallationController.h"
 #include "Application/UI/CInstallerMainWindow.h"
+#include "Application/Utilities/QtMessageGate.h"
 
 #include <QApplication>
 
@@ -10,6 +11,8 @@
 
 int main(int argc, char** argv)
 {
+    // Trace lines reach stderr only with the command-line option TEST.
+    CQtMessageGate messageGate;
     QApplication application(argc, argv);
     int exitCode = 0;
     {

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStringList>
@@ -14,6 +15,11 @@
 #include <QtEndian>
 
 namespace {
+
+// A program that never sets the logger up fails this write on every new
+// module; the warning helps whoever looks into the program, not its user,
+// so programs may hold the category back (the installer does, unless TEST).
+Q_LOGGING_CATEGORY(loggerDiagnostics, "brelt.diagnostics")
 
 const char kConfigurationName[] = "debug_conf.txt";
 
@@ -181,7 +187,7 @@ void write_configuration_info(const QString& firstLines)
     QFile file(g_configurationPath);
     // Binary: CR LF line ends as the file has on every system.
     if (g_configurationPath.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qWarning("write_configuration_info: Could not write to the configuration file!");
+        qCWarning(loggerDiagnostics, "write_configuration_info: Could not write to the configuration file!");
         return;
     }
     const QStringList lines = (firstLines + QLatin1String(kHelpText)).split(QLatin1Char('#'));

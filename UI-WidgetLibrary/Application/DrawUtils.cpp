@@ -505,11 +505,15 @@ QString htmlFontSpan(const QString& fontRole, const QString& text)
         weight = QStringLiteral("bold");
     else
         weight = QString::number(font.weight() * 8);
+    // A role sized in pixels has no point size (-1), which the rich-text
+    // parser would read as 0 points.
+    const QString size = font.pointSize() > 0 || font.pixelSize() <= 0
+                             ? QString::number(font.pointSize()) + QStringLiteral("pt")
+                             : QString::number(font.pixelSize()) + QStringLiteral("px");
     // An ordinary end tag: with an escaped slash the rich-text parser never
     // closes the element and every later text takes the role's font.
-    return QStringLiteral("<font style=\"color: %1; font-family: %2; font-size: %3pt; font-weight: %4\">%5</font>")
-        .arg(palette.color(QPalette::Current, QPalette::WindowText).name(), font.family(),
-             QString::number(font.pointSize()), weight, text);
+    return QStringLiteral("<font style=\"color: %1; font-family: %2; font-size: %3; font-weight: %4\">%5</font>")
+        .arg(palette.color(QPalette::Current, QPalette::WindowText).name(), font.family(), size, weight, text);
 }
 
 } // namespace CommonUILibrary

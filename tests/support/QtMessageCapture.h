@@ -14,4 +14,6 @@ public:
 
     QStringList lines() const;
     bool contains(const QString& line) const;
+    // The category of the first message with this text; empty when none came.
+    QString categoryOf(const QString& line) const;
 };

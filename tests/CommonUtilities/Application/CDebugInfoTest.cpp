@@ -238,6 +238,10 @@ TEST_F(LoggerTest, RegistrationBeforeSetUpCannotWriteTheConfiguration)
     EXPECT_EQ(0, CDebugInfo::commonUtilitiesPluginId());
     EXPECT_TRUE(qtMessages.contains(QStringLiteral("write_configuration_info: Could not write to the configuration file!")));
     EXPECT_TRUE(qtMessages.contains(QStringLiteral("CDebugInfo::RegisterPluginToLogger(): Plugin name is CommonUtilities (ID = 0)")));
+    // The failure is the program's own business: a program may hold its
+    // diagnostics category back (the installer does, unless TEST).
+    EXPECT_EQ(qtMessages.categoryOf(QStringLiteral("write_configuration_info: Could not write to the configuration file!")),
+              QStringLiteral("brelt.diagnostics"));
     EXPECT_FALSE(QFile::exists(configurationPath()));
     EXPECT_FALSE(CDebugInfo::DebugLoggingEnabled());
 }

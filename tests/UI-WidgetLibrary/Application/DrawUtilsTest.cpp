@@ -1,5 +1,10 @@
 #include "UI-WidgetLibrary/Application/DrawUtils.h"
 
+#include "UI-WidgetLibrary/Application/IxoCheckBox.h"
+
+#include "tests/UI-WidgetLibrary/Application/ControlTestHelpers.h"
+#include "tests/support/QtMessageCapture.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/widgets/WidgetTest.h"
 
 #include <QDrag>
@@ -241,6 +246,45 @@ TEST_F(DrawUtilsTest, HtmlFontSpanClosesItsElement)
                              + QStringLiteral(" and the rest in the label's own font")));
     label.adjustSize();
     saveScreenshot(&label, QStringLiteral("span-then-plain"));
+}
+
+// A role sized in pixels has no point size: the span keeps the pixels, and
+// the rich text of a wrapping check box is laid out without complaint.
+TEST_F(DrawUtilsTest, HtmlFontSpanOfAPixelSizedRoleKeepsItsPixels)
+{
+    CRecordingTestStyle::FontRole pixels{QStringLiteral("DejaVu Sans"), 9, QFont::Bold, QColor(0x12, 0x34, 0x56), 0};
+    pixels.pixelSize = 21;
+    testStyle()->setFontRole(QStringLiteral("installer.page.text.bolded"), pixels);
+    testStyle()->setFontRole(QStringLiteral("installer.page.text.hinttext"),
+                             {QStringLiteral("DejaVu Sans"), 9, QFont::Normal, QColor(1, 2, 3), 0});
+    const QString big = htmlFontSpan(QStringLiteral("installer.page.text.bolded"), QStringLiteral("Brelt Dorod"));
+    EXPECT_EQ(big, QStringLiteral("<font style=\"color: #123456; font-family: DejaVu Sans; font-size: 21px; "
+                                  "font-weight: bold\">Brelt Dorod</font>"));
+
+    QtMessageCapture capture;
+    const QString text =
+        wrapInHtml(big + QStringLiteral("<br>")
+                   + htmlFontSpan(QStringLiteral("installer.page.text.hinttext"), QStringLiteral("Version 2.5")));
+    QTextDocument document;
+    document.setHtml(text);
+    bool sawBig = false;
+    for (auto it = document.firstBlock().begin(); !it.atEnd(); ++it) {
+        if (it.fragment().text() == QStringLiteral("Brelt Dorod")) {
+            sawBig = true;
+            EXPECT_EQ(it.fragment().charFormat().font().pixelSize(), 21);
+        }
+    }
+    EXPECT_TRUE(sawBig);
+
+    CIxoCheckBox box;
+    box.setWordWrap(true);
+    box.setText(text);
+    const int height = box.heightForWidth(300);
+    EXPECT_GE(height, 21 + QFontMetrics(QFont(QStringLiteral("DejaVu Sans"), 9)).height());
+    box.resize(300, height);
+    ASSERT_TRUE(ControlTest::showAndWait(&box));
+    EXPECT_EQ(capture.lines(), QStringList());
+    saveScreenshot(&box, QStringLiteral("pixel-sized-first-line"));
 }
 
 TEST_F(DrawUtilsTest, UnknownFontRoleLeavesTheWidgetsFont)

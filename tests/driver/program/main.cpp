@@ -8,6 +8,7 @@
 #include "tests/driver/program/MachineRootCheck.h"
 #include "tests/support/TestEnvironment.h"
 
+#include "Application/Utilities/QtMessageGate.h"
 #include "Platform/testing/ProcessTestControl.h"
 
 #include <QApplication>
@@ -74,6 +75,9 @@ int main(int argc, char** argv)
     if (!machineProblem.isEmpty())
         std::fprintf(stderr, "engine_driver: %s\n", qPrintable(machineProblem));
 
+    // The engine's trace lines reach stderr only with TEST, as in the
+    // installer.
+    CQtMessageGate messageGate;
     // No window and no display: the offscreen platform unless one is set.
     prepareTestEnvironment();
     QApplication app(installerArgc, installerArgvPointers.data());

@@ -280,7 +280,10 @@ int CRecordingTestStyle::styleHint(StyleHint hint, const QStyleOption* option, c
         const FontRole& role = m_fontRoles.value(font->fontRole);
         if (!role.family.isEmpty())
             font->font.setFamily(role.family);
-        font->font.setPointSize(role.pointSize);
+        if (role.pixelSize > 0)
+            font->font.setPixelSize(role.pixelSize);
+        else
+            font->font.setPointSize(role.pointSize);
         font->font.setWeight(role.weight);
         font->palette.setColor(QPalette::WindowText, role.textColour);
         font->palette.setColor(QPalette::Text, role.textColour);

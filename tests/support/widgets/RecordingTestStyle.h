@@ -47,6 +47,8 @@ public:
         int weight = QFont::Normal;
         QColor textColour;
         int lineSpacing = 0;
+        // Above 0: the role's size is in pixels, and pointSize is not used.
+        int pixelSize = 0;
     };
 
     // Fixed answers (pixels).
