@@ -289,6 +289,8 @@ private:
     bool getProductName(const QString& installationId, QString& name);
     // The run's or the add-on configuration whose product has this name.
     CInstallationSettings* getSettingsForProductName(const QString& name);
+    // The version the result pages name beside the installed products.
+    QString installedVersion();
 
     // Package requests of the running item (controller thread).
     void installPkg(pkgInfo_t* pkg, CInstallationSettings* addonSettings);

@@ -160,8 +160,22 @@ void CInstallationController::getOperationResults(QStringList& succeeded, QStrin
             version = installed.first().version;
     }
     if (version.isEmpty())
-        version = m_pSettings->GetMainPackageVersion();
+        version = installedVersion();
     InstallerTrace::write(method + QStringLiteral(" END"));
+}
+
+QString CInstallationController::installedVersion()
+{
+    // A run that installed only add-ons names them on the finish page, so the
+    // version is theirs, not the suite's.
+    QString mainName;
+    getProductName(m_pSettings->GetInstallationId(), mainName);
+    if (!m_succeededProducts.isEmpty() && !m_succeededProducts.contains(mainName)) {
+        CInstallationSettings* settings = getSettingsForProductName(m_succeededProducts.first());
+        if (settings && !settings->GetMainPackageVersion().isEmpty())
+            return settings->GetMainPackageVersion();
+    }
+    return m_pSettings->GetMainPackageVersion();
 }
 
 int CInstallationController::getProductSelectionInfos(QVector<selectionItemInfo_t>& rows)

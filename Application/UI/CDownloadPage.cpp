@@ -82,17 +82,17 @@ void CDownloadPage::wuFinished(int status)
 
 void CDownloadPage::wuEstimatedTimeLeft(int hours, int minutes, int seconds)
 {
+    // Each amount gets its own plural form ("1 minute", "2 minutes").
     QString text;
     if (hours > 0)
-        text = tr("About %1 hours %2 minutes left", "%1 = remaining hours, %2 = remaining minutes")
-                   .arg(hours)
-                   .arg(minutes);
+        text = tr("About %1 %2 left", "%1 = remaining hours (\"%n hour(s)\"), %2 = remaining minutes (\"%n minute(s)\")")
+                   .arg(tr("%n hour(s)", "Remaining time", hours), tr("%n minute(s)", "Remaining time", minutes));
     else if (minutes > 0)
-        text = tr("About %1 minutes %2 seconds left", "%1 = remaining minutes, %2 = remaining seconds")
-                   .arg(minutes)
-                   .arg(seconds);
+        text = tr("About %1 %2 left",
+                  "%1 = remaining minutes (\"%n minute(s)\"), %2 = remaining seconds (\"%n second(s)\")")
+                   .arg(tr("%n minute(s)", "Remaining time", minutes), tr("%n second(s)", "Remaining time", seconds));
     else if (seconds > 0)
-        text = tr("About %1 seconds left", "%1 = remaining seconds").arg(seconds);
+        text = tr("About %n second(s) left", "%n = remaining seconds", seconds);
     if (text.isEmpty()) {
         m_pTimeLeft->hide();
         return;

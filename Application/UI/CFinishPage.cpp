@@ -161,6 +161,10 @@ void CFinishPage::retranslateStrings()
                                .arg(joinNames(m_installedNames), version));
     if (m_bNextInsteadOfStart)
         m_pBodyLabel->setText(tr("Just click Next to get going"));
+    else if (m_applicationName.isEmpty())
+        // Nothing will start (an add-on without a program of its own): the
+        // page promises nothing.
+        m_pBodyLabel->clear();
     else
         m_pBodyLabel->setText(tr("Just click Start %1 to get going.",
                                  "%1 = Name of the product, this text is shown on Finish page before VHK is started")
@@ -184,9 +188,10 @@ void CFinishPage::pageButtonLayout(QList<int>& layout)
     }
     layout << CIxoWizardButtons::Stretch << CIxoWizardButtons::Exit;
     setButtonEnabled(CIxoWizardButtons::Exit, true);
-    if (anyInstalled())
+    // The button names the program that Finish starts, and only when there is one.
+    if (anyInstalled() && !m_applicationName.isEmpty())
         setButtonText(CIxoWizardButtons::Exit, tr("Start %1", "%1 product name, this text is a button text on Finish page")
-                                                   .arg(tr("Brelt Dorod")));
+                                                   .arg(m_applicationName));
 }
 
 void CFinishPage::initializePage()

@@ -159,8 +159,10 @@ void CInstallerMainWindow::buildWizard(CInstallationController::operationType ty
     default:
         break;
     }
+    // The web installer's pages are headed by the product as an
+    // installation's are; untitled, its header would stay empty.
     const int operType = static_cast<int>(m_operType);
-    if (operType == 3 || operType == 4 || operType == 10) {
+    if (operType == 3 || operType == 4 || operType == 10 || operType == 11) {
         for (int id : m_pWizard->pageIds())
             m_pWizard->page(id)->setTitle(getPageTitle(id));
     }

@@ -44,13 +44,17 @@ void CInstallerMainWindow::setLanguage(uint languageId)
         if (QApplication::layoutDirection() != direction)
             QApplication::setLayoutDirection(direction);
 
-        if (m_pWizard) {
+        if (m_pWizard)
             m_pWizard->refreshCurrentPageButtons();
-            uint currentId = languageId;
-            QString code;
-            m_pController->getCurrentLanguage(currentId, code);
-            m_pWizard->setLanguage(currentId, code);
-        }
+    }
+    // The engine names the language before the wizard exists; the wizard
+    // built afterwards asks for the same one and must still learn its code,
+    // which the licence page and the style read.
+    if (m_pWizard) {
+        uint currentId = languageId;
+        QString code;
+        m_pController->getCurrentLanguage(currentId, code);
+        m_pWizard->setLanguage(currentId, code);
     }
     // The selection rows carry translated texts.
     if (m_pWizard && !m_productInfos.isEmpty()) {

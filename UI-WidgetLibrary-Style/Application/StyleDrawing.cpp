@@ -170,7 +170,7 @@ void drawControlText(const QStyle* style, QPainter* painter, const QRect& rect, 
 }
 
 void drawPushButtonLabel(const QStyle* style, const QStyleOptionButton* option, QPainter* painter,
-                         const QWidget* widget, const QString& role, const QColor& hoverText)
+                         const QWidget* widget, const QString& role, const QColor& hoverText, bool centreText)
 {
     if (!option)
         return;
@@ -206,6 +206,8 @@ void drawPushButtonLabel(const QStyle* style, const QStyleOptionButton* option, 
     QRect content(0, button.top(), qMin(contentWidth, button.width()), button.height());
     content.moveLeft(button.left() + (button.width() - content.width()) / 2);
     QRect textRect = content;
+    if (centreText)
+        textRect.moveTop(content.top() + qMax(0, (content.height() - 21) / 2));
     textRect.setBottom(textRect.top() + 20);
 
     if (hasIcon) {

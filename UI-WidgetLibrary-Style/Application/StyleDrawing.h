@@ -70,9 +70,11 @@ void drawControlText(const QStyle* style, QPainter* painter, const QRect& rect, 
                      bool enabled, const QString& text, TextLook look, QPalette::ColorRole role);
 
 // The push button's content (icon and text); hoverText is the colour of a
-// hovered or pressed button's text.
+// hovered or pressed button's text. The text's 21-pixel band sits at the top
+// of the content, or in its middle with centreText.
 void drawPushButtonLabel(const QStyle* style, const QStyleOptionButton* option, QPainter* painter,
-                         const QWidget* widget, const QString& role, const QColor& hoverText);
+                         const QWidget* widget, const QString& role, const QColor& hoverText,
+                         bool centreText = false);
 
 // The glass bar of role "progressbar", in the images of one layer.
 struct GlassBarImages {

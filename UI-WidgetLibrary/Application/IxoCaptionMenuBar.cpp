@@ -413,8 +413,13 @@ void CIxoCaptionMenuBar::changeEvent(QEvent* event)
         d->retranslate();
         break;
     case QEvent::LayoutDirectionChange:
+        d->fetchIcons(this);
+        break;
     case QEvent::StyleChange:
         d->fetchIcons(this);
+        // The window outlives the style it was made under: the caption keeps
+        // the height the current style answers.
+        setFixedHeight(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
         break;
     default:
         break;

@@ -449,20 +449,47 @@
 </context>
 <context>
     <name>CDownloadPage</name>
-    <message>
-        <source>About %1 hours %2 minutes left</source>
-        <comment>%1 = remaining hours, %2 = remaining minutes</comment>
-        <translation>Environ %1 heures %2 minutes restantes</translation>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>Remaining time</comment>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>Remaining time</comment>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <comment>Remaining time</comment>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
     </message>
     <message>
-        <source>About %1 minutes %2 seconds left</source>
-        <comment>%1 = remaining minutes, %2 = remaining seconds</comment>
-        <translation>Environ %1 minutes %2 secondes restantes</translation>
+        <source>About %1 %2 left</source>
+        <comment>%1 = remaining hours ("%n hour(s)"), %2 = remaining minutes ("%n minute(s)")</comment>
+        <translation>Il reste environ %1 %2</translation>
     </message>
     <message>
-        <source>About %1 seconds left</source>
-        <comment>%1 = remaining seconds</comment>
-        <translation>Environ %1 secondes restantes</translation>
+        <source>About %1 %2 left</source>
+        <comment>%1 = remaining minutes ("%n minute(s)"), %2 = remaining seconds ("%n second(s)")</comment>
+        <translation>Il reste environ %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>About %n second(s) left</source>
+        <comment>%n = remaining seconds</comment>
+        <translation>
+            <numerusform>Il reste environ %n seconde</numerusform>
+            <numerusform>Il reste environ %n secondes</numerusform>
+        </translation>
     </message>
     <message>
         <source>Brelt Dorod</source>

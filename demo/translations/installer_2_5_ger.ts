@@ -449,20 +449,47 @@
 </context>
 <context>
     <name>CDownloadPage</name>
-    <message>
-        <source>About %1 hours %2 minutes left</source>
-        <comment>%1 = remaining hours, %2 = remaining minutes</comment>
-        <translation>Noch etwa %1 Stunden %2 Minuten</translation>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>Remaining time</comment>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>Remaining time</comment>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <comment>Remaining time</comment>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
     </message>
     <message>
-        <source>About %1 minutes %2 seconds left</source>
-        <comment>%1 = remaining minutes, %2 = remaining seconds</comment>
-        <translation>Noch etwa %1 Minuten %2 Sekunden</translation>
+        <source>About %1 %2 left</source>
+        <comment>%1 = remaining hours ("%n hour(s)"), %2 = remaining minutes ("%n minute(s)")</comment>
+        <translation>Noch etwa %1 %2</translation>
     </message>
     <message>
-        <source>About %1 seconds left</source>
-        <comment>%1 = remaining seconds</comment>
-        <translation>Noch etwa %1 Sekunden</translation>
+        <source>About %1 %2 left</source>
+        <comment>%1 = remaining minutes ("%n minute(s)"), %2 = remaining seconds ("%n second(s)")</comment>
+        <translation>Noch etwa %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>About %n second(s) left</source>
+        <comment>%n = remaining seconds</comment>
+        <translation>
+            <numerusform>Noch etwa %n Sekunde</numerusform>
+            <numerusform>Noch etwa %n Sekunden</numerusform>
+        </translation>
     </message>
     <message>
         <source>Brelt Dorod</source>

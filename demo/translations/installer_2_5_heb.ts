@@ -449,20 +449,47 @@
 </context>
 <context>
     <name>CDownloadPage</name>
-    <message>
-        <source>About %1 hours %2 minutes left</source>
-        <comment>%1 = remaining hours, %2 = remaining minutes</comment>
-        <translation>נותרו כ-%1 שעות ו-%2 דקות</translation>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>Remaining time</comment>
+        <translation>
+            <numerusform>שעה אחת</numerusform>
+            <numerusform>%n שעות</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>Remaining time</comment>
+        <translation>
+            <numerusform>דקה אחת</numerusform>
+            <numerusform>%n דקות</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <comment>Remaining time</comment>
+        <translation>
+            <numerusform>שנייה אחת</numerusform>
+            <numerusform>%n שניות</numerusform>
+        </translation>
     </message>
     <message>
-        <source>About %1 minutes %2 seconds left</source>
-        <comment>%1 = remaining minutes, %2 = remaining seconds</comment>
-        <translation>נותרו כ-%1 דקות ו-%2 שניות</translation>
+        <source>About %1 %2 left</source>
+        <comment>%1 = remaining hours ("%n hour(s)"), %2 = remaining minutes ("%n minute(s)")</comment>
+        <translation>נותרו כ-%1 ו-%2</translation>
     </message>
     <message>
-        <source>About %1 seconds left</source>
-        <comment>%1 = remaining seconds</comment>
-        <translation>נותרו כ-%1 שניות</translation>
+        <source>About %1 %2 left</source>
+        <comment>%1 = remaining minutes ("%n minute(s)"), %2 = remaining seconds ("%n second(s)")</comment>
+        <translation>נותרו כ-%1 ו-%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>About %n second(s) left</source>
+        <comment>%n = remaining seconds</comment>
+        <translation>
+            <numerusform>נותרה כשנייה אחת</numerusform>
+            <numerusform>נותרו כ-%n שניות</numerusform>
+        </translation>
     </message>
     <message>
         <source>Brelt Dorod</source>

@@ -449,20 +449,47 @@
 </context>
 <context>
     <name>CDownloadPage</name>
-    <message>
-        <source>About %1 hours %2 minutes left</source>
-        <comment>%1 = remaining hours, %2 = remaining minutes</comment>
-        <translation>Circa %1 ore e %2 minuti rimanenti</translation>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>Remaining time</comment>
+        <translation>
+            <numerusform>%n ora</numerusform>
+            <numerusform>%n ore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>Remaining time</comment>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <comment>Remaining time</comment>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
+        </translation>
     </message>
     <message>
-        <source>About %1 minutes %2 seconds left</source>
-        <comment>%1 = remaining minutes, %2 = remaining seconds</comment>
-        <translation>Circa %1 minuti e %2 secondi rimanenti</translation>
+        <source>About %1 %2 left</source>
+        <comment>%1 = remaining hours ("%n hour(s)"), %2 = remaining minutes ("%n minute(s)")</comment>
+        <translation>Circa %1 e %2 rimanenti</translation>
     </message>
     <message>
-        <source>About %1 seconds left</source>
-        <comment>%1 = remaining seconds</comment>
-        <translation>Circa %1 secondi rimanenti</translation>
+        <source>About %1 %2 left</source>
+        <comment>%1 = remaining minutes ("%n minute(s)"), %2 = remaining seconds ("%n second(s)")</comment>
+        <translation>Circa %1 e %2 rimanenti</translation>
+    </message>
+    <message numerus="yes">
+        <source>About %n second(s) left</source>
+        <comment>%n = remaining seconds</comment>
+        <translation>
+            <numerusform>Circa %n secondo rimanente</numerusform>
+            <numerusform>Circa %n secondi rimanenti</numerusform>
+        </translation>
     </message>
     <message>
         <source>Brelt Dorod</source>

@@ -449,20 +449,47 @@
 </context>
 <context>
     <name>CDownloadPage</name>
-    <message>
-        <source>About %1 hours %2 minutes left</source>
-        <comment>%1 = remaining hours, %2 = remaining minutes</comment>
-        <translation>Quedan unas %1 horas y %2 minutos</translation>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>Remaining time</comment>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>Remaining time</comment>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <comment>Remaining time</comment>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
     </message>
     <message>
-        <source>About %1 minutes %2 seconds left</source>
-        <comment>%1 = remaining minutes, %2 = remaining seconds</comment>
-        <translation>Quedan unos %1 minutos y %2 segundos</translation>
+        <source>About %1 %2 left</source>
+        <comment>%1 = remaining hours ("%n hour(s)"), %2 = remaining minutes ("%n minute(s)")</comment>
+        <translation>Quedan aproximadamente %1 y %2</translation>
     </message>
     <message>
-        <source>About %1 seconds left</source>
-        <comment>%1 = remaining seconds</comment>
-        <translation>Quedan unos %1 segundos</translation>
+        <source>About %1 %2 left</source>
+        <comment>%1 = remaining minutes ("%n minute(s)"), %2 = remaining seconds ("%n second(s)")</comment>
+        <translation>Quedan aproximadamente %1 y %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>About %n second(s) left</source>
+        <comment>%n = remaining seconds</comment>
+        <translation>
+            <numerusform>Queda aproximadamente %n segundo</numerusform>
+            <numerusform>Quedan aproximadamente %n segundos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Brelt Dorod</source>

@@ -66,6 +66,9 @@ void GalleryTest::newRun(const SampleAnswers::language_t* language)
 
 void GalleryTest::detect(C::operationType type)
 {
+    // The engine names the run's language first; the web installer's pages
+    // have no other way to their translation.
+    emit m_controller->languageDetected(static_cast<uint>(FakeController::script().defaultLanguageId));
     emit m_controller->operationTypeDetected(type, false);
     deliver();
 }

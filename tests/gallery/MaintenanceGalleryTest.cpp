@@ -80,6 +80,13 @@ TEST_P(MaintenanceGallery, EachChoiceToItsResult)
     if (auto* complete = qobject_cast<CCompletePage*>(wizard()->currentPage())) {
         EXPECT_EQ(complete->result(), CCompletePage::Succeeded);
     }
+    // The add-on alone: named with its own version; it has no program that
+    // Finish would start.
+    if (auto* finish = qobject_cast<CFinishPage*>(wizard()->currentPage())) {
+        EXPECT_EQ(finish->titleText(), QStringLiteral("Brelt Ixo Player 1.3.0 successfully installed"));
+        EXPECT_EQ(finish->bodyText(), QString());
+        EXPECT_EQ(wizard()->button(CIxoWizardButtons::Exit)->text(), QStringLiteral("Exit"));
+    }
     picture(QStringLiteral("result"));
 
     press(CIxoWizardButtons::Exit);

@@ -96,7 +96,9 @@ void installed(FakeController::script_t& script, const QStringList& products)
 {
     script.succeeded = products;
     script.autostartProduct = products.contains(suiteName()) ? suiteName() : QString();
-    script.resultVersion = QStringLiteral("2.5.14.3");
+    // The engine names the suite's version, or the add-on's when the add-on
+    // came alone.
+    script.resultVersion = products.contains(suiteName()) ? QStringLiteral("2.5.14.3") : QStringLiteral("1.3.0");
 }
 
 QString suiteName()

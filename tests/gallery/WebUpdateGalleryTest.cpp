@@ -8,6 +8,8 @@
 #include "Application/UI/CLanguagePage2.h"
 #include "UI-WidgetLibrary/Application/IxoProgressBar.h"
 
+#include <QLabel>
+
 using namespace WizardPageIds;
 
 TEST_F(GalleryTest, AWebUpdateFoundAndDownloaded)
@@ -35,6 +37,8 @@ TEST_F(GalleryTest, AWebUpdateFoundAndDownloaded)
     emit m_controller->wuEstimatedTimeLeft(0, 1, 20);
     deliver();
     EXPECT_EQ(download->progressBar()->value(), 35);
+    EXPECT_EQ(download->timeLeftLabel()->text(), QStringLiteral("About 1 minute 20 seconds left"));
+    EXPECT_EQ(wizard()->headerTitle(), QStringLiteral("Brelt Dorod"));
     picture(QStringLiteral("downloading"));
 
     // Cancel asks; No goes on downloading.

@@ -90,6 +90,8 @@ TEST_F(EngineFinishTest, WithoutARestartTheInstalledProgramStartsAtOnce)
     EXPECT_FALSE(result.rebootRequired());
     EXPECT_TRUE(QFileInfo::exists(machinePath(kDorodProgram)));
     EXPECT_EQ(result.results().value(QStringLiteral("autostartProduct")), QJsonValue(QStringLiteral("Brelt Dorod")));
+    // The finish page's title names the suite's version.
+    EXPECT_EQ(result.results().value(QStringLiteral("version")), QJsonValue(QStringLiteral("2.5.14")));
 
     // The finish page: nothing was consented before, now the user did.
     EXPECT_EQ(result.call(QStringLiteral("isCDCAccepted")).value(QStringLiteral("result")), QJsonValue(false));
@@ -138,4 +140,17 @@ TEST_F(EngineFinishTest, WithARestartTheInstalledProgramIsRegisteredToStartAfter
     EXPECT_LT(result.firstIndexOf(QStringLiteral("call"), QStringLiteral("OpenAutolaunchApplications")), 0);
     for (const QString& request : serviceRequests())
         EXPECT_FALSE(request.startsWith(QStringLiteral("launch: "))) << request.toStdString();
+}
+
+// Beside a newer suite only the add-on is installed: the finish page names
+// the add-on with its own version, not the suite's.
+TEST_F(EngineFinishTest, AnAddOnAloneIsReportedWithItsOwnVersion)
+{
+    installNewerSuite();
+    ASSERT_FALSE(HasFailure());
+
+    const operationRun_t result = run({QStringLiteral("--start"), QStringLiteral("--finish")});
+    ASSERT_EQ(result.endReason, QStringLiteral("installEnd"));
+    EXPECT_EQ(result.succeeded(), QStringList{QStringLiteral("Brelt Ixo Player")});
+    EXPECT_EQ(result.results().value(QStringLiteral("version")), QJsonValue(QStringLiteral("1.3.0")));
 }

@@ -5,8 +5,10 @@
 #include "UI-WidgetLibrary/Application/IxoProgressBar.h"
 #include "UI-WidgetLibrary/Application/IxoSpinnerWidget.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTranslator>
 
 namespace {
 
@@ -122,9 +124,9 @@ TEST_F(DownloadPageTest, ProgressAndTimeLeftFollowTheEngine)
         QString text;  // empty: hidden, the old text kept
     };
     const Estimate estimates[] = {
-        {1, 0, 12, "About 1 hours 0 minutes left"},
-        {0, 5, 7, "About 5 minutes 7 seconds left"},
-        {0, 0, 9, "About 9 seconds left"},
+        {1, 0, 12, "About 1 hour(s) 0 minute(s) left"},
+        {0, 5, 7, "About 5 minute(s) 7 second(s) left"},
+        {0, 0, 9, "About 9 second(s) left"},
         {0, 0, 0, ""},
     };
     QString last;
@@ -175,4 +177,43 @@ TEST_F(DownloadPageTest, OnceMandatoryAlwaysMandatory)
     EXPECT_TRUE(page->isMandatory());
     page->downloadFailed();
     EXPECT_FALSE(rowOf(page).contains(kBack));
+}
+
+// Each amount of the time left reads in its own number: one minute, two
+// minutes; in Arabic also the forms for two and for a few.
+TEST_F(DownloadPageTest, TheTimeLeftSaysOneOrMany)
+{
+    struct Estimate {
+        const char* language;
+        int hours, minutes, seconds;
+        const char* text;
+    };
+    const Estimate estimates[] = {
+        {"eng-us", 0, 1, 20, "About 1 minute 20 seconds left"},
+        {"eng-us", 0, 2, 1, "About 2 minutes 1 second left"},
+        {"eng-us", 1, 1, 0, "About 1 hour 1 minute left"},
+        {"eng-us", 3, 0, 0, "About 3 hours 0 minutes left"},
+        {"eng-us", 0, 0, 1, "About 1 second left"},
+        {"eng-us", 0, 0, 45, "About 45 seconds left"},
+        {"ger", 0, 1, 1, "Noch etwa 1 Minute 1 Sekunde"},
+        {"ger", 2, 5, 0, "Noch etwa 2 Stunden 5 Minuten"},
+        {"ara", 0, 2, 5, "يتبقى دقيقتان و5 ثوانٍ تقريبًا"},
+    };
+    makeWizard(11);
+    auto* page = new CDownloadPage(m_pWizard, true, -1, false);
+    page->setContentsMargins(25, 0, 25, 25);
+    enter(2, page);
+    for (const Estimate& e : estimates) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral("installer_2_5_") + QLatin1String(e.language),
+                                    QStringLiteral(BRELT_TEST_LANGUAGE_DIR)))
+            << e.language;
+        QCoreApplication::installTranslator(&translator);
+        page->wuEstimatedTimeLeft(e.hours, e.minutes, e.seconds);
+        EXPECT_EQ(page->timeLeftLabel()->text(), QString::fromUtf8(e.text))
+            << e.language << " " << e.hours << ":" << e.minutes << ":" << e.seconds;
+        if (e.minutes == 1 && e.seconds == 20)
+            picture(QStringLiteral("download-one-minute"));
+        QCoreApplication::removeTranslator(&translator);
+    }
 }

@@ -26,6 +26,7 @@ struct Results {
     bool removeOffered = false;
     bool nextInsteadOfStart = false;
     bool consentGiven = false;
+    QString application = QStringLiteral("Brelt Dorod");  // the one Finish starts
 };
 
 bool isOkIcon(CFinishPage* page)
@@ -70,11 +71,17 @@ TEST_F(FinishPageTest, TheResultsTellWhatWasInstalledAndWhatFailed)
         {"next-instead-of-start", {{"Brelt Dorod"}, {}, false, false, true}, true,
          "Brelt Dorod 2.5.1 successfully installed", "Just click Next to get going", "", false, true,
          {CIxoWizardButtons::Next}, ""},
+        // An add-on alone: the page names it, and what Finish starts.
+        {"addon-with-program", {{"Brelt Ixo Player"}, {}, false, false, false, false, "Brelt Ixo Player"}, true,
+         "Brelt Ixo Player 2.5.1 successfully installed", "Just click Start Brelt Ixo Player to get going.", "", false,
+         false, exitOnly, "Start Brelt Ixo Player"},
+        {"addon-without-program", {{"Brelt Ixo Player"}, {}, false, false, false, false, QString()}, true,
+         "Brelt Ixo Player 2.5.1 successfully installed", "", "", false, false, exitOnly, "Exit"},
     };
     for (const Case& c : cases) {
         makeWizard(3);
         auto* page = new CFinishPage(m_pWizard, true, 0, false);
-        page->setResults("Brelt Dorod", c.results.installed, c.results.failed, c.results.removeChecked,
+        page->setResults(c.results.application, c.results.installed, c.results.failed, c.results.removeChecked,
                          c.results.removeOffered, c.results.nextInsteadOfStart, c.results.consentGiven, "2.5.1.77");
         enter(9, page);
         EXPECT_EQ(isOkIcon(page), c.okIcon) << c.state;

@@ -3,6 +3,7 @@
 #include "Application/UI/CInstallerStyle.h"
 #include "Application/UI/CInstallerWizard.h"
 #include "Application/UI/CWelcomePage.h"
+#include "UI-WidgetLibrary/Application/IxoCaptionMenuBar.h"
 #include "UI-WidgetLibrary/Application/IxoToolTip.h"
 #include "UI-WidgetLibrary/Application/IxoRadioButton.h"
 #include "tests/support/ui/UiFacts.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QStyleFactory>
 
 namespace {
 
@@ -90,6 +92,53 @@ TEST_F(LanguageTest, ArabicAndHebrewLayOutRightToLeft)
         EXPECT_EQ(qApp->property("CurrentLanguage").toString(), QLatin1String(c.code)) << c.id;
         saveScreenshot(m_window.get(), QStringLiteral("language-welcome-") + QLatin1String(c.code));
     }
+}
+
+// The caption is as high as the installer's style says for the language in
+// force, however the window came to be made: under the program's first
+// style, or after another window left the installer's style behind.
+TEST_F(LanguageTest, TheCaptionIsAsHighAsTheStyleOfTheLanguageSays)
+{
+    struct Case {
+        uint id;
+        const char* code;
+    };
+    const Case cases[] = {{1033, "eng-us"}, {1031, "ger"}, {1037, "heb"}, {1025, "ara"}, {1033, "eng-us"}};
+    for (int window = 0; window < 2; ++window) {
+        if (window == 0)
+            QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        showWelcomePage();
+        CIxoCaptionMenuBar* caption = m_window->captionMenuBar();
+        ASSERT_NE(caption, nullptr);
+        for (const Case& c : cases) {
+            switchTo(c.id, c.code);
+            const int expected = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, caption);
+            EXPECT_EQ(caption->height(), expected) << "window " << window << ", " << c.code;
+            EXPECT_EQ(m_window->wizard()->mapTo(m_window.get(), QPoint(0, 0)).y(), expected)
+                << "window " << window << ", " << c.code << ": the wizard starts under the caption";
+            saveScreenshot(m_window.get(), QStringLiteral("caption-window%1-").arg(window) + QLatin1String(c.code));
+        }
+    }
+}
+
+// The engine names the language before the window builds its wizard; the
+// wizard, which asks for the same language again, still learns its code.
+TEST_F(LanguageTest, ALanguageNamedBeforeTheWizardReachesIt)
+{
+    makeWiredWindow();
+    FakeController::script().languageFile = QStringLiteral("installer_2_5_ger");
+    FakeController::script().defaultLanguageId = 1031;
+    FakeController::script().currentLanguageId = 1031;
+    FakeController::script().currentLanguageCode = QStringLiteral("ger");
+    emit m_controller->languageDetected(1031);
+    deliver();
+    ASSERT_EQ(m_window->wizard(), nullptr);
+    detect(CInstallationController::OPERATION_TYPE_INSTALL);
+    ASSERT_NE(m_window->wizard(), nullptr);
+    EXPECT_EQ(m_window->wizard()->language(), QStringLiteral("ger"));
+    EXPECT_EQ(m_window->wizard()->languageId(), 1031u);
+    EXPECT_EQ(qApp->property("CurrentLanguage").toString(), QStringLiteral("ger"));
+    saveScreenshot(m_window.get(), QStringLiteral("language-named-first"));
 }
 
 TEST_F(LanguageTest, AMissingTranslationIsReportedAndShowsTheSourceTexts)

@@ -105,6 +105,25 @@ TEST_F(WebInstallerRun, ACompleteTrustedDownloadIsHandedOver)
     EXPECT_EQ(downloadPage(m_window.get())->state(), CDownloadPage::Starting);
 }
 
+// The web installer's header names the product on each of its pages.
+TEST_F(WebInstallerRun, EachPageIsHeadedByTheProduct)
+{
+    makeWiredWindow();
+    detect(kWeb);
+    CInstallerWizard* wizard = m_window->wizard();
+    ASSERT_EQ(wizard->currentId(), WizardPageIds::PAGE_LANGUAGE_SELECTION);
+    EXPECT_EQ(wizard->headerTitle(), QStringLiteral("Brelt Dorod")) << "checking";
+    emit m_controller->wuFound(true, false, QStringLiteral("2.5.1"), QStringLiteral("2.6.0"), QStringLiteral("85"));
+    deliver();
+    EXPECT_EQ(wizard->headerTitle(), QStringLiteral("Brelt Dorod")) << "found";
+    saveScreenshot(m_window.get(), QStringLiteral("window-web-headed-offer"));
+    click(wizard, CIxoWizardButtons::Next);
+    deliver();
+    ASSERT_EQ(wizard->currentId(), WizardPageIds::PAGE_DOWNLOAD);
+    EXPECT_EQ(wizard->headerTitle(), QStringLiteral("Brelt Dorod")) << "downloading";
+    saveScreenshot(m_window.get(), QStringLiteral("window-web-headed-download"));
+}
+
 TEST_F(WebInstallerRun, ABadSignatureIsToldAndNothingStarts)
 {
     downloadStarted();

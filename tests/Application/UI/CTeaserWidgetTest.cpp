@@ -6,6 +6,7 @@
 #include "UI-WidgetLibrary/Application/IxoOverlappingLabel.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QSignalSpy>
@@ -152,6 +153,57 @@ TEST_F(TeaserWidgetTest, TheComposedPictureIsACutOfTheTeaserOverTheShadow)
     EXPECT_EQ(image.pixel(116, 99), qRgb(105, 105, 200));
     EXPECT_EQ(qAlpha(image.pixel(5, 10)), 0);     // left of the cut stays clear
     EXPECT_GT(qAlpha(image.pixel(64, 102)), 0);   // the shadow under it
+}
+
+// The sample's teasers, in both directions, lose nothing to the cut: each
+// names a picture for each direction, no larger than the part the panel
+// shows, with nothing above the rows it leaves out.
+TEST_F(TeaserWidgetTest, TheSampleTeaserPicturesFitTheCutInBothDirections)
+{
+    const QString folder = QStringLiteral(BRELT_SAMPLE_TEASERS_DIR);
+    QList<QPair<QString, QString>> pictures;  // picture and right-to-left picture per teaser
+    for (const QString& configuration : {folder + QStringLiteral("../Configuration.icf"),
+                                         folder + QStringLiteral("Teasers.icf")}) {
+        QFile file(configuration);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << configuration.toStdString();
+        bool inTeaser = false;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            const QString entry = line.trimmed();
+            if (entry.startsWith(QLatin1Char('['))) {
+                inTeaser = entry.startsWith(QLatin1String("[TEASER"));
+                if (inTeaser)
+                    pictures.append(QPair<QString, QString>());
+            } else if (inTeaser && entry.startsWith(QLatin1String("PICTUREFILE="))) {
+                pictures.last().first = entry.section(QLatin1Char('='), 1);
+            } else if (inTeaser && entry.startsWith(QLatin1String("PICTUREFILERTL="))) {
+                pictures.last().second = entry.section(QLatin1Char('='), 1);
+            }
+        }
+    }
+    ASSERT_EQ(pictures.size(), 3);
+    for (const auto& teaser : pictures) {
+        SCOPED_TRACE(teaser.first.toStdString());
+        ASSERT_FALSE(teaser.second.isEmpty()) << "no right-to-left picture: the page leaves the teaser out";
+        QImage images[2];
+        for (int direction = 0; direction < 2; ++direction) {
+            const QString name = direction == 0 ? teaser.first : teaser.second;
+            QImage& image = images[direction];
+            ASSERT_TRUE(image.load(folder + name)) << name.toStdString();
+            EXPECT_LE(image.width(), 106) << name.toStdString();
+            EXPECT_LE(image.height(), 106) << name.toStdString();
+            image = image.convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < 6 && y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    ASSERT_EQ(qAlpha(image.pixel(x, y)), 0) << name.toStdString() << " is cut at " << x << "," << y;
+            CTeaserWidget panel;
+            panel.addPicture(QPixmap::fromImage(image));
+            panel.addText({{1033u, QStringLiteral("Teaser;") + name}});
+            panel.start();
+            saveScreenshot(panel.findChild<QLabel*>(QStringLiteral("teaserPicture")),
+                           QStringLiteral("sample-") + name.chopped(4));
+        }
+        EXPECT_NE(images[0], images[1]) << "the right-to-left picture is a picture of its own";
+    }
 }
 
 TEST_F(TeaserWidgetTest, ANewFrameFadesInFromThePanelColourOverTheTimeLine)

@@ -40,6 +40,7 @@ uint qHash(const textKey_t& key, uint seed = 0)
 
 struct translation_t {
     QString text;
+    QStringList forms;  // a text with a count: one text per plural form
     bool finished = false;
 };
 
@@ -58,6 +59,7 @@ bool readTs(const QString& path, QHash<textKey_t, translation_t>* messages)
     QString context;
     textKey_t key;
     translation_t translation;
+    bool numerus = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
@@ -68,14 +70,26 @@ bool readTs(const QString& path, QHash<textKey_t, translation_t>* messages)
         } else if (name == QLatin1String("message")) {
             key = textKey_t{context, QString(), QString()};
             translation = translation_t();
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         } else if (name == QLatin1String("source")) {
             key.source = xml.readElementText();
         } else if (name == QLatin1String("comment")) {
             key.comment = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            translation.text = xml.readElementText();
-            translation.finished = type.isEmpty() && !translation.text.isEmpty();
+            if (numerus) {
+                while (xml.readNextStartElement()) {
+                    if (xml.name() == QLatin1String("numerusform"))
+                        translation.forms.append(xml.readElementText());
+                    else
+                        xml.skipCurrentElement();
+                }
+                translation.finished = type.isEmpty() && !translation.forms.isEmpty() &&
+                                       !translation.forms.contains(QString());
+            } else {
+                translation.text = xml.readElementText();
+                translation.finished = type.isEmpty() && !translation.text.isEmpty();
+            }
             messages->insert(key, translation);
         }
     }
@@ -170,11 +184,14 @@ TEST(InstallerTranslations, EveryTextHasAFinishedTranslationInEachLanguage)
                 continue;
             }
             EXPECT_TRUE(found->finished) << code << ": unfinished " << describe(key).toStdString();
-            EXPECT_EQ(markersOf(found->text), markersOf(key.source))
-                << code << ": " << describe(key).toStdString() << " -> " << found->text.toStdString();
-            for (const QString& name : names) {
-                EXPECT_EQ(found->text.count(name), key.source.count(name))
-                    << code << ": the name " << name.toStdString() << " in " << found->text.toStdString();
+            const QStringList texts = found->forms.isEmpty() ? QStringList{found->text} : found->forms;
+            for (const QString& text : texts) {
+                EXPECT_EQ(markersOf(text), markersOf(key.source))
+                    << code << ": " << describe(key).toStdString() << " -> " << text.toStdString();
+                for (const QString& name : names) {
+                    EXPECT_EQ(text.count(name), key.source.count(name))
+                        << code << ": the name " << name.toStdString() << " in " << text.toStdString();
+                }
             }
         }
     }

@@ -193,6 +193,57 @@ TEST_F(ButtonDrawingTest, IconWithoutTextIsCentredInTheButton)
     EXPECT_EQ(drawn, placed(drawn.size(), QPoint(24, 7), red));
 }
 
+// Rows [first, last] in which the caption's ink differs from the bare button.
+QPair<int, int> captionRows(const QImage& withCaption, const QImage& bare)
+{
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < withCaption.height(); ++y) {
+        for (int x = 0; x < withCaption.width(); ++x) {
+            if (withCaption.pixel(x, y) != bare.pixel(x, y)) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+        }
+    }
+    return qMakePair(first, last);
+}
+
+// An Arabic caption sits in the middle of a wizard-sized button as the
+// caption of any other language does, although its contents reach the top.
+TEST_F(ButtonDrawingTest, AnArabicCaptionSitsAsHighAsAnyOther)
+{
+    const QString caption = QString::fromUtf8("\xD8\xA5\xD9\x84\xD8\xBA\xD8\xA7\xD8\xA1");  // Cancel
+    const QSize size(90, 36);
+    double centres[2] = {0.0, 0.0};
+    for (int arabic = 0; arabic < 2; ++arabic) {
+        if (arabic) {
+            setCurrentLanguageSetting(QStringLiteral("ara"));
+            remakeStyle();
+        }
+        auto* button = make<CIxoGradientButton>(nullptr, CIxoGradientButton::Negative);
+        button->resize(size);
+        QImage drawn[2];
+        for (int withText = 0; withText < 2; ++withText) {
+            button->setText(withText ? caption : QString());
+            const QStyleOptionButton option = buttonOption(button, On);
+            drawn[withText] = paint(size, [&](QPainter* painter) {
+                painter->setFont(button->font());
+                style()->drawControl(QStyle::CE_PushButton, &option, painter, button);
+            });
+        }
+        const QPair<int, int> rows = captionRows(drawn[1], drawn[0]);
+        ASSERT_GE(rows.first, 0) << "no caption drawn, arabic " << arabic;
+        EXPECT_GE(rows.first, 5) << "the caption reaches the top, arabic " << arabic;
+        centres[arabic] = (rows.first + rows.second) / 2.0;
+        savePicture(drawn[1], arabic ? QStringLiteral("caption-arabic") : QStringLiteral("caption-english"));
+    }
+    EXPECT_NEAR(centres[1], centres[0], 2.0) << "Arabic caption centre " << centres[1] << ", other " << centres[0];
+    EXPECT_NEAR(centres[1], (size.height() - 1) / 2.0, 3.0);
+}
+
 TEST_F(ButtonDrawingTest, LongTextStaysInsideTheButton)
 {
     auto* button = make<CIxoGradientButton>(nullptr, CIxoGradientButton::Negative);

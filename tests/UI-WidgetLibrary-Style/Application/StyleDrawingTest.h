@@ -37,6 +37,13 @@ protected:
 
     CIxoWindowsStyle* style() const { return m_style.get(); }
 
+    // A new style, as after a change of language; the test's widgets go with the old one.
+    void remakeStyle()
+    {
+        m_widgets.clear();
+        m_style = std::make_unique<CIxoWindowsStyle>(installerRoot());
+    }
+
     // A widget of the test, drawn by the installer's style; it lives until the test ends.
     template <typename W, typename... Args>
     W* make(Args&&... args)

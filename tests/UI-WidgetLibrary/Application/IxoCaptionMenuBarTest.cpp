@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QVBoxLayout>
 
 using namespace WindowTest;
@@ -118,6 +119,19 @@ TEST_F(CaptionMenuBarTest, EnablingCloseWhileBlockedRefreshesAsNotBlocked)
     EXPECT_TRUE(enabledCommands(*bar).isEmpty());
     bar->setButtonEnabled(Command::Close, true);
     EXPECT_EQ(enabledCommands(*bar), (QSet<int>{1, 2, 5}));
+}
+
+// A bar made under another style takes the height of the style that
+// replaces it.
+TEST_F(CaptionMenuBarTest, TakesTheHeightOfANewStyle)
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QWidget other;
+    auto* early = new CIxoCaptionMenuBar(&other);
+    const int fusionHeight = early->height();
+    ASSERT_NE(fusionHeight, CCaptionTestStyle::kTitleBarHeight);
+    installCaptionStyle();
+    EXPECT_EQ(early->height(), CCaptionTestStyle::kTitleBarHeight);
 }
 
 TEST_F(CaptionMenuBarTest, LaysOutTheButtonsFromTheOuterEnd)

@@ -162,8 +162,12 @@ void CIxoWindowsStyle::drawControl(ControlElement element, const QStyleOption* o
             return;
         break;
     case CE_PushButtonLabel:
+        // Arabic gradient contents span the whole button; a caption at their
+        // top would sit above the captions of every other language.
         StyleDrawing::drawPushButtonLabel(this, qstyleoption_cast<const QStyleOptionButton*>(option), painter, widget,
-                                          role, tableColor(kAccent));
+                                          role, tableColor(kAccent),
+                                          languageCode() == QLatin1String("ara") &&
+                                              role.startsWith(QLatin1String("button.gradient")));
         return;
     case CE_ProgressBar:
         if (drawProgressBar(*this, option, painter, widget, role))
