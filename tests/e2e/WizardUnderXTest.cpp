@@ -25,7 +25,7 @@ constexpr int kEndMs = 120000;
 // Where a person clicks, in window coordinates.
 const QPoint kCloseButton(531, 11);
 const QPoint kCancelButton(497, 343);
-const QPoint kUninstallButton(478, 211);
+const QPoint kUninstallButton(478, 235);
 const QPoint kYesInBox(231, 218);
 
 const QString kDorod = QStringLiteral("Brelt Dorod");
