@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -84,11 +83,7 @@ protected:
     // release.
     QString checkingInstaller()
     {
-        const QString address = m_server->url(QStringLiteral("updates/")).toString();
-        return variant(QStringLiteral("check"), [address](QString text) {
-            return text.replace(QRegularExpression(QStringLiteral("INSTALLERCONFIGURL=[^\r\n]*")),
-                                QStringLiteral("INSTALLERCONFIGURL=") + address);
-        });
+        return variantCheckingUpdatesAt(m_server->url(QStringLiteral("updates/")).toString());
     }
 
     QProcessEnvironment programEnvironment()

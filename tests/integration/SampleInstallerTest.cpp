@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cstdlib>
 
@@ -184,6 +185,14 @@ QString SampleInstallerTest::sampleContent()
         ProcessTestControl::reset();
     }
     return folder;
+}
+
+QString SampleInstallerTest::variantCheckingUpdatesAt(const QString& address)
+{
+    return variant(QStringLiteral("check"), [address](QString text) {
+        return text.replace(QRegularExpression(QStringLiteral("INSTALLERCONFIGURL=[^\r\n]*")),
+                            QStringLiteral("INSTALLERCONFIGURL=") + address);
+    });
 }
 
 QString SampleInstallerTest::variant(const QString& name, const std::function<QString(QString)>& edit, bool sign,

@@ -48,6 +48,10 @@ protected:
     QString variant(const QString& name, const std::function<QString(QString)>& edit, bool sign = true,
                     bool carryIntermediate = true, const QMap<QString, QByteArray>& replaced = {});
 
+    // The sample asking the update server at this address (a folder) for
+    // its update file.
+    QString variantCheckingUpdatesAt(const QString& address);
+
     // Opens the sample's payload, reads its configuration into m_settings
     // and points the unpacker at the cache as a first run does. False (with
     // a failed expectation) when any step fails.

@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QProcess>
-#include <QRegularExpression>
 
 #include <functional>
 
@@ -37,11 +36,7 @@ protected:
 
     QString checkingInstaller()
     {
-        const QString address = m_server->url(QStringLiteral("updates/")).toString();
-        return variant(QStringLiteral("check"), [address](QString text) {
-            return text.replace(QRegularExpression(QStringLiteral("INSTALLERCONFIGURL=[^\r\n]*")),
-                                QStringLiteral("INSTALLERCONFIGURL=") + address);
-        });
+        return variantCheckingUpdatesAt(m_server->url(QStringLiteral("updates/")).toString());
     }
 
     // The program's exit code; -1 when it crashed or did not end in time.
