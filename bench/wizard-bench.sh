@@ -46,27 +46,10 @@ fresh_machine() {
   export BRELT_MACHINE_ROOT="$work/machine"
 }
 
-# The wizard saves a picture once a page is on the screen and takes keys:
-# each picture is the cue for the next keys (as scripts/run-demo.sh).
-next_picture() {  # number; sets picture
-  local number found
-  printf -v number '%02d' "$1"
-  picture=""
-  for _ in $(seq 6000); do
-    for found in "$work/pages/$number"-*.png; do
-      [ -e "$found" ] && { picture=${found##*/}; return 0; }
-    done
-    kill -0 "$timed_pid" 2>/dev/null || return 1
-    sleep 0.02
-  done
-  return 1
-}
-keys() {
-  local window
-  window=$(xdotool search --onlyvisible --name '^Installer$' 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && xdotool windowfocus --sync "$window" 2>/dev/null || true
-  xdotool key --delay 20 "$@"
-}
+# Each page's picture is the cue for the next keys.
+source "$source_dir/scripts/wizard-keys.sh"
+next_picture() { wizard_next_picture "$work/pages" "$1" "$timed_pid" 6000 0.02; }
+keys() { wizard_keys 20 "$@"; }
 
 # One installation through the wizard; appends "seconds kilobytes".
 wizard_run() {

@@ -146,33 +146,10 @@ echo "Xvfb on $DISPLAY"
 "$installer" "$@" &
 installer_pid=$!
 
-# The window saves a picture once a page is on screen and ready for keys,
-# so each picture is the cue for the next key. Sets `picture` (in this
-# shell, so that Ctrl+C reaches the script's own trap).
-next_picture() {  # number, seconds
-  local number found
-  printf -v number '%02d' "$1"
-  picture=""
-  for _ in $(seq $(($2 * 10))); do
-    for found in "$pictures/$number"-*.png; do
-      if [ -e "$found" ]; then
-        picture=${found##*/}
-        return 0
-      fi
-    done
-    kill -0 "$installer_pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
-
-# Keys for the wizard's window, which gets the focus first.
-keys() {
-  local window
-  window=$(xdotool search --onlyvisible --name '^Installer$' 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && xdotool windowfocus --sync "$window" 2>/dev/null || true
-  xdotool key --delay 80 "$@"
-}
+# Each page's picture is the cue for the next keys.
+source scripts/wizard-keys.sh
+next_picture() { wizard_next_picture "$pictures" "$1" "$installer_pid" $(($2 * 10)) 0.1; }
+keys() { wizard_keys 80 "$@"; }
 
 number=1
 picture=""

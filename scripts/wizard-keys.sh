@@ -1,0 +1,35 @@
+# Sourced by the scripts that drive the wizard by keys (scripts/run-demo.sh,
+# bench/wizard-bench.sh). The wizard saves a picture once a page is on the
+# screen and takes keys (BRELT_PAGE_PICTURES), so each picture is the cue for
+# the next keys.
+
+# wizard_next_picture folder number pid tries interval: waits for the
+# picture numbered `number` in `folder` while the process `pid` lives,
+# checking `tries` times every `interval` seconds. Sets `picture` to its file
+# name (in the caller's shell, so that Ctrl+C reaches the caller's trap).
+wizard_next_picture() {
+  local folder=$1 number found
+  printf -v number '%02d' "$2"
+  picture=""
+  for _ in $(seq "$4"); do
+    for found in "$folder/$number"-*.png; do
+      if [ -e "$found" ]; then
+        picture=${found##*/}
+        return 0
+      fi
+    done
+    kill -0 "$3" 2>/dev/null || return 1
+    sleep "$5"
+  done
+  return 1
+}
+
+# wizard_keys delay key...: the keys to the wizard's window, which gets the
+# focus first; `delay` milliseconds between keys.
+wizard_keys() {
+  local delay=$1 window
+  shift
+  window=$(xdotool search --onlyvisible --name '^Installer$' 2>/dev/null | head -1 || true)
+  [ -n "$window" ] && xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool key --delay "$delay" "$@"
+}
