@@ -49,7 +49,7 @@ fresh_machine() {
 # Each page's picture is the cue for the next keys.
 source "$source_dir/scripts/wizard-keys.sh"
 next_picture() { wizard_next_picture "$work/pages" "$1" "$timed_pid" 6000 0.02; }
-keys() { wizard_keys 20 "$@"; }
+keys() { wizard_keys 60 "$@"; }
 
 # One installation through the wizard; appends "seconds kilobytes".
 wizard_run() {

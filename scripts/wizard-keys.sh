@@ -25,11 +25,18 @@ wizard_next_picture() {
 }
 
 # wizard_keys delay key...: the keys to the wizard's window, which gets the
-# focus first; `delay` milliseconds between keys.
+# focus first; `delay` milliseconds between keys. The wizard's buttons drop
+# a second click within half the double-click time (Qt's default: 400 ms) as
+# a double click, so keys wait until 300 ms have passed since the last ones.
+wizard_last_keys_ms=0
 wizard_keys() {
-  local delay=$1 window
+  local delay=$1 window now wait
   shift
   window=$(xdotool search --onlyvisible --name '^Installer$' 2>/dev/null | head -1 || true)
   [ -n "$window" ] && xdotool windowfocus --sync "$window" 2>/dev/null || true
+  now=$(date +%s%3N)
+  wait=$((wizard_last_keys_ms + 300 - now))
+  [ "$wait" -gt 0 ] && sleep "$(printf '0.%03d' "$wait")"
   xdotool key --delay "$delay" "$@"
+  wizard_last_keys_ms=$(date +%s%3N)
 }

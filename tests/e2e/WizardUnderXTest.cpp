@@ -2,6 +2,7 @@
 #include "tests/e2e/support/X11Test.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPoint>
 #include <QThread>
@@ -24,6 +25,8 @@ constexpr int kEndMs = 120000;
 
 // Where a person clicks, in window coordinates.
 const QPoint kCloseButton(531, 11);
+// More than half Qt's default double-click time (400 ms).
+const qint64 kClickSpacingMs = 300;
 const QPoint kCancelButton(497, 343);
 const QPoint kUninstallButton(478, 235);
 const QPoint kYesInBox(231, 218);
@@ -65,7 +68,10 @@ protected:
     ::testing::AssertionResult keys(const QString& keys)
     {
         const QString window = xdo().waitForWindow(kWizard);
-        if (window.isEmpty() || !xdo().focus(window) || !xdo().key(keys))
+        waitOutTheClickGuard();
+        const bool sent = !window.isEmpty() && xdo().focus(window) && xdo().key(keys);
+        m_sinceInput.start();
+        if (!sent)
             return ::testing::AssertionFailure() << xdo().error().toStdString();
         return ::testing::AssertionSuccess();
     }
@@ -73,10 +79,23 @@ protected:
     ::testing::AssertionResult click(const QString& titlePattern, const QPoint& at)
     {
         const QString window = xdo().waitForWindow(titlePattern);
-        if (window.isEmpty() || !xdo().click(window, at.x(), at.y()))
+        waitOutTheClickGuard();
+        const bool sent = !window.isEmpty() && xdo().click(window, at.x(), at.y());
+        m_sinceInput.start();
+        if (!sent)
             return ::testing::AssertionFailure() << xdo().error().toStdString();
         return ::testing::AssertionSuccess();
     }
+
+    // The wizard's buttons drop a second click within half the double-click
+    // time as a double click; a person is never that quick, a script can be.
+    void waitOutTheClickGuard() const
+    {
+        if (m_sinceInput.isValid() && m_sinceInput.elapsed() < kClickSpacingMs)
+            QThread::msleep(static_cast<unsigned long>(kClickSpacingMs - m_sinceInput.elapsed()));
+    }
+
+    QElapsedTimer m_sinceInput;
 
     // Language, selection (with the add-on as it is offered, or without
     // it), licence accepted: the installation starts.
