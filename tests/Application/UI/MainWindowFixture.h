@@ -14,14 +14,16 @@
 #include <memory>
 
 class MainWindowFixture : public ::testing::Test {
+public:
+    // Lets queued signals of the controller arrive.
+    static void deliver();
+
 protected:
     void SetUp() override;
     void TearDown() override;
 
     // A window wired to the controller (which it starts).
     void makeWiredWindow();
-    // Lets queued signals of the controller arrive.
-    static void deliver();
     // The controller tells the window the operation type and the window
     // builds its wizard.
     void detect(CInstallationController::operationType type);

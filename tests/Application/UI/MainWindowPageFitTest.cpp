@@ -35,6 +35,24 @@ teaserUiInfo_t backupTeaser()
     return teaser;
 }
 
+// The progress page on screen with its first teaser faded in; null (with a
+// failed expectation) when the page or its teaser is missing.
+CProgressPage* showProgressWithItsTeaser(CInstallerWizard* wizard)
+{
+    wizard->jumpToPage(WizardPageIds::PAGE_PROGRESS);
+    MainWindowFixture::deliver();
+    auto* progress = qobject_cast<CProgressPage*>(wizard->currentPage());
+    EXPECT_NE(progress, nullptr);
+    if (!progress || !progress->hasTeasers()) {
+        ADD_FAILURE() << "the progress page shows no teaser";
+        return nullptr;
+    }
+    if (auto* fader = progress->teaserWidget()->currentFader())
+        fader->close();
+    MainWindowFixture::deliver();
+    return progress;
+}
+
 // A teaser of the sample with its texts as the engine reads them.
 teaserUiInfo_t sampleTeaser(const QString& textFile)
 {
@@ -74,14 +92,8 @@ TEST_F(MainWindowFixture, TheSampleTeasersShowTheirHeaderAboveTheirBody)
         detect(C::OPERATION_TYPE_INSTALL);
         CInstallerWizard* wizard = m_window->wizard();
         ASSERT_NE(wizard, nullptr);
-        wizard->jumpToPage(WizardPageIds::PAGE_PROGRESS);
-        deliver();
-        auto* progress = qobject_cast<CProgressPage*>(wizard->currentPage());
+        CProgressPage* progress = showProgressWithItsTeaser(wizard);
         ASSERT_NE(progress, nullptr);
-        ASSERT_TRUE(progress->hasTeasers());
-        if (auto* fader = progress->teaserWidget()->currentFader())
-            fader->close();
-        deliver();
 
         auto* header = progress->findChild<CIxoOverlappingLabel*>(QStringLiteral("teaserHeader"));
         auto* body = progress->findChild<QLabel*>(QStringLiteral("teaserText"));
@@ -111,14 +123,8 @@ TEST_F(MainWindowFixture, TheTwoColumnPagesFitTheRealWindow)
     CInstallerWizard* wizard = m_window->wizard();
     ASSERT_NE(wizard, nullptr);
 
-    wizard->jumpToPage(WizardPageIds::PAGE_PROGRESS);
-    deliver();
-    auto* progress = qobject_cast<CProgressPage*>(wizard->currentPage());
+    CProgressPage* progress = showProgressWithItsTeaser(wizard);
     ASSERT_NE(progress, nullptr);
-    ASSERT_TRUE(progress->hasTeasers());
-    if (auto* fader = progress->teaserWidget()->currentFader())
-        fader->close();
-    deliver();
     QLabel* splitter = progress->findChild<QLabel*>(QStringLiteral("splitterLabel"));
     ASSERT_NE(splitter, nullptr);
     EXPECT_GT(splitter->height(), splitter->width()) << "the splitter stands between the columns";
