@@ -3,6 +3,7 @@
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 #include "UI-WidgetLibrary/Application/IxoWidgetPrivate.h"
 
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QStyle>
 #include <QTimer>
@@ -10,7 +11,10 @@
 #include <climits>
 
 namespace {
+// The highlight moves a step every 3 ms, but a frame is drawn at most 30
+// times a second, wherever the sweep stands by then.
 const int kSweepStepMs = 3;
+const int kFrameMs = 34;
 const int kRestMs = 2000;
 const float kSweepStep = 0.01f;
 } // namespace
@@ -22,8 +26,19 @@ public:
 
     QTimer busyTimer;
     QTimer sweepTimer;
+    QTimer restTimer;
+    // Time since the sweep (re)started, and the steps taken in it.
+    QElapsedTimer sweepClock;
+    qint64 stepsTaken = 0;
     float position = 0.0f;
     bool resting = false;
+
+    void startSweep()
+    {
+        sweepClock.start();
+        stepsTaken = 0;
+        sweepTimer.start();
+    }
 };
 
 CIxoProgressBar::CIxoProgressBar(QWidget* parent)
@@ -31,10 +46,19 @@ CIxoProgressBar::CIxoProgressBar(QWidget* parent)
 {
     d->busyTimer.setSingleShot(true);
     d->busyTimer.setInterval(0);
-    connect(this, &QProgressBar::valueChanged, &d->busyTimer, static_cast<void (QTimer::*)()>(&QTimer::start));
+    // A hidden bar keeps no timer running; showing it starts the busy timer.
+    connect(this, &QProgressBar::valueChanged, this, [this] {
+        if (isVisible())
+            d->busyTimer.start();
+    });
     // Connected once: a connection per show would step the sweep once more
     // for every show.
+    d->sweepTimer.setTimerType(Qt::PreciseTimer);
+    d->sweepTimer.setInterval(kFrameMs);
     connect(&d->sweepTimer, &QTimer::timeout, this, &CIxoProgressBar::onBusyTimerTimeout);
+    d->restTimer.setSingleShot(true);
+    d->restTimer.setInterval(kRestMs);
+    connect(&d->restTimer, &QTimer::timeout, this, &CIxoProgressBar::continueBusyTimer);
     setProperty("com_brelt_fontRole", QStringLiteral("widgetlibrary.progressbar.normal.label"));
     setTextVisible(false);
     setBusyTimeout(3);
@@ -67,32 +91,51 @@ void CIxoProgressBar::setBusyTimeout(int iTimeout)
         d->busyTimer.stop();
     // Milliseconds must fit an int.
     d->busyTimer.setInterval(qMin(iTimeout, INT_MAX / 1000) * 1000);
-    if (iTimeout > 0)
+    if (iTimeout > 0 && isVisible())
         d->busyTimer.start();
 }
 
 void CIxoProgressBar::showEvent(QShowEvent* e)
 {
-    d->sweepTimer.start(kSweepStepMs);
+    d->restTimer.stop();
+    d->resting = false;
+    d->startSweep();
+    if (busyTimeout() > 0)
+        d->busyTimer.start();
     QProgressBar::showEvent(e);
+}
+
+void CIxoProgressBar::hideEvent(QHideEvent* e)
+{
+    // Nobody sees the bar: nothing wakes for it.
+    d->sweepTimer.stop();
+    d->restTimer.stop();
+    d->busyTimer.stop();
+    QProgressBar::hideEvent(e);
 }
 
 void CIxoProgressBar::onBusyTimerTimeout()
 {
-    d->position += kSweepStep;
-    if (d->position > 1.0f) {
-        d->sweepTimer.stop();
-        d->position = -0.5f;
-        d->resting = true;
-        QTimer::singleShot(kRestMs, this, &CIxoProgressBar::continueBusyTimer);
+    // Every step due by now, each the same float step as one at a time.
+    const qint64 due = d->sweepClock.elapsed() / kSweepStepMs;
+    while (d->stepsTaken < due) {
+        ++d->stepsTaken;
+        d->position += kSweepStep;
+        if (d->position > 1.0f) {
+            d->sweepTimer.stop();
+            d->position = -0.5f;
+            d->resting = true;
+            d->restTimer.start();
+            break;
+        }
     }
-    repaint();
+    update();
 }
 
 void CIxoProgressBar::continueBusyTimer()
 {
     d->resting = false;
-    d->sweepTimer.start(kSweepStepMs);
+    d->startSweep();
 }
 
 void CIxoProgressBar::paintEvent(QPaintEvent* /*e*/)

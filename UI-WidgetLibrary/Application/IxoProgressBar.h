@@ -1,6 +1,8 @@
 #pragma once
-// The library's progress bar: the style draws it, and once shown a highlight
-// sweeps across it again and again, resting two seconds between sweeps.
+// The library's progress bar: the style draws it, and while shown a highlight
+// sweeps across it again and again, resting two seconds between sweeps. The
+// sweep keeps its pace but is drawn at most 30 times a second, and a hidden
+// bar keeps no timer running.
 
 #include <QProgressBar>
 
@@ -30,6 +32,7 @@ protected slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:

@@ -6,8 +6,13 @@
 #include "tests/UI-WidgetLibrary/Application/ControlTestHelpers.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <functional>
 
 using namespace ControlTest;
 
@@ -26,12 +31,47 @@ QList<float> sweepPositions(const CRecordingTestStyle* style, const QWidget* bar
     return positions;
 }
 
-// The sweep steps between consecutive paints: every one the same 0.01.
-void expectSteadySteps(const QList<float>& positions, int from, int to)
+// The sweep moves in steps of 0.01 and is drawn at most 30 times a second,
+// each frame where the sweep stands by then: between consecutive paints it
+// moves forward by whole steps.
+void expectWholeSteps(const QList<float>& positions, int from, int to)
 {
-    for (int i = from + 1; i < to; ++i)
-        ASSERT_NEAR(positions.at(i) - positions.at(i - 1), 0.01f, 1e-4f) << "step " << i;
+    for (int i = from + 1; i < to; ++i) {
+        const float steps = (positions.at(i) - positions.at(i - 1)) / 0.01f;
+        ASSERT_GE(steps, 0.99f) << "paint " << i;
+        ASSERT_NEAR(steps, qRound(steps), 0.02f) << "paint " << i;
+    }
 }
+
+// Paints of the bar during the next milliseconds, counted as they come.
+int paintsWithin(const CRecordingTestStyle* style, const QWidget* bar, int milliseconds)
+{
+    const int before = drawnBy(style, Kind::Control, QStyle::CE_ProgressBar, bar).size();
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+    return drawnBy(style, Kind::Control, QStyle::CE_ProgressBar, bar).size() - before;
+}
+
+// Counts the timer events that reach any object of the program, but for
+// the one timer that ends the wait.
+class CTimerEventCounter : public QObject
+{
+public:
+    int count = 0;
+    QStringList receivers;
+    const QObject* ignored = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer && watched != ignored) {
+            ++count;
+            receivers << QString::fromLatin1(watched->metaObject()->className());
+        }
+        return false;
+    }
+};
 
 const CPhasedProgressBarStyleOption* lastPhasedOption(CRecordingTestStyle* style, QWidget* bar)
 {
@@ -57,13 +97,17 @@ TEST_F(ProgressBarTest, FirstSweepRunsFromZeroRestsThenSweepsFromMinusAHalf)
     EXPECT_EQ(bar.property("com_brelt_qstyleRole").toString(), QStringLiteral("ixo.commonuilibrary.progressbar"));
     EXPECT_EQ(bar.property("com_brelt_fontRole").toString(), QStringLiteral("widgetlibrary.progressbar.normal.label"));
     testStyle()->clearRecords();
+    QElapsedTimer clock;
+    clock.start();
     ASSERT_TRUE(showAndWait(&bar));
 
     // Through the first sweep, its rest and into the second sweep.
     ASSERT_SOON_WITHIN(sweepPositions(testStyle(), &bar).count(-0.5f) == 1
                                  && sweepPositions(testStyle(), &bar).last() > -0.3f,
                              8000);
-    // Each step paints once; other paints (the show) repeat a position.
+    // The first sweep (101 steps of 3 ms) and the rest of 2 s.
+    EXPECT_GE(clock.elapsed(), 2300);
+    // Other paints (the show) repeat a position.
     QList<float> positions;
     for (float position : sweepPositions(testStyle(), &bar)) {
         if (positions.isEmpty() || positions.last() != position)
@@ -73,13 +117,13 @@ TEST_F(ProgressBarTest, FirstSweepRunsFromZeroRestsThenSweepsFromMinusAHalf)
     // a step or two).
     const float first = positions.first();
     ASSERT_GE(first, 0.0f);
-    ASSERT_LT(first, 0.1f);
+    ASSERT_LT(first, 0.2f);
+    // From 0.0 past 1.0 by steps of 0.01; the step past 1.0 paints -0.5.
     const int reset = positions.indexOf(-0.5f);
-    // From 0.0 past 1.0 in 101 steps of 0.01; the step past 1.0 paints -0.5.
-    EXPECT_EQ(reset, 101 - qRound(first / 0.01f));
-    EXPECT_GT(positions.at(reset - 1), 0.99f);
-    expectSteadySteps(positions, 0, reset);
-    expectSteadySteps(positions, reset, positions.size());
+    ASSERT_GT(reset, 0);
+    EXPECT_LE(positions.at(reset - 1), 1.0f);
+    expectWholeSteps(positions, 0, reset);
+    expectWholeSteps(positions, reset, positions.size());
 
     const auto* option = drawnBy(testStyle(), Kind::Control, QStyle::CE_ProgressBar, &bar).last().optionAs<CProgressBarStyleOption>();
     ASSERT_NE(option, nullptr);
@@ -90,7 +134,7 @@ TEST_F(ProgressBarTest, FirstSweepRunsFromZeroRestsThenSweepsFromMinusAHalf)
     saveScreenshot(&bar, QStringLiteral("busy"));
 }
 
-TEST_F(ProgressBarTest, SweepKeepsItsPaceAfterTenShows)
+TEST_F(ProgressBarTest, SweepPaintsAtMostThirtyTimesASecondAlsoAfterTenShows)
 {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
@@ -98,24 +142,69 @@ TEST_F(ProgressBarTest, SweepKeepsItsPaceAfterTenShows)
     bar.setValue(70);
     layout->addWidget(&bar);
     ASSERT_TRUE(showAndWait(&window));
+    // A second is long enough for a sweep and part of a rest; the bar
+    // paints only for its sweep, never for nothing.
+    EXPECT_LE(paintsWithin(testStyle(), &bar, 1000), 30);
     for (int i = 0; i < 10; ++i) {
         bar.hide();
         bar.show();
     }
     testStyle()->clearRecords();
-    ASSERT_SOON_WITHIN(sweepPositions(testStyle(), &bar).size() >= 30, 5000);
+    EXPECT_LE(paintsWithin(testStyle(), &bar, 1000), 30);
     const QList<float> positions = sweepPositions(testStyle(), &bar);
-    int sweeping = 0;
+    ASSERT_GE(positions.size(), 3) << "the sweep stopped";
     for (int i = 1; i < positions.size(); ++i) {
-        if (positions.at(i - 1) < 0.0f && positions.at(i) == -0.5f)
-            continue;
         if (positions.at(i) == -0.5f || positions.at(i) == positions.at(i - 1))
             continue; // the reset, or a repaint between steps
-        EXPECT_NEAR(positions.at(i) - positions.at(i - 1), 0.01f, 1e-4f) << "paint " << i;
-        ++sweeping;
+        const float steps = (positions.at(i) - positions.at(i - 1)) / 0.01f;
+        EXPECT_GE(steps, 0.99f) << "paint " << i;
+        EXPECT_NEAR(steps, qRound(steps), 0.02f) << "paint " << i;
     }
-    EXPECT_GT(sweeping, 20);
     saveScreenshot(&window, QStringLiteral("after-ten-shows"));
+}
+
+TEST_F(ProgressBarTest, AHiddenBarWakesNothingAndSweepsAgainWhenShown)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* bar = new CIxoProgressBar(&window);
+    bar->setValue(30);
+    layout->addWidget(bar);
+    ASSERT_TRUE(showAndWait(&window));
+    ASSERT_SOON(sweepPositions(testStyle(), bar).size() >= 3);
+
+    struct Case
+    {
+        const char* name;
+        std::function<void()> hide;
+        std::function<void()> show;
+    };
+    const Case cases[] = {
+        {"the bar hidden", [bar] { bar->hide(); }, [bar] { bar->show(); }},
+        {"its window hidden", [&window] { window.hide(); }, [&window] { window.show(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.hide();
+        // Longer than a sweep and its rest together.
+        CTimerEventCounter counter;
+        QEventLoop loop;
+        QTimer end;
+        end.setSingleShot(true);
+        QObject::connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
+        counter.ignored = &end;
+        qApp->installEventFilter(&counter);
+        end.start(2600);
+        loop.exec();
+        qApp->removeEventFilter(&counter);
+        EXPECT_EQ(counter.count, 0) << "timer events while nothing is shown: "
+                                    << qPrintable(counter.receivers.join(QLatin1Char(' ')));
+
+        c.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        testStyle()->clearRecords();
+        ASSERT_SOON_WITHIN(sweepPositions(testStyle(), bar).size() >= 3, 5000);
+    }
 }
 
 TEST_F(ProgressBarTest, BusyTimeoutReadsBackInSecondsAndNeverStopsTheSweep)
