@@ -13,6 +13,9 @@ int main(int argc, char** argv)
 {
     // Trace lines reach stderr only with the command-line option TEST.
     CQtMessageGate messageGate;
+    // The program draws nothing with OpenGL: raster windows keep the window
+    // system's OpenGL integration (and its drivers) from being loaded.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     QApplication application(argc, argv);
     int exitCode = 0;
     {

@@ -76,3 +76,25 @@ TEST_F(InstallerUnderXTest, ADamagedCopyShowsTheTrustErrorAndInstallsNothing)
     EXPECT_FALSE(run.crashed());
     EXPECT_TRUE(run.installedProducts().isEmpty());
 }
+
+TEST_F(InstallerUnderXTest, ItsWindowBringsNoOpenGlStack)
+{
+    // The program draws nothing with OpenGL; the window system's OpenGL
+    // integration and its drivers would cost start-up time and memory.
+    InstallerRun run;
+    ASSERT_TRUE(run.machineReady());
+    ASSERT_TRUE(run.start(environment()));
+    ASSERT_EQ(QStringLiteral("CLanguagePage"), run.waitForPage(120000)) << run.output().toStdString();
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(run.processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    QStringList loaded;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QByteArray path = line.mid(line.indexOf('/'));
+        if (line.contains('/') && (path.contains("xcbglintegrations") || path.contains("/dri/")
+                                   || path.contains("libGLX_") || path.contains("libLLVM")))
+            loaded << QString::fromLocal8Bit(path);
+    }
+    loaded.removeDuplicates();
+    EXPECT_TRUE(loaded.isEmpty()) << loaded.join(QLatin1Char(' ')).toStdString();
+    ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("language-page-without-opengl"))));
+}
