@@ -70,13 +70,13 @@ quint32 crc32(const QByteArray& bytes)
     return ~crc;
 }
 
-} // namespace
-
-TEST_F(SampleInstallerTest, TheProgramShipsWithoutDebugInformationAndNamesItsSymbolsBesideTheSample)
+// A program of the sample: no debug information in it, and a link to its
+// debug file beside the sample, where a debugger started on the sample looks
+// first; the debug file holds the symbols of the same build.
+void expectStrippedWithSymbolsBeside(const QByteArray& program, const QString& sampleFolder)
 {
-    const QByteArray image = readFile(sampleImage());
-    const QMap<QByteArray, elfSection_t> sections = elfSections(image);
-    ASSERT_FALSE(sections.isEmpty()) << "the program image is no ELF file: " << qPrintable(sampleImage());
+    const QMap<QByteArray, elfSection_t> sections = elfSections(program);
+    ASSERT_FALSE(sections.isEmpty()) << "no ELF file";
     for (auto it = sections.cbegin(); it != sections.cend(); ++it)
         EXPECT_FALSE(it.key().startsWith(".debug_")) << it.key().constData();
     ASSERT_TRUE(sections.contains(".gnu_debuglink")) << "the program names no debug file";
@@ -92,15 +92,31 @@ TEST_F(SampleInstallerTest, TheProgramShipsWithoutDebugInformationAndNamesItsSym
     quint32 linkedCrc = 0;
     std::memcpy(&linkedCrc, link.constData() + crcAt, sizeof(linkedCrc));
 
-    // Beside the sample, where a debugger started on it looks first.
-    const QString symbolsPath = QFileInfo(sampleInstaller()).absolutePath() + QLatin1Char('/') + QString::fromUtf8(name);
+    const QString symbolsPath = sampleFolder + QLatin1Char('/') + QString::fromUtf8(name);
     const QByteArray symbols = readFile(symbolsPath);
     ASSERT_FALSE(symbols.isEmpty()) << "no debug file " << qPrintable(symbolsPath);
     EXPECT_EQ(linkedCrc, crc32(symbols));
     const QMap<QByteArray, elfSection_t> debug = elfSections(symbols);
     ASSERT_TRUE(debug.contains(".debug_info"));
     EXPECT_FALSE(debug.value(".debug_info").bytes.isEmpty());
-    // The same build of the program.
     ASSERT_TRUE(sections.contains(".note.gnu.build-id"));
     EXPECT_EQ(sections.value(".note.gnu.build-id").bytes, debug.value(".note.gnu.build-id").bytes);
+}
+
+} // namespace
+
+TEST_F(SampleInstallerTest, ItsProgramsShipWithoutDebugInformationAndNameTheirSymbolsBesideTheSample)
+{
+    const QString folder = QFileInfo(sampleInstaller()).absolutePath();
+    {
+        SCOPED_TRACE("the installer program");
+        expectStrippedWithSymbolsBeside(readFile(sampleImage()), folder);
+    }
+    {
+        SCOPED_TRACE("the installer service in the payload");
+        ASSERT_TRUE(openPayload());
+        const QString service = QStringLiteral("Installer/InstallerService.exe");
+        ASSERT_EQ(0, m_unpacker->UnpackResources({service}));
+        expectStrippedWithSymbolsBeside(readFile(productCache() + service), folder);
+    }
 }
