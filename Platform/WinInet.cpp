@@ -79,9 +79,9 @@ HINTERNET InternetOpenW(const QString& agent, DWORD accessType, const QString& /
         WinSystem::SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    // The roots as the machine holds them now, as the update library's
-    // downloads trust them.
-    WinNetwork::LoadMachineTlsRoots();
+    // Requests trust the machine's roots (read as each URL is opened); the
+    // host's roots are read meanwhile, off the caller's thread.
+    WinNetwork::PreloadHostTlsRoots();
     auto handle = std::make_shared<handle_t>();
     handle->agent = agent;
     return remember(handle);
@@ -121,6 +121,9 @@ HINTERNET InternetOpenUrlW(HINTERNET internet, const QString& url, const QString
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         return failOpen(ERROR_INTERNET_UNRECOGNIZED_SCHEME, QStringLiteral("The URL scheme is not supported."));
 
+    // The roots as the machine holds them now, as the update library's
+    // downloads trust them.
+    WinNetwork::LoadMachineTlsRoots();
     auto transfer = std::make_shared<WinInetTransfer::transfer_t>();
     if (!WinInetTransfer::start(transfer, address, root->agent))
         return failOpen(ERROR_INTERNET_CANNOT_CONNECT, QStringLiteral("The network thread is not running."));

@@ -1,6 +1,7 @@
 #include "Platform/WinNetwork.h"
 
 #include "Platform/MachineRoot.h"
+#include "Platform/testing/NetworkTestControl.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <QMutexLocker>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QThreadPool>
+#include <QWaitCondition>
 
 namespace WinNetwork {
 
@@ -30,20 +33,52 @@ BOOL IsNetworkAlive(DWORD* flags)
 
 namespace {
 
+// The host's roots are read once per process, on a worker thread when a
+// caller only announces that it will need them.
+enum class hostRoots_t { Unread, Reading, Read };
+
 QMutex g_tlsMutex;
-bool g_haveHostRoots = false;
+QWaitCondition g_hostRootsRead;
+hostRoots_t g_hostRootsState = hostRoots_t::Unread;
 QList<QSslCertificate> g_hostRoots;
+Qt::HANDLE g_hostRootsReader = nullptr;
+
+void readHostRoots()
+{
+    const QList<QSslCertificate> roots = QSslConfiguration::systemCaCertificates();
+    QMutexLocker lock(&g_tlsMutex);
+    g_hostRoots = roots;
+    g_hostRootsReader = QThread::currentThreadId();
+    g_hostRootsState = hostRoots_t::Read;
+    g_hostRootsRead.wakeAll();
+}
 
 } // namespace
+
+void PreloadHostTlsRoots()
+{
+    {
+        QMutexLocker lock(&g_tlsMutex);
+        if (g_hostRootsState != hostRoots_t::Unread)
+            return;
+        g_hostRootsState = hostRoots_t::Reading;
+    }
+    // The application waits for the global pool as it ends.
+    QThreadPool::globalInstance()->start(readHostRoots);
+}
 
 void LoadMachineTlsRoots()
 {
     QMutexLocker lock(&g_tlsMutex);
-    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    if (!g_haveHostRoots) {
-        g_hostRoots = QSslConfiguration::systemCaCertificates();
-        g_haveHostRoots = true;
+    if (g_hostRootsState == hostRoots_t::Unread) {
+        g_hostRootsState = hostRoots_t::Reading;
+        lock.unlock();
+        readHostRoots();
+        lock.relock();
     }
+    while (g_hostRootsState != hostRoots_t::Read)
+        g_hostRootsRead.wait(&g_tlsMutex);
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     QList<QSslCertificate> roots = g_hostRoots;
     const QDir folder(Machine::filePath(QStringLiteral("trust/tls-roots")));
     for (const QString& name : folder.entryList({QStringLiteral("*.pem")}, QDir::Files, QDir::Name)) {
@@ -56,3 +91,23 @@ void LoadMachineTlsRoots()
 }
 
 } // namespace WinNetwork
+
+namespace NetworkTestControl {
+
+void forgetHostTlsRoots()
+{
+    QMutexLocker lock(&WinNetwork::g_tlsMutex);
+    while (WinNetwork::g_hostRootsState == WinNetwork::hostRoots_t::Reading)
+        WinNetwork::g_hostRootsRead.wait(&WinNetwork::g_tlsMutex);
+    WinNetwork::g_hostRootsState = WinNetwork::hostRoots_t::Unread;
+    WinNetwork::g_hostRoots.clear();
+    WinNetwork::g_hostRootsReader = nullptr;
+}
+
+Qt::HANDLE hostTlsRootsReader()
+{
+    QMutexLocker lock(&WinNetwork::g_tlsMutex);
+    return WinNetwork::g_hostRootsReader;
+}
+
+} // namespace NetworkTestControl

@@ -17,11 +17,16 @@ constexpr DWORD NETWORK_ALIVE_WAN = 0x2;
 // online; FALSE (flags 0) otherwise.
 BOOL IsNetworkAlive(DWORD* flags);
 
+// Starts reading the host's roots on a worker thread, once per process, and
+// returns at once: a downloader made on the GUI thread announces so that the
+// roots are ready by its first request, without holding the window.
+// Reading them costs a fifth of a second, seconds under the sanitizers.
+void PreloadHostTlsRoots();
+
 // Makes Qt's default TLS configuration trust the host's roots and those of
-// the current machine root, as the folder holds them now. Done when a
-// downloader is made and by the transfer service before its requests, not
-// at every program's start: reading the host's roots costs seconds under
-// the sanitizers.
+// the current machine root, as the folder holds them now: what makes a
+// request calls it, on its own thread, before the request. Waits for the
+// host's roots (reading them here when nobody announced them).
 void LoadMachineTlsRoots();
 
 } // namespace WinNetwork

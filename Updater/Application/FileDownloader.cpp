@@ -34,9 +34,10 @@ void traceProxySettings(const QNetworkProxy& proxy)
 CFileDownloader::CFileDownloader(QObject* parent)
     : QObject(parent)
 {
-    // The machine's trusted roots, read once here: reading them when a
-    // transfer starts would eat into its no-progress time.
-    WinNetwork::LoadMachineTlsRoots();
+    // The host's trusted roots are read now, off this thread (often the
+    // GUI's): reading them when a transfer starts would eat into its
+    // no-progress time, and reading them here would hold the window.
+    WinNetwork::PreloadHostTlsRoots();
     d = createFileDownloaderPrivate(this);
 }
 

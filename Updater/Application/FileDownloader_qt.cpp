@@ -2,6 +2,7 @@
 
 #include "Application/Shared/SafeWrite.h"
 #include "Application/Utilities/InstallerTrace.h"
+#include "Platform/WinNetwork.h"
 
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -92,6 +93,8 @@ bool CQtFileDownloaderPrivate::downloadUsingQt(const QUrl& url, const QString& t
         Q_UNUSED(bOk)
     }
     setProxySettings(mpDownloadManager);
+    // The machine's roots as they stand; the host's were read meanwhile.
+    WinNetwork::LoadMachineTlsRoots();
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     createTimers();

@@ -1,6 +1,7 @@
 #include "Platform/WinInet.h"
 
 #include "Platform/WinSystem.h"
+#include "Platform/testing/NetworkTestControl.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/LocalTlsServer.h"
 #include "tests/support/MachineRootTest.h"
@@ -209,6 +210,24 @@ TEST_F(WinInetTest, ATlsServerTheMachineTrustsIsRead)
     EXPECT_EQ(expected, body);
     InternetCloseHandle(file);
     InternetCloseHandle(internet);
+}
+
+TEST_F(WinInetTest, OpeningTheInternetLeavesTheHostsRootsToAnotherThread)
+{
+    const QByteArray expected = serve("secure.bin", 3000);
+    auto trusted = startLocalTlsServer(workPath("trusted"), workPath("served"), true);
+    NetworkTestControl::forgetHostTlsRoots();
+    HINTERNET internet = InternetOpenW("Installer", INTERNET_OPEN_TYPE_PRECONFIG, QString(), QString(), 0);
+    HINTERNET file = InternetOpenUrlW(internet, trusted->url("secure.bin").toString(), QString(), 0, 0, 0);
+    ASSERT_NE(nullptr, file);
+    QByteArray body;
+    ASSERT_TRUE(readAll(file, &body));
+    EXPECT_EQ(expected, body);
+    InternetCloseHandle(file);
+    InternetCloseHandle(internet);
+    EXPECT_NE(NetworkTestControl::hostTlsRootsReader(), nullptr);
+    EXPECT_NE(NetworkTestControl::hostTlsRootsReader(), QThread::currentThreadId())
+        << "the host's roots were read on the thread that opened the internet";
 }
 
 TEST_F(WinInetTest, TheConnectedStateFollowsTheMachineProfile)

@@ -3,6 +3,7 @@
 #include "Updater/Application/platform/win/FileDownloader_win.h"
 
 #include "Platform/WinCom.h"
+#include "Platform/testing/NetworkTestControl.h"
 #include "Platform/testing/TransferTestControl.h"
 #include "tests/Updater/Application/DownloadTestSupport.h"
 #include "tests/support/QtMessageCapture.h"
@@ -106,6 +107,22 @@ TEST_P(FileDownloaderTest, DownloadsOverTlsFromATrustedServer)
     const downloadOutcome_t outcome = runDownload(*m_downloader, tls.url("file.bin"), target(), true);
     ASSERT_EQ(outcome.finishedTargets.size(), 1);
     EXPECT_EQ(readFile(target()), bytes);
+}
+
+// A downloader is often made on the GUI thread: the host's roots are read
+// on another thread, and its downloads still trust the machine's roots.
+TEST_P(FileDownloaderTest, MakingADownloaderLeavesTheHostsRootsToAnotherThread)
+{
+    const QByteArray bytes = serve("file.bin", 16 * 1024);
+    LocalHttpServer& tls = startTlsServer(true);
+    NetworkTestControl::forgetHostTlsRoots();
+    CFileDownloader downloader;
+    const downloadOutcome_t outcome = runDownload(downloader, tls.url("file.bin"), target(), true);
+    ASSERT_EQ(outcome.finishedTargets.size(), 1);
+    EXPECT_EQ(readFile(target()), bytes);
+    EXPECT_NE(NetworkTestControl::hostTlsRootsReader(), nullptr);
+    EXPECT_NE(NetworkTestControl::hostTlsRootsReader(), QThread::currentThreadId())
+        << "the host's roots were read on the thread that made the downloader";
 }
 
 TEST_P(FileDownloaderTest, EachFaultEndsInOneFailureAndNoFile)
