@@ -21,10 +21,10 @@ int main(int argc, char** argv)
     {
         CInstallationController controller;
         // The window goes before the controller, whose destructor ends its
-        // thread.
-        std::unique_ptr<CInstallerMainWindow> window = std::make_unique<CInstallerMainWindow>();
+        // thread. The window starts the controller before it makes its style
+        // and fonts, so that the engine's start-up overlaps them.
+        std::unique_ptr<CInstallerMainWindow> window = std::make_unique<CInstallerMainWindow>(&controller);
         window->setWindowTitle(QStringLiteral("Installer"));
-        window->setController(&controller);
         exitCode = application.exec();
         window.reset();
     }

@@ -24,10 +24,20 @@ void require(const QMetaObject::Connection& connection, const char* what)
 } // namespace
 
 CInstallerMainWindow::CInstallerMainWindow(QWidget* parent)
+    : CInstallerMainWindow(nullptr, parent)
+{
+}
+
+CInstallerMainWindow::CInstallerMainWindow(CInstallationController* controller, QWidget* parent)
     : CIxoStandardWindow(parent, Qt::Window | Qt::WindowMinimizeButtonHint)
 {
     // Nothing may appear before the wizard exists.
     hide();
+    // The engine's start-up needs nothing of the window: it runs while the
+    // style and fonts are made. Its signals are queued, so the window sees
+    // them, in their order, only once it is whole and the event loop runs.
+    if (controller)
+        setController(controller);
     applyStyle();
     setMinimumSize(kWidth, kHeight);
     setMaximumSize(kWidth, kHeight);

@@ -33,6 +33,10 @@ public:
     static const int kHeight = 382;
 
     explicit CInstallerMainWindow(QWidget* parent = nullptr);
+    // The window of a run: wires and starts the controller first, so that
+    // the engine works while the window's style and fonts are made; what the
+    // controller sends waits, queued, for the event loop.
+    explicit CInstallerMainWindow(CInstallationController* controller, QWidget* parent = nullptr);
     ~CInstallerMainWindow() override;
 
     // Wires the controller's signals to this window and starts it; a null

@@ -183,9 +183,9 @@ protected:
                          [this] { hear(QStringLiteral("downloadedExeStarted")); });
         if (beforeStart)
             beforeStart(*controller);
-        m_window = std::make_unique<CInstallerMainWindow>();
+        // As main does: the window starts the engine before its style.
+        m_window = std::make_unique<CInstallerMainWindow>(controller);
         m_window->setWindowTitle(QStringLiteral("Installer"));
-        m_window->setController(controller);
     }
 
     // As the program ends: the controller's thread stops, the window goes.

@@ -1,5 +1,6 @@
 #include "tests/Application/UI/MainWindowFixture.h"
 
+#include "Application/UI/CInstallerStyle.h"
 #include "Application/UI/CInstallerWizard.h"
 #include "Platform/WinSync.h"
 #include "UI-WidgetLibrary/Application/IxoDialog.h"
@@ -160,6 +161,56 @@ TEST_F(MainWindowTest, TheControllerIsWiredAndStartedOnce)
     deliver();
     EXPECT_EQ(m_window->graphicsFolder(), QStringLiteral("cache/Installer/Graphics"));
     EXPECT_EQ(FakeController::callsNamed(QStringLiteral("setLanguage")), QStringList({"setLanguage(1031)"}));
+}
+
+// main builds the window with its controller: the engine starts before the
+// style and fonts are made, and the user gets the same first page as from
+// a window wired once built, with the same requests to the engine.
+TEST_F(MainWindowTest, BuiltWithItsControllerTheWindowStartsTheEngineFirstAndShowsTheSameFirstPage)
+{
+    struct run_t {
+        bool styledAtStart = false;
+        int page = -1;
+        QStringList calls;
+        QImage picture;
+    };
+    const auto firstPage = [this](bool withController) {
+        run_t run;
+        FakeController::script().onStart = [&run](CInstallationController* controller) {
+            run.styledAtStart = qobject_cast<CInstallerStyle*>(QApplication::style()) != nullptr;
+            // What the engine sends once its init is done, as soon as it can.
+            emit controller->graphicFolderDetected(QString());
+            emit controller->languageDetected(1033);
+            emit controller->operationTypeDetected(CInstallationController::OPERATION_TYPE_INSTALL, false);
+        };
+        if (withController) {
+            m_window = std::make_unique<CInstallerMainWindow>(m_controller.get());
+            m_window->setWindowTitle(QStringLiteral("Installer"));
+        } else {
+            makeWiredWindow();
+        }
+        deliver();
+        if (!m_window->wizard())
+            return run;
+        run.page = m_window->wizard()->currentId();
+        run.calls = FakeController::calls();
+        run.picture = m_window->grab().toImage();
+        saveScreenshot(m_window.get(), withController ? QStringLiteral("built-with-controller")
+                                                      : QStringLiteral("wired-once-built"));
+        return run;
+    };
+    const run_t wired = firstPage(false);
+    TearDown();
+    SetUp();
+    const run_t built = firstPage(true);
+
+    EXPECT_TRUE(wired.styledAtStart);
+    EXPECT_FALSE(built.styledAtStart) << "the engine started only after the style was made";
+    ASSERT_GE(wired.page, 0) << "no wizard";
+    EXPECT_EQ(built.page, wired.page);
+    EXPECT_EQ(built.calls, wired.calls);
+    EXPECT_FALSE(built.picture.isNull());
+    EXPECT_TRUE(built.picture == wired.picture) << "the first pages look different";
 }
 
 TEST_F(MainWindowTest, WithoutAControllerNothingStarts)
