@@ -3,6 +3,12 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+namespace {
+
+const char kSanitizerSymbolizeOption[] = "symbolize=0";
+
+} // namespace
+
 void prepareTestEnvironment()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -11,6 +17,10 @@ void prepareTestEnvironment()
         qputenv("BRELT_SOURCE_DIR", QByteArray(BRELT_SOURCE_DIR));
     if (qEnvironmentVariableIsEmpty("BRELT_BINARY_DIR"))
         qputenv("BRELT_BINARY_DIR", QByteArray(BRELT_BINARY_DIR));
+    // The programs a test starts (the installer, the engine driver, the
+    // stand-ins) skip the symbolizer too; see __asan_default_options.
+    if (!qEnvironmentVariableIsSet("ASAN_OPTIONS"))
+        qputenv("ASAN_OPTIONS", QByteArray(kSanitizerSymbolizeOption));
 }
 
 // Sanitizer defaults, asked for by the runtimes at start-up; they live in
@@ -28,6 +38,16 @@ const char* __lsan_default_suppressions()
            "leak:libfontconfig.so\n"
            "leak:libfreetype.so\n"
            "leak:libdbus-1.so\n";
+}
+
+// The symbolizer reads the debug information of every module loaded, and
+// at every exit LeakSanitizer asks it about the stacks it matches against
+// the suppressions above, which name modules only: half the time of a
+// small test. Reports then name modules and offsets; ASAN_OPTIONS=symbolize=1
+// gives function names and lines.
+const char* __asan_default_options()
+{
+    return kSanitizerSymbolizeOption;
 }
 
 const char* __ubsan_default_options()
