@@ -1,10 +1,22 @@
 #!/usr/bin/env bash
-# Time from starting the signed sample installer to its first window mapped
-# on an X server (Xvfb), against a minimal Qt widgets program that shows one
-# window, in one run, release build. The engine's start-up check (the
-# engine driver on the same sample until it knows the operation) is timed
-# too, because the installer's window waits for it. Prints the medians and
-# the figure the goal is set on: installer / (1.5 x peer + engine check).
+# What a user waits for before the installer's first page, against a bare Qt
+# wizard of the same size (bench/first_window_peer.cpp: 553 x 382, Fusion,
+# one page with a label and a list of seven rows), in interleaved runs on one
+# private X server, release build:
+#
+# - first page settled: from the program's start until what the screen
+#   shows has stopped changing for a second (splash, window, page, all
+#   painted), read from the screen by bench/screen_settle, the same way for
+#   both; goal: the installer at most 1.2 x the peer;
+# - the peer twice: with Qt's defaults, and with the installer's own Qt
+#   setting (raster windows, no OpenGL), so that both are also compared
+#   under the same settings;
+# - the engine's time to its offer: the engine driver on the same sample
+#   until it reports the operation the window builds its wizard for
+#   (operationTypeDetected with a type other than the file copy), which the
+#   installer's first page cannot come before;
+# - the processor time the installer and the peer spent until their page
+#   settled.
 #
 #   bench/first-window-bench.sh [runs]      (default 7)
 #
@@ -14,38 +26,20 @@ set -euo pipefail
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-7}"
 source "$source_dir/bench/release-build.sh"
-release_build "${TMPDIR:-/tmp}/brelt-bench-$(id -u)" sample_installer engine_driver first_window_peer
+release_build "${TMPDIR:-/tmp}/brelt-bench-$(id -u)" sample_installer engine_driver first_window_peer screen_settle
+source "$source_dir/bench/screen-watch.sh"
 
 work="$(mktemp -d)"
 # The installer services the runs start end with this script.
 export BRELT_MACHINE_OWNER_PID=$$
-exec 3< <(Xvfb -displayfd 1 -screen 0 800x600x24 -nolisten tcp 2>/dev/null)
-server_pid=$!
-read -r -t 20 display_number <&3
-export DISPLAY=":$display_number"
-export QT_QPA_PLATFORM=xcb
+launched_pid=""
 cleanup() {
-  kill "$server_pid" 2>/dev/null || true
+  [ -n "$launched_pid" ] && kill "$launched_pid" 2>/dev/null || true
+  stop_screen
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-now() { date +%s.%N; }
-
-# Starts the program, waits for its window by name, prints the seconds.
-time_window() {
-  local name="$1"
-  shift
-  local start end
-  start="$(now)"
-  "$@" >/dev/null 2>&1 &
-  local pid=$!
-  xdotool search --sync --onlyvisible --name "$name" >/dev/null
-  end="$(now)"
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.4f\n", b - a }'
-}
+start_screen "$work"
 
 fresh_machine() {
   rm -rf "$work/machine"
@@ -53,27 +47,68 @@ fresh_machine() {
   export BRELT_MACHINE_ROOT="$work/machine"
 }
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# processor seconds of a running process (all its threads)
+cpu_of() { awk -v hz="$(getconf CLK_TCK)" '{ printf "%.3f\n", ($14 + $15) / hz }' "/proc/$1/stat"; }
 
-: >"$work/installer" >"$work/peer" >"$work/engine"
+end_launched() {
+  kill "$launched_pid" 2>/dev/null || true
+  wait "$launched_pid" 2>/dev/null || true
+  launched_pid=""
+}
+
+# One window: its settle time and processor time appended to the named lists.
+window_run() {
+  local name=$1
+  shift
+  launch_watched "$work/$name.log" "$@"
+  echo "$settled_ms" >>"$work/$name.settled"
+  cpu_of "$launched_pid" >>"$work/$name.cpu"
+  end_launched
+}
+
+# The engine alone: milliseconds until it offers the operation.
+engine_run() {
+  fresh_machine
+  local start
+  start=$(date +%s%N)
+  QT_QPA_PLATFORM=offscreen "$build/tests/driver/engine_driver" --timeout=60000 "$build/demo/SampleInstaller.exe" 2>/dev/null |
+    python3 -c '
+import sys, time, json
+for line in sys.stdin:
+    try:
+        record = json.loads(line)
+    except ValueError:
+        continue
+    if record.get("kind") == "signal" and record.get("name") == "operationTypeDetected" and record.get("args", [1])[0] != 1:
+        print(time.time_ns())
+        break
+' >"$work/offer" || true
+  [ -s "$work/offer" ] || { echo "first-window-bench: the engine driver made no offer" >&2; exit 1; }
+  ms_between "$start" "$(cat "$work/offer")" >>"$work/engine.offer"
+}
+
+echo "load before: $(load_now)"
 for _ in $(seq "$runs"); do
   fresh_machine
-  time_window '^Installer$' "$build/demo/SampleInstaller.exe" >>"$work/installer"
-  time_window '^Peer window$' "$build/bench/first_window_peer" >>"$work/peer"
-  fresh_machine
-  start="$(now)"
-  QT_QPA_PLATFORM=offscreen "$build/tests/driver/engine_driver" --timeout=60000 "$build/demo/SampleInstaller.exe" \
-    >"$work/driver.log" 2>&1 || true
-  grep -q operationTypeDetected "$work/driver.log" || { echo "the engine driver saw no operation type:" >&2; cat "$work/driver.log" >&2; exit 1; }
-  awk -v a="$start" -v b="$(now)" 'BEGIN { printf "%.4f\n", b - a }' >>"$work/engine"
+  window_run installer "$build/demo/SampleInstaller.exe"
+  window_run peer "$build/bench/first_window_peer"
+  window_run peer-raster "$build/bench/first_window_peer" --raster
+  engine_run
 done
+echo "load after:  $(load_now)"
 
-installer="$(median <"$work/installer")"
-peer="$(median <"$work/peer")"
-engine="$(median <"$work/engine")"
-printf 'runs: %d\n' "$runs"
-printf 'installer, start to first window (median): %.3f s\n' "$installer"
-printf 'peer, start to first window (median):      %.3f s\n' "$peer"
-printf 'engine start-up check (median):            %.3f s\n' "$engine"
-awk -v i="$installer" -v p="$peer" -v e="$engine" \
-  'BEGIN { printf "installer / peer: %.2f; installer / (1.5 x peer + engine): %.2f (goal: at most 1)\n", i / p, i / (1.5 * p + e) }'
+installer=$(median <"$work/installer.settled")
+peer=$(median <"$work/peer.settled")
+raster=$(median <"$work/peer-raster.settled")
+offer=$(median <"$work/engine.offer")
+printf 'runs: %d, interleaved\n' "$runs"
+printf 'first page settled, installer (median):                  %6.0f ms  (runs: %s)\n' "$installer" "$(tr '\n' ' ' <"$work/installer.settled")"
+printf 'first page settled, peer with Qt defaults (median):      %6.0f ms  (runs: %s)\n' "$peer" "$(tr '\n' ' ' <"$work/peer.settled")"
+printf 'first page settled, peer as the installer sets Qt:       %6.0f ms  (runs: %s)\n' "$raster" "$(tr '\n' ' ' <"$work/peer-raster.settled")"
+printf 'engine alone, start to its offer (median):               %6.0f ms\n' "$offer"
+printf 'processor time to the settled page (median): installer %.2f s, peer %.2f s, peer as the installer %.2f s\n' \
+  "$(median <"$work/installer.cpu")" "$(median <"$work/peer.cpu")" "$(median <"$work/peer-raster.cpu")"
+awk -v i="$installer" -v p="$peer" -v r="$raster" -v o="$offer" 'BEGIN {
+  printf "installer / peer: %.2f (goal: at most 1.20, %s); / peer under the same Qt settings: %.2f\n", i / p, (i / p <= 1.2) ? "met" : "not met", i / r
+  printf "installer / the engine'"'"'s offer: %.2f (the window'"'"'s own time after the offer: %.0f ms)\n", i / o, i - o
+}'

@@ -12,7 +12,7 @@ packages=(
   7zip
   libssl-dev openssl
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils xdotool
+  xvfb xauth x11-utils xdotool libxcb1-dev
   clang-14 libclang-rt-14-dev
   ccache hyperfine time curl
   librsvg2-bin fonts-open-sans fonts-roboto-unhinted fonts-dejavu-core
