@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config lld
   qtbase5-dev qtbase5-private-dev qttools5-dev-tools python3
   liblzma-dev
   libmsi-dev wixl msitools

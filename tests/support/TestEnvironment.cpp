@@ -44,8 +44,9 @@ const char* __lsan_default_suppressions()
 // at every exit LeakSanitizer asks it about the stacks it matches against
 // the suppressions above, which name modules only: half the time of a
 // small test. Reports then name modules and offsets; ASAN_OPTIONS=symbolize=1
-// gives function names and lines.
-const char* __asan_default_options()
+// gives function names and lines. Weak: a program with options of its own
+// (the fuzz targets) keeps them.
+__attribute__((weak)) const char* __asan_default_options()
 {
     return kSanitizerSymbolizeOption;
 }
