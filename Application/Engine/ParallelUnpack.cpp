@@ -42,7 +42,6 @@ void CParallelUnpack::admit(size_t entry, const QString& root, const QString& ta
     job->entry = entry;
     job->file = std::make_unique<SafeWrite::CSafeFile>(root, target, policy);
     job->outcome.target = target;
-    m_syncFolder = root;
     // Folders are made one file at a time, in order, by the caller.
     if (!job->file->open()) {
         job->outcome.error = job->file->error();
@@ -104,8 +103,10 @@ void CParallelUnpack::run(job_t& job) const
     });
     if (writeFailed)
         job.outcome.decoded = false;
-    // A decoded file waits for its commit closed; a failed one goes at once.
-    if (!job.outcome.decoded || !file.close()) {
+    // A decoded file waits for its commit closed, its bytes on the disk (so
+    // that the rename never shows it half written; each worker waits for
+    // its own file only); a failed one goes at once.
+    if (!job.outcome.decoded || !file.sync() || !file.close()) {
         job.outcome.error = writeFailed || job.outcome.decoded ? file.error() : 0;
         file.cancel();
     }
@@ -118,13 +119,6 @@ std::vector<unpackOutcome_t> CParallelUnpack::finish()
         m_wake.wait(lock, [&] { return m_nRunning == 0; });
     }
     stopWorkers();
-    bool anyToCommit = false;
-    for (const auto& job : m_jobs)
-        anyToCommit = anyToCommit || (job->outcome.decoded && job->outcome.error == 0);
-    // One sync for all of them: the renames below then never expose a file
-    // whose bytes are not on the disk yet.
-    if (anyToCommit)
-        SafeWrite::syncFileSystem(m_syncFolder);
     std::vector<unpackOutcome_t> outcomes;
     for (const auto& job : m_jobs) {
         unpackOutcome_t outcome = job->outcome;

@@ -2,8 +2,8 @@
 // Extracts many payload entries at once: worker threads (at most the cores,
 // at most 4) take the entries in the order they are admitted, as long as the
 // memory their decoders need stays within a budget, and stream each one into
-// a temporary file beside its target, CRC checked. finish() waits for them,
-// syncs the file system once and renames the files into place in admission
+// a temporary file beside its target, CRC checked, and puts it on the disk.
+// finish() waits for them and renames the files into place in admission
 // order, so every file is whole or absent, also after a power loss. All
 // decisions (which entry, disk space, when to stop) stay with the caller.
 
@@ -71,7 +71,6 @@ private:
     std::shared_ptr<const CSevenZipArchive> m_pArchive;
     const uint64_t m_nBudget;
     const int m_nWorkers;
-    QString m_syncFolder;
     std::vector<std::thread> m_threads;
     std::vector<std::unique_ptr<job_t>> m_jobs;  // every admitted job, in order
     std::deque<job_t*> m_pending;                // admitted, no worker took it yet

@@ -148,13 +148,6 @@ int walkDown(const QString& root, const QStringList& parts, int count, policy_t 
 
 } // namespace
 
-bool syncFileSystem(const QString& folder)
-{
-    const Descriptor opened(::open(QFile::encodeName(cleanSlashed(folder)).constData(),
-                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return opened.get() >= 0 && ::syncfs(opened.get()) == 0;
-}
-
 bool isSecuredHandle(int fd)
 {
     struct stat st {};
@@ -222,6 +215,21 @@ bool CSafeFile::write(const char* data, qint64 size)
         }
         data += n;
         size -= n;
+    }
+    return true;
+}
+
+bool CSafeFile::sync()
+{
+    if (m_file < 0)
+        return false;
+    int synced = 0;
+    do {
+        synced = ::fdatasync(m_file);
+    } while (synced != 0 && errno == EINTR);
+    if (synced != 0) {
+        m_error = errno;
+        return false;
     }
     return true;
 }

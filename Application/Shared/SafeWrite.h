@@ -43,6 +43,10 @@ public:
 
     bool open();
     bool write(const char* data, qint64 size);
+    // Puts what was written on the disk (its data; the name follows with the
+    // commit): a file synced before its commit is never seen half written.
+    // Only this file is waited for, not what others wrote.
+    bool sync();
     // The file is committed read-only (no write permission for anyone).
     void setReadOnly() { m_readOnly = true; }
     // Closes the temporary file, and its folder, before it is committed:
@@ -94,9 +98,5 @@ bool readSecured(const QString& root, const QString& path, QByteArray* bytes, qi
 
 // Whether only administrators can write the open file or folder.
 bool isSecuredHandle(int fd);
-
-// Flushes everything written to the file system that holds folder to the
-// disk: one sync for many files, before they are renamed into place.
-bool syncFileSystem(const QString& folder);
 
 } // namespace SafeWrite

@@ -167,7 +167,7 @@ int downloadItems(const webUpdateContext_t& context, const std::vector<openedIte
             return denied ? STATUS_ACCESS_DENIED : STATUS_WRITE_FAILED;
         }
         status = downloadOne(context, opened[i], &file, progress);
-        if (status == STATUS_OK && !(file.close() && SafeWrite::syncFileSystem(root) && file.commit())) {
+        if (status == STATUS_OK && !(file.sync() && file.close() && file.commit())) {
             debugLine(QStringLiteral("%1 WriteFile() failed.").arg(kDownload));
             status = STATUS_WRITE_FAILED;
         }
