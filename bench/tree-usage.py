@@ -48,6 +48,9 @@ def main():
         print("tree-usage: cannot reap the tree", file=sys.stderr)
         return 2
 
+    # What the process that became this script had already reaped (a
+    # launcher that executed it, say) stays out.
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
     start = time.monotonic()
     child = os.fork()
     if child == 0:
@@ -96,8 +99,11 @@ def main():
         pass
 
     usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+    user = usage.ru_utime - before.ru_utime
+    system = usage.ru_stime - before.ru_stime
+    # The largest process of the tree; a launcher's own children were small.
     line = "cpu=%.3f user=%.3f sys=%.3f peak_rss_kib=%d wall=%.3f exit=%s left=%d" % (
-        usage.ru_utime + usage.ru_stime, usage.ru_utime, usage.ru_stime, usage.ru_maxrss, wall, exit_code, left)
+        user + system, user, system, usage.ru_maxrss, wall, exit_code, left)
     if output:
         with open(output, "w") as out:
             out.write(line + "\n")
