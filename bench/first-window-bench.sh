@@ -74,7 +74,8 @@ engine_run() {
   QT_QPA_PLATFORM=offscreen "$build/tests/driver/engine_driver" --timeout=60000 "$build/demo/SampleInstaller.exe" 2>/dev/null |
     python3 -c '
 import sys, time, json
-for line in sys.stdin:
+# Unbuffered: each line is stamped as it comes.
+for line in iter(sys.stdin.buffer.raw.readline, b""):
     try:
         record = json.loads(line)
     except ValueError:
