@@ -49,8 +49,10 @@ TEST_F(StyleMetricsTest, MetricsByRoleInBothLayers)
         {QStyle::PM_CustomBase + 1, "", 45, 45},
         {QStyle::PM_CustomBase + 2, "", 8, 8},
         {QStyle::PM_CustomBase + 4, "", 12, 12},
-        {QStyle::PM_CustomBase + 5, "", 10, 10},
-        {QStyle::PM_CustomBase + 6, "", 40, 40},
+        // The action tool tip: its pointer piece's height (body and arrow),
+        // and the widths of the pointer and both ends.
+        {QStyle::PM_CustomBase + 5, "", 36, 36},
+        {QStyle::PM_CustomBase + 6, "", 44, 44},
         {QStyle::PM_CustomBase + 7, "", -1, -1},
         {QStyle::PM_CustomBase + 8, "", 28, 28},
         {QStyle::PM_CustomBase + 9, "", 0, 0}, // the phased bar's middle image is not shipped
