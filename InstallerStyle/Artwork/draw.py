@@ -301,6 +301,10 @@ def dialogframe(w, h, variant, name):
     edge_x = 0 if col == "L" else w - 1
     side = "" if col == "M" else f'<rect x="{edge_x}" width="1" height="{h}" fill="{line}"/>'
     if row == "Upper":
+        # The caption row is drawn one pixel wider on each side than the
+        # title bar: its edge is two columns wide, the inner one shows.
+        if col != "M":
+            side = f'<rect x="{0 if col == "L" else w - 2}" width="2" height="{h}" fill="{line}"/>'
         accent = f'<rect width="{w}" height="3" fill="{P["accent"]}"/>'
         return svg(w, h, f'<rect width="{w}" height="{h}" fill="#FFFFFF"/>{side}{accent}')
     if row == "Middle":

@@ -24,6 +24,11 @@ namespace StyleDrawing {
 // right edge, the middle stretched between them; all at the target's height.
 void drawThreeSlice(QPainter* painter, const QRect& target, const QPixmap& left, const QPixmap& middle,
                     const QPixmap& right);
+// The main window's top strip: the pieces at their own height from the
+// target's top, their last row stretched below, so the rounded corners keep
+// their shape however high the caption is.
+void drawTopStrip(QPainter* painter, const QRect& target, const QPixmap& left, const QPixmap& middle,
+                  const QPixmap& right);
 
 // A rectangle of the size centred on the rectangle's centre point.
 QRect centredOn(const QSize& size, const QRect& rect);

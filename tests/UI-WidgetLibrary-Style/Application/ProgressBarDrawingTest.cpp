@@ -128,7 +128,9 @@ TEST_F(ProgressBarDrawingTest, FillStaysInsideTheGroovesRoundedShape)
     }
 }
 
-// The moving glow lights the bar right up to its rounded ends.
+// The moving glow lights the bar right up to its rounded ends, on the
+// middle row and on the rows near the top and the bottom alike: no stepped
+// wedge stays unlit at an end.
 TEST_F(ProgressBarDrawingTest, GlowReachesBothRoundedEnds)
 {
     const int glowWidth = style()->windowsImage(WindowsImage::ProgressBarV2Glow).width();
@@ -149,8 +151,10 @@ TEST_F(ProgressBarDrawingTest, GlowReachesBothRoundedEnds)
             lit.busy = true;
             lit.busyPosition = float((offset + 0.5) / (2.0 * r.width()));
             const QImage glowing = draw(lit);
-            const QPoint probe(x, r.center().y());
-            EXPECT_GT(QColor(glowing.pixel(probe)).lightness(), QColor(plain.pixel(probe)).lightness());
+            for (int y : {r.top() + 3, r.center().y(), r.bottom() - 3}) {
+                const QPoint probe(x, y);
+                EXPECT_GT(QColor(glowing.pixel(probe)).lightness(), QColor(plain.pixel(probe)).lightness()) << "row " << y;
+            }
             savePicture(glowing, QStringLiteral("glow-%1-%2").arg(x).arg(direction == Qt::RightToLeft ? "rtl" : "ltr"));
         }
     }

@@ -150,14 +150,17 @@ TEST_F(StyleMetricsTest, MainTitleBarHeightIsTheLargerOfFontAndScaledImage)
 {
     QWidget* window = roled(QStringLiteral("window.main"));
     const QFont original = QApplication::font();
+    // The strip's picture is 22 high: a small font leaves it its scaled
+    // height (27 at 120 DPI), the application's font its own height + 8.
     const struct {
         const char* dpi;
         int fontPixels; // 0: the application's font
         int expected;   // 0: the font's height + 8
     } cases[] = {
-        {"96", 0, 40},
-        {"120", 0, 50},
-        {"144", 0, 60},
+        {"96", 8, 22},
+        {"120", 8, 27},
+        {"144", 8, 33},
+        {"96", 0, 0},
         {"96", 60, 0},
     };
     for (const auto& c : cases) {

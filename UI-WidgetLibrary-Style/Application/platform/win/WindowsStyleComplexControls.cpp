@@ -270,11 +270,12 @@ void drawTitleBar(const CIxoWindowsStyle& style, const QStyleOption* option, QPa
                                      style.windowsImage(DialogCaptionMiddle), style.windowsImage(DialogCaptionRight));
     } else if (role == QLatin1String("window.main.titleBar") || role == QLatin1String("window.main")) {
         const QWidget* active = QApplication::activeWindow();
+        const QPixmap middle = style.windowsImage(FrameTopMiddle);
         if (!active || active->isMaximized())
-            painter->drawPixmap(r, style.windowsImage(FrameTopMiddle));
+            StyleDrawing::drawTopStrip(painter, r, middle, middle, middle);
         else
-            StyleDrawing::drawThreeSlice(painter, r, style.windowsImage(FrameTopLeft), style.windowsImage(FrameTopMiddle),
-                                         style.windowsImage(FrameTopRight));
+            StyleDrawing::drawTopStrip(painter, r, style.windowsImage(FrameTopLeft), middle,
+                                       style.windowsImage(FrameTopRight));
     }
 }
 

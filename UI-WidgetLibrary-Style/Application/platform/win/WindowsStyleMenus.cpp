@@ -173,7 +173,9 @@ void drawMenuBarItem(const CIxoWindowsStyle& style, const QStyleOption* option, 
     QRect r = item->rect;
     const QPixmap strip = style.windowsImage(FrameTopMiddle);
     const int height = style.pixelMetric(QStyle::PM_TitleBarHeight, option, widget);
-    painter->drawPixmap(r, strip, QRect(0, 0, strip.width(), qMin(height, strip.height())));
+    // The strip's rows as the empty part of the bar shows them around the item.
+    const QPixmap rows = strip.copy(0, 0, strip.width(), qMin(height, strip.height()));
+    StyleDrawing::drawTopStrip(painter, r, rows, rows, rows);
     const bool active = QApplication::activeWindow() != nullptr;
     if (!active)
         painter->setOpacity(0.5);
@@ -201,11 +203,12 @@ void drawMenuBarItem(const CIxoWindowsStyle& style, const QStyleOption* option, 
 void drawMenuBarEmptyArea(const CIxoWindowsStyle& style, const QStyleOption* option, QPainter* painter)
 {
     const QWidget* active = QApplication::activeWindow();
+    const QPixmap middle = style.windowsImage(FrameTopMiddle);
     if (active && active->isMaximized())
-        painter->drawPixmap(option->rect, style.windowsImage(FrameTopMiddle));
+        StyleDrawing::drawTopStrip(painter, option->rect, middle, middle, middle);
     else
-        StyleDrawing::drawThreeSlice(painter, option->rect, style.windowsImage(FrameTopLeft),
-                                     style.windowsImage(FrameTopMiddle), style.windowsImage(FrameTopRight));
+        StyleDrawing::drawTopStrip(painter, option->rect, style.windowsImage(FrameTopLeft), middle,
+                                   style.windowsImage(FrameTopRight));
 }
 
 } // namespace WindowsStyleDrawing
