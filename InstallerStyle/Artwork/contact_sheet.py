@@ -133,25 +133,29 @@ def compose(resources, sizes, top):
     # A dialog with its shadow, frame and buttons.
     x, y, w, h = 650, y0 + 20, 340, 190
     c.nine_slice("Images/Dialog/DialogShadow.png", x - 18, y - 18, w + 36, h + 36, (18, 18, 18, 18))
-    c.image("Images/Dialog/Dialog_UpperL.png", x, y)
-    c.image("Images/Dialog/Dialog_UpperM.png", x + 12, y, w - 24, 40)
-    c.image("Images/Dialog/Dialog_UpperR.png", x + w - 12, y)
-    c.image("Images/Dialog/Dialog_MiddleL.png", x, y + 40, 12, h - 92)
-    c.image("Images/Dialog/Dialog_Middle.png", x + 12, y + 40, w - 24, h - 92)
-    c.image("Images/Dialog/Dialog_MiddleR.png", x + w - 12, y + 40, 12, h - 92)
-    c.image("Images/Dialog/Dialog_BottomL.png", x, y + h - 52)
-    c.image("Images/Dialog/Dialog_BottomM.png", x + 12, y + h - 52, w - 24, 52)
-    c.image("Images/Dialog/Dialog_BottomR.png", x + w - 12, y + h - 52)
+    # The caption row is drawn one pixel wider on each side than the dialog.
+    ut, bt = sizes["Images/Dialog/Dialog_UpperM.png"][1], sizes["Images/Dialog/Dialog_BottomM.png"][1]
+    c.parts.append(f'<svg x="{x}" y="{y}" width="{w}" height="{ut}" viewBox="1 0 {w} {ut}">')
+    c.image("Images/Dialog/Dialog_UpperL.png", 0, 0)
+    c.image("Images/Dialog/Dialog_UpperM.png", 12, 0, w + 2 - 24, ut)
+    c.image("Images/Dialog/Dialog_UpperR.png", w + 2 - 12, 0)
+    c.parts.append('</svg>')
+    c.image("Images/Dialog/Dialog_MiddleL.png", x, y + ut, 12, h - ut - bt)
+    c.image("Images/Dialog/Dialog_Middle.png", x + 12, y + ut, w - 24, h - ut - bt)
+    c.image("Images/Dialog/Dialog_MiddleR.png", x + w - 12, y + ut, 12, h - ut - bt)
+    c.image("Images/Dialog/Dialog_BottomL.png", x, y + h - bt)
+    c.image("Images/Dialog/Dialog_BottomM.png", x + 12, y + h - bt, w - 24, bt)
+    c.image("Images/Dialog/Dialog_BottomR.png", x + w - 12, y + h - bt)
     # The dialog draws its body's edge itself.
-    c.parts.append(f'<rect x="{x}" y="{y + 40}" width="1" height="{h - 92}" fill="#BBBCBA"/>'
-                   f'<rect x="{x + w - 1}" y="{y + 40}" width="1" height="{h - 92}" fill="#BBBCBA"/>')
-    c.text(x + 18, y + 28, "Restart required", 14, "#0066AA", "600")
-    c.image("Buttons/BUTTON-CloseNORMAL.png".join(["Images/", ""]), x + w - 30, y + 14)
+    c.parts.append(f'<rect x="{x}" y="{y + ut}" width="1" height="{h - ut - bt}" fill="#BBBCBA"/>'
+                   f'<rect x="{x + w - 1}" y="{y + ut}" width="1" height="{h - ut - bt}" fill="#BBBCBA"/>')
+    c.text(x + 18, y + 22, "Restart required", 14, "#0066AA", "600")
+    c.image("Buttons/BUTTON-CloseNORMAL.png".join(["Images/", ""]), x + w - 30, y + 9)
     c.image("Images/CommonIcons/ICON_Warning_NORMAL.png", x + 18, y + 56)
     c.text(x + 44, y + 68, "Windows must restart to finish the installation.")
     c.text(x + 44, y + 86, "Save your work before you go on.", 11, "#838383")
-    c.button("White", "NORMAL", x + w - 196, y + h - 40, 86, 28, "Later", "#333333")
-    c.button("Selected", "NORMAL", x + w - 102, y + h - 40, 86, 28, "Restart", "#FFFFFF")
+    c.button("White", "NORMAL", x + w - 196, y + h - 46, 86, 28, "Later", "#333333")
+    c.button("Selected", "NORMAL", x + w - 102, y + h - 46, 86, 28, "Restart", "#FFFFFF")
 
     # A menu with a highlighted row and a sub-menu arrow, and a tool tip.
     x, y, w, h = 650, y0 + 270, 180, 100

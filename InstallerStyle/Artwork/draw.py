@@ -252,18 +252,70 @@ def resizehandle(w, h, variant, name):
 
 # ---------------------------------------------------------------- window and dialog frames
 
+# The window masks of the main window and of dialogs leave out these many
+# pixels at each end of their first (and last) rows: the frame pieces draw
+# their corners on exactly that staircase, so no pixel of the art is cut off
+# and no pixel of the window shows beside it.
+MASK_INSETS = (5, 3, 2, 1, 1)
+
+
+def cornered(w, h, fill, line, corners, shift=0, top_line=True):
+    """An opaque piece of the window frame whose corners follow the mask.
+
+    corners: "TL", "TR", "BL" or "BR" for the corners the piece holds;
+    shift: columns the piece is drawn wider than the window on its outer
+    side (the dialog's caption row); fill: a colour or a paint server."""
+    insets = list(MASK_INSETS)
+    body = []
+    # The fill: every row from its inset on.
+    for y in range(h):
+        left = right = 0
+        for c in corners:
+            row = y if c[0] == "T" else h - 1 - y
+            inset = insets[row] if row < len(insets) else 0
+            if c[1] == "L":
+                left = inset
+            else:
+                right = inset
+        x0 = left + (shift if "L" in "".join(c[1] for c in corners) else 0)
+        x1 = w - right - (shift if "R" in "".join(c[1] for c in corners) else 0)
+        body.append(f'<rect x="{x0}" y="{y}" width="{x1 - x0}" height="1" fill="{fill}"/>')
+    # The edge: the outermost pixel of every row of a corner, and the steps
+    # between rows, so the line runs unbroken round the staircase.
+    for c in corners:
+        for y in range(h):
+            row = y if c[0] == "T" else h - 1 - y
+            inset = insets[row] if row < len(insets) else 0
+            previous = insets[row - 1] if 0 < row <= len(insets) else inset
+            if row == 0:
+                span = (inset, w)  # the top (or bottom) line itself
+            else:
+                span = (inset, max(inset + 1, previous))
+            a, b = span
+            if c[1] == "L":
+                x0, x1 = a + shift, b + shift
+            else:
+                x0, x1 = w - b - shift, w - a - shift
+            x0, x1 = max(0, x0), min(w, x1)
+            if row == 0 and not top_line:
+                continue
+            if row == 0:
+                x0, x1 = (a + shift, w) if c[1] == "L" else (0, w - a - shift)
+            body.append(f'<rect x="{x0}" y="{y}" width="{x1 - x0}" height="1" fill="{line}"/>')
+    return "".join(body)
+
+
 def mainframe(w, h, variant, name):
     """The main window's top (title) and bottom (button bar) strips, three pieces each,
     and the standard window's bottom strip."""
     part = variant
     line = P["line"]
     if part.startswith("Top"):
-        defs = vgrad("g", "#FFFFFF", P["back"])
+        defs = (f'<linearGradient id="g" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="{h}">'
+                f'<stop offset="0" stop-color="#FFFFFF"/><stop offset="1" stop-color="{P["back"]}"/></linearGradient>')
         if part == "TopM":
             return svg(w, h, f'<rect width="{w}" height="{h}" fill="url(#g)"/><rect width="{w}" height="1" fill="{line}"/>', defs)
-        d = f"M0.5 {h} V6.5 A6 6 0 0 1 6.5 0.5 H{w}" if part == "TopL" else f"M0 0.5 H{w - 6.5} A6 6 0 0 1 {w - 0.5} 6.5 V{h}"
-        fill = f"M0 {h} V6 A6 6 0 0 1 6 0 H{w} V{h} Z" if part == "TopL" else f"M0 0 H{w - 6} A6 6 0 0 1 {w} 6 V{h} H0 Z"
-        return svg(w, h, f'<path d="{fill}" fill="url(#g)"/><path d="{d}" fill="none" stroke="{line}"/>', defs)
+        return svg(w, h, cornered(w, h, "url(#g)", line, ["TL" if part == "TopL" else "TR"]), defs)
     if part == "StandardBottom":
         # The standard window's bottom edge in one picture: the window's white
         # with its side lines turning into round corners (the window draws
@@ -277,41 +329,38 @@ def mainframe(w, h, variant, name):
     top = f'<rect width="{w}" height="1" fill="{P["separator"]}"/>'
     if part == "BottomM":
         return svg(w, h, f'<rect width="{w}" height="{h}" fill="{fill}"/>{top}<rect y="{h - 1}" width="{w}" height="1" fill="{line}"/>')
-    if part == "BottomL":
-        shape = f"M0 0 H{w} V{h} H6 A6 6 0 0 1 0 {h - 6} Z"
-        edge = f"M0.5 0 V{h - 6.5} A6 6 0 0 0 6.5 {h - 0.5} H{w}"
-    else:
-        shape = f"M0 0 H{w} V{h - 6} A6 6 0 0 1 {w - 6} {h} H0 Z"
-        edge = f"M{w - 0.5} 0 V{h - 6.5} A6 6 0 0 1 {w - 6.5} {h - 0.5} H0"
-    return svg(w, h, f'<path d="{shape}" fill="{fill}"/>{top}<path d="{edge}" fill="none" stroke="{line}"/>')
+    return svg(w, h, cornered(w, h, fill, line, ["BL" if part == "BottomL" else "BR"]) + top)
 
 
 def dialogframe(w, h, variant, name):
     """The dialog frame: caption row, body sides and button row, three pieces each.
 
-    The dialog's mask is its whole rectangle, so every piece is opaque to its
-    corners. The caption and button rows carry the frame's edge in their
-    outer column; the body pieces stay plain white, because the content frame
-    that draws them stands 40 pixels inside the dialog, where lines would cut
-    through the content (the dialog draws its body's edge itself)."""
+    The corners follow the dialog's mask, the main window's (the installer's
+    button row is drawn with the same pieces). The caption and button rows
+    carry the frame's edge in their outer column; the body pieces stay plain
+    white, because the content frame that draws them stands 40 pixels inside
+    the dialog, where lines would cut through the content (the dialog draws
+    its body's edge itself)."""
     line = P["line"]
     row, col = variant[:-1] if variant[-1] in "LMR" and variant != "Middle" else variant, variant[-1]
     if variant == "Middle":
         row, col = "Middle", "M"
-    edge_x = 0 if col == "L" else w - 1
-    side = "" if col == "M" else f'<rect x="{edge_x}" width="1" height="{h}" fill="{line}"/>'
     if row == "Upper":
         # The caption row is drawn one pixel wider on each side than the
-        # title bar: its edge is two columns wide, the inner one shows.
-        if col != "M":
-            side = f'<rect x="{0 if col == "L" else w - 2}" width="2" height="{h}" fill="{line}"/>'
-        accent = f'<rect width="{w}" height="3" fill="{P["accent"]}"/>'
-        return svg(w, h, f'<rect width="{w}" height="{h}" fill="#FFFFFF"/>{side}{accent}')
+        # title bar: its corner sits one column in. Its top is an accent band.
+        accent = P["accent"]
+        if col == "M":
+            return svg(w, h, f'<rect width="{w}" height="{h}" fill="#FFFFFF"/><rect width="{w}" height="3" fill="{accent}"/>')
+        corner = "TL" if col == "L" else "TR"
+        band = "".join(cornered(w, 3, accent, accent, [corner], shift=1).split("</rect>"))
+        return svg(w, h, cornered(w, h, "#FFFFFF", line, [corner], shift=1) + band)
     if row == "Middle":
         return svg(w, h, f'<rect width="{w}" height="{h}" fill="#FFFFFF"/>')
     top = f'<rect width="{w}" height="1" fill="{P["separator"]}"/>'
-    bottom = f'<rect y="{h - 1}" width="{w}" height="1" fill="{line}"/>'
-    return svg(w, h, f'<rect width="{w}" height="{h}" fill="{P["back"]}"/>{top}{side}{bottom}')
+    if col == "M":
+        return svg(w, h, f'<rect width="{w}" height="{h}" fill="{P["back"]}"/>{top}'
+                         f'<rect y="{h - 1}" width="{w}" height="1" fill="{line}"/>')
+    return svg(w, h, cornered(w, h, P["back"], line, ["BL" if col == "L" else "BR"]) + top)
 
 
 SHADOW_MARGINS = {"main": (18, 10, 18, 32), "dialog": (18, 18, 18, 18), "list": (7, 6, 7, 11)}

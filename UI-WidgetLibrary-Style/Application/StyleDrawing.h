@@ -24,9 +24,10 @@ namespace StyleDrawing {
 // right edge, the middle stretched between them; all at the target's height.
 void drawThreeSlice(QPainter* painter, const QRect& target, const QPixmap& left, const QPixmap& middle,
                     const QPixmap& right);
-// The main window's top strip: the pieces at their own height from the
-// target's top, their last row stretched below, so the rounded corners keep
-// their shape however high the caption is.
+// A window's top strip (the main window's caption, a dialog's caption row):
+// the pieces at their own height from the target's top, their last row
+// stretched below, so the rounded corners keep their shape however high the
+// bar is.
 void drawTopStrip(QPainter* painter, const QRect& target, const QPixmap& left, const QPixmap& middle,
                   const QPixmap& right);
 

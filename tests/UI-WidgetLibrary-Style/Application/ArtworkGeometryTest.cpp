@@ -55,42 +55,64 @@ TEST(ArtworkGeometryTest, LeftAndRightFramePiecesMirrorEachOther)
     }
 }
 
-// The dialog's window mask is its whole rectangle: a corner the art leaves
-// clear would show the window's own background there.
-TEST(ArtworkGeometryTest, DialogPiecesCoverEveryPixelOfTheirRectangle)
+// The main window's and the dialogs' masks leave out 5, 3, 2, 1, 1 pixels
+// at the ends of their first and last rows. The frame pieces at the corners
+// draw on exactly that staircase: nothing of the art is cut off, no pixel of
+// the window beside it shows, and the edge runs on round the corner.
+TEST(ArtworkGeometryTest, CornerPiecesFollowTheWindowsRoundedMask)
 {
-    for (const char* name : {"Dialog/Dialog_UpperL.png", "Dialog/Dialog_UpperM.png", "Dialog/Dialog_UpperR.png",
-                             "Dialog/Dialog_MiddleL.png", "Dialog/Dialog_Middle.png", "Dialog/Dialog_MiddleR.png",
-                             "Dialog/Dialog_BottomL.png", "Dialog/Dialog_BottomM.png", "Dialog/Dialog_BottomR.png"}) {
-        const QImage piece = image(QLatin1String(name));
-        ASSERT_FALSE(piece.isNull()) << name;
-        int clear = 0;
-        for (int y = 0; y < piece.height(); ++y)
-            for (int x = 0; x < piece.width(); ++x)
-                if (qAlpha(piece.pixel(x, y)) < 255)
-                    ++clear;
-        EXPECT_EQ(clear, 0) << name;
+    const int insets[] = {5, 3, 2, 1, 1};
+    const struct {
+        const char* name;
+        bool top, left;
+        int shift; // columns drawn outside the window (the dialog's caption row)
+    } pieces[] = {
+        {"MainWindow/mainframeTopL.png", true, true, 0},  {"MainWindow/mainframeTopR.png", true, false, 0},
+        {"Dialog/Dialog_UpperL.png", true, true, 1},      {"Dialog/Dialog_UpperR.png", true, false, 1},
+        {"Dialog/Dialog_BottomL.png", false, true, 0},    {"Dialog/Dialog_BottomR.png", false, false, 0},
+        {"MainWindow/mainframeBottomL.png", false, true, 0}, {"MainWindow/mainframeBottomR.png", false, false, 0},
+    };
+    for (const auto& piece : pieces) {
+        const QImage art = image(QLatin1String(piece.name));
+        ASSERT_FALSE(art.isNull()) << piece.name;
+        for (int row = 0; row < 7; ++row) {
+            const int y = piece.top ? row : art.height() - 1 - row;
+            const int inset = row < 5 ? insets[row] : 0;
+            for (int column = 0; column + piece.shift < art.width(); ++column) {
+                const int x = piece.left ? column + piece.shift : art.width() - 1 - column - piece.shift;
+                const int alpha = qAlpha(art.pixel(x, y));
+                if (column < inset)
+                    EXPECT_EQ(alpha, 0) << piece.name << " (" << x << ", " << y << ") lies outside the mask";
+                else
+                    EXPECT_EQ(alpha, 255) << piece.name << " (" << x << ", " << y << ") lies inside the mask";
+            }
+            // The row's outermost pixel inside the mask is the frame's edge.
+            const int edge = piece.left ? inset + piece.shift : art.width() - 1 - inset - piece.shift;
+            EXPECT_LT(QColor::fromRgba(art.pixel(edge, y)).lightness(), 225) << piece.name << " row " << y;
+        }
     }
 }
 
-// Over a white page the caption and button rows show their sides: every
-// row of their side pieces carries the frame's edge in its outer column.
+// Over a white page the caption and button rows show their sides: below
+// and above the corners, every row of their side pieces carries the frame's
+// edge in the window's outer column.
 TEST(ArtworkGeometryTest, DialogCaptionAndButtonRowsDrawTheEdge)
 {
     const struct {
         const char* name;
         bool left;
+        int shift;
     } sides[] = {
-        {"Dialog/Dialog_UpperL.png", true},  {"Dialog/Dialog_BottomL.png", true},
-        {"Dialog/Dialog_UpperR.png", false}, {"Dialog/Dialog_BottomR.png", false},
+        {"Dialog/Dialog_UpperL.png", true, 1},  {"Dialog/Dialog_BottomL.png", true, 0},
+        {"Dialog/Dialog_UpperR.png", false, 1}, {"Dialog/Dialog_BottomR.png", false, 0},
     };
     for (const auto& side : sides) {
         const QImage piece = image(QLatin1String(side.name));
         ASSERT_FALSE(piece.isNull()) << side.name;
-        const int x = side.left ? 0 : piece.width() - 1;
-        for (int y = 0; y < piece.height(); ++y) {
+        const int x = side.left ? side.shift : piece.width() - 1 - side.shift;
+        for (int y = 5; y < piece.height() - 5; ++y) {
             const QColor c = QColor::fromRgba(piece.pixel(x, y));
-            // Clearly darker than the white page beside it.
+            EXPECT_EQ(c.alpha(), 255) << side.name << " row " << y;
             EXPECT_LT(c.lightness(), 225) << side.name << " row " << y;
         }
     }
