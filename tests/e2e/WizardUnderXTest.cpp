@@ -101,6 +101,19 @@ protected:
 
     QElapsedTimer m_sinceInput;
 
+    // Keys to the box the program shows over the wizard.
+    ::testing::AssertionResult keysToBox(const InstallerRun& run, const QString& keys)
+    {
+        const QString wizard = xdo().waitForWindow(kWizard);
+        const QString box = xdo().waitForOtherWindowOf(run.processId(), wizard);
+        waitOutTheClickGuard();
+        const bool sent = !box.isEmpty() && xdo().focus(box) && xdo().key(keys);
+        m_sinceInput.start();
+        if (!sent)
+            return ::testing::AssertionFailure() << xdo().error().toStdString();
+        return ::testing::AssertionSuccess();
+    }
+
     // Language, selection (with the add-on as it is offered, or without
     // it), licence accepted: the installation starts.
     void startInstallation(InstallerRun& run, bool withAddon)
@@ -362,7 +375,7 @@ TEST_F(WizardUnderXTest, OnVista64AFailedInstallationEndsOnItsResultPage)
     ASSERT_NO_FATAL_FAILURE(startInstallation(run, true));
     // The error with its code folded under the text.
     ASSERT_TRUE(reach(run, kErrorBox, QStringLiteral("6-error"), kInstallationMs));
-    ASSERT_TRUE(keys(QStringLiteral("Return")));
+    ASSERT_TRUE(keysToBox(run, QStringLiteral("Return")));
     ASSERT_TRUE(reach(run, QStringLiteral("CCompletePage"), QStringLiteral("7-not-installed")));
     ASSERT_TRUE(keys(QStringLiteral("Return")));
     ASSERT_TRUE(run.waitForEnd(kEndMs)) << "the result page did not end the run";
@@ -427,7 +440,7 @@ TEST_F(WizardUnderXTest, AfterAFailedRepairCancelOnTheMaintenancePageEndsTheRun)
     ASSERT_TRUE(click(kWizard, kRepairButton));
     ASSERT_TRUE(reach(run, QStringLiteral("CProgressPage"), QStringLiteral("8-repair-progress")));
     ASSERT_TRUE(reach(run, kErrorBox, QStringLiteral("9-error"), kInstallationMs));
-    ASSERT_TRUE(keys(QStringLiteral("Return")));
+    ASSERT_TRUE(keysToBox(run, QStringLiteral("Return")));
     ASSERT_TRUE(reach(run, QStringLiteral("CCompletePage"), QStringLiteral("10-repair-failed")));
     ASSERT_TRUE(click(kWizard, kBackButton));
     ASSERT_TRUE(reach(run, QStringLiteral("CMaintenancePage"), QStringLiteral("11-maintenance-again")));
