@@ -1,5 +1,6 @@
 #include "tests/e2e/support/InstallerRun.h"
 #include "tests/e2e/support/X11Test.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -297,13 +298,19 @@ TEST_F(WizardUnderXTest, WithoutTheProgressPageTheFinishPageComesWithTheResult)
 {
     InstallerRun run;
     ASSERT_TRUE(run.machineReady());
+    // The first package waits before its files: the installation runs on
+    // while the test looks.
+    ASSERT_TRUE(run.holdInstallingCallsAt(QStringLiteral("InstallFiles")));
     ASSERT_TRUE(run.start(environment(), {QStringLiteral("/S=GLF")}));
     ASSERT_TRUE(reach(run, QStringLiteral("CLanguagePage"), QStringLiteral("1-language")));
     ASSERT_TRUE(keys(QStringLiteral("Return")));
     ASSERT_TRUE(reach(run, QStringLiteral("CLicensePage"), QStringLiteral("2-licence")));
     ASSERT_TRUE(keys(QStringLiteral("shift+Tab shift+Tab space")));
-    QThread::msleep(1500);
+    ASSERT_TRUE(run.waitForHeldCall(QStringLiteral("InstallFiles"), kInstallationMs)) << "no package reached its files";
+    // While it runs no page may claim a result.
+    EXPECT_EQ(QString(), run.waitForPage(5000)) << "a page came before the installation's end";
     ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("3-installing-unseen"))));
+    run.releaseHeldCalls();
     ASSERT_TRUE(reach(run, QStringLiteral("CFinishPage"), QStringLiteral("4-finish"), kInstallationMs));
     // The page came with the result: everything is in place by then.
     EXPECT_EQ(kSuiteWithAddon, run.installedProducts());
@@ -312,6 +319,7 @@ TEST_F(WizardUnderXTest, WithoutTheProgressPageTheFinishPageComesWithTheResult)
     EXPECT_FALSE(run.crashed());
     EXPECT_EQ(0, run.exitCode()) << run.output().toStdString();
     EXPECT_EQ(kSuiteWithAddon, run.installedProducts());
+    EXPECT_FALSE(run.restartRequested()) << "nothing asked for a restart";
 }
 
 TEST_F(WizardUnderXTest, WithoutTheFinishPagesTheRunEndsWhenTheInstallationDoes)
