@@ -1,6 +1,7 @@
 #include "Application/UI/CFinishPage.h"
 
 #include "Application/UI/ApplicationNames.h"
+#include "Application/UI/CInstallerWizard.h"
 #include "Application/UI/CPrivacyDetailsDialog.h"
 #include "Application/UI/InstallerPixmaps.h"
 #include "Application/UI/PageLayout.h"
@@ -250,4 +251,8 @@ void CFinishPage::onShowPrivayPolicy()
 {
     CPrivacyDetailsDialog dialog(PrivacyDetailsText::html(PrivacyDetailsText::policyAddress()), this);
     dialog.exec();
+    // The link took the focus with the click: Return belongs to the button
+    // drawn as the default again, not to the link.
+    if (wizard())
+        wizard()->setFocusToButton(defaultButton());
 }

@@ -199,6 +199,13 @@ void CInstallerWizard::disableCancel()
     m_bCancelEnabled = false;
 }
 
+void CInstallerWizard::pressButton(int which)
+{
+    // As a click: through the bar's guard against double clicks.
+    if (QPushButton* pressed = button(which))
+        pressed->click();
+}
+
 bool CInstallerWizard::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && handleKeyPress(static_cast<QKeyEvent*>(event)))
@@ -236,13 +243,13 @@ bool CInstallerWizard::handleKeyPress(QKeyEvent* event)
         if (defaultId == -1)
             return true;
         if (target != -1) {
-            handleButtonClicked(static_cast<CIxoWizardButtons::WizardButton>(target));
+            pressButton(target);
             return true;
         }
         QPushButton* defaultButton = button(defaultId);
         if (defaultButton && !defaultButton->isEnabled())
             return false;
-        handleButtonClicked(static_cast<CIxoWizardButtons::WizardButton>(defaultId));
+        pressButton(defaultId);
         return true;
     }
     event->ignore();

@@ -13,6 +13,8 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -200,6 +202,45 @@ TEST_F(FinishPageTest, TheLinkShowsThePrivacyDetails)
     EXPECT_EQ(closeCaption, "Close");
     ExternalLinkTestControl::stopRecording();
     EXPECT_EQ(openedLinks, QList<QUrl>({QUrl(QStringLiteral("https://www.brelt.com/privacy"))}));
+}
+
+// After the details were opened and closed, Return presses the button drawn
+// as the default, as before: the page's start button, not the link again.
+TEST_F(FinishPageTest, ReturnAfterThePrivacyDetailsPressesStart)
+{
+    auto* page = new CFinishPage(m_pWizard, true, 0, false);
+    page->setResults("Brelt Dorod", {"Brelt Dorod"}, {}, false, false, false, false, "2.5.1");
+    enter(9, page);
+    QApplication::setActiveWindow(m_window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    auto* start = qobject_cast<CIxoGradientButton*>(m_pWizard->button(CIxoWizardButtons::Exit));
+    ASSERT_NE(start, nullptr);
+    ASSERT_EQ(start->text(), "Start Brelt Dorod");
+
+    int opened = 0;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&opened] {
+        if (auto* dialog = qobject_cast<CPrivacyDetailsDialog*>(QApplication::activeModalWidget())) {
+            ++opened;
+            dialog->closeButton()->click();
+        }
+    });
+    closer.start();
+    // A person clicks the link with the mouse.
+    QTest::mouseClick(page->privacyLink(), Qt::LeftButton);
+    ASSERT_EQ(opened, 1);
+    QApplication::setActiveWindow(m_window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    picture("after-privacy-details");
+
+    QSignalSpy accepted(m_pWizard, &CInstallerWizard::accepted);
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : m_window.get(), Qt::Key_Return);
+    QTest::qWait(100);
+    EXPECT_EQ(opened, 1) << "Return opened the details again";
+    EXPECT_EQ(accepted.count(), 1) << "Return did not press Start";
+    EXPECT_TRUE(start->isDefault());
 }
 
 TEST(FinishPageNames, JoinedInThePageLanguage)
