@@ -22,12 +22,17 @@ TEST_F(InstallerUnderXTest, SilentInstallationShowsNoWindowAndInstallsTheSuite)
     InstallerRun run;
     ASSERT_TRUE(run.machineReady());
     ASSERT_TRUE(run.start(environment(), {QStringLiteral("/SILENT=1")}));
-    // Watch the screen while it works: not one window may show.
+    // Watch the screen while it works: not one window may show, titled or
+    // not (the splash of the file copy has no title).
     bool ended = false;
     const QDeadlineTimer deadline(300000);
     while (!deadline.hasExpired() && !ended) {
+        const QString shown = xdo().waitForWindowOf(run.processId(), 1);
+        if (!shown.isEmpty())
+            grabScreen(picturePath(QStringLiteral("silent-run-showed-a-window")));
+        ASSERT_TRUE(shown.isEmpty()) << "a silent run showed a window";
         ASSERT_FALSE(xdo().windowExists(QStringLiteral("."))) << "a silent run showed a window";
-        ended = run.waitForEnd(250);
+        ended = run.waitForEnd(100);
     }
     ASSERT_TRUE(ended) << "the silent run did not end by itself";
     EXPECT_FALSE(run.crashed());
@@ -75,4 +80,25 @@ TEST_F(InstallerUnderXTest, ADamagedCopyShowsTheTrustErrorAndInstallsNothing)
     ASSERT_TRUE(run.waitForEnd(60000)) << "the error box did not end the run";
     EXPECT_FALSE(run.crashed());
     EXPECT_TRUE(run.installedProducts().isEmpty());
+}
+
+// The splash of the file copy stands in the middle of the screen, where the
+// wizard then opens, also with no window manager to place it.
+TEST_F(InstallerUnderXTest, TheSplashStandsWhereTheWizardOpens)
+{
+    InstallerRun run;
+    ASSERT_TRUE(run.machineReady());
+    ASSERT_TRUE(run.start(environment()));
+    const QString splash = xdo().waitForWindowOf(run.processId(), 120000);
+    ASSERT_FALSE(splash.isEmpty()) << "no splash: " << xdo().error().toStdString();
+    const QRect placed = xdo().geometry(splash);
+    ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("splash"))));
+    EXPECT_EQ(placed.size(), QSize(191, 149)) << "the first window is not the splash";
+    const QString wizard = xdo().waitForWindow(QStringLiteral("^Installer$"), 120000);
+    ASSERT_FALSE(wizard.isEmpty()) << xdo().error().toStdString();
+    const QRect window = xdo().geometry(wizard);
+    // The screen's centre, reckoned as the main window reckons it.
+    const QPoint centre((0 + 1279) / 2, (0 + 1023) / 2);
+    EXPECT_EQ(placed.center(), centre) << "the splash stands at " << placed.x() << "," << placed.y();
+    EXPECT_EQ(window.center(), centre) << "the wizard stands at " << window.x() << "," << window.y();
 }
