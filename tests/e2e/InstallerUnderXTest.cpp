@@ -61,19 +61,11 @@ TEST_F(InstallerUnderXTest, ADamagedCopyShowsTheTrustErrorAndInstallsNothing)
     QFile::setPermissions(damaged, QFile::permissions(damaged) | QFile::ExeOwner);
     ASSERT_TRUE(run.start(environment(), {}, damaged));
 
-    // The error box carries its title inside, not as the window's name: it
-    // is the program's one window on the screen. A window that shows only
-    // for a moment while the box settles does not take the keyboard.
-    QString box;
-    const QDeadlineTimer deadline(120000);
-    while (box.isEmpty() && !deadline.hasExpired()) {
-        box = xdo().waitForWindowOf(run.processId(), int(qMax<qint64>(1, deadline.remainingTime())));
-        if (!box.isEmpty() && !xdo().focus(box)) {
-            box.clear();
-            QThread::msleep(200);
-        }
-    }
-    ASSERT_FALSE(box.isEmpty()) << "no error reached the screen: " << xdo().error().toStdString();
+    // The error box is the program's one window on the screen, named by
+    // its title as the library's boxes are.
+    const QString box = xdo().waitForWindow(QStringLiteral("^Problem with the installation file$"), 120000);
+    ASSERT_FALSE(box.isEmpty()) << "no titled error reached the screen: " << xdo().error().toStdString();
+    ASSERT_TRUE(xdo().focus(box)) << xdo().error().toStdString();
     EXPECT_FALSE(xdo().windowExists(QStringLiteral("^Installer$"))) << "the wizard opened on a damaged installer";
     ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("trust-error"))));
     ASSERT_TRUE(xdo().key(QStringLiteral("Return"))) << xdo().error().toStdString();

@@ -57,9 +57,13 @@ TEST_F(FinishPageTest, TheResultsTellWhatWasInstalledAndWhatFailed)
     const Case cases[] = {
         {"suite-installed", {{"Brelt Dorod"}, {}}, true, "Brelt Dorod 2.5.1 successfully installed",
          "Just click Start Brelt Dorod to get going.", "", false, true, exitOnly, "Start Brelt Dorod"},
+        // The version is one product's: with several names it names none.
         {"three-installed", {{"Brelt Dorod", "Connect", "Player"}, {}}, true,
-         "Brelt Dorod, Connect and Player 2.5.1 successfully installed", "Just click Start Brelt Dorod to get going.",
+         "Brelt Dorod, Connect and Player successfully installed", "Just click Start Brelt Dorod to get going.",
          "", false, true, exitOnly, "Start Brelt Dorod"},
+        {"suite-and-addon-installed", {{"Brelt Dorod", "Brelt Ixo Player"}, {}}, true,
+         "Brelt Dorod and Brelt Ixo Player successfully installed", "Just click Start Brelt Dorod to get going.", "",
+         false, true, exitOnly, "Start Brelt Dorod"},
         {"nothing-installed", {{}, {"Connect", "Player"}}, false, "Installation failed.",
          "Installation of Connect and Player failed", "", false, false, exitOnly, "Exit"},
         {"some-failed", {{"Brelt Dorod"}, {"Player"}}, true, "Brelt Dorod 2.5.1 successfully installed",
