@@ -268,7 +268,7 @@ TEST_P(FileDownloaderTest, ASlowDownloadReportsProgressAndArrives)
     m_server->setSlowPace(1024, 60);
     m_downloader->setNoProgressInterval(1000);
     const downloadOutcome_t outcome = runDownload(*m_downloader, m_server->url("file.bin"), target(), true);
-    ASSERT_EQ(outcome.finishedTargets.size(), 1);
+    ASSERT_EQ(outcome.finishedTargets.size(), 1) << "failures: " << ::testing::PrintToString(outcome.failures);
     EXPECT_EQ(readFile(target()), bytes);
     EXPECT_GE(outcome.percents.size(), 2);
     EXPECT_EQ(outcome.percents.last(), 100u);
