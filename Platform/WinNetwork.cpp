@@ -10,6 +10,7 @@
 #include <QMutexLocker>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QThread>
 #include <QThreadPool>
 #include <QWaitCondition>
 
@@ -42,9 +43,17 @@ QWaitCondition g_hostRootsRead;
 hostRoots_t g_hostRootsState = hostRoots_t::Unread;
 QList<QSslCertificate> g_hostRoots;
 Qt::HANDLE g_hostRootsReader = nullptr;
+int g_hostRootsDelayMs = 0;
 
 void readHostRoots()
 {
+    int delayMs = 0;
+    {
+        QMutexLocker lock(&g_tlsMutex);
+        delayMs = g_hostRootsDelayMs;
+    }
+    if (delayMs > 0)
+        QThread::msleep(static_cast<unsigned long>(delayMs));
     const QList<QSslCertificate> roots = QSslConfiguration::systemCaCertificates();
     QMutexLocker lock(&g_tlsMutex);
     g_hostRoots = roots;
@@ -67,9 +76,11 @@ void PreloadHostTlsRoots()
     QThreadPool::globalInstance()->start(readHostRoots);
 }
 
-void LoadMachineTlsRoots()
+namespace {
+
+// With the lock held: returns once the host's roots are read.
+void awaitHostRootsLocked(QMutexLocker& lock)
 {
-    QMutexLocker lock(&g_tlsMutex);
     if (g_hostRootsState == hostRoots_t::Unread) {
         g_hostRootsState = hostRoots_t::Reading;
         lock.unlock();
@@ -78,6 +89,20 @@ void LoadMachineTlsRoots()
     }
     while (g_hostRootsState != hostRoots_t::Read)
         g_hostRootsRead.wait(&g_tlsMutex);
+}
+
+} // namespace
+
+void AwaitHostTlsRoots()
+{
+    QMutexLocker lock(&g_tlsMutex);
+    awaitHostRootsLocked(lock);
+}
+
+void LoadMachineTlsRoots()
+{
+    QMutexLocker lock(&g_tlsMutex);
+    awaitHostRootsLocked(lock);
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     QList<QSslCertificate> roots = g_hostRoots;
     const QDir folder(Machine::filePath(QStringLiteral("trust/tls-roots")));
@@ -102,6 +127,12 @@ void forgetHostTlsRoots()
     WinNetwork::g_hostRootsState = WinNetwork::hostRoots_t::Unread;
     WinNetwork::g_hostRoots.clear();
     WinNetwork::g_hostRootsReader = nullptr;
+}
+
+void setHostTlsRootsDelayMs(int ms)
+{
+    QMutexLocker lock(&WinNetwork::g_tlsMutex);
+    WinNetwork::g_hostRootsDelayMs = ms;
 }
 
 Qt::HANDLE hostTlsRootsReader()

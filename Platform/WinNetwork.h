@@ -23,6 +23,11 @@ BOOL IsNetworkAlive(DWORD* flags);
 // Reading them costs a fifth of a second, seconds under the sanitizers.
 void PreloadHostTlsRoots();
 
+// Returns once the host's roots are read (reading them here when nobody
+// announced them): a download waits for them before its no-progress time
+// starts, as the reading is no fault of the server's.
+void AwaitHostTlsRoots();
+
 // Makes Qt's default TLS configuration trust the host's roots and those of
 // the current machine root, as the folder holds them now: what makes a
 // request calls it, on its own thread, before the request. Waits for the

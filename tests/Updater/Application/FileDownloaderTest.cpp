@@ -125,6 +125,23 @@ TEST_P(FileDownloaderTest, MakingADownloaderLeavesTheHostsRootsToAnotherThread)
         << "the host's roots were read on the thread that made the downloader";
 }
 
+// On a loaded machine the host's roots take longer to read than a download
+// may go without progress: that wait is no fault of the server's.
+TEST_P(FileDownloaderTest, ReadingTheHostsRootsDoesNotCountAsADownloadWithoutProgress)
+{
+    const QByteArray bytes = serve("file.bin", 16 * 1024);
+    NetworkTestControl::forgetHostTlsRoots();
+    NetworkTestControl::setHostTlsRootsDelayMs(1500);
+    struct undoDelay_t {
+        ~undoDelay_t() { NetworkTestControl::setHostTlsRootsDelayMs(0); }
+    } undoDelay;
+    CFileDownloader downloader;
+    downloader.setNoProgressInterval(1000);
+    const downloadOutcome_t outcome = runDownload(downloader, m_server->url("file.bin"), target(), true);
+    ASSERT_EQ(outcome.finishedTargets.size(), 1) << "failures: " << ::testing::PrintToString(outcome.failures);
+    EXPECT_EQ(readFile(target()), bytes);
+}
+
 TEST_P(FileDownloaderTest, EachFaultEndsInOneFailureAndNoFile)
 {
     serve("file.bin", 40 * 1024);

@@ -144,6 +144,9 @@ bool CWinFileDownloaderPrivate::downloadUsingBitsApi(const QUrl& url, const QStr
         return false;
     }
     removeHangingBitsJobs(mpManager, kJobName);
+    // The service's transfer needs the host's roots: reading them must not
+    // eat into the no-progress time that starts with the job.
+    WinNetwork::AwaitHostTlsRoots();
 
     QMutexLocker lock(&mJobMutex);
     // One download at a time: a job still held is ended first.
