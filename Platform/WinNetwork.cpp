@@ -14,6 +14,8 @@
 #include <QThreadPool>
 #include <QWaitCondition>
 
+#include <openssl/crypto.h>
+
 namespace WinNetwork {
 
 BOOL IsNetworkAlive(DWORD* flags)
@@ -72,8 +74,14 @@ void PreloadHostTlsRoots()
             return;
         g_hostRootsState = hostRoots_t::Reading;
     }
-    // The application waits for the global pool as it ends.
-    QThreadPool::globalInstance()->start(readHostRoots);
+    // The application waits for the global pool as it ends. The task frees
+    // the OpenSSL state it made on the pool's thread: that thread may end
+    // only after OpenSSL's own clean-up at exit, which then no longer frees
+    // a thread's state.
+    QThreadPool::globalInstance()->start([] {
+        readHostRoots();
+        OPENSSL_thread_stop();
+    });
 }
 
 namespace {
