@@ -5,7 +5,7 @@
 #include "Application/Engine/CResourceHandler.h"
 #include "Application/Engine/TeaserText.h"
 #include "Application/Settings/CInstallationSettings.h"
-#include "Application/Utilities/PlainName.h"
+#include "Shared/PlainName.h"
 
 #include <QFile>
 #include <QMutexLocker>

@@ -7,7 +7,7 @@
 #include "Application/UI/CInstallerWizard.h"
 #include "Application/UI/CInstallerWizardPage.h"
 #include "Application/UI/PagePictures.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Application/Utilities/SignalConnection.h"
 
 namespace {
@@ -61,7 +61,10 @@ void CInstallerMainWindow::buildWizard(CInstallationController::operationType ty
                 "InstallerMainWindow: wuFound -> wuChecked");
     }
     m_pWizard = new CInstallerWizard(this);
+#ifdef BRELT_WITH_PAGE_PICTURES
+    // Only the demo's and the tests' builds look at the variable.
     CPagePictures::installFromEnvironment(this, m_pWizard);
+#endif
     adjustSize();
     m_buildType = m_pController ? m_pController->getBuildType() : 0;
     m_pWizard->setupUi(m_graphicsFolder, m_buildType);

@@ -14,7 +14,7 @@
 #include "Application/UI/CRestartPage.h"
 #include "Application/Utilities/CInstallerUtils.h"
 #include "CommonWidgets/Application/IxoMessageBox.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/WinSync.h"
 #include "Platform/WinSystem.h"
 

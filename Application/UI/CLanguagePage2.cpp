@@ -5,7 +5,7 @@
 #include "Application/UI/PageLayout.h"
 #include "Application/UI/PageWidgets.h"
 #include "Application/Utilities/CInstallerUtils.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Application/Utilities/SignalConnection.h"
 #include "UI-WidgetLibrary/Application/IxoComboBox.h"
 #include "UI-WidgetLibrary/Application/IxoRadioButton.h"

@@ -2,7 +2,7 @@
 
 #include "Application/UI/SaveFileDialog.h"
 #include "Application/UI/UserNotice.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 
 #include <QDir>
 #include <QSaveFile>

@@ -4,9 +4,9 @@
 
 #include "Application/Settings/CInstallationSettings.h"
 #include "Application/Settings/PackageRecord.h"
-#include "Application/Shared/Version.h"
-#include "Application/Utilities/InstallerTrace.h"
-#include "Application/Utilities/PlainName.h"
+#include "Shared/Version.h"
+#include "Shared/InstallerTrace.h"
+#include "Shared/PlainName.h"
 #include "Application/WebUpdate/CoreFiles.h"
 #include "Application/WebUpdate/RemoteFile.h"
 #include "Platform/WinFolders.h"

@@ -3,7 +3,7 @@
 // language the run starts with.
 
 #include "Application/Engine/CInstallationController.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/testing/ComTestControl.h"
 #include "tests/Application/Engine/ControllerSignalLog.h"
 #include "tests/Application/Engine/ControllerTestAccess.h"

@@ -1,4 +1,4 @@
-#include "Application/Shared/PayloadEntryName.h"
+#include "Shared/PayloadEntryName.h"
 
 #include <QDir>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "Application/Utilities/LanguageTable.h"
+#include "Shared/LanguageTable.h"
 
 #include <QtGlobal>
 
@@ -49,3 +49,12 @@ const languageRow_t kLanguageRows[] = {
 };
 
 const int kLanguageRowCount = static_cast<int>(sizeof(kLanguageRows) / sizeof(kLanguageRows[0]));
+
+QString languageCodeOf(quint32 languageId)
+{
+    for (int i = 0; i < kLanguageRowCount; ++i) {
+        if (kLanguageRows[i].id == languageId)
+            return QString::fromLatin1(kLanguageRows[i].code);
+    }
+    return QString();
+}

@@ -35,4 +35,7 @@ running_t running(const versionQuery_t& getVersion, const systemInfoQuery_t& get
 // this program sees.
 void nativeSystemInfo(WinSystem::SYSTEM_INFO* info);
 
+// Whether this program runs on 64-bit Windows (a 32-bit program under WOW64).
+bool is64BitWindows();
+
 } // namespace TargetOs

@@ -1,7 +1,7 @@
 #pragma once
 // The products Windows Installer lists for an upgrade code.
 
-#include "Application/Shared/InstalledProductInfo.h"
+#include "Shared/InstalledProductInfo.h"
 
 #include <QString>
 #include <QVector>

@@ -4,7 +4,7 @@
 // placeholders are filled in one pass. They reach Qt's debug output as
 // UTF-8 text, only while installerLoggingEnabled is on (command-line TEST).
 
-#include "Application/Utilities/TextFill.h"
+#include "Shared/TextFill.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "Application/Shared/SafeWrite.h"
-#include "Application/Shared/PayloadEntryName.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/SafeWrite.h"
+#include "Shared/PayloadEntryName.h"
+#include "Shared/InstallerTrace.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,7 @@
 #pragma once
 // The installer's languages: id, payload file code and English name.
 
+#include <QString>
 #include <QtGlobal>
 
 struct languageRow_t {
@@ -11,3 +12,6 @@ struct languageRow_t {
 
 extern const languageRow_t kLanguageRows[];
 extern const int kLanguageRowCount;
+
+// The payload file code of the language; empty for one outside the table.
+QString languageCodeOf(quint32 languageId);

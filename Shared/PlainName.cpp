@@ -1,4 +1,4 @@
-#include "Application/Utilities/PlainName.h"
+#include "Shared/PlainName.h"
 
 namespace PlainName {
 

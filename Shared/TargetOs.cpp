@@ -1,5 +1,5 @@
-#include "Application/Shared/TargetOs.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/TargetOs.h"
+#include "Shared/InstallerTrace.h"
 
 namespace TargetOs {
 
@@ -15,6 +15,40 @@ void nativeSystemInfo(WinSystem::SYSTEM_INFO* info)
         WinSystem::GetSystemInfo(info);
     if (kernel32)
         WinSystem::FreeLibrary(kernel32);
+}
+
+bool is64BitWindows()
+{
+    const QString method = QStringLiteral("CInstallerUtils::Is64BitWindows()");
+    InstallerTrace::start(method);
+    bool is64Bit = false;
+
+    WinSystem::OSVERSIONINFOEX version;
+    version.dwOSVersionInfoSize = WinSystem::OSVERSIONINFO_SIZE;
+    WinSystem::GetVersionEx(&version);
+    if (version.dwMajorVersion >= 5) {
+        WinSystem::HMODULE kernel = WinSystem::LoadLibrary(QStringLiteral("Kernel32.dll"));
+        if (!kernel) {
+            InstallerTrace::write(QStringLiteral("Kernel32.dll not found!"));
+        } else {
+            auto isWow64Process = reinterpret_cast<WinSystem::PFN_IsWow64Process>(
+                WinSystem::GetProcAddress(kernel, "IsWow64Process"));
+            if (!isWow64Process) {
+                InstallerTrace::write(QStringLiteral("isWow64ProcessFunc not supported!"));
+            } else {
+                // Only an answered query counts; a failed one is not 64-bit.
+                BOOL wow64 = FALSE;
+                if (isWow64Process(WinSystem::GetCurrentProcess(), &wow64))
+                    is64Bit = wow64 != FALSE;
+                InstallerTrace::write(is64Bit ? QStringLiteral("32 bit application on 64 bit environment")
+                                              : QStringLiteral("32 bit application on 32 bit environment"));
+            }
+            WinSystem::FreeLibrary(kernel);
+        }
+    }
+
+    InstallerTrace::end(method, is64Bit ? 1 : 0);
+    return is64Bit;
 }
 
 running_t running()

@@ -1,5 +1,5 @@
-#include "Application/Shared/CachePath.h"
-#include "Application/Shared/PayloadEntryName.h"
+#include "Shared/CachePath.h"
+#include "Shared/PayloadEntryName.h"
 #include "Platform/WinFolders.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "Application/Utilities/TextFill.h"
+#include "Shared/TextFill.h"
 
 namespace TextFill {
 

@@ -1,5 +1,5 @@
-#include "Application/Shared/InstalledProducts.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstalledProducts.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/WinMsi.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "Application/Shared/Version.h"
+#include "Shared/Version.h"
 
 #include <limits>
 
