@@ -202,6 +202,21 @@ void CIxoMessageBox::init(Icon icon, const QString& header, const QString& text,
     form.horizontalLayout_2->addWidget(mpCompletionMark);
 
     setButtonTabOrder(nullptr);
+    takeDrawnDefault();
+}
+
+void CIxoMessageBox::takeDrawnDefault()
+{
+    // The first button drawn dark is what Return answers and where the focus
+    // starts; Tab still walks the row in its own order.
+    for (int i = 0; i < mpButtonRow->count(); ++i) {
+        auto* gradient = qobject_cast<CIxoGradientButton*>(mpButtonRow->itemAt(i)->widget());
+        if (!gradient || gradient->buttonType() != CIxoGradientButton::Positive)
+            continue;
+        gradient->setDefault(true);
+        gradient->setFocus(Qt::OtherFocusReason);
+        return;
+    }
 }
 
 void CIxoMessageBox::localizeStrings()

@@ -146,6 +146,7 @@ private:
     static QPixmap iconToPixmap(const Icon& icon);
     void locateBox(QPoint& centre, const QWidget* parent);
     void setButtonTabOrder(QAbstractButton* first);
+    void takeDrawnDefault();
 
     CIxoOverlappingLabel* mpHeader = nullptr;
     CIxoTextBrowser* mpText = nullptr;
