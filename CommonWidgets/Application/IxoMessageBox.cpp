@@ -77,7 +77,7 @@ QSpacerItem* rowSpacer()
 }
 
 constexpr int kProgressTextMaximumRoom = 160;
-const char kCompletionMark[] = ":/InstallerStyle/Resources/Images/Installer/Icon_OK.png";
+const char kCompletionMark[] = ":/InstallerStyle/Resources/InstallerImages/Icon_OK.png";
 
 } // namespace
 
@@ -438,7 +438,12 @@ void CIxoMessageBox::setCompleted()
     }
     mpWaitAnimation->hide();
     if (mpCompletionMark) {
-        mpCompletionMark->setPixmap(QPixmap(QLatin1String(kCompletionMark)));
+        // The mark stands as high as a line of the row's text.
+        const int side = mpCompletionMark->fontMetrics().height();
+        QPixmap mark = QPixmap(QLatin1String(kCompletionMark));
+        if (mark.isNull())
+            mark = style()->standardPixmap(QStyle::SP_DialogApplyButton);
+        mpCompletionMark->setPixmap(mark.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         mpCompletionMark->show();
     }
 }
@@ -457,11 +462,15 @@ void CIxoMessageBox::locateBox(QPoint& centre, const QWidget* parent)
         centre = parentWindow->frameGeometry().center();
         box.moveCenter(centre);
     }
-    QRect area = ixoMonitorAt(QPoint(0, 0));
+    // The parent's own screen, not the primary one: a parent on a second
+    // screen keeps its box there.
+    QRect area = ixoMonitorAt(centre);
     if (centre != QPoint(0, 0) && area.contains(box))
         return;
-    QPoint point = area.center();
-    if (parentWindow && parentWindow->isHidden() && !parentWindow->testAttribute(Qt::WA_OutsideWSRange))
+    QPoint point = ixoMonitorAt(QPoint(0, 0)).center();
+    if (parentWindow && parentWindow->isVisible())
+        point = centre;
+    else if (parentWindow && parentWindow->isHidden() && !parentWindow->testAttribute(Qt::WA_OutsideWSRange))
         point = parentWindow->frameGeometry().center();
     const QRect work = ixoWorkAreaAt(point);
     if (!work.isEmpty())
