@@ -17,6 +17,7 @@
 #include <QApplication>
 
 #include <cmath>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -77,6 +78,17 @@ QSpacerItem* rowSpacer()
 }
 
 constexpr int kProgressTextMaximumRoom = 160;
+// The bar gives way to the animation and the text beside it in a box that
+// may not grow.
+constexpr int kProgressBarShortest = 40;
+constexpr int kMinimumWidth = 290;
+constexpr int kMaximumWidth = 350;
+// A button squeezed into a full row keeps room for this much of its text
+// (the rest is elided, the whole text is its tool tip).
+const char kShortestButtonText[] = "XXX";
+// The side margins a row of buttons too wide for the box gives up, down to
+// this, before its buttons shrink.
+constexpr int kTightRowMargin = 6;
 const char kCompletionMark[] = ":/InstallerStyle/Resources/InstallerImages/Icon_OK.png";
 
 } // namespace
@@ -122,11 +134,18 @@ void CIxoMessageBox::init(Icon icon, const QString& header, const QString& text,
                           const CheckBoxRole& role, const bool& showHelpLink)
 {
     setProperty(IxoStyle::kStyleRoleProperty, QStringLiteral("ixo.commonuilibrary.window.dialog"));
-    setMinimumWidth(290);
-    setMaximumWidth(350);
+    setMinimumWidth(kMinimumWidth);
+    setMaximumWidth(kMaximumWidth);
 
     CIxoMessageBoxForm form;
     form.setupUi(this);
+    // calculateSize decides the box's size; a fixed-size layout would set it
+    // to whatever its contents ask for, past the width limits.
+    form.vboxLayout->setSizeConstraint(QLayout::SetNoConstraint);
+    // The header wraps at the width the box has; it never widens the box.
+    QSizePolicy headerPolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    headerPolicy.setHeightForWidth(true);
+    form.header->setSizePolicy(headerPolicy);
     form.header->setProperty(IxoStyle::kFontRoleProperty, QStringLiteral("common.dialog.header.label"));
     form.text->setProperty(IxoStyle::kFontRoleProperty, QStringLiteral("common.dialog.body.normal"));
     form.horizontalLayout->setEnabled(false);
@@ -200,6 +219,7 @@ void CIxoMessageBox::init(Icon icon, const QString& header, const QString& text,
     mpCompletionMark->hide();
     form.horizontalLayout_2->addWidget(mpProgressText);
     form.horizontalLayout_2->addWidget(mpCompletionMark);
+    mpProgressBar->setMinimumWidth(qMin(kProgressBarShortest, mpProgressBar->minimumSizeHint().width()));
 
     setButtonTabOrder(nullptr);
     takeDrawnDefault();
@@ -253,6 +273,11 @@ void CIxoMessageBox::addSingleButton(const StandardButton& which, QHBoxLayout* l
         button->setButtonType(CIxoGradientButton::Negative);
     button->setText(text);
     button->setToolTip(text);
+    // Many buttons share the row by shrinking, not by widening the box.
+    const QFontMetrics metrics = button->fontMetrics();
+    const int shortest = button->sizeHint().width() - metrics.horizontalAdvance(text)
+                         + metrics.horizontalAdvance(QLatin1String(kShortestButtonText));
+    button->setMinimumWidth(qMax(0, qMin(shortest, button->sizeHint().width())));
     layout->addWidget(button);
     mButtonMap.insert(which, button);
     const bool bOk = connect(button, &QAbstractButton::clicked, &mSignalMapper,
@@ -446,6 +471,60 @@ void CIxoMessageBox::setCompleted()
         mpCompletionMark->setPixmap(mark.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         mpCompletionMark->show();
     }
+}
+
+bool CIxoMessageBox::event(QEvent* e)
+{
+    const bool result = CIxoDialog::event(e);
+    // What the box holds changed while it is shown: it takes the size the
+    // new contents need.
+    if (e->type() == QEvent::LayoutRequest && isVisible())
+        calculateSize();
+    return result;
+}
+
+void CIxoMessageBox::fitToContents()
+{
+    calculateSize();
+}
+
+void CIxoMessageBox::calculateSize()
+{
+    if (QLayout* boxLayout = layout())
+        boxLayout->activate();
+    const QSize hint = sizeHint();
+    const int width = qBound(kMinimumWidth, hint.isValid() ? hint.width() : kMaximumWidth, kMaximumWidth);
+    fitButtonRow(width);
+    const int height = hasHeightForWidth() ? heightForWidth(width) : hint.height();
+    setFixedHeight(height);
+    resize(width, height);
+}
+
+void CIxoMessageBox::fitButtonRow(int boxWidth)
+{
+    if (!mbRowMarginsKnown) {
+        mRowMargins = mpButtonRow->contentsMargins();
+        mbRowMarginsKnown = true;
+    }
+    int needed = 0;
+    int buttons = 0;
+    for (int i = 0; i < mpButtonRow->count(); ++i) {
+        QWidget* widget = mpButtonRow->itemAt(i)->widget();
+        if (!widget || widget->isHidden())
+            continue;
+        needed += widget->sizeHint().width();
+        ++buttons;
+    }
+    needed += qMax(0, buttons - 1) * mpButtonRow->spacing();
+    QMargins margins = mRowMargins;
+    const int room = boxWidth - margins.left() - margins.right();
+    if (needed > room) {
+        const int side = qMax(kTightRowMargin, (boxWidth - needed) / 2);
+        margins.setLeft(qMin(margins.left(), side));
+        margins.setRight(qMin(margins.right(), side));
+    }
+    if (mpButtonRow->contentsMargins() != margins)
+        mpButtonRow->setContentsMargins(margins);
 }
 
 void CIxoMessageBox::centerBox(const QPoint& centre)

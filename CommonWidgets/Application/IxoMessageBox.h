@@ -11,6 +11,7 @@
 #include "UI-WidgetLibrary/Application/IxoDialog.h"
 
 #include <QMap>
+#include <QMargins>
 #include <QPixmap>
 #include <QSignalMapper>
 #include <QUrl>
@@ -124,6 +125,12 @@ public:
 
     void centerBox(const QPoint& centre);
 
+protected:
+    bool event(QEvent* e) override;
+    // The box alone decides its size: 290 to 350 pixels wide, as high as its
+    // contents need at that width.
+    void fitToContents() override;
+
 signals:
     void helpLinkClicked();
     void helpLinkClickedId(int id);
@@ -147,6 +154,8 @@ private:
     void locateBox(QPoint& centre, const QWidget* parent);
     void setButtonTabOrder(QAbstractButton* first);
     void takeDrawnDefault();
+    void calculateSize();
+    void fitButtonRow(int boxWidth);
 
     CIxoOverlappingLabel* mpHeader = nullptr;
     CIxoTextBrowser* mpText = nullptr;
@@ -164,6 +173,9 @@ private:
     QSignalMapper mSignalMapper;
     QMap<StandardButton, QAbstractButton*> mButtonMap;
     int mHelpLinkId = 0;
+    // The button row's margins as the style gave them first.
+    QMargins mRowMargins;
+    bool mbRowMarginsKnown = false;
     bool mOpenExternalLinks = true;
     bool mTextOpenLinks = true;
 

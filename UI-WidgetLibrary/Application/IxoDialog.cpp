@@ -147,13 +147,18 @@ void CIxoDialog::resizeEvent(QResizeEvent* event)
 void CIxoDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    fitToContents();
+    centreOnReferenceWindow();
+}
+
+void CIxoDialog::fitToContents()
+{
     const QRect header = ixoFitDialogHeaders(this, this);
     if (header.isValid())
         setMinimumWidth(header.width());
     adjustSize();
     resize(size());
     updateGeometry();
-    centreOnReferenceWindow();
 }
 
 void CIxoDialog::centreOnReferenceWindow()

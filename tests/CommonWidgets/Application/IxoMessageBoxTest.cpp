@@ -753,19 +753,47 @@ TEST_F(MessageBoxTest, TheBoxIsDraggedByItsTitleBarWhereTheSystemCannotMoveIt)
     EXPECT_TRUE(m_system.fake.journal.contains(QStringLiteral("SystemMove")));
 }
 
-TEST_F(MessageBoxTest, ALongHeaderWidensTheBoxToItsOneLineWidth)
+TEST_F(MessageBoxTest, TheBoxKeepsBetween290And350PixelsWhateverItHolds)
 {
-    testStyle()->setFontRole(QStringLiteral("common.dialog.header.label"), {QString(), 14, QFont::Bold, Qt::black, 0});
-    const QString text = QStringLiteral("A header longer than the box");
-    Box box(text, QStringLiteral("Text"), Box::Ok);
-    showSettled(&box);
-    auto* header = box.findChild<QWidget*>(QStringLiteral("header"));
-    const int oneLine = header->fontMetrics().boundingRect(text).width();
-    ASSERT_GT(oneLine, 290 - 80);
-    ASSERT_LT(oneLine, 500);
-    EXPECT_GE(box.minimumWidth(), oneLine);
-    EXPECT_GE(box.width(), oneLine);
-    snapshot(&box, "long-header");
+    if (!underRealStyle())
+        testStyle()->setFontRole(QStringLiteral("common.dialog.header.label"), {QString(), 28, QFont::Normal, Qt::black, 0});
+    struct Case {
+        const char* state;
+        QString header;
+        QString text;
+        Box::StandardButtons buttons;
+    };
+    const Case cases[] = {
+        {"error", QStringLiteral("Something's gone wrong"),
+         QStringLiteral("Installation operation failed with error code: 4243."), Box::Ok},
+        {"long-word", QStringLiteral("Installationsvoraussetzungsprüfung"),
+         QStringLiteral("Die Installation kann nicht fortgesetzt werden."), Box::Ok | Box::Cancel},
+        {"long-header", QStringLiteral("A header longer than the box can hold on one line"), QStringLiteral("Text"),
+         Box::Ok},
+        {"five-buttons", QStringLiteral("Replace?"), QStringLiteral("The file exists already."),
+         Box::Yes | Box::YesToAll | Box::No | Box::NoToAll | Box::Cancel},
+        {"short", QStringLiteral("Done"), QStringLiteral("Ready."), Box::Ok},
+    };
+    for (const Case& c : cases) {
+        Box box(c.header, c.text, c.buttons);
+        showSettled(&box);
+        EXPECT_GE(box.width(), 290) << c.state;
+        EXPECT_LE(box.width(), 350) << c.state;
+        // The header wraps inside the box, a word too long for a line
+        // included, and shows whole.
+        auto* header = box.findChild<QWidget*>(QStringLiteral("header"));
+        const QRect headerInBox(header->mapTo(&box, QPoint(0, 0)), header->size());
+        EXPECT_TRUE(box.rect().contains(headerInBox)) << c.state;
+        EXPECT_LE(header->sizeHint().width(), header->width()) << c.state << ": the header runs out of its room";
+        EXPECT_GE(header->height(), header->heightForWidth(header->width())) << c.state << ": the header is cut";
+        QTextBrowser* view = textViewOf(box);
+        EXPECT_GE(view->viewport()->height() + 1, qCeil(view->document()->size().height())) << c.state;
+        // Every button stands inside the bottom frame.
+        for (QAbstractButton* button : box.buttons())
+            EXPECT_TRUE(box.bottomFrame()->rect().contains(button->geometry()))
+                << c.state << " " << button->text().toStdString();
+        snapshot(&box, QLatin1String(c.state));
+    }
 }
 
 TEST_F(MessageBoxTest, AWrappingHeaderKeepsTheBoxWidthAndEverythingShowsWhole)
