@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QVBoxLayout>
 
 using namespace ControlTest;
 
@@ -294,6 +295,56 @@ TEST_F(PushButtonTest, SecondaryWordWrapLivesInTheSizePolicy)
     button.setSizePolicy(QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed));
     EXPECT_FALSE(button.wordWrap());
     EXPECT_FALSE(lastSecondaryOption(testStyle(), &button)->wordWrap);
+}
+
+TEST_F(PushButtonTest, AWrappingSecondaryButtonGetsTheHeightOfItsLines)
+{
+    testStyle()->setPixmapSize(IxoStyle::SP_SecondaryButton, QSize(16, 16));
+    const QString text = QStringLiteral("Send anonymous usage figures that help us to make the installer better");
+    struct Case {
+        const char* name;
+        CIxoSecondaryButton::iconType kind;
+        bool ownIcon;
+    };
+    const Case cases[] = {
+        {"plain", CIxoSecondaryButton::UserDefined, false},
+        {"with-icon", CIxoSecondaryButton::UserDefined, true},
+        {"with-graphic", CIxoSecondaryButton::Secondary, false},
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        window.setFixedWidth(170);
+        auto* layout = new QVBoxLayout(&window);
+        auto* button = new CIxoSecondaryButton(&window);
+        button->setButtonType(c.kind);
+        if (c.ownIcon) {
+            button->setIcon(QIcon(square(16, Qt::darkGreen)));
+            button->setIconSize(QSize(16, 16));
+        }
+        button->setText(text);
+        button->setWordWrap(true);
+        layout->addWidget(button);
+        layout->addStretch();
+        window.resize(170, 300);
+        ASSERT_TRUE(showAndWait(&window)) << c.name;
+        // The layout settles: a new width, a new height.
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+
+        // The text takes what the graphic leaves of the button's width.
+        paintNow(testStyle(), button);
+        const CSecondaryButtonStyleOption* drawn = lastSecondaryOption(testStyle(), button);
+        ASSERT_NE(drawn, nullptr) << c.name;
+        const int spacing = button->style()->pixelMetric(IxoStyle::PM_ButtonIconTextSpacing, drawn, button);
+        const int graphic = drawn->icon.isNull() ? 0 : drawn->iconSize.width() + spacing;
+        const QFontMetrics metrics = button->fontMetrics();
+        const QRect lines = metrics.boundingRect(QRect(0, 0, button->width() - graphic, 4000),
+                                                 Qt::TextWordWrap | Qt::TextShowMnemonic, text);
+        ASSERT_GT(lines.height(), 2 * metrics.height()) << c.name << ": the text must wrap for this test";
+
+        EXPECT_GE(button->height(), lines.height()) << c.name;
+        saveScreenshot(&window, QLatin1String(c.name));
+    }
 }
 
 TEST_F(PushButtonTest, SecondaryIconFollowsWindowActivityAndHover)
