@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -141,10 +142,11 @@ TEST_F(CheckBoxTest, EachStateIsAskedOfTheStyleAndPictured)
     paintNow(testStyle(), &box);
     const QList<Record> focus = drawnBy(testStyle(), Kind::Primitive, QStyle::PE_FrameFocusRect, &box);
     ASSERT_EQ(focus.size(), 1);
-    // Around the label, grown by the focus margins.
+    // Around the text, grown by the focus margins.
     const QStyle* style = box.style();
-    const QRect label = labelOf(&box)->geometry();
-    EXPECT_EQ(focus.at(0).rect.left(), label.left() - style->pixelMetric(QStyle::PM_FocusFrameHMargin));
+    const QLabel* label = labelOf(&box);
+    const QRect text = label->fontMetrics().boundingRect(label->contentsRect(), int(label->alignment()), label->text());
+    EXPECT_EQ(focus.at(0).rect.left(), label->x() + text.left() - style->pixelMetric(QStyle::PM_FocusFrameHMargin));
     saveScreenshot(&window, QStringLiteral("focused"));
 
     box.setEnabled(false);
@@ -287,7 +289,7 @@ TEST_F(CheckBoxTest, RightToLeftPutsTheIndicatorRightAndAlignsTheLabelRight)
         box.setText(QStringLiteral("Right to left"));
         box.resize(200, 30);
         ASSERT_TRUE(showAndWait(&box));
-        EXPECT_EQ(labelOf(&box)->alignment(), Qt::AlignRight | Qt::AlignAbsolute);
+        EXPECT_EQ(labelOf(&box)->alignment(), Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
         paintNow(testStyle(), &box);
         const QList<Record> drawn = drawnBy(testStyle(), Kind::Primitive, QStyle::PE_IndicatorCheckBox, &box);
         ASSERT_FALSE(drawn.isEmpty());
@@ -296,6 +298,132 @@ TEST_F(CheckBoxTest, RightToLeftPutsTheIndicatorRightAndAlignsTheLabelRight)
         saveScreenshot(&box, QStringLiteral("right-to-left"));
     }
     QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+TEST_F(CheckBoxTest, TheLabelFollowsEveryChangeOfLayoutDirection)
+{
+    struct Case {
+        const char* name;
+        Qt::LayoutDirection madeIn;
+    };
+    const Case cases[] = {{"made-right-to-left", Qt::RightToLeft}, {"made-left-to-right", Qt::LeftToRight}};
+    for (const Case& c : cases) {
+        QApplication::setLayoutDirection(c.madeIn);
+        {
+            QWidget window;
+            window.resize(320, 40);
+            CIxoCheckBox box(&window);
+            box.setText(QStringLiteral("Brelt Ixo Player"));
+            box.setGeometry(0, 0, 320, 30);
+            ASSERT_TRUE(showAndWait(&window)) << c.name;
+            // The text stands next to the indicator, whichever side that is.
+            const auto textBesideIndicator = [&]() {
+                QLabel* label = labelOf(&box);
+                const QRect text = label->fontMetrics().boundingRect(
+                    label->contentsRect(), int(QStyle::visualAlignment(label->layoutDirection(), label->alignment())),
+                    label->text());
+                const int fromIndicator = box.layoutDirection() == Qt::LeftToRight
+                                              ? text.left() : label->width() - 1 - text.right();
+                return fromIndicator < label->fontMetrics().averageCharWidth();
+            };
+            EXPECT_TRUE(textBesideIndicator()) << c.name << ": as made";
+            for (Qt::LayoutDirection next : {Qt::LeftToRight, Qt::RightToLeft, Qt::LeftToRight}) {
+                QApplication::setLayoutDirection(next);
+                QCoreApplication::processEvents();
+                EXPECT_TRUE(textBesideIndicator()) << c.name << " then " << int(next);
+            }
+            QApplication::setLayoutDirection(Qt::RightToLeft);
+            QCoreApplication::processEvents();
+            saveScreenshot(&window, QLatin1String(c.name) + QLatin1String("-now-right-to-left"));
+            QApplication::setLayoutDirection(Qt::LeftToRight);
+            QCoreApplication::processEvents();
+            saveScreenshot(&window, QLatin1String(c.name) + QLatin1String("-now-left-to-right"));
+        }
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+TEST_F(CheckBoxTest, RichTextThatDoesNotWrapIsElidedAsItReads)
+{
+    QWidget window;
+    window.resize(900, 40);
+    CIxoCheckBox box(&window);
+    const QString text = QStringLiteral("I accept the <a href=\"https://example.com/licence\">licence agreement</a> "
+                                        "and the privacy statement of the program");
+    const QString reads = QStringLiteral("I accept the licence agreement and the privacy statement of the program");
+    box.setText(text);
+    box.setGeometry(0, 0, 220, 30);
+    ASSERT_TRUE(showAndWait(&window));
+    box.repaint();
+    QLabel* label = labelOf(&box);
+    const QString shown = QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+    EXPECT_FALSE(shown.contains(QLatin1String("href"))) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(QLatin1String("I accept the licence"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LE(label->sizeHint().width(), label->width() + 2) << "the elided text fits its room";
+    EXPECT_EQ(label->toolTip(), reads);
+    saveScreenshot(&window, QStringLiteral("elided"));
+
+    QSignalSpy links(&box, &CIxoAbstractWrapButton::linkActivated);
+    const int onLink = label->fontMetrics().horizontalAdvance(QStringLiteral("I accept the lic"));
+    QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(label->contentsRect().left() + onLink, label->height() / 2));
+    ASSERT_EQ(links.size(), 1);
+    EXPECT_EQ(links.at(0).at(0).toString(), QStringLiteral("https://example.com/licence"));
+    EXPECT_FALSE(box.isChecked());
+
+    box.resize(890, 30);
+    box.repaint();
+    EXPECT_EQ(label->text(), text);
+    EXPECT_TRUE(label->toolTip().isEmpty());
+}
+
+TEST_F(CheckBoxTest, TheFocusFrameKeepsClearOfTheText)
+{
+    struct Case {
+        const char* name;
+        Qt::LayoutDirection direction;
+        bool wrap;
+    };
+    const Case cases[] = {
+        {"one-line", Qt::LeftToRight, false},
+        {"wrapped", Qt::LeftToRight, true},
+        {"right-to-left", Qt::RightToLeft, false},
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        window.setLayoutDirection(c.direction);
+        auto* layout = new QVBoxLayout(&window);
+        CIxoCheckBox box;
+        box.setWordWrap(c.wrap);
+        box.setText(c.wrap ? QStringLiteral("Send anonymous usage statistics that help us to make the installer better")
+                           : QStringLiteral("Send anonymous usage statistics"));
+        layout->addWidget(&box);
+        window.resize(260, 90);
+        ASSERT_TRUE(showAndWait(&window)) << c.name;
+        window.setAttribute(Qt::WA_KeyboardFocusChange);
+        box.setFocus(Qt::TabFocusReason);
+        ASSERT_SOON(box.hasFocus());
+        paintNow(testStyle(), &box);
+        const QList<Record> focus = drawnBy(testStyle(), Kind::Primitive, QStyle::PE_FrameFocusRect, &box);
+        ASSERT_EQ(focus.size(), 1) << c.name;
+        const QRect frame = focus.at(0).rect;
+        QLabel* label = labelOf(&box);
+        const int flags = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()))
+                          | (c.wrap ? int(Qt::TextWordWrap) : 0);
+        const QRect text =
+            label->fontMetrics().boundingRect(label->contentsRect(), flags, label->text()).translated(label->pos());
+        // A pixel of room between the frame's lines and the text, all round.
+        EXPECT_LT(frame.left(), text.left() - 1) << c.name;
+        EXPECT_GT(frame.right(), text.right() + 1) << c.name;
+        EXPECT_LT(frame.top(), text.top() - 1) << c.name;
+        EXPECT_GT(frame.bottom(), text.bottom() + 1) << c.name;
+        EXPECT_TRUE(box.rect().contains(frame)) << c.name << ": the frame is cut";
+        const QList<Record> indicator = drawnBy(testStyle(), Kind::Primitive, QStyle::PE_IndicatorCheckBox, &box);
+        ASSERT_FALSE(indicator.isEmpty());
+        EXPECT_FALSE(frame.intersects(indicator.last().rect)) << c.name;
+        saveScreenshot(&window, QLatin1String(c.name));
+    }
 }
 
 TEST_F(CheckBoxTest, EachButtonCarriesItsRolesAndIndicator)
