@@ -100,9 +100,9 @@ QSize CIxoItemListDelegate::sizeHint(const QStyleOptionViewItem& option, const Q
         return QSize(kEdgeWidth, 2 * p);
     if (index.column() == CIxoItemListModel::kIconColumn) {
         if (index.data(CIxoItemListModel::RemovableRole).toBool())
-            return QSize(m_removeIconSize.width(), m_removeIconSize.height() + 2 * p);
+            return QSize(m_removeIconSize.width() + kIconGap, m_removeIconSize.height() + 2 * p);
         if (index.data(CIxoItemListModel::InformationRole).toBool())
-            return QSize(m_informationIconSize.width(), m_informationIconSize.height() + 2 * p);
+            return QSize(m_informationIconSize.width() + kIconGap, m_informationIconSize.height() + 2 * p);
         return QSize(0, 0);
     }
     QString text = index.column() == 1 ? index.data(Qt::DisplayRole).toString()
@@ -142,8 +142,11 @@ void CIxoItemListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         } else if (index.data(CIxoItemListModel::InformationRole).toBool()) {
             pixmap = m_informationIcon.pixmap(m_informationIconSize, QIcon::Normal, QIcon::Off);
         }
+        // The gap stands on the detail's side of the icon.
+        const QRect iconArea = QStyle::visualRect(option.direction, option.rect,
+                                                  option.rect.adjusted(kIconGap, 0, 0, 0));
         if (!pixmap.isNull())
-            style->drawItemPixmap(painter, option.rect, Qt::AlignHCenter | Qt::AlignVCenter, pixmap);
+            style->drawItemPixmap(painter, iconArea, Qt::AlignHCenter | Qt::AlignVCenter, pixmap);
     }
 }
 
