@@ -65,6 +65,23 @@ const CSecondaryButtonStyleOption* lastSecondaryOption(CRecordingTestStyle* styl
     return drawn.isEmpty() ? nullptr : drawn.last().optionAs<CSecondaryButtonStyleOption>();
 }
 
+// The state and text the style last drew a push button with, and its role.
+struct DrawnButton {
+    QStyle::State state;
+    QString text;
+    QString role;
+};
+
+DrawnButton lastButtonDrawing(CRecordingTestStyle* style, QWidget* button)
+{
+    paintNow(style, button);
+    const QList<Record> drawn = drawnBy(style, Kind::Control, QStyle::CE_PushButton, button);
+    if (drawn.isEmpty())
+        return {};
+    const auto* option = drawn.last().optionAs<QStyleOptionButton>();
+    return {drawn.last().state, option ? option->text : QString(), drawn.last().role};
+}
+
 } // namespace
 
 TEST_F(PushButtonTest, GradientButtonsClickByMouseAndEnterKeysEvenWhenNotDefault)
@@ -183,19 +200,31 @@ TEST_F(PushButtonTest, GradientButtonStatesArePictured)
     layout->addWidget(&positive);
     layout->addWidget(&negative);
     ASSERT_TRUE(showAndWait(&window));
+    // Each picture shows what the style was asked to draw.
+    EXPECT_EQ(lastButtonDrawing(testStyle(), &positive).text, QStringLiteral("Install"));
+    EXPECT_EQ(lastButtonDrawing(testStyle(), &positive).role, QStringLiteral("button.gradient.Positive"));
+    EXPECT_EQ(lastButtonDrawing(testStyle(), &negative).role, QStringLiteral("button.gradient.Negative"));
+    EXPECT_FALSE(lastButtonDrawing(testStyle(), &positive).state & (QStyle::State_MouseOver | QStyle::State_Sunken));
     saveScreenshot(&window, QStringLiteral("normal"));
 
     hoverOver(&positive);
     ASSERT_SOON(positive.underMouse());
+    EXPECT_TRUE(lastButtonDrawing(testStyle(), &positive).state & QStyle::State_MouseOver);
     saveScreenshot(&window, QStringLiteral("hover"));
     QTest::mousePress(&positive, Qt::LeftButton);
     EXPECT_TRUE(positive.isDown());
+    EXPECT_TRUE(lastButtonDrawing(testStyle(), &positive).state & QStyle::State_Sunken);
     saveScreenshot(&window, QStringLiteral("pressed"));
     QTest::mouseRelease(&positive, Qt::LeftButton);
-    negative.setFocus();
+    window.setAttribute(Qt::WA_KeyboardFocusChange);
+    negative.setFocus(Qt::TabFocusReason);
+    ASSERT_SOON(negative.hasFocus());
+    EXPECT_TRUE(lastButtonDrawing(testStyle(), &negative).state & QStyle::State_HasFocus);
     saveScreenshot(&window, QStringLiteral("focused"));
     positive.setEnabled(false);
     negative.setEnabled(false);
+    EXPECT_FALSE(lastButtonDrawing(testStyle(), &positive).state & QStyle::State_Enabled);
+    EXPECT_FALSE(lastButtonDrawing(testStyle(), &negative).state & QStyle::State_Enabled);
     saveScreenshot(&window, QStringLiteral("disabled"));
 }
 
@@ -446,11 +475,23 @@ TEST_F(PushButtonTest, SecondaryKindsArePictured)
         buttons << button;
     }
     ASSERT_TRUE(showAndWait(&window));
+    // Each picture shows what the style was asked to draw: every kind with
+    // its text, a link look only for the text link.
+    for (int i = 0; i < buttons.size(); ++i) {
+        const CSecondaryButtonStyleOption* option = lastSecondaryOption(testStyle(), buttons.at(i));
+        ASSERT_NE(option, nullptr) << i;
+        EXPECT_EQ(option->text, QStringLiteral("Kind %1").arg(int(kinds[i]))) << i;
+        EXPECT_EQ(option->textLink, kinds[i] == CIxoSecondaryButton::TextLink) << i;
+        EXPECT_FALSE(option->state & QStyle::State_MouseOver) << i;
+    }
     saveScreenshot(&window, QStringLiteral("normal"));
     hoverOver(buttons.first());
     ASSERT_SOON(buttons.first()->underMouse());
+    EXPECT_TRUE(lastSecondaryOption(testStyle(), buttons.first())->state & QStyle::State_MouseOver);
     saveScreenshot(&window, QStringLiteral("hover-text-link"));
     for (CIxoSecondaryButton* button : buttons)
         button->setEnabled(false);
+    for (CIxoSecondaryButton* button : buttons)
+        EXPECT_FALSE(lastSecondaryOption(testStyle(), button)->state & QStyle::State_Enabled);
     saveScreenshot(&window, QStringLiteral("disabled"));
 }

@@ -42,6 +42,7 @@ std::shared_ptr<QStyleOption> copyOption(const QStyleOption* option)
         &copyQtOption<QStyleOptionFrame>,     &copyQtOption<QStyleOptionTitleBar>,
         &copyQtOption<QStyleOptionToolButton>, &copyQtOption<QStyleOptionComboBox>,
         &copyQtOption<QStyleOptionViewItem>,  &copyQtOption<QStyleOptionMenuItem>,
+        &copyQtOption<QStyleOptionSlider>,    &copyQtOption<QStyleOptionGroupBox>,
     };
     for (Copier copier : copiers) {
         if (auto copy = copier(option))
