@@ -13,6 +13,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QtMath>
 
 class CIxoAbstractWrapButtonPrivate : public CIxoWidgetPrivate
 {
@@ -105,11 +106,24 @@ QString CIxoAbstractWrapButtonPrivate::elidedText(const QFontMetrics& metrics, i
 
 QRect CIxoAbstractWrapButtonPrivate::shownTextRect() const
 {
-    const QString shown = isRichText() ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text();
-    int flags = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()));
+    const QRect room = label->contentsRect();
+    const Qt::Alignment alignment = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    if (isRichText()) {
+        // Laid out as the label lays out rich text: a document at the
+        // label's width when it wraps, bold and all.
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        document.setHtml(label->text());
+        if (label->wordWrap())
+            document.setTextWidth(room.width());
+        const QSize size(qCeil(document.idealWidth()), qCeil(document.size().height()));
+        return QStyle::alignedRect(Qt::LeftToRight, alignment, size, room).translated(label->pos());
+    }
+    int flags = int(alignment);
     if (label->wordWrap())
         flags |= Qt::TextWordWrap;
-    return label->fontMetrics().boundingRect(label->contentsRect(), flags, shown).translated(label->pos());
+    return label->fontMetrics().boundingRect(room, flags, label->text()).translated(label->pos());
 }
 
 QSize CIxoAbstractWrapButtonPrivate::sizeFromLabel(const QSize& size) const

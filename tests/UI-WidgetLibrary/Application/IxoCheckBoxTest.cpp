@@ -384,11 +384,19 @@ TEST_F(CheckBoxTest, TheFocusFrameKeepsClearOfTheText)
         const char* name;
         Qt::LayoutDirection direction;
         bool wrap;
+        QString text;
     };
     const Case cases[] = {
-        {"one-line", Qt::LeftToRight, false},
-        {"wrapped", Qt::LeftToRight, true},
-        {"right-to-left", Qt::RightToLeft, false},
+        {"one-line", Qt::LeftToRight, false, QStringLiteral("Send anonymous usage statistics")},
+        {"wrapped", Qt::LeftToRight, true,
+         QStringLiteral("Send anonymous usage statistics that help us to make the installer better")},
+        {"right-to-left", Qt::RightToLeft, false, QStringLiteral("Send anonymous usage statistics")},
+        {"rich-one-line", Qt::LeftToRight, false,
+         QStringLiteral("<b>BRELT IXO PLAYER WWW</b> and <b>MMM</b>")},
+        // A product of the selection page: a name in bold over its description.
+        {"rich-wrapped", Qt::LeftToRight, true,
+         QStringLiteral("<b>Brelt Ixo Player</b><br>Discover and download new music on Ixo, play it and transfer it "
+                        "to your device. If you've got a device, activate your membership.")},
     };
     for (const Case& c : cases) {
         QWidget window;
@@ -396,10 +404,9 @@ TEST_F(CheckBoxTest, TheFocusFrameKeepsClearOfTheText)
         auto* layout = new QVBoxLayout(&window);
         CIxoCheckBox box;
         box.setWordWrap(c.wrap);
-        box.setText(c.wrap ? QStringLiteral("Send anonymous usage statistics that help us to make the installer better")
-                           : QStringLiteral("Send anonymous usage statistics"));
+        box.setText(c.text);
         layout->addWidget(&box);
-        window.resize(260, 90);
+        window.resize(260, 140);
         ASSERT_TRUE(showAndWait(&window)) << c.name;
         window.setAttribute(Qt::WA_KeyboardFocusChange);
         box.setFocus(Qt::TabFocusReason);
@@ -408,11 +415,20 @@ TEST_F(CheckBoxTest, TheFocusFrameKeepsClearOfTheText)
         const QList<Record> focus = drawnBy(testStyle(), Kind::Primitive, QStyle::PE_FrameFocusRect, &box);
         ASSERT_EQ(focus.size(), 1) << c.name;
         const QRect frame = focus.at(0).rect;
+        // The text's ink as the label draws it.
         QLabel* label = labelOf(&box);
-        const int flags = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()))
-                          | (c.wrap ? int(Qt::TextWordWrap) : 0);
-        const QRect text =
-            label->fontMetrics().boundingRect(label->contentsRect(), flags, label->text()).translated(label->pos());
+        QImage ink(label->size(), QImage::Format_ARGB32);
+        ink.fill(Qt::white);
+        label->render(&ink, QPoint(), QRegion(), QWidget::DrawChildren);
+        QRect text;
+        for (int y = 0; y < ink.height(); ++y) {
+            for (int x = 0; x < ink.width(); ++x) {
+                if (qGray(ink.pixel(x, y)) < 200)
+                    text |= QRect(x, y, 1, 1);
+            }
+        }
+        ASSERT_FALSE(text.isEmpty()) << c.name;
+        text.translate(label->pos());
         // A pixel of room between the frame's lines and the text, all round.
         EXPECT_LT(frame.left(), text.left() - 1) << c.name;
         EXPECT_GT(frame.right(), text.right() + 1) << c.name;
