@@ -127,11 +127,28 @@ protected:
         ASSERT_EQ(0, run.exitCode()) << run.output().toStdString();
     }
 
-    // Answers the cancel question with Yes and saves the screen once the
-    // box is gone.
-    void answerYes(const QString& state)
+    // Keys to the window whose title matches, as keys() sends them to the
+    // wizard.
+    ::testing::AssertionResult keysTo(const QString& titlePattern, const QString& keys)
     {
-        ASSERT_TRUE(click(kCancelQuestion, kYesInBox));
+        const QString window = xdo().waitForWindow(titlePattern);
+        waitOutTheClickGuard();
+        const bool sent = !window.isEmpty() && xdo().focus(window) && xdo().key(keys);
+        m_sinceInput.start();
+        if (!sent)
+            return ::testing::AssertionFailure() << xdo().error().toStdString();
+        return ::testing::AssertionSuccess();
+    }
+
+    // Answers the cancel question with Yes and saves the screen once the
+    // box is gone: by a click on Yes, or by Return, which the button drawn
+    // as the default (Yes) takes.
+    void answerYes(const QString& state, bool byReturn = false)
+    {
+        if (byReturn)
+            ASSERT_TRUE(keysTo(kCancelQuestion, QStringLiteral("Return")));
+        else
+            ASSERT_TRUE(click(kCancelQuestion, kYesInBox));
         const QDeadlineTimer deadline(kPageMs);
         while (xdo().windowExists(kCancelQuestion) && !deadline.hasExpired())
             QThread::msleep(100);
@@ -240,7 +257,11 @@ INSTANTIATE_TEST_SUITE_P(Ways, CancelDuringProgressTest,
                                            cancelWay_t{"TheCancelButton", kCancelButton}),
                          [](const ::testing::TestParamInfo<cancelWay_t>& info) { return info.param.name; });
 
-TEST_F(WizardUnderXTest, ClosingTheWindowOnTheLicenceEndsTheRunWithoutInstalling)
+class ClosingOnTheLicenceTest : public WizardUnderXTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(ClosingOnTheLicenceTest, EndsTheRunWithoutInstalling)
 {
     InstallerRun run;
     ASSERT_TRUE(run.machineReady());
@@ -253,10 +274,15 @@ TEST_F(WizardUnderXTest, ClosingTheWindowOnTheLicenceEndsTheRunWithoutInstalling
 
     ASSERT_TRUE(click(kWizard, kCloseButton));
     ASSERT_TRUE(reach(run, QStringLiteral("IxoMessageBox"), QStringLiteral("4-asked")));
-    ASSERT_NO_FATAL_FAILURE(answerYes(QStringLiteral("5-answered")));
+    ASSERT_NO_FATAL_FAILURE(answerYes(QStringLiteral("5-answered"), GetParam()));
     ASSERT_TRUE(run.waitForEnd(kEndMs)) << "closing did not end the run";
     EXPECT_FALSE(run.crashed());
     EXPECT_EQ(0, run.exitCode()) << run.output().toStdString();
     EXPECT_EQ(QStringList(), run.installedProducts());
     EXPECT_EQ(0, run.programFileCount());
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, ClosingOnTheLicenceTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "YesByReturn" : "YesByClick");
+                         });
