@@ -62,9 +62,12 @@ static int focusVMargin(const QWidget* w)
 
 QRect CIxoAbstractWrapButtonPrivate::labelRect() const
 {
+    // Inside the focus frame's room, which the size hints keep around the
+    // label: the frame never runs over the text.
     const int indent = q->labelIndent();
+    const int hm = focusHMargin(q);
     const int vm = focusVMargin(q);
-    const QRect logical(QPoint(indent, vm / 2), QPoint(q->width() - 1, q->height() - 1 - vm));
+    const QRect logical(QPoint(indent + hm, vm), QPoint(q->width() - 1 - hm, q->height() - 1 - vm));
     return QStyle::visualRect(q->layoutDirection(), q->rect(), logical);
 }
 
@@ -361,7 +364,10 @@ void CIxoAbstractWrapButton::paintEvent(QPaintEvent* /*e*/)
             // repainting itself) must not shorten the text.
             d->lastPaintWidth = o.rect.width();
             QString tip;
-            const QString elided = d->elidedText(o.fontMetrics, d->lastPaintWidth - labelIndent(), &tip);
+            // The label's room: the button less the indent and the focus
+            // frame's room on both sides.
+            const int room = d->lastPaintWidth - labelIndent() - 2 * focusHMargin(this);
+            const QString elided = d->elidedText(o.fontMetrics, room, &tip);
             if (d->label->text() != elided)
                 d->label->setText(elided);
             d->label->setToolTip(tip);

@@ -385,28 +385,41 @@ TEST_F(CheckBoxTest, TheFocusFrameKeepsClearOfTheText)
         Qt::LayoutDirection direction;
         bool wrap;
         QString text;
+        bool tight; // exactly as large as the box asks, as on a page
     };
+    const QString product = QStringLiteral("<b>Brelt Ixo Player</b><br>Discover and download new music on Ixo, play "
+                                           "it and transfer it to your device. If you've got a device, activate your "
+                                           "membership.");
     const Case cases[] = {
-        {"one-line", Qt::LeftToRight, false, QStringLiteral("Send anonymous usage statistics")},
+        {"one-line", Qt::LeftToRight, false, QStringLiteral("Send anonymous usage statistics"), false},
         {"wrapped", Qt::LeftToRight, true,
-         QStringLiteral("Send anonymous usage statistics that help us to make the installer better")},
-        {"right-to-left", Qt::RightToLeft, false, QStringLiteral("Send anonymous usage statistics")},
-        {"rich-one-line", Qt::LeftToRight, false,
-         QStringLiteral("<b>BRELT IXO PLAYER WWW</b> and <b>MMM</b>")},
+         QStringLiteral("Send anonymous usage statistics that help us to make the installer better"), false},
+        {"right-to-left", Qt::RightToLeft, false, QStringLiteral("Send anonymous usage statistics"), false},
+        {"rich-one-line", Qt::LeftToRight, false, QStringLiteral("<b>BRELT IXO PLAYER WWW</b> and <b>MMM</b>"), false},
         // A product of the selection page: a name in bold over its description.
-        {"rich-wrapped", Qt::LeftToRight, true,
-         QStringLiteral("<b>Brelt Ixo Player</b><br>Discover and download new music on Ixo, play it and transfer it "
-                        "to your device. If you've got a device, activate your membership.")},
+        {"rich-wrapped", Qt::LeftToRight, true, product, false},
+        {"rich-wrapped-tight", Qt::LeftToRight, true, product, true},
+        {"one-line-tight", Qt::LeftToRight, false, QStringLiteral("Send anonymous usage statistics"), true},
+        // Elided to the box's width: the ellipsis comes up to the text's room.
+        {"elided-tight", Qt::LeftToRight, false,
+         QStringLiteral("Send anonymous usage statistics that help us to make the installer better"), true},
     };
     for (const Case& c : cases) {
         QWidget window;
         window.setLayoutDirection(c.direction);
-        auto* layout = new QVBoxLayout(&window);
         CIxoCheckBox box;
         box.setWordWrap(c.wrap);
         box.setText(c.text);
-        layout->addWidget(&box);
-        window.resize(260, 140);
+        if (c.tight) {
+            box.setParent(&window);
+            box.ensurePolished(); // sized in the font its role gives it
+            const int width = c.wrap ? 230 : qMin(box.sizeHint().width(), 180);
+            box.setGeometry(3, 3, width, c.wrap ? box.heightForWidth(width) : box.sizeHint().height());
+        } else {
+            auto* layout = new QVBoxLayout(&window);
+            layout->addWidget(&box);
+        }
+        window.resize(260, 200);
         ASSERT_TRUE(showAndWait(&window)) << c.name;
         window.setAttribute(Qt::WA_KeyboardFocusChange);
         box.setFocus(Qt::TabFocusReason);
@@ -415,8 +428,10 @@ TEST_F(CheckBoxTest, TheFocusFrameKeepsClearOfTheText)
         const QList<Record> focus = drawnBy(testStyle(), Kind::Primitive, QStyle::PE_FrameFocusRect, &box);
         ASSERT_EQ(focus.size(), 1) << c.name;
         const QRect frame = focus.at(0).rect;
-        // The text's ink as the label draws it.
+        // The text's ink as the label draws it, all of it.
         QLabel* label = labelOf(&box);
+        if (c.wrap)
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << c.name << ": the text is cut";
         QImage ink(label->size(), QImage::Format_ARGB32);
         ink.fill(Qt::white);
         label->render(&ink, QPoint(), QRegion(), QWidget::DrawChildren);
@@ -439,6 +454,59 @@ TEST_F(CheckBoxTest, TheFocusFrameKeepsClearOfTheText)
         ASSERT_FALSE(indicator.isEmpty());
         EXPECT_FALSE(frame.intersects(indicator.last().rect)) << c.name;
         saveScreenshot(&window, QLatin1String(c.name));
+    }
+}
+
+// The ink of a label's text, in its button.
+QRect inkOf(QLabel* label)
+{
+    QImage ink(label->size(), QImage::Format_ARGB32);
+    ink.fill(Qt::white);
+    label->render(&ink, QPoint(), QRegion(), QWidget::DrawChildren);
+    QRect found;
+    for (int y = 0; y < ink.height(); ++y) {
+        for (int x = 0; x < ink.width(); ++x) {
+            if (qGray(ink.pixel(x, y)) < 200)
+                found |= QRect(x, y, 1, 1);
+        }
+    }
+    return found.translated(label->pos());
+}
+
+TEST_F(CheckBoxTest, AProductRowsFocusFrameKeepsClearOfItsTextAtEveryWidth)
+{
+    // As on the selection page: an icon, a bold name over a description in
+    // fonts of their own, wrapped, the box exactly as high as it asks.
+    QWidget window;
+    window.resize(500, 200);
+    CIxoCheckBox box(&window);
+    box.setIcon(QIcon(solidSquare(16, Qt::darkRed)));
+    box.setIconSize(QSize(16, 16));
+    box.setWordWrap(true);
+    box.setText(QStringLiteral("<html><body><span style=\"font-size:10pt; font-weight:bold\">Brelt Ixo Player</span><br>"
+                               "<span style=\"font-size:9pt\">Discover and download new music on Ixo, play it and "
+                               "transfer it to your device. If you've got a device, activate your "
+                               "membership.</span></body></html>"));
+    ASSERT_TRUE(showAndWait(&window));
+    window.setAttribute(Qt::WA_KeyboardFocusChange);
+    box.setFocus(Qt::TabFocusReason);
+    ASSERT_SOON(box.hasFocus());
+    for (int width = 200; width <= 460; width += 4) {
+        box.setGeometry(3, 3, width, box.heightForWidth(width));
+        QCoreApplication::processEvents();
+        paintNow(testStyle(), &box);
+        const QList<Record> focus = drawnBy(testStyle(), Kind::Primitive, QStyle::PE_FrameFocusRect, &box);
+        ASSERT_EQ(focus.size(), 1) << width;
+        const QRect frame = focus.at(0).rect;
+        const QRect text = inkOf(labelOf(&box));
+        ASSERT_FALSE(text.isEmpty()) << width;
+        EXPECT_LT(frame.left(), text.left() - 1) << width;
+        EXPECT_GT(frame.right(), text.right() + 1) << width;
+        EXPECT_LT(frame.top(), text.top() - 1) << width;
+        EXPECT_GT(frame.bottom(), text.bottom() + 1) << width;
+        EXPECT_TRUE(box.rect().contains(frame)) << width;
+        if (width == 400)
+            saveScreenshot(&window, QStringLiteral("product-row"));
     }
 }
 
