@@ -1,6 +1,7 @@
 #include "Application/UI/CInstallerWizard.h"
 
 #include "Application/UI/CInstallerWizardPage.h"
+#include "Application/UI/RepeatedKeyFilter.h"
 #include "Application/Utilities/CInstallerUtils.h"
 #include "Application/Utilities/SignalConnection.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
@@ -17,6 +18,8 @@ CInstallerWizard::CInstallerWizard(QWidget* parent, Qt::WindowFlags flags)
 {
     setObjectName(QStringLiteral("CInstallerWizard"));
     m_pInstallerUtils = new CInstallerUtils();
+    // A held or doubled key moves the wizard one step at most.
+    new CRepeatedKeyFilter(this);
     if (parent) {
         parent->installEventFilter(this);
         m_pFiltered = parent;

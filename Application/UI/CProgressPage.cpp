@@ -35,7 +35,6 @@ CProgressPage::CProgressPage(bool showTeasers, CInstallerWizard* wizard, bool fl
     m_pHintLabel->setProperty(IxoStyle::kFontRoleProperty, QStringLiteral("installer.page.text.hinttext"));
     m_pHintLabel->setAlignment(Qt::AlignHCenter);
     m_pHintLabel->setWordWrap(true);
-    m_productName = tr("Brelt Dorod");
 
     retranslateStrings();
     m_pTeaserWidget = new CTeaserWidget(this);
@@ -95,22 +94,23 @@ void CProgressPage::retranslateStrings()
         m_pTitleLabel->setText(tr("Cancelling..."));
         return;
     }
+    // The product keeps its name until another is given, also over a
+    // language change; without one the page names the suite.
+    const QString product = m_productName.isEmpty() ? tr("Brelt Dorod") : m_productName;
     switch (wizard()->m_operType) {
     case 3:
     case 4:
     case 10:
-        m_pTitleLabel->setText(tr("Installing %1", "%1 = Name of the product").arg(m_productName));
+        m_pTitleLabel->setText(tr("Installing %1", "%1 = Name of the product").arg(product));
         break;
     case 7:
-        m_pTitleLabel->setText(tr("Repairing %1", "%1 = Name of the product").arg(m_productName));
+        m_pTitleLabel->setText(tr("Repairing %1", "%1 = Name of the product").arg(product));
         break;
     default:
-        m_pTitleLabel->setText(tr("Uninstalling %1", "%1 = Name of the product").arg(m_productName));
+        m_pTitleLabel->setText(tr("Uninstalling %1", "%1 = Name of the product").arg(product));
         break;
     }
     m_pHintLabel->setText(tr("This may take a few minutes"));
-    // A name shows in the title it came for; later titles name the suite.
-    m_productName = tr("Brelt Dorod");
 }
 
 void CProgressPage::pageButtonLayout(QList<int>& layout)
