@@ -265,8 +265,8 @@ void CIxoSecondaryButton::paintEvent(QPaintEvent* /*e*/)
     option.text = text();
     option.invertedLook = d->invertedLook;
     option.wordWrap = wordWrap();
-    option.textLink = d->buttonType == TextLink || d->buttonType == TextLinkWhite;
-    option.checkedLevel = isChecked() ? 1.0f : 0.0f;
+    option.hoverBackground = d->buttonType == TextLink || d->buttonType == TextLinkWhite;
+    option.iconQuarterTurns = isChecked() ? 1.0f : 0.0f;
 
     const QVariant opacity = property("buttonOpacity");
     painter.setOpacity(opacity.isValid() ? opacity.toReal() : 1.0);

@@ -267,7 +267,7 @@ TEST_F(PushButtonTest, SecondaryKindsSetRolesGraphicAndCheckability)
         ASSERT_NE(option, nullptr);
         EXPECT_EQ(option->text, QStringLiteral("More information"));
         EXPECT_EQ(option->linkKind, c.linkKind);
-        EXPECT_EQ(option->textLink, c.linkKind != 0);
+        EXPECT_EQ(option->hoverBackground, c.linkKind != 0);
         if (c.pixmapSize.isValid()) {
             EXPECT_EQ(option->iconSize, c.pixmapSize);
         }
@@ -282,7 +282,7 @@ TEST_F(PushButtonTest, SecondaryKindsSetRolesGraphicAndCheckability)
     ASSERT_TRUE(showAndWait(&toggle));
     QTest::mouseClick(&toggle, Qt::LeftButton);
     EXPECT_TRUE(toggle.isChecked());
-    EXPECT_FLOAT_EQ(lastSecondaryOption(testStyle(), &toggle)->checkedLevel, 1.0f);
+    EXPECT_FLOAT_EQ(lastSecondaryOption(testStyle(), &toggle)->iconQuarterTurns, 1.0f);
 }
 
 TEST_F(PushButtonTest, SecondaryGraphicWidensTheSizeHintByItsPixmapAndSpacing)
