@@ -430,8 +430,9 @@ TEST_F(CheckBoxTest, TheFocusFrameKeepsClearOfTheText)
         const QRect frame = focus.at(0).rect;
         // The text's ink as the label draws it, all of it.
         QLabel* label = labelOf(&box);
-        if (c.wrap)
+        if (c.wrap) {
             EXPECT_GE(label->height(), label->heightForWidth(label->width())) << c.name << ": the text is cut";
+        }
         QImage ink(label->size(), QImage::Format_ARGB32);
         ink.fill(Qt::white);
         label->render(&ink, QPoint(), QRegion(), QWidget::DrawChildren);

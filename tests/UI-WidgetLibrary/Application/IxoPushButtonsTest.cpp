@@ -481,7 +481,7 @@ TEST_F(PushButtonTest, SecondaryKindsArePictured)
         const CSecondaryButtonStyleOption* option = lastSecondaryOption(testStyle(), buttons.at(i));
         ASSERT_NE(option, nullptr) << i;
         EXPECT_EQ(option->text, QStringLiteral("Kind %1").arg(int(kinds[i]))) << i;
-        EXPECT_EQ(option->textLink, kinds[i] == CIxoSecondaryButton::TextLink) << i;
+        EXPECT_EQ(option->hoverBackground, kinds[i] == CIxoSecondaryButton::TextLink) << i;
         EXPECT_FALSE(option->state & QStyle::State_MouseOver) << i;
     }
     saveScreenshot(&window, QStringLiteral("normal"));
