@@ -170,7 +170,8 @@ void CIxoStandardItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* 
             item->document()->setDocumentMargin(0);
         }
         adoptTextItem(item);
-        item->setHtml(m_text);
+        // Model data: shown as written, never read as markup.
+        item->setPlainText(m_text);
         item->setPos(textPos);
     }
 
