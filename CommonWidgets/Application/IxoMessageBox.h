@@ -87,6 +87,12 @@ public:
 
     void setText(const QString& text);
     QString text() const;
+    // How setText reads its text: Qt::AutoText (the default) recognises rich
+    // text as the toolkit's text edit does; a caller that built its text as
+    // rich text, data escaped, says Qt::RichText, and one that shows data
+    // alone says Qt::PlainText. The text shown is read again.
+    void setTextFormat(Qt::TextFormat format);
+    Qt::TextFormat textFormat() const;
     void setHeader(const QString& header);
     QString header() const;
     void setPixmap(const QPixmap& pixmap);
@@ -163,6 +169,8 @@ private:
     QSignalMapper mSignalMapper;
     QMap<StandardButton, QAbstractButton*> mButtonMap;
     int mHelpLinkId = 0;
+    QString mText;
+    Qt::TextFormat mTextFormat = Qt::AutoText;
     bool mOpenExternalLinks = true;
     bool mTextOpenLinks = true;
 
