@@ -25,6 +25,7 @@
 #include "tests/support/LocalTlsServer.h"
 #include "tests/support/TempFolderOverride.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
+#include "tests/support/ui/IsolatedName.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -300,7 +301,7 @@ TEST_F(WebUpdateWindowRun, ANewerSignedReleaseIsFoundDownloadedAndHandedOver)
 
     checkAnswered(program);
     ASSERT_EQ(startPage()->state(), CLanguagePage2::DownloadNeeded);
-    EXPECT_EQ(startPage()->messageLabel()->text(),
+    EXPECT_EQ(readable(startPage()->messageLabel()->text()),
               QStringLiteral("To download the latest version of Brelt Dorod (99.0) from the web, just click "
                              "Download."));
     EXPECT_EQ(buttonText(Button::Next), QStringLiteral("Download"));
@@ -311,12 +312,12 @@ TEST_F(WebUpdateWindowRun, ANewerSignedReleaseIsFoundDownloadedAndHandedOver)
     EXPECT_EQ(m_window->operation(), CInstallerMainWindow::WuDownloading);
     ASSERT_TRUE(waitFor([this] { return downloadPage()->progressBar()->value() > 0; }, kWaitMs));
     EXPECT_EQ(downloadPage()->state(), CDownloadPage::Downloading);
-    EXPECT_EQ(downloadPage()->headingLabel()->text(), QStringLiteral("Downloading Brelt Dorod..."));
+    EXPECT_EQ(readable(downloadPage()->headingLabel()->text()), QStringLiteral("Downloading Brelt Dorod..."));
     savePicture(QStringLiteral("downloading"));
 
     ASSERT_TRUE(waitFor([this] { return downloadPage()->state() != CDownloadPage::Downloading; }, kWaitMs));
     ASSERT_EQ(downloadPage()->state(), CDownloadPage::Finished);
-    EXPECT_EQ(downloadPage()->messageLabel()->text(),
+    EXPECT_EQ(readable(downloadPage()->messageLabel()->text()),
               QStringLiteral("Finished downloading Brelt Dorod. To start installing it, click Install."));
     EXPECT_EQ(buttonText(kInstallButton), QStringLiteral("Install"));
     EXPECT_EQ(m_window->operation(), CInstallerMainWindow::Idle);
