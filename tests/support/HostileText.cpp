@@ -34,6 +34,12 @@ Traps::Traps()
 
 Traps::~Traps()
 {
+    // Whatever opens them after the trap is gone finds nothing to wait on.
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const QByteArray& fifo : m_fifos)
+            ::unlink(fifo.constData());
+    }
     m_stop.store(true);
     if (m_watcher)
         m_watcher->join();
