@@ -111,6 +111,24 @@ QString machinePauseAction(QString* refused)
     return QString();
 }
 
+int machineResult(const QString& kind)
+{
+    QFile file(Machine::filePath(QStringLiteral("msi/result")));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QStringList lines = QString::fromUtf8(file.read(4096)).split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        const QStringList words = line.simplified().split(QLatin1Char(' '));
+        if (words.size() != 2 || (words.at(0) != QLatin1String("*") && words.at(0).compare(kind, Qt::CaseInsensitive) != 0))
+            continue;
+        bool ok = false;
+        const int result = words.at(1).toInt(&ok);
+        if (ok && result >= 0)
+            return result;
+    }
+    return -1;
+}
+
 bool endsEarly(int result)
 {
     switch (result) {

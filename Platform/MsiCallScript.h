@@ -24,6 +24,11 @@ MsiTestControl::callScript_t fromProperties(const QMap<QString, QString>& proper
 // no such file or it names no action (then *refused says why).
 QString machinePauseAction(QString* refused);
 
+// The result the machine's `msi/result` file asks for calls of this kind
+// ("INSTALL", "REMOVE", "REPAIR", "PATCH"): lines "<kind> <code>", "*" for
+// every kind; -1 when there is no such file or line.
+int machineResult(const QString& kind);
+
 // Results that end a call before any message is played.
 bool endsEarly(int result);
 // Results that complete a call.

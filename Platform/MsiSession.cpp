@@ -104,6 +104,9 @@ void MsiSession::useScript(const QMap<QString, QString>& properties, kind_t kind
     if (!m_hasQueuedScript) {
         static const char* const kNames[] = {"INSTALL", "REMOVE", "REPAIR", "PATCH"};
         m_script = MsiCallScript::fromProperties(properties, QLatin1String(kNames[kind]));
+        // The package's own result wins over the one another process asks for.
+        if (m_script.result < 0)
+            m_script.result = MsiCallScript::machineResult(QLatin1String(kNames[kind]));
     }
     // The call's own pause wins over the one another process asks for.
     if (m_script.pauseAction.isEmpty()) {

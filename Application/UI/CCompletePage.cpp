@@ -45,7 +45,8 @@ CCompletePage::~CCompletePage() = default;
 
 bool CCompletePage::isRestartNow()
 {
-    return m_pRestartNow->isChecked();
+    // Only a choice the page offered counts.
+    return m_bOfferRestart && rebootRequired() && m_pRestartNow->isChecked();
 }
 
 QString CCompletePage::titleText() const

@@ -104,7 +104,8 @@ bool CFinishPage::isConsentChecked() const
 
 bool CFinishPage::consentToStore(bool* consent) const
 {
-    if (!m_bConsentOffered)
+    // A page passed through unseen offered nothing.
+    if (!m_bConsentOffered || isSkipped())
         return false;
     if (consent)
         *consent = isConsentChecked();

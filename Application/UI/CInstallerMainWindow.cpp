@@ -151,17 +151,26 @@ void CInstallerMainWindow::changeEvent(QEvent* event)
 
 void CInstallerMainWindow::closeEvent(QCloseEvent* event)
 {
-    const int page = m_pWizard ? m_pWizard->currentId() : -1;
-    if (page == WizardPageIds::PAGE_RESTART) {
-        event->ignore();
-        return;
-    }
-    if (page == WizardPageIds::PAGE_FINISHED || page == WizardPageIds::PAGE_COMPLETED) {
-        event->accept();
-        return;
-    }
+    // The window manager's close is the caption's close button: it never
+    // closes the window by itself, the run ends the way the page says.
     event->ignore();
-    cancelClicked();
+    if (!m_pWizard) {
+        cancelClicked();
+        return;
+    }
+    switch (m_pWizard->currentId()) {
+    case WizardPageIds::PAGE_RESTART:
+        // Only Finish carries the restart choice.
+        return;
+    case WizardPageIds::PAGE_FINISHED:
+    case WizardPageIds::PAGE_COMPLETED:
+        m_pWizard->finishClicked();
+        return;
+    default:
+        // Follows Cancel's latch past the point of no return.
+        m_pWizard->cancelClicked();
+        return;
+    }
 }
 
 void CInstallerMainWindow::keepTextsForTranslation()

@@ -147,8 +147,19 @@ private:
     // Hands the operation's results to the result pages; moves there when
     // asked to.
     void showResults(bool consent, int completeResult, bool jump);
+    // The page that shows the result of the current operation.
+    int resultPageId() const;
+    // Whatever way an operation ended: nothing runs, Cancel and the close
+    // button work again.
+    void operationEnded();
+    // The caption's close button follows the wizard's Cancel latch.
+    void syncCloseButton();
+    // The progress page shows that a confirmed cancel was taken.
+    void watchCancelling(class CProgressPage* page);
     // The restart question; true for Restart.
     bool askRestart();
+    // Restarts when the user chose it on the page, else asks.
+    void restartIfWanted(bool restartNow);
     // A notice after which the run ends.
     void showFatalNotice(bool critical, const QString& title, const QString& text, int button, QWidget* parent);
     // Every way out: the controller's quit command, then the end of the run.

@@ -227,6 +227,16 @@ void CInstallerMainWindow::showInitError(uint code, QString parameter)
     releaseAndQuit();
 }
 
+int CInstallerMainWindow::resultPageId() const
+{
+    // Repair and removal end on the complete page; an installation (also an
+    // add-on's) on page 9, whichever page stands there.
+    const int type = static_cast<int>(m_operType);
+    if (type == 6 || type == 7 || !m_pWizard->page(WizardPageIds::PAGE_FINISHED))
+        return WizardPageIds::PAGE_COMPLETED;
+    return WizardPageIds::PAGE_FINISHED;
+}
+
 void CInstallerMainWindow::showResults(bool consent, int completeResult, bool jump)
 {
     if (!m_pWizard || !m_pController)
@@ -239,23 +249,38 @@ void CInstallerMainWindow::showResults(bool consent, int completeResult, bool ju
     QString version;
     m_pController->getOperationResults(succeeded, failed, application, removeDefault, removableFolder, version);
     m_bInstallSucceeded = !succeeded.isEmpty();
-    if (auto* finish = qobject_cast<CFinishPage*>(m_pWizard->page(WizardPageIds::PAGE_FINISHED))) {
+    const int resultId = resultPageId();
+    CInstallerWizardPage* resultPage = m_pWizard->page(resultId);
+    if (auto* finish = qobject_cast<CFinishPage*>(resultPage)) {
         finish->setResults(application, succeeded, failed, removeDefault, removableFolder,
                            m_pController->isRebootRequired(), consent, version);
-        if (jump)
-            m_pWizard->jumpToPage(WizardPageIds::PAGE_FINISHED);
-    } else if (auto* complete = qobject_cast<CCompletePage*>(m_pWizard->page(WizardPageIds::PAGE_COMPLETED))) {
-        complete->setResult(completeResult);
-        if (jump)
-            m_pWizard->jumpToPage(WizardPageIds::PAGE_COMPLETED);
+    } else if (auto* complete = qobject_cast<CCompletePage*>(resultPage)) {
+        const int type = static_cast<int>(m_operType);
+        const bool installation = type == 3 || type == 4 || type == 10;
+        // An installation that installed nothing has failed, as the finish
+        // page says it.
+        complete->setResult(installation && completeResult == CCompletePage::Succeeded && succeeded.isEmpty()
+                                ? int(CCompletePage::Failed)
+                                : completeResult);
     }
+    if (jump && resultPage)
+        m_pWizard->jumpToPage(resultId);
     if (auto* restart = qobject_cast<CRestartPage*>(m_pWizard->page(WizardPageIds::PAGE_RESTART)))
         restart->setProductName(application);
 }
 
+void CInstallerMainWindow::operationEnded()
+{
+    m_operation = Idle;
+    emit closeMessageBox();
+    if (m_pWizard)
+        m_pWizard->releaseCancel();
+    syncCloseButton();
+}
+
 void CInstallerMainWindow::operationFailed(uint code)
 {
-    emit closeMessageBox();
+    operationEnded();
     if (code != 0 && m_silentMode.flags[SILENT_SHOW_ERRORS]) {
         QString title;
         QString text;
@@ -263,23 +288,24 @@ void CInstallerMainWindow::operationFailed(uint code)
         getErrorTexts(code, QString(), title, text, details);
         showErrorTexts(title, text, details, this);
     }
-    showResults(false, CCompletePage::Failed, true);
     // Nobody could leave a fully silent run through its result page.
-    if (m_silentMode.flags[SILENT_FULLY])
+    if (m_silentMode.flags[SILENT_FULLY]) {
         releaseAndQuit();
+        return;
+    }
+    showResults(false, CCompletePage::Failed, true);
 }
 
 void CInstallerMainWindow::operationFinished()
 {
-    m_operation = Idle;
-    emit closeMessageBox();
+    operationEnded();
     if (m_pController) {
         m_bInstallSucceeded = false;
-        showResults(m_pController->isCDCAccepted(), CCompletePage::Succeeded, false);
-        if (m_pWizard) {
+        if (m_pWizard)
             m_pWizard->setRebootRequired(m_pController->isRebootRequired());
+        showResults(m_pController->isCDCAccepted(), CCompletePage::Succeeded, false);
+        if (m_pWizard)
             m_pWizard->operationFinished();
-        }
     }
     if (m_silentMode.flags[SILENT_FULLY])
         releaseAndQuit();
@@ -287,8 +313,7 @@ void CInstallerMainWindow::operationFinished()
 
 void CInstallerMainWindow::operationCanceled()
 {
-    m_operation = Idle;
-    emit closeMessageBox();
+    operationEnded();
     const int type = static_cast<int>(m_operType);
     if (type == 3 || type == 4 || type == 10 || m_silentMode.flags[SILENT_FULLY]) {
         releaseAndQuit();
@@ -383,15 +408,22 @@ void CInstallerMainWindow::wizardFinished(bool rebootRequired, bool restartNow)
         m_pController->setMMCInstallationFlag();
         if (rebootRequired) {
             m_pController->StoreAutostart();
-            if (restartNow || askRestart())
-                m_pController->Reboot();
+            restartIfWanted(restartNow);
         } else if (!m_silentMode.flags[SILENT_FULLY]) {
-            hide();
             if (!CInstallerUtils::IsVista64())
                 m_pController->OpenAutolaunchApplications();
         }
+    } else if (rebootRequired && m_pController && (type == 6 || type == 7)) {
+        // A repair or removal that needs a restart follows the same choice.
+        restartIfWanted(restartNow);
     }
     releaseAndQuit();
+}
+
+void CInstallerMainWindow::restartIfWanted(bool restartNow)
+{
+    if (restartNow || askRestart())
+        m_pController->Reboot();
 }
 
 bool CInstallerMainWindow::askRestart()

@@ -152,11 +152,18 @@ bool CInstallerMainWindow::confirmDiskSpace()
     return box.exec() == CIxoMessageBox::Ignore;
 }
 
+void CInstallerMainWindow::watchCancelling(CProgressPage* page)
+{
+    require(connect(this, &W::cancelOngoingOperation, page, &CProgressPage::cancelClicked),
+            "InstallerMainWindow: cancelOngoingOperation");
+}
+
 CProgressPage* CInstallerMainWindow::addProgressPage(bool showTeasers, int number, bool skipped)
 {
     auto* page = new CProgressPage(showTeasers, m_pWizard, true, number, skipped);
     registerPage(m_pWizard, WizardPageIds::PAGE_PROGRESS, page, 15);
     page->setTitle(getPageTitle(WizardPageIds::PAGE_PROGRESS));
+    watchCancelling(page);
     if (m_pController) {
         require(connect(m_pController, &C::currentProductNameChanged, page, &CProgressPage::setProductName,
                         Qt::QueuedConnection),
@@ -243,14 +250,15 @@ bool CInstallerMainWindow::buildInstallationPages(CInstallationController::opera
     const bool showProgress = m_silentMode.flags[SILENT_SHOW_PROGRESS];
     auto* progress = new CProgressPage(true, m_pWizard, true, number, !showProgress);
     registerPage(m_pWizard, WizardPageIds::PAGE_PROGRESS, progress, 15);
+    // Unseen, the page still holds the bar whose Cancel a confirmed cancel
+    // turns off.
+    watchCancelling(progress);
     if (showProgress) {
         QVector<teaserUiInfo_t> teasers;
         if (m_pController->loadTeasers(teasers))
             progress->setTeaserInfo(teasers);
         require(connect(m_pController, &C::teasersReady, progress, &CProgressPage::setTeaserInfo, Qt::QueuedConnection),
                 "InstallerMainWindow: teasersReady");
-        require(connect(this, &W::cancelOngoingOperation, progress, &CProgressPage::cancelClicked),
-                "InstallerMainWindow: cancelOngoingOperation");
         require(connect(m_pController, &C::currentProductNameChanged, progress, &CProgressPage::setProductName,
                         Qt::QueuedConnection),
                 "InstallerMainWindow: currentProductNameChanged");
@@ -337,9 +345,8 @@ void CInstallerMainWindow::buildPatchUpdatePages()
     auto* progress = new CProgressPage(true, m_pWizard, true, 0, !showProgress);
     registerPage(m_pWizard, WizardPageIds::PAGE_PROGRESS, progress, 15);
     progress->setTitle(getPageTitle(WizardPageIds::PAGE_PROGRESS));
+    watchCancelling(progress);
     if (showProgress && m_pController) {
-        require(connect(this, &W::cancelOngoingOperation, progress, &CProgressPage::cancelClicked),
-                "InstallerMainWindow: cancelOngoingOperation");
         require(connect(m_pController, &C::currentProductNameChanged, progress, &CProgressPage::setProductName,
                         Qt::QueuedConnection),
                 "InstallerMainWindow: currentProductNameChanged");
@@ -358,6 +365,10 @@ void CInstallerMainWindow::addMaintenanceChoicePages(CInstallationController::op
                                              : new CCompletePage(m_pWizard, true, 2, false);
         registerPage(m_pWizard, resultId, result, 25);
     }
+    // The add-on's finish page leads on to the restart choice when one is
+    // needed, as an installation's does.
+    if (addon && !m_pWizard->page(WizardPageIds::PAGE_RESTART))
+        registerPage(m_pWizard, WizardPageIds::PAGE_RESTART, new CRestartPage(m_pWizard, true, 2, false), 25);
     const QString product = InstallerText::name(tr("Brelt Dorod"));
     QString title;
     if (chosen == C::OPERATION_TYPE_REPAIR) {

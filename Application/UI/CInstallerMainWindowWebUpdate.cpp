@@ -219,6 +219,13 @@ void CInstallerMainWindow::disableCancel()
 
 void CInstallerMainWindow::enableCancel()
 {
+    syncCloseButton();
+}
+
+void CInstallerMainWindow::syncCloseButton()
+{
+    // The caption's close button is the wizard's Cancel: it follows the
+    // same latch.
     if (CIxoCaptionMenuBar* caption = captionMenuBar())
-        caption->setButtonEnabled(CIxoCaptionMenuBar::Close, true);
+        caption->setButtonEnabled(CIxoCaptionMenuBar::Close, !m_pWizard || m_pWizard->isCancelEnabled());
 }

@@ -108,6 +108,9 @@ public slots:
     virtual void handleButtonClicked(CIxoWizardButtons::WizardButton which);
     virtual void customButtonClicked(CIxoWizardButtons::WizardButton which);
     void disableCancel();
+    // The operation that could not be cancelled has ended: Cancel and Escape
+    // work again.
+    void releaseCancel();
 
     virtual void operationProgressReset(uint minimum, uint maximum);
     virtual void operationProgress(uint value);
@@ -142,6 +145,14 @@ private:
     bool hasUnskippedPageBelow(int id) const;
     void leavePage(int id);
     void enterPage(CInstallerWizardPage* page);
+    // The nearest page at or below the id that is shown (the download page
+    // only when asked for by name); -1 when there is none.
+    int shownPageAtOrBelow(int id) const;
+    // A skipped page just entered: waits, or moves on in the direction of
+    // travel; forward past a page whose row ends with Finish ends the run
+    // as that Finish would.
+    void passSkippedPage(CInstallerWizardPage* skipped, Direction direction);
+    bool isOnScreen(int button) const;
 
     QLabel* m_pHeader = nullptr;
     CIxoWizardButtons* m_pButtons = nullptr;

@@ -177,8 +177,10 @@ void CInstallerWizard::customButtonClicked(CIxoWizardButtons::WizardButton which
 
 void CInstallerWizard::finishClicked()
 {
-    CInstallerWizardPage* restartPage = page(PAGE_RESTART);
-    const bool restartNow = m_bRebootRequired && restartPage && restartPage->isRestartNow();
+    // Only the choice on the page the user is looking at counts: a restart
+    // page never shown (or passed through) has chosen nothing.
+    CInstallerWizardPage* current = currentPage();
+    const bool restartNow = m_bRebootRequired && current && !current->isSkipped() && current->isRestartNow();
     emit accepted(m_bRebootRequired, restartNow);
 }
 
@@ -197,6 +199,17 @@ void CInstallerWizard::disableCancel()
 {
     setButtonEnabled(kCancel, false);
     m_bCancelEnabled = false;
+}
+
+void CInstallerWizard::releaseCancel()
+{
+    m_bCancelEnabled = true;
+}
+
+bool CInstallerWizard::isOnScreen(int which) const
+{
+    QPushButton* shown = m_pButtons ? m_pButtons->button(static_cast<CIxoWizardButtons::WizardButton>(which)) : nullptr;
+    return shown && shown->isVisible() && shown->isEnabled();
 }
 
 bool CInstallerWizard::eventFilter(QObject* watched, QEvent* event)
@@ -230,7 +243,7 @@ bool CInstallerWizard::handleKeyPress(QKeyEvent* event)
             if (listed < 0 || listed >= CIxoWizardButtons::kButtonSlots)
                 continue;
             QPushButton* candidate = button(listed);
-            if (candidate && candidate->hasFocus())
+            if (candidate && candidate->hasFocus() && isOnScreen(listed))
                 target = listed;
         }
         if (defaultId == -1)
@@ -239,8 +252,8 @@ bool CInstallerWizard::handleKeyPress(QKeyEvent* event)
             handleButtonClicked(static_cast<CIxoWizardButtons::WizardButton>(target));
             return true;
         }
-        QPushButton* defaultButton = button(defaultId);
-        if (defaultButton && !defaultButton->isEnabled())
+        // Return presses only a button the user can see and press.
+        if (!isOnScreen(defaultId))
             return false;
         handleButtonClicked(static_cast<CIxoWizardButtons::WizardButton>(defaultId));
         return true;

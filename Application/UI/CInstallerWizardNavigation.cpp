@@ -70,6 +70,17 @@ int CInstallerWizard::backTarget() const
     return previous;
 }
 
+int CInstallerWizard::shownPageAtOrBelow(int id) const
+{
+    for (int candidate = id; candidate >= 0; --candidate) {
+        const CInstallerWizardPage* found = page(candidate);
+        if (!found || found->isSkipped() || (candidate == PAGE_DOWNLOAD && candidate != id))
+            continue;
+        return candidate;
+    }
+    return -1;
+}
+
 void CInstallerWizard::nextClicked()
 {
     if (m_currentId == -1)
@@ -84,8 +95,9 @@ void CInstallerWizard::backClicked()
 {
     if (m_currentId == -1)
         return;
-    const int target = backTarget();
-    if (target != -1 && m_pages.contains(target))
+    // Back lands on a page the user can see, never on one passed through.
+    const int target = shownPageAtOrBelow(backTarget());
+    if (target != -1 && target != m_currentId)
         switchToPage(target, Backward);
 }
 
@@ -151,16 +163,27 @@ void CInstallerWizard::switchToPage(int id, CInstallerWizard::Direction directio
         emit download();
     }
 
-    if (!entered || !entered->isSkipped())
+    if (entered && entered->isSkipped())
+        passSkippedPage(entered, direction);
+}
+
+void CInstallerWizard::passSkippedPage(CInstallerWizardPage* skipped, Direction direction)
+{
+    if (skipped->waitsWhenSkipped()) {
+        // Unseen, but the bar offers what the page offers (Cancel), so that
+        // nothing on screen can move the wizard ahead of the page.
+        updatePage();
         return;
-    if (direction == Forward) {
-        nextClicked();
-    } else {
-        // A skipped page at the bottom would lead back to itself for ever.
-        const int target = backTarget();
-        if (target != -1 && target != m_currentId)
-            backClicked();
     }
+    if (direction == Backward) {
+        backClicked();
+        return;
+    }
+    const QList<int> row = skipped->buttonLayout();
+    if (!row.contains(CIxoWizardButtons::Next) && row.contains(CIxoWizardButtons::Exit))
+        finishClicked();
+    else
+        nextClicked();
 }
 
 void CInstallerWizard::jumpToPage(int id)
@@ -177,7 +200,7 @@ void CInstallerWizard::jumpToPage(int id)
         entered->pageShown();
     emit currentIdChanged(id);
     if (entered && entered->isSkipped())
-        nextClicked();
+        passSkippedPage(entered, Forward);
 }
 
 void CInstallerWizard::restart()

@@ -78,8 +78,11 @@ public:
     // Page 3: product id -> (install, update), sent when the page is left.
     virtual bool providesSelectionInfo() const { return false; }
     virtual QMap<QString, QPair<bool, bool> > getSelectionInfo() { return {}; }
-    // Page 10: whether the user chose to restart now.
+    // A page that offers the restart choice: whether restart now is chosen.
     virtual bool isRestartNow() { return false; }
+    // A skipped page that stays current (unseen) until something moves the
+    // wizard on, instead of being passed through at once.
+    virtual bool waitsWhenSkipped() const { return false; }
 
 public slots:
     CInstallerWizard* wizard() const { return m_pWizard; }

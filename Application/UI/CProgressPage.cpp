@@ -146,7 +146,8 @@ void CProgressPage::doProgress(uint value)
 
 void CProgressPage::finish()
 {
-    if (wizard())
+    // The end of the operation moves on from this page only.
+    if (wizard() && wizard()->currentPage() == this)
         wizard()->nextClicked();
 }
 

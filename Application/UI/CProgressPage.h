@@ -25,6 +25,8 @@ public:
 
     void retranslateStrings() override;
     void pageButtonLayout(QList<int>& layout) override;
+    // Switched off, the page still holds the wizard until the operation ends.
+    bool waitsWhenSkipped() const override { return true; }
     void layoutDirectionChanged(Qt::LayoutDirection direction) override;
 
     // Whether the page shows the teaser panel beside the progress: only

@@ -1,5 +1,6 @@
 #include "tests/e2e/support/InstallerRun.h"
 #include "tests/e2e/support/X11Test.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -29,6 +30,10 @@ const QPoint kCloseButton(531, 11);
 const qint64 kClickSpacingMs = 300;
 const QPoint kCancelButton(497, 343);
 const QPoint kUninstallButton(478, 235);
+// One row (an icon's height) above Uninstall.
+const QPoint kRepairButton(478, 182);
+// Left of the gap a hidden Next leaves before Finish.
+const QPoint kBackButton(348, 343);
 const QPoint kYesInBox(231, 218);
 
 const QString kDorod = QStringLiteral("Brelt Dorod");
@@ -96,6 +101,19 @@ protected:
     }
 
     QElapsedTimer m_sinceInput;
+
+    // Keys to the box the program shows over the wizard.
+    ::testing::AssertionResult keysToBox(const InstallerRun& run, const QString& keys)
+    {
+        const QString wizard = xdo().waitForWindow(kWizard);
+        const QString box = xdo().waitForOtherWindowOf(run.processId(), wizard);
+        waitOutTheClickGuard();
+        const bool sent = !box.isEmpty() && xdo().focus(box) && xdo().key(keys);
+        m_sinceInput.start();
+        if (!sent)
+            return ::testing::AssertionFailure() << xdo().error().toStdString();
+        return ::testing::AssertionSuccess();
+    }
 
     // Language, selection (with the add-on as it is offered, or without
     // it), licence accepted: the installation starts.
@@ -259,4 +277,187 @@ TEST_F(WizardUnderXTest, ClosingTheWindowOnTheLicenceEndsTheRunWithoutInstalling
     EXPECT_EQ(0, run.exitCode()) << run.output().toStdString();
     EXPECT_EQ(QStringList(), run.installedProducts());
     EXPECT_EQ(0, run.programFileCount());
+}
+
+namespace {
+
+const QString kAnyCancelQuestion = QStringLiteral("^Cancel .*\\?$");
+const QString kRestartQuestion = QStringLiteral("^Restart needed$");
+// The error box that folds the code's details under its text.
+const QString kErrorBox = QStringLiteral("CInfoMessageBoxDlgClass");
+const QStringList kSuiteWithAddon = sorted(kSuiteWithoutAddon + QStringList{kIxoPlayer});
+// Long enough for a slow program to settle, short enough for a test that
+// waits for what should not come.
+constexpr int kSettleMs = 60000;
+
+} // namespace
+
+// Some pages switched off on the command line (/S= letters): the wizard
+// never runs ahead of the installation.
+TEST_F(WizardUnderXTest, WithoutTheProgressPageTheFinishPageComesWithTheResult)
+{
+    InstallerRun run;
+    ASSERT_TRUE(run.machineReady());
+    // The first package waits before its files: the installation runs on
+    // while the test looks.
+    ASSERT_TRUE(run.holdInstallingCallsAt(QStringLiteral("InstallFiles")));
+    ASSERT_TRUE(run.start(environment(), {QStringLiteral("/S=GLF")}));
+    ASSERT_TRUE(reach(run, QStringLiteral("CLanguagePage"), QStringLiteral("1-language")));
+    ASSERT_TRUE(keys(QStringLiteral("Return")));
+    ASSERT_TRUE(reach(run, QStringLiteral("CLicensePage"), QStringLiteral("2-licence")));
+    ASSERT_TRUE(keys(QStringLiteral("shift+Tab shift+Tab space")));
+    ASSERT_TRUE(run.waitForHeldCall(QStringLiteral("InstallFiles"), kInstallationMs)) << "no package reached its files";
+    // While it runs no page may claim a result.
+    EXPECT_EQ(QString(), run.waitForPage(5000)) << "a page came before the installation's end";
+    ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("3-installing-unseen"))));
+    run.releaseHeldCalls();
+    ASSERT_TRUE(reach(run, QStringLiteral("CFinishPage"), QStringLiteral("4-finish"), kInstallationMs));
+    // The page came with the result: everything is in place by then.
+    EXPECT_EQ(kSuiteWithAddon, run.installedProducts());
+    ASSERT_TRUE(keys(QStringLiteral("Return")));
+    ASSERT_TRUE(run.waitForEnd(kEndMs)) << "the finish page did not end the run";
+    EXPECT_FALSE(run.crashed());
+    EXPECT_EQ(0, run.exitCode()) << run.output().toStdString();
+    EXPECT_EQ(kSuiteWithAddon, run.installedProducts());
+    EXPECT_FALSE(run.restartRequested()) << "nothing asked for a restart";
+}
+
+TEST_F(WizardUnderXTest, WithoutTheFinishPagesTheRunEndsWhenTheInstallationDoes)
+{
+    InstallerRun run;
+    ASSERT_TRUE(run.machineReady());
+    ASSERT_TRUE(run.start(environment(), {QStringLiteral("/S=GLP")}));
+    ASSERT_TRUE(reach(run, QStringLiteral("CLanguagePage"), QStringLiteral("1-language")));
+    ASSERT_TRUE(keys(QStringLiteral("Return")));
+    ASSERT_TRUE(reach(run, QStringLiteral("CLicensePage"), QStringLiteral("2-licence")));
+    ASSERT_TRUE(keys(QStringLiteral("shift+Tab shift+Tab space")));
+    ASSERT_TRUE(reach(run, QStringLiteral("CProgressPage"), QStringLiteral("3-progress")));
+    const QDeadlineTimer installing(kInstallationMs);
+    while (run.installedProducts() != kSuiteWithAddon && !installing.hasExpired())
+        QThread::msleep(500);
+    ASSERT_EQ(kSuiteWithAddon, run.installedProducts());
+    // No key, no click: the run ends by itself, as Finish would end it.
+    ASSERT_TRUE(run.waitForEnd(kSettleMs)) << "the run stayed on a page nobody sees";
+    ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("4-ended"))));
+    EXPECT_FALSE(run.crashed());
+    EXPECT_EQ(0, run.exitCode()) << run.output().toStdString();
+}
+
+// 64-bit Vista ends an installation on the complete page, whose own restart
+// choice decides.
+TEST_F(WizardUnderXTest, OnVista64RestartLaterOnTheCompletePageDoesNotRestart)
+{
+    InstallerRun run;
+    ASSERT_TRUE(run.machineReady());
+    ASSERT_TRUE(run.makeVista64());
+    ASSERT_TRUE(run.setInstallerResult(QStringLiteral("INSTALL"), 3010));
+    ASSERT_TRUE(run.start(environment()));
+    ASSERT_NO_FATAL_FAILURE(startInstallation(run, true));
+    ASSERT_TRUE(reach(run, QStringLiteral("CCompletePage"), QStringLiteral("6-restart-offered"), kInstallationMs));
+    // Back from Finish to "later", which Space chooses.
+    ASSERT_TRUE(keys(QStringLiteral("shift+Tab space")));
+    ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("7-later-chosen"))));
+    ASSERT_TRUE(keys(QStringLiteral("Return")));
+    // Not now: the installer asks once more, and closing the question keeps
+    // the machine running.
+    ASSERT_TRUE(reach(run, QStringLiteral("IxoMessageBox"), QStringLiteral("8-asked")));
+    EXPECT_FALSE(run.restartRequested());
+    const QString box = xdo().waitForWindow(kRestartQuestion);
+    ASSERT_FALSE(box.isEmpty()) << "no restart question";
+    waitOutTheClickGuard();
+    ASSERT_TRUE(xdo().focus(box) && xdo().key(QStringLiteral("Escape"))) << xdo().error().toStdString();
+    ASSERT_TRUE(run.waitForEnd(kEndMs)) << "the question did not end the run";
+    EXPECT_FALSE(run.crashed());
+    EXPECT_EQ(0, run.exitCode()) << run.output().toStdString();
+    EXPECT_FALSE(run.restartRequested()) << "restarted against the choice";
+    EXPECT_EQ(kSuiteWithAddon, run.installedProducts());
+}
+
+TEST_F(WizardUnderXTest, OnVista64AFailedInstallationEndsOnItsResultPage)
+{
+    InstallerRun run;
+    ASSERT_TRUE(run.machineReady());
+    ASSERT_TRUE(run.makeVista64());
+    ASSERT_TRUE(run.setInstallerResult(QStringLiteral("INSTALL"), 1603));
+    ASSERT_TRUE(run.start(environment()));
+    ASSERT_NO_FATAL_FAILURE(startInstallation(run, true));
+    // The error with its code folded under the text.
+    ASSERT_TRUE(reach(run, kErrorBox, QStringLiteral("6-error"), kInstallationMs));
+    ASSERT_TRUE(keysToBox(run, QStringLiteral("Return")));
+    ASSERT_TRUE(reach(run, QStringLiteral("CCompletePage"), QStringLiteral("7-not-installed")));
+    ASSERT_TRUE(keys(QStringLiteral("Return")));
+    ASSERT_TRUE(run.waitForEnd(kEndMs)) << "the result page did not end the run";
+    EXPECT_FALSE(run.crashed());
+    EXPECT_EQ(0, run.exitCode()) << run.output().toStdString();
+    EXPECT_EQ(QStringList(), run.installedProducts());
+}
+
+// Past the point of no return (the main product's files), the window
+// manager's close does what Cancel does then: nothing.
+TEST_F(WizardUnderXTest, PastThePointOfNoReturnTheWindowManagersCloseIsIgnored)
+{
+    InstallerRun run;
+    ASSERT_TRUE(run.machineReady());
+    ASSERT_TRUE(run.holdInstallingCallsAt(QStringLiteral("InstallFiles")));
+    ASSERT_TRUE(run.start(environment()));
+    ASSERT_NO_FATAL_FAILURE(startInstallation(run, true));
+    // The packages before the main product go through; the main product is
+    // held with its files next.
+    for (;;) {
+        ASSERT_TRUE(run.waitForHeldCall(QStringLiteral("InstallFiles"), kInstallationMs)) << "no package reached its files";
+        if (run.installedProducts().size() >= 4)
+            break;
+        run.releaseHeldCall();
+        QThread::msleep(200);
+    }
+    ASSERT_EQ(4, run.installedProducts().size());
+    QThread::msleep(1000);
+    ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("6-main-product-held"))));
+
+    const QString window = xdo().waitForWindow(kWizard);
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_TRUE(closeWindow(window));
+    // Nothing may ask or cancel: give a question time to show.
+    const QDeadlineTimer quiet(5000);
+    while (!quiet.hasExpired()) {
+        ASSERT_FALSE(xdo().windowExists(kAnyCancelQuestion)) << "the close asked to cancel";
+        QThread::msleep(250);
+    }
+    ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("7-after-close"))));
+    run.releaseHeldCalls();
+
+    ASSERT_TRUE(reach(run, QStringLiteral("CFinishPage"), QStringLiteral("8-finish"), kInstallationMs));
+    EXPECT_EQ(kSuiteWithAddon, run.installedProducts());
+    ASSERT_TRUE(keys(QStringLiteral("Return")));
+    ASSERT_TRUE(run.waitForEnd(kEndMs));
+    EXPECT_FALSE(run.crashed());
+    EXPECT_EQ(0, run.exitCode()) << run.output().toStdString();
+}
+
+// A failed repair leaves nothing running: Cancel on the maintenance page
+// ends the run instead of turning the failure into a cancellation.
+TEST_F(WizardUnderXTest, AfterAFailedRepairCancelOnTheMaintenancePageEndsTheRun)
+{
+    InstallerRun run;
+    ASSERT_TRUE(run.machineReady());
+    ASSERT_NO_FATAL_FAILURE(installThroughTheWizard(run, true));
+    ASSERT_TRUE(run.setInstallerResult(QStringLiteral("REPAIR"), 1603));
+
+    ASSERT_TRUE(run.start(environment()));
+    ASSERT_TRUE(reach(run, QStringLiteral("CMaintenancePage"), QStringLiteral("7-maintenance")));
+    ASSERT_TRUE(click(kWizard, kRepairButton));
+    ASSERT_TRUE(reach(run, QStringLiteral("CProgressPage"), QStringLiteral("8-repair-progress")));
+    ASSERT_TRUE(reach(run, kErrorBox, QStringLiteral("9-error"), kInstallationMs));
+    ASSERT_TRUE(keysToBox(run, QStringLiteral("Return")));
+    ASSERT_TRUE(reach(run, QStringLiteral("CCompletePage"), QStringLiteral("10-repair-failed")));
+    ASSERT_TRUE(click(kWizard, kBackButton));
+    ASSERT_TRUE(reach(run, QStringLiteral("CMaintenancePage"), QStringLiteral("11-maintenance-again")));
+    ASSERT_TRUE(keys(QStringLiteral("Escape")));
+    ASSERT_TRUE(reach(run, QStringLiteral("IxoMessageBox"), QStringLiteral("12-asked")));
+    EXPECT_FALSE(xdo().windowExists(QStringLiteral("^Cancel repair\\?$"))) << "asked to cancel a repair that had ended";
+    ASSERT_TRUE(click(kAnyCancelQuestion, kYesInBox));
+    ASSERT_TRUE(run.waitForEnd(kSettleMs)) << "Yes did not end the run";
+    EXPECT_FALSE(run.crashed());
+    EXPECT_EQ(0, run.exitCode()) << run.output().toStdString();
+    EXPECT_EQ(kSuiteWithAddon, run.installedProducts());
 }

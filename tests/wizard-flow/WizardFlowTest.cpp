@@ -132,6 +132,41 @@ TEST_F(WizardFlowTest, FirstInstallationThroughEveryPage)
     EXPECT_TRUE(QFile::exists(cachedPackage(kPlayer, QStringLiteral("BreltIxoPlayer.msi"))));
 }
 
+// A run without the progress page (no P among the silent letters): after
+// "I accept" the wizard waits, unseen, for the engine; the finish page
+// comes with the engine's result, never before it.
+TEST_F(WizardFlowTest, WithoutTheProgressPageTheFinishPageWaitsForTheEngine)
+{
+    WizardRun run;
+    run.skipProgressPage();
+    ASSERT_TRUE(run.startAndWaitForOffer(kOfferMs)) << "no operation offered";
+    ASSERT_TRUE(WizardRun::waitFor([&] { return run.wizard()->currentId() == 0; }, 5000));
+    run.press(CIxoWizardButtons::Next);
+    run.press(CIxoWizardButtons::Next);
+    ASSERT_EQ(run.wizard()->currentId(), 4);
+    run.press(CIxoWizardButtons::Next); // "I accept"
+    ASSERT_EQ(run.wizard()->currentId(), 8);
+    EXPECT_FALSE(run.progressPage()->isVisible());
+    EXPECT_FALSE(run.finishPage()->isVisible());
+    EXPECT_FALSE(run.wizard()->button(CIxoWizardButtons::Next)->isVisible());
+    saveScreenshot(run.window(), "waiting");
+
+    // Until the engine ends, nothing moves the wizard on.
+    ASSERT_TRUE(WizardRun::waitFor([&] { return run.ended() || run.wizard()->currentId() != 8; }, kOperationMs))
+        << "the installation did not end";
+    ASSERT_TRUE(WizardRun::waitFor([&] { return run.wizard()->currentId() == 9; }, 5000));
+    EXPECT_TRUE(run.ended());
+    EXPECT_TRUE(run.succeeded());
+    EXPECT_TRUE(run.finishPage()->isVisible());
+    EXPECT_TRUE(run.finishPage()->titleText().endsWith("successfully installed"))
+        << run.finishPage()->titleText().toStdString();
+    saveScreenshot(run.window(), "finish");
+    EXPECT_TRUE(run.release());
+    QStringList expected = kSuite + QStringList{kPlayer};
+    expected.sort();
+    EXPECT_EQ(installed(), expected);
+}
+
 // The user's choice on the selection page reaches the engine: the add-on
 // left unticked is not installed, the suite is.
 TEST_F(WizardFlowTest, AnUntickedAddOnIsLeftOut)

@@ -146,7 +146,7 @@ void WizardRun::buildInstallation()
     m_pLicensePage->setContentsMargins(25, 0, 25, 0);
     m_pWizard->setPage(4, m_pLicensePage);
 
-    m_pProgressPage = new CProgressPage(true, m_pWizard, false, 0, false);
+    m_pProgressPage = new CProgressPage(true, m_pWizard, false, 0, m_bSkipProgress);
     QVector<teaserUiInfo_t> teasers;
     if (m_controller->loadTeasers(teasers))
         m_pProgressPage->setTeaserInfo(teasers);

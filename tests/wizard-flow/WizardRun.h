@@ -51,6 +51,9 @@ public:
 
     // Presses a button of the wizard's bar.
     void press(int button);
+    // The installation's progress page is switched off (no P among the
+    // silent letters); set before the offer.
+    void skipProgressPage() { m_bSkipProgress = true; }
 
 private:
     void onOffer(CInstallationController::operationType type);
@@ -72,4 +75,5 @@ private:
     int m_offeredType = -1;
     bool m_bEnded = false;
     bool m_bSucceeded = false;
+    bool m_bSkipProgress = false;
 };

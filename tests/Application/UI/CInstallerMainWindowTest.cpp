@@ -116,10 +116,12 @@ TEST_F(MainWindowTest, ClosingFollowsThePageOnScreen)
         bool expectClosed;
         bool expectRunEnded;
     };
+    // On a result page the close ends the run as Finish does (the window
+    // hides), never by closing the window alone.
     const closeCase_t cases[] = {
         {10, nullptr, false, false},
-        {9, nullptr, true, false},
-        {11, nullptr, true, false},
+        {9, nullptr, false, true},
+        {11, nullptr, false, true},
         {8, "No", false, false},
         {4, "Yes", false, true},
     };

@@ -78,3 +78,25 @@ TEST_F(WizardKeysTest, EscapeDoesNothingWhileCancelIsNotShown)
     QApplication::sendEvent(m_window.get(), &escape);
     EXPECT_EQ(rejected.count(), 0);
 }
+
+// A page that hides its default button (or a bar left without it) gives
+// Return nothing to press.
+TEST_F(WizardKeysTest, ReturnNeverPressesAButtonThatIsNotOnScreen)
+{
+    registerPages(QStringLiteral("0 3"));
+    m_pWizard->m_operType = 3;
+    testPage(0)->setDefaultButton(CIxoWizardButtons::Next);
+    testPage(0)->setButtonVisible(CIxoWizardButtons::Next, false);
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    if (QApplication::focusWidget())
+        QApplication::focusWidget()->clearFocus();
+    ASSERT_FALSE(m_pWizard->button(CIxoWizardButtons::Next)->isVisible());
+
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(m_window.get(), &press);
+
+    EXPECT_EQ(m_pWizard->currentId(), 0);
+    EXPECT_TRUE(m_window->keysSeen.contains(Qt::Key_Return));
+}

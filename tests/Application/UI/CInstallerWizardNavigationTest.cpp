@@ -76,11 +76,12 @@ TEST_F(WizardNavigationTest, BackPassesSkippedPagesAndKeepsTheLicenceAndMaintena
         {"5 8 9 11", 7, 5, 11, 5},
         {"5 8 9", 6, -1, 9, 9},
         {"3 4 8", 11, -1, 8, 4},
-        // A skipped page at the bottom: the pass-through stops there
-        // instead of going back to itself again and again.
-        {"0s 3", 3, -1, 3, 0},
-        {"5s 8", 6, 5, 8, 5},
-        {"0s 3s 4", 3, -1, 4, 0},
+        // Back lands on the nearest page that is shown; with none below,
+        // the wizard stays where it is.
+        {"0s 3", 3, -1, 3, 3},
+        {"5s 8", 6, 5, 8, 8},
+        {"0s 3s 4", 3, -1, 4, 4},
+        {"0 3s 4s 8", 3, -1, 8, 0},
     };
     for (const backCase_t& c : cases) {
         makeWizard();

@@ -104,32 +104,76 @@ TEST_F(WizardSignalsTest, JumpToPageShowsAResultPageWithoutStartingAnything)
     EXPECT_TRUE(testPage(8)->isHidden());
 }
 
-TEST_F(WizardSignalsTest, FinishReportsTheRebootAndTheRestartChoice)
+// The restart choice is read from the page Finish was pressed on: a
+// restart page the user never saw (or a skipped one) chooses nothing.
+TEST_F(WizardSignalsTest, FinishReportsTheRebootAndTheChoiceOfThePageOnScreen)
 {
     struct finishCase_t {
         const char* pages;
+        int current;
         bool reboot;
-        bool restartNowChosen;
+        bool nineChoosesNow;
+        bool tenChoosesNow;
         bool expectedRestartNow;
     };
     const finishCase_t cases[] = {
-        {"8 9", false, false, false},
-        {"8 10", true, true, true},
-        {"8 10", true, false, false},
-        {"8 10", false, true, false},
-        {"8 9", true, false, false},
+        {"8 9", 9, false, false, false, false},
+        {"8 9 10", 10, true, false, true, true},
+        {"8 9 10", 10, true, false, false, false},
+        {"8 9 10", 10, false, false, true, false},
+        {"8 9", 9, true, false, false, false},
+        // A complete page as page 9 with its own choice "later".
+        {"8 9 10", 9, true, false, true, false},
+        {"8 9 10", 9, true, true, false, true},
+        {"8 9 10s", 10, true, false, true, false},
     };
     for (const finishCase_t& c : cases) {
         makeWizard();
         registerPages(QString::fromLatin1(c.pages));
+        m_pWizard->m_operType = 3;
+        testPage(9)->restartNow = c.nineChoosesNow;
         if (CWizardTestPage* restart = testPage(10))
-            restart->restartNow = c.restartNowChosen;
+            restart->restartNow = c.tenChoosesNow;
         m_pWizard->setRebootRequired(c.reboot);
         QSignalSpy accepted(m_pWizard, &CInstallerWizard::accepted);
-        m_pWizard->handleButtonClicked(CIxoWizardButtons::Exit);
-        ASSERT_EQ(accepted.count(), 1);
+        m_pWizard->jumpToPage(c.current);
+        if (!testPage(c.current)->isSkipped())
+            m_pWizard->handleButtonClicked(CIxoWizardButtons::Exit);
+        ASSERT_EQ(accepted.count(), 1) << c.pages << " on " << c.current;
         EXPECT_EQ(accepted.at(0).at(0).toBool(), c.reboot);
-        EXPECT_EQ(accepted.at(0).at(1).toBool(), c.expectedRestartNow) << c.pages << c.reboot << c.restartNowChosen;
+        EXPECT_EQ(accepted.at(0).at(1).toBool(), c.expectedRestartNow) << c.pages << " on " << c.current;
+    }
+}
+
+// A skipped page with nowhere to go ends the run as its Finish would; one
+// whose row leads on with Next passes on.
+TEST_F(WizardSignalsTest, ASkippedLastPageEndsTheRunAsItsFinishWould)
+{
+    struct lastCase_t {
+        const char* pages;
+        QList<int> nineRow;
+        int expectedId;
+    };
+    const QList<int> finishRow = {CIxoWizardButtons::Stretch, CIxoWizardButtons::Exit};
+    const QList<int> nextRow = {CIxoWizardButtons::Stretch, CIxoWizardButtons::Next};
+    const lastCase_t cases[] = {
+        {"4 9s", finishRow, 9},
+        // Finish there ends the run: the restart page behind it is not entered.
+        {"4 9s 10s", finishRow, 9},
+        {"4 9s 10s", nextRow, 10},
+    };
+    for (const lastCase_t& c : cases) {
+        makeWizard();
+        registerPages(QString::fromLatin1(c.pages));
+        m_pWizard->m_operType = 3;
+        testPage(9)->ownRow = c.nineRow;
+        if (CWizardTestPage* restart = testPage(10))
+            restart->ownRow = finishRow;
+        m_pWizard->jumpToPage(4);
+        QSignalSpy accepted(m_pWizard, &CInstallerWizard::accepted);
+        m_pWizard->nextClicked();
+        EXPECT_EQ(accepted.count(), 1) << c.pages;
+        EXPECT_EQ(m_pWizard->currentId(), c.expectedId) << c.pages;
     }
 }
 

@@ -56,6 +56,21 @@ void MainWindowFixture::deliver()
         QApplication::processEvents();
 }
 
+QStringList MainWindowFixture::actionsSince(int from)
+{
+    static const QStringList kActions = {
+        QStringLiteral("StartOperation"),  QStringLiteral("CancelOperation"),   QStringLiteral("setCDC"),
+        QStringLiteral("deleteMMCFiles"),  QStringLiteral("setMMCInstallationFlag"), QStringLiteral("StoreAutostart"),
+        QStringLiteral("Reboot"),          QStringLiteral("OpenAutolaunchApplications"),
+        QStringLiteral("ReleaseController"), QStringLiteral("ApplicationExit")};
+    QStringList actions;
+    for (const QString& call : FakeController::calls().mid(from)) {
+        if (kActions.contains(call.section(QLatin1Char('('), 0, 0)))
+            actions.append(call);
+    }
+    return actions;
+}
+
 void MainWindowFixture::detect(CInstallationController::operationType type)
 {
     emit m_controller->operationTypeDetected(type, false);

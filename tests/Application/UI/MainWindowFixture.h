@@ -17,6 +17,9 @@ class MainWindowFixture : public ::testing::Test {
 public:
     // Lets queued signals of the controller arrive.
     static void deliver();
+    // The calls since the first `from` that change something or end the
+    // run (getters left out), in order.
+    static QStringList actionsSince(int from);
 
 protected:
     void SetUp() override;

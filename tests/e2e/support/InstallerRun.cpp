@@ -1,5 +1,7 @@
 #include "tests/e2e/support/InstallerRun.h"
 
+#include <QSettings>
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
@@ -170,4 +172,35 @@ void InstallerRun::releaseHeldCalls()
     QFile::remove(m_machine + QStringLiteral("/msi/pause-at"));
     QDir(m_machine + QStringLiteral("/msi/pause")).removeRecursively();
     m_heldAction.clear();
+}
+
+bool InstallerRun::setInstallerResult(const QString& kind, int code)
+{
+    QDir().mkpath(m_machine + QStringLiteral("/msi"));
+    QFile file(m_machine + QStringLiteral("/msi/result"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(QStringLiteral("%1 %2\n").arg(kind).arg(code).toUtf8()) > 0;
+}
+
+bool InstallerRun::makeVista64()
+{
+    QSettings profile(m_machine + QStringLiteral("/machine.ini"), QSettings::IniFormat);
+    profile.setValue(QStringLiteral("Version/Major"), 6);
+    profile.setValue(QStringLiteral("Version/Minor"), 0);
+    profile.setValue(QStringLiteral("Version/Build"), 6002);
+    profile.setValue(QStringLiteral("Version/ServicePackMajor"), 2);
+    profile.setValue(QStringLiteral("System/Is64Bit"), true);
+    profile.sync();
+    return profile.status() == QSettings::NoError;
+}
+
+void InstallerRun::releaseHeldCall()
+{
+    QDir(m_machine + QStringLiteral("/msi/pause")).removeRecursively();
+}
+
+bool InstallerRun::restartRequested() const
+{
+    return QFileInfo::exists(m_machine + QStringLiteral("/restart/requests.log"));
 }

@@ -47,12 +47,23 @@ public:
     // Files below the machine's Program Files folders.
     int programFileCount() const;
 
+    // Every installing call of this kind ("INSTALL", "REPAIR", ...) ends with
+    // the code (the stand-in's msi/result file): 3010 asks for a restart,
+    // 1603 fails.
+    bool setInstallerResult(const QString& kind, int code);
+    // The machine becomes 64-bit Windows Vista SP2.
+    bool makeVista64();
+
     // Holds every installing call of the machine's Windows Installer before
     // the action (the stand-in's msi/pause-at file), until released.
     bool holdInstallingCallsAt(const QString& action);
     bool waitForHeldCall(const QString& action, int timeoutMs);
     // Stops holding further calls, then lets the waiting one go on.
     void releaseHeldCalls();
+    // Lets the waiting call go on; the next one is held again.
+    void releaseHeldCall();
+    // Whether the machine was asked to restart (the stand-in's record).
+    bool restartRequested() const;
 
 private:
     // Waits about that long, reading what the program writes meanwhile.

@@ -40,6 +40,15 @@ bool X11Test::grabScreen(const QString& path) const
     return grab.waitForFinished(30000) && grab.exitStatus() == QProcess::NormalExit && grab.exitCode() == 0;
 }
 
+bool X11Test::closeWindow(const QString& window) const
+{
+    QProcess close;
+    close.setProcessEnvironment(environment());
+    close.setProcessChannelMode(QProcess::ForwardedChannels);
+    close.start(QStringLiteral(BRELT_X11_CLOSE_WINDOW), {window});
+    return close.waitForFinished(30000) && close.exitStatus() == QProcess::NormalExit && close.exitCode() == 0;
+}
+
 QString X11Test::pictureFolder()
 {
     QString folder = qEnvironmentVariable("BRELT_E2E_PICTURES");

@@ -22,6 +22,9 @@ protected:
     // libraries left out for programs built with the sanitizers.
     QProcessEnvironment environment() const;
     const XdoTool& xdo() const { return *m_xdo; }
+    // The window manager's close (WM_DELETE_WINDOW) for the window, as its
+    // caption's close button or Alt+F4 ask for it.
+    bool closeWindow(const QString& window) const;
     // The whole screen as a PNG file.
     bool grabScreen(const QString& path) const;
     // Where this test's pictures go: $BRELT_E2E_PICTURES or

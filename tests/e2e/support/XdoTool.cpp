@@ -59,6 +59,25 @@ QString XdoTool::waitForWindowOf(qint64 processId, int timeoutMs) const
     return QString();
 }
 
+QString XdoTool::waitForOtherWindowOf(qint64 processId, const QString& notThis, int timeoutMs) const
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    do {
+        QString found;
+        if (run({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(processId)},
+                &found)) {
+            for (const QString& line : found.split(QLatin1Char('\n'))) {
+                const QString window = line.trimmed();
+                if (!window.isEmpty() && window != notThis)
+                    return window;
+            }
+        }
+        QThread::msleep(100);
+    } while (!deadline.hasExpired());
+    m_error = QStringLiteral("no other window of process %1 within %2 ms").arg(processId).arg(timeoutMs);
+    return QString();
+}
+
 bool XdoTool::windowExists(const QString& titlePattern) const
 {
     QString found;

@@ -18,6 +18,9 @@ public:
     // The first visible window of the process, waited for (for windows
     // without a title); an empty text when none came in time.
     QString waitForWindowOf(qint64 processId, int timeoutMs = 30000) const;
+    // A visible window of the process other than the one given (a box
+    // without a title over the wizard), waited for; empty when none came.
+    QString waitForOtherWindowOf(qint64 processId, const QString& notThis, int timeoutMs = 30000) const;
     // True while a visible window of that title exists.
     bool windowExists(const QString& titlePattern) const;
     QRect geometry(const QString& window) const;

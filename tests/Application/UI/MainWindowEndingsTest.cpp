@@ -1,0 +1,382 @@
+// How a run ends: the restart choice the user saw decides, every page set
+// shows its real result, closing the window follows Cancel's latch and
+// does on a result page what Finish does, and a failure leaves nothing
+// running behind the maintenance page.
+
+#include "tests/Application/UI/MainWindowFixture.h"
+
+#include "Application/UI/CCompletePage.h"
+#include "Application/UI/CFinishPage.h"
+#include "Application/UI/CInstallerWizard.h"
+#include "Application/UI/CProgressPage.h"
+#include "Application/UI/CRestartPage.h"
+#include "UI-WidgetLibrary/Application/IxoCaptionMenuBar.h"
+#include "UI-WidgetLibrary/Application/IxoRadioButton.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/widgets/WidgetScreenshot.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+
+#include <ostream>
+
+using C = CInstallationController;
+using namespace WizardPageIds;
+
+namespace {
+
+// How the test reaches the running operation.
+enum class road_t {
+    Installation,  // the installation's (or patch update's) progress page
+    Repair,        // the maintenance page's repair choice
+    Uninstall,     // the maintenance page's uninstall choice
+    Addon,         // the maintenance page's add-on choice
+};
+
+bool closeButtonEnabled(CInstallerMainWindow* window)
+{
+    QAction* close = window->captionMenuBar() ? window->captionMenuBar()->commandAction(CIxoCaptionMenuBar::Close)
+                                              : nullptr;
+    return close && close->isEnabled();
+}
+
+QVector<selectionItemInfo_t> sampleAddons()
+{
+    selectionItemInfo_t player;
+    player.installationId = QStringLiteral("{B4F3FA12-2FCE-4018-AF59-02DB1AB6DB68}");
+    player.name = QStringLiteral("Brelt Ixo Player");
+    player.selectable = true;
+    return {player};
+}
+
+struct restartCase_t {
+    const char* name;
+    C::operationType type;
+    road_t road;
+    bool vista64;
+    const char* choice;  // "now", "later", or empty when no choice is offered
+    int choicePage;      // where Finish is pressed
+    const char* boxAnswer;  // the restart question's answer; empty: not asked
+    QStringList calls;   // after Finish
+};
+
+void PrintTo(const restartCase_t& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+struct resultCase_t {
+    const char* name;
+    C::operationType type;
+    const char* outcome;  // finished or failed
+    QStringList succeeded;
+    int result;
+    const char* title;
+};
+
+void PrintTo(const resultCase_t& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+struct closeCase_t {
+    const char* name;
+    road_t road;
+    bool reboot;
+    int page;             // where the window is closed
+    const char* boxAnswer;  // the restart question's answer; empty: not asked
+    QStringList calls;    // after the close
+};
+
+void PrintTo(const closeCase_t& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+} // namespace
+
+class RunEndingFixture : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        // The user's presses come at a person's pace, never as a double click.
+        m_doubleClickInterval = QApplication::doubleClickInterval();
+        QApplication::setDoubleClickInterval(0);
+    }
+
+    void TearDown() override
+    {
+        QApplication::setDoubleClickInterval(m_doubleClickInterval);
+        MainWindowFixture::TearDown();
+    }
+
+    // The operation of the road runs; its progress page is on screen.
+    void startOperation(C::operationType type, road_t road)
+    {
+        FakeController::script().addons = sampleAddons();
+        makeWiredWindow();
+        detect(road == road_t::Installation ? type : C::OPERATION_TYPE_MAINTENANCE);
+        CInstallerWizard* wizard = m_window->wizard();
+        ASSERT_NE(wizard, nullptr);
+        switch (road) {
+        case road_t::Installation:
+            if (wizard->currentId() != PAGE_PROGRESS)
+                wizard->switchToPage(PAGE_PROGRESS);
+            break;
+        case road_t::Repair:
+            m_window->initRepair();
+            break;
+        case road_t::Uninstall:
+            m_window->initUninstall();
+            break;
+        case road_t::Addon:
+            m_window->initAddonInstall();
+            break;
+        }
+        deliver();
+        ASSERT_EQ(wizard->currentId(), PAGE_PROGRESS);
+        ASSERT_EQ(FakeController::countOf(QStringLiteral("StartOperation")), 1);
+    }
+
+    // A button of the bar as the user presses it: only one on the screen.
+    void press(int which)
+    {
+        QPushButton* button = m_window->wizard()->button(which);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible()) << which;
+        ASSERT_TRUE(button->isEnabled()) << which;
+        button->click();
+        deliver();
+    }
+
+private:
+    int m_doubleClickInterval = 0;
+};
+
+class RestartChoiceTest : public RunEndingFixture, public ::testing::WithParamInterface<restartCase_t> {
+};
+
+TEST_P(RestartChoiceTest, TheChoiceOnThePageTheUserSawDecides)
+{
+    const restartCase_t& c = GetParam();
+    useVista64(c.vista64);
+    FakeController::script().rebootRequired = true;
+    FakeController::script().succeeded =
+        QStringList({c.road == road_t::Addon ? QStringLiteral("Brelt Ixo Player") : QStringLiteral("Brelt Dorod")});
+    ASSERT_NO_FATAL_FAILURE(startOperation(c.type, c.road));
+    CInstallerWizard* wizard = m_window->wizard();
+    m_window->operationFinished();
+    deliver();
+    // The finish page of a run that needs a restart leads on to the choice.
+    if (wizard->currentId() == PAGE_FINISHED && qobject_cast<CFinishPage*>(wizard->currentPage())) {
+        ASSERT_NO_FATAL_FAILURE(press(CIxoWizardButtons::Next));
+    }
+    ASSERT_EQ(wizard->currentId(), c.choicePage);
+
+    CIxoRadioButton* now = nullptr;
+    CIxoRadioButton* later = nullptr;
+    if (auto* restart = qobject_cast<CRestartPage*>(wizard->currentPage())) {
+        now = restart->restartNowButton();
+        later = restart->restartLaterButton();
+    } else if (auto* complete = qobject_cast<CCompletePage*>(wizard->currentPage())) {
+        now = complete->restartNowButton();
+        later = complete->restartLaterButton();
+    }
+    ASSERT_NE(now, nullptr);
+    const QString choice = QString::fromLatin1(c.choice);
+    EXPECT_EQ(now->isVisible(), !choice.isEmpty());
+    EXPECT_EQ(later->isVisible(), !choice.isEmpty());
+    if (choice == QLatin1String("later"))
+        later->click();
+    else if (choice == QLatin1String("now"))
+        now->click();
+    EXPECT_TRUE(saveScreenshot(m_window.get(), QStringLiteral("choice")));
+
+    if (*c.boxAnswer)
+        m_boxes->answerNext(QString::fromLatin1(c.boxAnswer));
+    const int before = FakeController::calls().size();
+    ASSERT_NO_FATAL_FAILURE(press(CIxoWizardButtons::Exit));
+    EXPECT_EQ(actionsSince(before), c.calls);
+    ASSERT_EQ(m_boxes->seen().size(), *c.boxAnswer ? 1 : 0);
+    if (*c.boxAnswer) {
+        EXPECT_EQ(m_boxes->seen().at(0).title, QStringLiteral("Restart needed"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PageSets, RestartChoiceTest, ::testing::Values(
+    restartCase_t{"installation_now", C::OPERATION_TYPE_INSTALL, road_t::Installation, false, "now", PAGE_RESTART, "",
+                  {"setCDC(true)", "setMMCInstallationFlag()", "StoreAutostart()", "Reboot()", "ReleaseController()", "ApplicationExit(0)"}},
+    restartCase_t{"installation_later", C::OPERATION_TYPE_INSTALL, road_t::Installation, false, "later", PAGE_RESTART, "Later",
+                  {"setCDC(true)", "setMMCInstallationFlag()", "StoreAutostart()", "ReleaseController()", "ApplicationExit(0)"}},
+    restartCase_t{"installation_vista64_now", C::OPERATION_TYPE_INSTALL, road_t::Installation, true, "now", PAGE_FINISHED, "",
+                  {"setMMCInstallationFlag()", "StoreAutostart()", "Reboot()", "ReleaseController()", "ApplicationExit(0)"}},
+    restartCase_t{"installation_vista64_later", C::OPERATION_TYPE_INSTALL, road_t::Installation, true, "later", PAGE_FINISHED, "Later",
+                  {"setMMCInstallationFlag()", "StoreAutostart()", "ReleaseController()", "ApplicationExit(0)"}},
+    restartCase_t{"patch_update_later", C::OPERATION_TYPE_PATCH_UPDATE, road_t::Installation, false, "later", PAGE_RESTART, "Later",
+                  {"setCDC(true)", "setMMCInstallationFlag()", "StoreAutostart()", "ReleaseController()", "ApplicationExit(0)"}},
+    restartCase_t{"patch_update_vista64_later", C::OPERATION_TYPE_PATCH_UPDATE, road_t::Installation, true, "later", PAGE_FINISHED, "Later",
+                  {"setMMCInstallationFlag()", "StoreAutostart()", "ReleaseController()", "ApplicationExit(0)"}},
+    restartCase_t{"patch_update_vista64_now", C::OPERATION_TYPE_PATCH_UPDATE, road_t::Installation, true, "now", PAGE_FINISHED, "",
+                  {"setMMCInstallationFlag()", "StoreAutostart()", "Reboot()", "ReleaseController()", "ApplicationExit(0)"}},
+    restartCase_t{"repair_now", C::OPERATION_TYPE_REPAIR, road_t::Repair, false, "now", PAGE_COMPLETED, "",
+                  {"Reboot()", "ReleaseController()", "ApplicationExit(0)"}},
+    restartCase_t{"repair_later", C::OPERATION_TYPE_REPAIR, road_t::Repair, false, "later", PAGE_COMPLETED, "Later",
+                  {"ReleaseController()", "ApplicationExit(0)"}},
+    // The add-on's finish page leads on to a restart page of its own.
+    restartCase_t{"addon_now", C::OPERATION_TYPE_INSTALL, road_t::Addon, false, "now", PAGE_RESTART, "",
+                  {"setMMCInstallationFlag()", "StoreAutostart()", "Reboot()", "ReleaseController()", "ApplicationExit(0)"}},
+    // The removal's result page offers no choice: the restart is asked for.
+    restartCase_t{"uninstall", C::OPERATION_TYPE_UNINSTALL, road_t::Uninstall, false, "", PAGE_COMPLETED, "Restart",
+                  {"Reboot()", "ReleaseController()", "ApplicationExit(0)"}}),
+    [](const ::testing::TestParamInfo<restartCase_t>& info) { return std::string(info.param.name); });
+
+class VistaResultTest : public RunEndingFixture, public ::testing::WithParamInterface<resultCase_t> {
+};
+
+TEST_P(VistaResultTest, TheCompletePageShowsTheRealResult)
+{
+    const resultCase_t& c = GetParam();
+    useVista64(true);
+    FakeController::script().silentMode.flags[SILENT_SHOW_ERRORS] = false;
+    FakeController::script().succeeded = c.succeeded;
+    ASSERT_NO_FATAL_FAILURE(startOperation(c.type, road_t::Installation));
+    if (QLatin1String(c.outcome) == QLatin1String("failed"))
+        m_window->operationFailed(1603);
+    else
+        m_window->operationFinished();
+    deliver();
+    CInstallerWizard* wizard = m_window->wizard();
+    ASSERT_EQ(wizard->currentId(), PAGE_FINISHED);
+    auto* complete = qobject_cast<CCompletePage*>(wizard->currentPage());
+    ASSERT_NE(complete, nullptr);
+    EXPECT_TRUE(complete->isVisible());
+    EXPECT_EQ(complete->result(), c.result);
+    EXPECT_EQ(complete->titleText(), QString::fromLatin1(c.title));
+    EXPECT_TRUE(saveScreenshot(m_window.get(), QStringLiteral("result")));
+    // Finish (or Exit) ends the run.
+    ASSERT_NO_FATAL_FAILURE(press(CIxoWizardButtons::Exit));
+    EXPECT_TRUE(m_runEnd->ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, VistaResultTest, ::testing::Values(
+    resultCase_t{"installation_failed", C::OPERATION_TYPE_INSTALL, "failed", {}, CCompletePage::Failed, "Brelt Dorod not installed"},
+    resultCase_t{"installation_nothing_installed", C::OPERATION_TYPE_INSTALL, "finished", {}, CCompletePage::Failed,
+                 "Brelt Dorod not installed"},
+    resultCase_t{"installation_finished", C::OPERATION_TYPE_INSTALL, "finished", {"Brelt Dorod"}, CCompletePage::Succeeded,
+                 "Brelt Dorod installed"},
+    resultCase_t{"patch_update_failed", C::OPERATION_TYPE_PATCH_UPDATE, "failed", {}, CCompletePage::Failed,
+                 "Brelt Dorod not installed"}),
+    [](const ::testing::TestParamInfo<resultCase_t>& info) { return std::string(info.param.name); });
+
+using WindowCloseTest = RunEndingFixture;
+
+TEST_F(WindowCloseTest, PastThePointOfNoReturnClosingDoesNothingAndTheCloseButtonAgrees)
+{
+    FakeController::script().succeeded = QStringList({"Brelt Dorod"});
+    ASSERT_NO_FATAL_FAILURE(startOperation(C::OPERATION_TYPE_INSTALL, road_t::Installation));
+    EXPECT_TRUE(closeButtonEnabled(m_window.get()));
+    emit m_controller->operationCannotCancel();
+    deliver();
+    // A package ended; the next one may not be interrupted either.
+    emit m_controller->operationCanCancel();
+    deliver();
+    EXPECT_FALSE(m_window->wizard()->isCancelEnabled());
+    EXPECT_FALSE(closeButtonEnabled(m_window.get()));
+    EXPECT_TRUE(saveScreenshot(m_window.get(), QStringLiteral("latched")));
+
+    // Were the close to ask, Yes would cancel.
+    m_boxes->answerNext(QStringLiteral("Yes"));
+    EXPECT_FALSE(m_window->close());
+    deliver();
+    EXPECT_TRUE(m_boxes->seen().isEmpty());
+    EXPECT_EQ(FakeController::countOf(QStringLiteral("CancelOperation")), 0);
+    EXPECT_FALSE(m_runEnd->ended());
+    EXPECT_EQ(m_window->wizard()->currentId(), PAGE_PROGRESS);
+
+    // The operation ended: closing is offered again, as Finish.
+    m_window->operationFinished();
+    deliver();
+    EXPECT_EQ(m_window->wizard()->currentId(), PAGE_FINISHED);
+    EXPECT_TRUE(closeButtonEnabled(m_window.get()));
+}
+
+class CloseOnTheResultPageTest : public RunEndingFixture, public ::testing::WithParamInterface<closeCase_t> {
+};
+
+TEST_P(CloseOnTheResultPageTest, ClosingDoesWhatFinishDoes)
+{
+    const closeCase_t& c = GetParam();
+    FakeController::script().rebootRequired = c.reboot;
+    FakeController::script().succeeded = QStringList({"Brelt Dorod"});
+    ASSERT_NO_FATAL_FAILURE(startOperation(C::OPERATION_TYPE_INSTALL, c.road));
+    m_window->operationFinished();
+    deliver();
+    ASSERT_EQ(m_window->wizard()->currentId(), c.page);
+    if (*c.boxAnswer)
+        m_boxes->answerNext(QString::fromLatin1(c.boxAnswer));
+    const int before = FakeController::calls().size();
+    m_window->close();
+    deliver();
+    EXPECT_EQ(actionsSince(before), c.calls);
+    ASSERT_EQ(m_boxes->seen().size(), *c.boxAnswer ? 1 : 0);
+    if (*c.boxAnswer) {
+        EXPECT_EQ(m_boxes->seen().at(0).title, QStringLiteral("Restart needed"));
+    }
+    EXPECT_TRUE(m_runEnd->ended());
+    EXPECT_FALSE(m_window->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, CloseOnTheResultPageTest, ::testing::Values(
+    closeCase_t{"finish_page", road_t::Installation, false, PAGE_FINISHED, "",
+                {"setCDC(true)", "setMMCInstallationFlag()", "OpenAutolaunchApplications()", "ReleaseController()", "ApplicationExit(0)"}},
+    // The finish page of a run that needs a restart: the restart is asked for.
+    closeCase_t{"finish_page_restart", road_t::Installation, true, PAGE_FINISHED, "Later",
+                {"setCDC(true)", "setMMCInstallationFlag()", "StoreAutostart()", "ReleaseController()", "ApplicationExit(0)"}},
+    closeCase_t{"repair_complete_page", road_t::Repair, false, PAGE_COMPLETED, "",
+                {"ReleaseController()", "ApplicationExit(0)"}}),
+    [](const ::testing::TestParamInfo<closeCase_t>& info) { return std::string(info.param.name); });
+
+using AfterAFailureTest = RunEndingFixture;
+
+TEST_F(AfterAFailureTest, CancelOnTheMaintenancePageEndsTheRunWithoutCancellingAnything)
+{
+    ASSERT_NO_FATAL_FAILURE(startOperation(C::OPERATION_TYPE_REPAIR, road_t::Repair));
+    EXPECT_EQ(m_window->operation(), CInstallerMainWindow::Repairing);
+    // Past the point of no return, then the repair fails.
+    emit m_controller->operationCannotCancel();
+    deliver();
+    m_boxes->answerNext(QStringLiteral("OK"));
+    m_window->operationFailed(1603);
+    deliver();
+    CInstallerWizard* wizard = m_window->wizard();
+    ASSERT_EQ(wizard->currentId(), PAGE_COMPLETED);
+    EXPECT_EQ(m_window->operation(), CInstallerMainWindow::Idle);
+    ASSERT_NO_FATAL_FAILURE(press(CIxoWizardButtons::Back));
+    ASSERT_EQ(wizard->currentId(), PAGE_MAINTENANCE);
+    EXPECT_TRUE(saveScreenshot(m_window.get(), QStringLiteral("maintenance-after-failure")));
+
+    m_boxes->answerNext(QStringLiteral("Yes"));
+    ASSERT_NO_FATAL_FAILURE(press(CIxoWizardButtons::Cancel));
+    ASSERT_EQ(m_boxes->seen().size(), 2);
+    EXPECT_NE(m_boxes->seen().at(1).title, QStringLiteral("Cancel repair?"));
+    EXPECT_EQ(FakeController::countOf(QStringLiteral("CancelOperation")), 0);
+    EXPECT_TRUE(m_runEnd->ended());
+}
+
+TEST_F(AfterAFailureTest, ACancelledAddonInstallationShowsThatItIsCancelling)
+{
+    ASSERT_NO_FATAL_FAILURE(startOperation(C::OPERATION_TYPE_INSTALL, road_t::Addon));
+    EXPECT_EQ(m_window->operation(), CInstallerMainWindow::Installing);
+    m_boxes->answerNext(QStringLiteral("Yes"));
+    ASSERT_NO_FATAL_FAILURE(press(CIxoWizardButtons::Cancel));
+    EXPECT_EQ(FakeController::countOf(QStringLiteral("CancelOperation")), 1);
+    auto* progress = qobject_cast<CProgressPage*>(m_window->wizard()->currentPage());
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->titleText(), QStringLiteral("Cancelling..."));
+    QPushButton* cancel = m_window->wizard()->button(CIxoWizardButtons::Cancel);
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_FALSE(cancel->isEnabled());
+    EXPECT_TRUE(saveScreenshot(m_window.get(), QStringLiteral("addon-cancelling")));
+}
