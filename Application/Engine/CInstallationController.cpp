@@ -293,6 +293,8 @@ void CInstallationController::run()
         m_pSettings = nullptr;
         m_pUnpacker = nullptr;
     }
+    // The web-update core lets go of them before they go.
+    m_webUpdateCore.ReleaseRunObjects();
     // The handler waits for its copier thread, which uses the unpacker.
     resourceHandler.reset();
     pkgHandler.reset();

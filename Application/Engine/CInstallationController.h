@@ -233,6 +233,9 @@ signals:
     void filecopyFinished(bool success);
     void forcedUnpackFinished();
     void wuFound(bool found, bool flag, QString firstText, QString versionFound, QString sizeInKb);
+    // A check that got no answer from the update server; its wuFound of
+    // nothing found follows.
+    void wuCheckFailed(int result);
     void wuProgress(int percent);
     void wuFinished(int status);
     void wuEstimatedTimeLeft(int hours, int minutes, int seconds);
@@ -468,6 +471,10 @@ private:
     bool startupChecksAwaited() const;
     // wuFound with nothing found and the main package's version.
     void emitNoWebUpdate();
+    // Whether a check's result means that the update server never answered.
+    static bool isWebUpdateCheckFailure(int result);
+    // wuCheckFailed with the result, then wuFound with nothing found.
+    void emitWebUpdateCheckFailed(int result);
     // Checks a private copy of a downloaded installer; the copy becomes
     // the file to start.
     bool acceptDownloadedFile(const QString& path);

@@ -49,7 +49,10 @@ void CInstallationController::_Init()
     auto commandLine = std::make_unique<CInstallationSettings>();
     applyCommandLine(commandLine.get());
     QString unpackPath;
-    if (!commandLine->IsPatchUpdate() && !commandLine->GetUnpackPath(unpackPath))
+    // The splash of the copy; a fully silent run shows nothing at all.
+    installerSilentMode_t silentMode;
+    commandLine->GetSilentMode(silentMode);
+    if (!commandLine->IsPatchUpdate() && !commandLine->GetUnpackPath(unpackPath) && !silentMode.flags[SILENT_FULLY])
         emit operationTypeDetected(OPERATION_TYPE_FILE_COPY, false);
 
     // 2. The program's own file must be signed by its maker.

@@ -351,6 +351,8 @@ void CInstallationController::emitStoredWebUpdateResult()
     if (!m_wuCheckResult.valid)
         return;
     const bool found = m_wuCheckResult.result == 1 || m_wuCheckResult.result == 19;
+    if (isWebUpdateCheckFailure(m_wuCheckResult.result))
+        emit wuCheckFailed(m_wuCheckResult.result);
     emit wuFound(found, m_wuCheckResult.flag, m_wuCheckResult.firstText, m_wuCheckResult.versionFound,
                  m_wuCheckResult.sizeInKb);
 }

@@ -60,6 +60,21 @@ void CInstallationController::emitNoWebUpdate()
     emit wuFound(false, false, getMainPackageVersion(), QString(), QString());
 }
 
+bool CInstallationController::isWebUpdateCheckFailure(int result)
+{
+    // Only these are answers of the update server; anything else means the
+    // check never got one (no connection, a failed or refused download of
+    // the update file, a manager that would not start).
+    return result != IU_FULL_RELEASE_FOUND && result != IU_PATCH_FOUND && result != IU_NOTHING_NEWER
+           && result != IU_SUCCESS;
+}
+
+void CInstallationController::emitWebUpdateCheckFailed(int result)
+{
+    emit wuCheckFailed(result);
+    emitNoWebUpdate();
+}
+
 bool CInstallationController::CheckWebUpdate()
 {
     // The manager's downloads are driven by timers of the thread that makes
@@ -105,13 +120,14 @@ bool CInstallationController::CheckWebUpdate()
                                                                      facts.mainVersion, QStringList(), nullptr);
     if (prepared != IU_SUCCESS && prepared != IU_ALREADY_INITIALIZED) {
         InstallerTrace::write(method + QStringLiteral(" failed to initialise update manager."));
-        emitNoWebUpdate();
+        emitWebUpdateCheckFailed(prepared);
         return false;
     }
-    if (m_pUpdateManager->init() != IU_SUCCESS) {
+    const iuReturnValue_t started = m_pUpdateManager->init();
+    if (started != IU_SUCCESS) {
         InstallerTrace::write(
             QStringLiteral("CInstallationController::checkUpdates() update manager refuses to check updates."));
-        emitNoWebUpdate();
+        emitWebUpdateCheckFailed(started);
         return false;
     }
     return true;
@@ -183,6 +199,8 @@ void CInstallationController::updaterCheckResult(iuReturnValue_t result, QString
     }
     const QString sizeInKb =
         !found ? QString() : sizeBytes < 1024 ? QStringLiteral("1") : QString::number(sizeBytes >> 10);
+    if (isWebUpdateCheckFailure(result))
+        emit wuCheckFailed(int(result));
     emit wuFound(found, flag, firstText, versionFound, sizeInKb);
 }
 
@@ -302,9 +320,12 @@ void CInstallationController::downloadProgress(int percent)
     emit wuProgress(percent);
 }
 
-void CInstallationController::downloadProgressPercentAndTime(uint percent, uint /*secondsLeft*/)
+void CInstallationController::downloadProgressPercentAndTime(uint percent, uint secondsLeft)
 {
     emit wuProgress(int(percent));
+    // Nought is no estimate yet (nothing received), not the end.
+    if (secondsLeft > 0)
+        emit wuEstimatedTimeLeft(int(secondsLeft / 3600), int(secondsLeft % 3600 / 60), int(secondsLeft % 60));
 }
 
 void CInstallationController::downloadStatus(int status, QString path)

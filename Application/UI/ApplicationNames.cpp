@@ -8,12 +8,11 @@ QString join(const QStringList& names, const QString& comma, const QString& andW
         return QString();
     if (names.size() == 1)
         return names.first();
-    QString joined = names.join(comma);
-    const QString plainComma = QStringLiteral(", ");
-    const int last = joined.lastIndexOf(plainComma);
-    if (last >= 0)
-        joined.replace(last, plainComma.size(), andWord);
-    return joined;
+    // The "and" stands between the last two names, wherever commas the
+    // names hold themselves.
+    if (comma != QLatin1String(", "))
+        return names.join(comma);
+    return names.mid(0, names.size() - 1).join(comma) + andWord + names.last();
 }
 
 } // namespace ApplicationNames

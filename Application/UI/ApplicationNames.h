@@ -6,8 +6,8 @@
 
 namespace ApplicationNames {
 
-// Joins with the translated comma, then puts the translated "and" in place
-// of the last plain ", ". A translation whose comma is not ", " keeps its
+// Joins with the translated comma and puts the translated "and" between
+// the last two names. A translation whose comma is not ", " keeps its
 // commas throughout.
 QString join(const QStringList& names, const QString& comma, const QString& andWord);
 

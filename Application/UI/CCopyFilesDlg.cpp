@@ -1,6 +1,7 @@
 #include "Application/UI/CCopyFilesDlg.h"
 
 #include "Application/Engine/CInstallationController.h"
+#include "Application/UI/ScreenPlacement.h"
 #include "Application/Utilities/SignalConnection.h"
 #include "UI-WidgetLibrary-Style/Application/PixmapHelpers.h"
 #include "UI-WidgetLibrary/Application/IxoEffects.h"
@@ -67,6 +68,8 @@ CCopyFilesDlg::CCopyFilesDlg(bool payloadNotEmpty, QWidget* parent)
     m_pSpinner->setSpinnerSize(1);
     m_pSpinner->resize(m_pSpinner->sizeHint());
     m_pSpinner->move(width() - loader.width() - 16, height() - loader.height() - 19);
+    // Where the wizard will stand, also with no window manager to place it.
+    ScreenPlacement::centreOnPrimaryScreen(this);
 }
 
 CCopyFilesDlg::~CCopyFilesDlg()

@@ -1,6 +1,7 @@
 #include "Application/UI/CFinishPage.h"
 
 #include "Application/UI/ApplicationNames.h"
+#include "Application/UI/CInstallerWizard.h"
 #include "Application/UI/CPrivacyDetailsDialog.h"
 #include "Application/UI/InstallerPixmaps.h"
 #include "Application/UI/InstallerText.h"
@@ -157,10 +158,17 @@ void CFinishPage::retranslateStrings()
         m_pBodyLabel->setText(failure);
         return;
     }
-    QString version = m_version;
-    CInstallerUtils::GetThreePartVersion(version);
-    m_pTitleLabel->setText(tr("%1 %2 successfully installed", "%1 = product name, %2= product version")
-                               .arg(joinNames(InstallerText::names(m_installedNames)), version));
+    // The version is that of one product: with several names it would
+    // stand for all of them.
+    if (m_installedNames.size() == 1) {
+        QString version = m_version;
+        CInstallerUtils::GetThreePartVersion(version);
+        m_pTitleLabel->setText(tr("%1 %2 successfully installed", "%1 = product name, %2= product version")
+                                   .arg(InstallerText::name(m_installedNames.first()), version));
+    } else {
+        m_pTitleLabel->setText(
+            tr("%1 successfully installed", "%1 = names of the products").arg(joinNames(InstallerText::names(m_installedNames))));
+    }
     if (m_bNextInsteadOfStart)
         m_pBodyLabel->setText(tr("Just click Next to get going"));
     else if (m_applicationName.isEmpty())
@@ -252,4 +260,8 @@ void CFinishPage::onShowPrivayPolicy()
 {
     CPrivacyDetailsDialog dialog(PrivacyDetailsText::html(PrivacyDetailsText::policyAddress()), this);
     dialog.exec();
+    // The link took the focus with the click: Return belongs to the button
+    // drawn as the default again, not to the link.
+    if (wizard())
+        wizard()->setFocusToButton(defaultButton());
 }

@@ -4,13 +4,12 @@
 #include "Application/UI/CCopyFilesDlg.h"
 #include "Application/UI/CInstallerStyle.h"
 #include "Application/UI/CInstallerWizard.h"
+#include "Application/UI/ScreenPlacement.h"
 #include "Application/Utilities/SignalConnection.h"
 #include "UI-WidgetLibrary/Application/IxoToolTip.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace {
 
@@ -60,14 +59,7 @@ void CInstallerMainWindow::applyStyle()
 
 void CInstallerMainWindow::centreOnPrimaryScreen()
 {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect full = screen->geometry();
-    const QPoint centre((full.left() + full.right()) / 2, (full.top() + full.bottom()) / 2);
-    QRect placed(QPoint(0, 0), size());
-    placed.moveCenter(centre);
-    move(placed.topLeft());
+    ScreenPlacement::centreOnPrimaryScreen(this);
 }
 
 void CInstallerMainWindow::setController(CInstallationController* controller)

@@ -113,6 +113,8 @@ protected:
 
 private:
     void centreOnPrimaryScreen();
+    // The current page's title from the operation, in the current language.
+    void applyPageTitle();
     void buildWizard(CInstallationController::operationType type, bool launcherConnected);
     // Page sets by operation type; an installation answers false when the
     // user declined a pre-check.

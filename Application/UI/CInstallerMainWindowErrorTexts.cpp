@@ -33,7 +33,13 @@ void CInstallerMainWindow::getErrorTexts(uint code, const QString& parameter, QS
     switch (code) {
     case 1618:
         title = tr("Another installation is ongoing", "Error messabox title");
-        text = tr("There's a problem with installing %1, because there's another installation ongoing on your computer. Please wait for this installation to complete, and then start installing %1 again.").arg(name);
+        // Said of what the user chose: a repair or a removal is no installation.
+        if (m_operType == CInstallationController::OPERATION_TYPE_REPAIR)
+            text = tr("There's a problem with repairing %1, because there's another installation ongoing on your computer. Please wait for this installation to complete, and then start repairing %1 again.", "%1 = Name of the product").arg(name);
+        else if (m_operType == CInstallationController::OPERATION_TYPE_UNINSTALL)
+            text = tr("There's a problem with uninstalling %1, because there's another installation ongoing on your computer. Please wait for this installation to complete, and then start uninstalling %1 again.", "%1 = Name of the product").arg(name);
+        else
+            text = tr("There's a problem with installing %1, because there's another installation ongoing on your computer. Please wait for this installation to complete, and then start installing %1 again.").arg(name);
         break;
     case 1620:
     case 20130:

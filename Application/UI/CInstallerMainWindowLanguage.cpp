@@ -70,24 +70,32 @@ void CInstallerMainWindow::retranslateUi()
 {
     if (!m_pWizard)
         return;
-    // The pages get their language change after the window: the title and
-    // the buttons are applied once they have retranslated. The title comes
-    // from the operation type, never from the page's old text.
+    // The header speaks the new language as the pages do, in the same
+    // change: nothing is drawn with the old title over the new page.
+    applyPageTitle();
+    // The buttons follow once the pages have retranslated their captions
+    // (the pages get the language change after the window).
     QMetaObject::invokeMethod(
         this,
         [this]() {
             if (!m_pWizard)
                 return;
-            const int id = m_pWizard->currentId();
-            const QString title = getPageTitle(id);
-            // Pages the table has no title for (the result page 11 of a
-            // repair, titled when it was added) keep theirs.
-            if (!title.isEmpty()) {
-                m_pWizard->setHeaderTitle(title);
-                if (CInstallerWizardPage* page = m_pWizard->page(id))
-                    page->setTitle(title);
-            }
+            applyPageTitle();
             m_pWizard->updatePage();
         },
         Qt::QueuedConnection);
+}
+
+void CInstallerMainWindow::applyPageTitle()
+{
+    // The title comes from the operation type, never from the page's old
+    // text. Pages the table has no title for (the result page 11 of a
+    // repair, titled when it was added) keep theirs.
+    const int id = m_pWizard->currentId();
+    const QString title = getPageTitle(id);
+    if (title.isEmpty())
+        return;
+    m_pWizard->setHeaderTitle(title);
+    if (CInstallerWizardPage* page = m_pWizard->page(id))
+        page->setTitle(title);
 }

@@ -380,8 +380,15 @@ void CInstallerMainWindow::cancelClicked()
     default:
         break;
     }
-    if (askYesNo(tr("Cancel installation?"),
-                 tr("Are you sure you want to cancel installing %1?", "%1 = name of the application").arg(product)))
+    // Nothing runs: the question names the page the user leaves.
+    const bool maintenance = m_pWizard && m_pWizard->currentId() == WizardPageIds::PAGE_MAINTENANCE;
+    const bool leave =
+        maintenance
+            ? askYesNo(tr("Cancel maintenance?"),
+                       tr("Are you sure you want to cancel the %1 maintenance?", "%1 = Name of the product").arg(product))
+            : askYesNo(tr("Cancel installation?"),
+                       tr("Are you sure you want to cancel installing %1?", "%1 = name of the application").arg(product));
+    if (leave)
         releaseAndQuit();
 }
 

@@ -371,6 +371,8 @@ void CInstallerMainWindow::addMaintenanceChoicePages(CInstallationController::op
         registerPage(m_pWizard, WizardPageIds::PAGE_RESTART, new CRestartPage(m_pWizard, true, 2, false), 25);
     const QString product = InstallerText::name(tr("Brelt Dorod"));
     QString title;
+    // The product the chosen operation works on; empty for the suite.
+    QString worked;
     if (chosen == C::OPERATION_TYPE_REPAIR) {
         title = tr("Repair %1", "%1 = Name of the product").arg(product);
     } else if (chosen == C::OPERATION_TYPE_UNINSTALL) {
@@ -378,9 +380,12 @@ void CInstallerMainWindow::addMaintenanceChoicePages(CInstallationController::op
     } else {
         if (m_addonInfos.isEmpty() && m_pController)
             m_pController->getAddonSelectionInfos(m_addonInfos);
-        title = tr("Install %1", "%1 = Name of the product")
-                    .arg(m_addonInfos.isEmpty() ? product : InstallerText::name(m_addonInfos.first().name));
+        if (!m_addonInfos.isEmpty())
+            worked = m_addonInfos.first().name;
+        title = tr("Install %1", "%1 = Name of the product").arg(worked.isEmpty() ? product : InstallerText::name(worked));
     }
+    if (auto* progress = qobject_cast<CProgressPage*>(m_pWizard->page(WizardPageIds::PAGE_PROGRESS)))
+        progress->setProductName(worked);
     m_pWizard->page(WizardPageIds::PAGE_PROGRESS)->setTitle(title);
     m_pWizard->page(resultId)->setTitle(title);
 }

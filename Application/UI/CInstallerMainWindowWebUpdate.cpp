@@ -29,12 +29,21 @@ CLanguagePage2* CInstallerMainWindow::addCheckingLanguagePage(const QMap<uint, Q
     page->setContentsMargins(25, 0, 25, 25);
     page->setLanguages(languages, languageId);
     if (m_pController) {
+        // The failure comes first, then the answer of nothing found.
+        require(connect(m_pController, &CInstallationController::wuCheckFailed, page, &CLanguagePage2::checkFailed,
+                        Qt::QueuedConnection),
+                "InstallerMainWindow: wuCheckFailed -> start page");
         require(connect(m_pController, &CInstallationController::wuFound, page, &CLanguagePage2::wuResult,
                         Qt::QueuedConnection),
                 "InstallerMainWindow: wuFound -> start page");
     }
     require(connect(page, &CLanguagePage2::languageChanged, this, &W::setLanguage),
             "InstallerMainWindow: start page languageChanged");
+    // Retry after a failed check, in an installation as in the web installer.
+    require(connect(m_pWizard, &CInstallerWizard::restartUpdateCheck, page, &CLanguagePage2::restartWebCheck),
+            "InstallerMainWindow: restartUpdateCheck -> start page");
+    require(connect(m_pWizard, &CInstallerWizard::restartUpdateCheck, this, &W::checkWebUpdate),
+            "InstallerMainWindow: restartUpdateCheck");
     return page;
 }
 
@@ -89,10 +98,6 @@ void CInstallerMainWindow::buildWebInstallerPages()
                         &CLanguagePage2::alreadyInstalledForWebInstaller, Qt::QueuedConnection),
                 "InstallerMainWindow: alreadyInstalledForWebInstaller");
     }
-    require(connect(m_pWizard, &CInstallerWizard::restartUpdateCheck, start, &CLanguagePage2::restartWebCheck),
-            "InstallerMainWindow: restartUpdateCheck -> start page");
-    require(connect(m_pWizard, &CInstallerWizard::restartUpdateCheck, this, &W::checkWebUpdate),
-            "InstallerMainWindow: restartUpdateCheck");
     addDownloadPage();
     require(connect(m_pWizard, &CInstallerWizard::startDownloadedExe, this, &W::startDownloadedExe),
             "InstallerMainWindow: startDownloadedExe");

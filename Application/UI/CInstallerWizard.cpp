@@ -2,6 +2,7 @@
 
 #include "Application/UI/CInstallerWizardPage.h"
 #include "Application/UI/InstallerText.h"
+#include "Application/UI/RepeatedKeyFilter.h"
 #include "Application/Utilities/CInstallerUtils.h"
 #include "Application/Utilities/SignalConnection.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
@@ -18,6 +19,8 @@ CInstallerWizard::CInstallerWizard(QWidget* parent, Qt::WindowFlags flags)
 {
     setObjectName(QStringLiteral("CInstallerWizard"));
     m_pInstallerUtils = new CInstallerUtils();
+    // A held or doubled key moves the wizard one step at most.
+    new CRepeatedKeyFilter(this);
     if (parent) {
         parent->installEventFilter(this);
         m_pFiltered = parent;

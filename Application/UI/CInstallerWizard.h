@@ -138,6 +138,8 @@ protected:
 
 private:
     bool handleKeyPress(QKeyEvent* event);
+    // Return's way to a button: the one a click takes.
+    void pressButton(int which);
     // The title keeps to the side the layout starts from.
     void alignHeader();
     // Where Back leads from the current page; -1 for nowhere.

@@ -201,6 +201,13 @@ void CInstallerWizard::disableCancel()
     m_bCancelEnabled = false;
 }
 
+void CInstallerWizard::pressButton(int which)
+{
+    // As a click: through the bar's guard against double clicks.
+    if (QPushButton* pressed = button(which))
+        pressed->click();
+}
+
 void CInstallerWizard::releaseCancel()
 {
     m_bCancelEnabled = true;
@@ -249,13 +256,13 @@ bool CInstallerWizard::handleKeyPress(QKeyEvent* event)
         if (defaultId == -1)
             return true;
         if (target != -1) {
-            handleButtonClicked(static_cast<CIxoWizardButtons::WizardButton>(target));
+            pressButton(target);
             return true;
         }
         // Return presses only a button the user can see and press.
         if (!isOnScreen(defaultId))
             return false;
-        handleButtonClicked(static_cast<CIxoWizardButtons::WizardButton>(defaultId));
+        pressButton(defaultId);
         return true;
     }
     event->ignore();

@@ -8,6 +8,7 @@
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
 #include <QLabel>
+#include <QItemSelectionModel>
 #include <QStringListModel>
 #include <QVBoxLayout>
 
@@ -52,6 +53,10 @@ CLanguagePage::CLanguagePage(CInstallerWizard* wizard, bool flag, int number, bo
 
     SignalConnection::require(connect(m_pList, &CIxoListView::clicked, this, &CLanguagePage::updateButtonStates),
                               "LanguagePage clicked");
+    // The keyboard chooses a row as a click does.
+    SignalConnection::require(connect(m_pList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                                      &CLanguagePage::followChosenRow),
+                              "LanguagePage selectionChanged");
 }
 
 CLanguagePage::~CLanguagePage() = default;
@@ -95,10 +100,27 @@ void CLanguagePage::updateButtonStates(QModelIndex index)
         wizard()->setButtonEnabled(CIxoWizardButtons::Next, true);
 }
 
+int CLanguagePage::chosenRow() const
+{
+    // The highlighted row: the list's current row may be one that focus
+    // made current without showing it.
+    const QItemSelectionModel* selection = m_pList->selectionModel();
+    const QModelIndexList rows = selection ? selection->selectedRows() : QModelIndexList();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void CLanguagePage::followChosenRow()
+{
+    const bool chosen = chosenRow() >= 0;
+    setButtonEnabled(CIxoWizardButtons::Next, chosen);
+    if (wizard() && wizard()->currentPage() == this)
+        wizard()->setButtonEnabled(CIxoWizardButtons::Next, chosen);
+}
+
 void CLanguagePage::cleanupPage()
 {
     CInstallerWizardPage::cleanupPage();
-    const int row = m_pList->currentIndex().row();
+    const int row = chosenRow();
     // The row's own language; without a row the language stays as it was,
     // and with none at all nothing is announced.
     if (row >= 0 && row < m_rowIds.size())
@@ -111,7 +133,9 @@ void CLanguagePage::cleanupPage()
 void CLanguagePage::showEvent(QShowEvent* event)
 {
     CInstallerWizardPage::showEvent(event);
-    setButtonEnabled(CIxoWizardButtons::Next, m_pList->currentIndex().row() >= 0);
+    // The first page may come on the screen after the wizard applied its
+    // buttons (the window shows later): the bar follows here too.
+    followChosenRow();
 }
 
 void CLanguagePage::pageShown()

@@ -42,8 +42,14 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
 
+private slots:
+    // Next follows whether a row is chosen.
+    void followChosenRow();
+
 private:
     void fillList();
+    // The row the user sees chosen; -1 for none.
+    int chosenRow() const;
 
     QLabel* m_pHeadingLabel = nullptr;
     QLabel* m_pCaptionLabel = nullptr;

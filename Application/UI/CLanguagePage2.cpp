@@ -52,6 +52,18 @@ QString withMark(const QString& text)
     return CInstallerUtils::AppendLeftToRightMark(text);
 }
 
+// The engine sends the download's size in kilobytes; the page speaks of
+// megabytes, rounded, and of at least one for any download at all. Text
+// that is no number counts as nought.
+int megabytesOf(const QString& kilobytes)
+{
+    bool ok = false;
+    const qlonglong size = kilobytes.toLongLong(&ok, 10);
+    if (!ok || size <= 0)
+        return 0;
+    return int(qMax<qlonglong>(1, (size + 512) / 1024));
+}
+
 } // namespace
 
 CLanguagePage2::CLanguagePage2(CInstallerWizard* wizard, bool flag, int number, bool skipped,
@@ -135,10 +147,26 @@ bool CLanguagePage2::isDownloadSelected()
 {
     if (m_pageState == NewerOffered || m_pageState == DownloadNeeded)
         return m_pDownloadRadio->isChecked();
-    return m_pageState == NoConnection;
+    // An installation that could not check goes on with what it has.
+    return m_pageState == NoConnection && !offersInstallWithoutCheck();
 }
 
-void CLanguagePage2::wuResult(bool found, bool mandatory, QString installing, QString latest, QString sizeMb)
+bool CLanguagePage2::offersInstallWithoutCheck() const
+{
+    return m_pageState == NoConnection && !isWebInstaller() && !m_bMandatory;
+}
+
+void CLanguagePage2::checkFailed()
+{
+    // The engine's answer of nothing found follows and is ignored.
+    if (m_pageState != Checking)
+        return;
+    m_pageState = NoConnection;
+    m_bMandatory = false;
+    refresh();
+}
+
+void CLanguagePage2::wuResult(bool found, bool mandatory, QString installing, QString latest, QString sizeKb)
 {
     if (m_pageState != Checking)
         return;
@@ -148,7 +176,7 @@ void CLanguagePage2::wuResult(bool found, bool mandatory, QString installing, QS
         m_pageState = isWebInstaller() ? NoConnection : Latest;
     m_installingVersion = CInstallerUtils::GetThreePartVersion(installing);
     m_latestVersion = latest;
-    m_downloadSize = sizeMb;
+    m_downloadSize = sizeKb;
     m_bMandatory = mandatory;
     refresh();
 }
@@ -249,9 +277,7 @@ void CLanguagePage2::retranslateStrings()
             tr("Yes, absolutely (recommended)", "Answer for question 'A newer version is available. Want it?'"));
         m_pCurrentRadio->setText(
             tr("No. Install the current version", "Answer for question 'A newer version is available. Want it?'"));
-        bool ok = false;
-        const int size = m_downloadSize.toInt(&ok, 10);
-        m_pDownloadSize->setText(tr("Download size: %1 MB").arg(ok ? size : 0));
+        m_pDownloadSize->setText(tr("Download size: %1 MB").arg(megabytesOf(m_downloadSize)));
     }
     m_pCaption->setText(tr("Select your language", "Text on top of the language selection list view."));
 
@@ -290,11 +316,16 @@ void CLanguagePage2::retranslateStrings()
                                     .arg(m_latestVersion, product, tr("Download")));
         break;
     case NoConnection:
-        m_pMessage->setText(isWebInstaller()
-                                ? tr("Not connected to the internet")
-                                : tr("Brelt Installer needs to download files from the internet before it can "
-                                     "continue, but it could not connect to the internet. Check your internet "
-                                     "connection and try again."));
+        if (isWebInstaller())
+            m_pMessage->setText(tr("Not connected to the internet"));
+        else if (offersInstallWithoutCheck())
+            m_pMessage->setText(tr("Couldn't check for a newer version, because the update server could not be "
+                                   "reached. Check your internet connection and click Retry, or click Install to "
+                                   "install this version."));
+        else
+            m_pMessage->setText(tr("Brelt Installer needs to download files from the internet before it can "
+                                   "continue, but it could not connect to the internet. Check your internet "
+                                   "connection and try again."));
         break;
     default:
         break;
@@ -372,7 +403,9 @@ void CLanguagePage2::updateLayout()
             break;
         }
         case NoConnection:
-            addIconAndMessage(m_pFailureIcon);
+            // Under the language choice there is no room for the icon
+            // above a failure's longer text: it stands beside it.
+            addIconBesideMessage(m_pFailureIcon);
             break;
         default:
             break;
@@ -425,11 +458,15 @@ void CLanguagePage2::updateLayout()
 
 void CLanguagePage2::addStatusRow(int left)
 {
-    QHBoxLayout* line = row(left, 50, 50, 35);
+    // Below the language choice the page is short: the gaps above and
+    // below give way, never the status text.
+    addYieldingSpacing(m_pLayout, 50);
+    QHBoxLayout* line = row(left, 0, 50, 0);
     line->addWidget(m_pSpinner);
     line->addSpacing(35 - m_pSpinner->width());
     line->addWidget(m_pStatus);
     m_pLayout->addLayout(line);
+    addYieldingSpacing(m_pLayout, 35);
     m_pSpinner->show();
     m_pStatus->show();
 }
@@ -439,6 +476,18 @@ void CLanguagePage2::addIconAndMessage(QLabel* icon)
     m_pLayout->addWidget(icon, 0, Qt::AlignHCenter);
     QHBoxLayout* line = row(50, 0, 30, 0);
     line->addWidget(m_pMessage);
+    m_pLayout->addLayout(line);
+    icon->show();
+    m_pMessage->show();
+}
+
+void CLanguagePage2::addIconBesideMessage(QLabel* icon)
+{
+    m_pMessage->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QHBoxLayout* line = row(50, 0, 30, 0);
+    line->addWidget(icon, 0, Qt::AlignVCenter);
+    line->addSpacing(10);
+    line->addWidget(m_pMessage, 1);
     m_pLayout->addLayout(line);
     icon->show();
     m_pMessage->show();
@@ -485,10 +534,20 @@ void CLanguagePage2::pageButtonLayout(QList<int>& layout)
         setDefaultButton(next);
         break;
     case NoConnection:
-        layout << stretch << retry << gap << cancel;
+        layout << stretch << retry;
         setButtonText(retry, tr("Retry", "button text when user has selected to download new version"));
         setButtonEnabled(retry, true);
         setDefaultButton(retry);
+        if (offersInstallWithoutCheck()) {
+            // Installing what is at hand is the way on; Retry is offered
+            // beside it. One button is drawn as the default, the one
+            // Return presses.
+            layout << next;
+            setButtonText(next, tr("Install"));
+            setButtonEnabled(next, true);
+            setDefaultButton(next);
+        }
+        layout << gap << cancel;
         break;
     default:
         break;

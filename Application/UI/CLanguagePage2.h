@@ -60,7 +60,9 @@ signals:
     void languageChanged(uint languageId);
 
 public slots:
-    void wuResult(bool found, bool mandatory, QString installing, QString latest, QString sizeMb);
+    void wuResult(bool found, bool mandatory, QString installing, QString latest, QString sizeKb);
+    // The check could not reach the update server.
+    void checkFailed();
     void alreadyInstalledForWebInstaller(QString installedVersion);
     void restartWebCheck();
     void downloadSelected();
@@ -77,6 +79,8 @@ protected:
 
 private:
     bool isWebInstaller() const;
+    // An installation whose check failed may go on without it.
+    bool offersInstallWithoutCheck() const;
     bool isCurrentWizardPage() const;
     void refresh();
     void updateLayout();
@@ -84,6 +88,8 @@ private:
     void addStatusRow(int left);
     // The icon centred over the message.
     void addIconAndMessage(QLabel* icon);
+    // The icon at the left of the message, for a page with little room.
+    void addIconBesideMessage(QLabel* icon);
     void fillCombo();
     uint chosenLanguage() const;
     QString nextCaption() const;

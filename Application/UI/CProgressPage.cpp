@@ -38,7 +38,6 @@ CProgressPage::CProgressPage(bool showTeasers, CInstallerWizard* wizard, bool fl
     m_pHintLabel->setAlignment(Qt::AlignHCenter);
     m_pHintLabel->setWordWrap(true);
     InstallerText::makePlain(m_pHintLabel);
-    m_productName = tr("Brelt Dorod");
 
     retranslateStrings();
     m_pTeaserWidget = new CTeaserWidget(this);
@@ -102,7 +101,9 @@ void CProgressPage::retranslateStrings()
         m_pTitleLabel->setText(tr("Cancelling..."));
         return;
     }
-    const QString product = InstallerText::name(m_productName);
+    // The product keeps its name until another is given, also over a
+    // language change; without one the page names the suite.
+    const QString product = InstallerText::name(m_productName.isEmpty() ? tr("Brelt Dorod") : m_productName);
     switch (wizard()->m_operType) {
     case 3:
     case 4:
@@ -117,8 +118,6 @@ void CProgressPage::retranslateStrings()
         break;
     }
     m_pHintLabel->setText(tr("This may take a few minutes"));
-    // A name shows in the title it came for; later titles name the suite.
-    m_productName = tr("Brelt Dorod");
 }
 
 void CProgressPage::pageButtonLayout(QList<int>& layout)

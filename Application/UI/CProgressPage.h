@@ -44,6 +44,7 @@ public slots:
     void finish();
     void setTeaserInfo(QVector<teaserUiInfo_t> teasers);
     void cancelClicked();
+    // The product the title names from now on; an empty name, the suite.
     void setProductName(QString name);
     void initializePage() override;
     void cleanupPage() override;

@@ -55,10 +55,14 @@ void CRestartPage::retranslateStrings()
     m_pNoteLabel->setText(tr("Before you can use the application, you must restart your computer."));
     m_pRestartNow->setText(tr("Yes, I want to restart my computer now (highly recommended)."));
     m_pRestartLater->setText(tr("No, I will restart my computer later."));
-    m_pClosingLabel->setText(tr("Click Finish to close the installer and restart your computer. %1 will open "
-                                "automatically once you're back.",
-                                "%1 = product name which is started after restart")
-                                 .arg(InstallerText::name(m_productName)));
+    // Without a program that starts after the restart, none is promised.
+    if (m_productName.isEmpty())
+        m_pClosingLabel->setText(tr("Click Finish to close the installer and restart your computer."));
+    else
+        m_pClosingLabel->setText(tr("Click Finish to close the installer and restart your computer. %1 will open "
+                                    "automatically once you're back.",
+                                    "%1 = product name which is started after restart")
+                                     .arg(InstallerText::name(m_productName)));
 }
 
 void CRestartPage::pageButtonLayout(QList<int>& layout)

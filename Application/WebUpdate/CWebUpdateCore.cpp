@@ -127,6 +127,11 @@ bool CWebUpdateCore::IsInitialized() const
     return m_context->settings != nullptr;
 }
 
+void CWebUpdateCore::ReleaseRunObjects()
+{
+    m_context->releaseSettings();
+}
+
 QString CWebUpdateCore::languageSuffix() const
 {
     return m_context->languageSuffix;
@@ -255,10 +260,11 @@ void CWebUpdateCore::handOverTeasers(const std::shared_ptr<webUpdateContext_t>& 
     QMetaObject::invokeMethod(
         owner,
         [owner, bytes] {
-            CInstallationSettings* settings = owner->m_context->settings;
-            if (settings)
-                settings->LoadTeaserSettings(bytes.constData(), unsigned(bytes.size()));
-            emit owner->downloadTeasers(settings != nullptr);
+            // The run may have freed its settings since the worker read the file.
+            const bool loaded = owner->m_context->withSettings([&bytes](CInstallationSettings& settings) {
+                settings.LoadTeaserSettings(bytes.constData(), unsigned(bytes.size()));
+            });
+            emit owner->downloadTeasers(loaded);
         },
         Qt::QueuedConnection);
 }

@@ -43,6 +43,9 @@ public:
     bool Init(const QString& languageCode, unsigned languageId, CInstallationSettings* settings,
               CInstallationPackageHandler* packageHandler, const QString& root);
     bool IsInitialized() const;
+    // The run frees its settings and package handler: from now on neither
+    // the worker nor a report still queued for the owner's thread uses them.
+    void ReleaseRunObjects();
 
     // Requests: true when the worker's event was set.
     bool CheckForUpdate();

@@ -76,27 +76,35 @@ def compose(resources, sizes, top):
     # Main window: shadow, title strip, brand stripe, body, button strip.
     x, y, w, h = 34, y0 + 10, 553, 382
     c.nine_slice("Images/MainWindow/mainframe-shadow.png", x - 18, y - 10, w + 36, h + 42, (18, 10, 18, 32))
-    c.image("Images/MainWindow/mainframeTopL.png", x, y)
-    c.image("Images/MainWindow/mainframeTopM.png", x + 8, y, w - 16, 40)
-    c.image("Images/MainWindow/mainframeTopR.png", x + w - 8, y)
-    c.image("Images/MainWindow/titleBarIcon.png", x + 12, y + 12)
-    c.text(x + 36, y + 25, "Installer", 12, "#333333", "600")
+    # The caption: the strip's pieces at their own height, their last row
+    # carried on down to the caption's height (the font's height + 8).
+    strip, th = sizes["Images/MainWindow/mainframeTopM.png"][1], 27
+    for name, px, pw in (("L", x, 8), ("M", x + 8, w - 16), ("R", x + w - 8, 8)):
+        c.image(f"Images/MainWindow/mainframeTop{name}.png", px, y, pw, strip)
+        c.parts.append(f'<svg x="{px}" y="{y + strip}" width="{pw}" height="{th - strip}" viewBox="0 {strip - 1} {8} 1" '
+                       f'preserveAspectRatio="none"><image href="{c.href(f"Images/MainWindow/mainframeTop{name}.png")}" '
+                       f'width="8" height="{strip}"/></svg>')
+    c.image("Images/MainWindow/titleBarIcon.png", x + 8, y + 6)
+    c.text(x + 30, y + 18, "Installer", 12, "#333333", "600")
     for i, (button, state) in enumerate((("Minimize", "NORMAL"), ("Maximize", "MOUSEOVER"), ("Close", "NORMAL"))):
-        c.image(f"Images/MainWindow/CaptionButton-{button}_{state}.png", x + w - 100 + i * 31, y + 8)
-    c.image("Images/Bridge/BrandStripe.png", x, y + 40, w, 4)
-    c.parts.append(f'<rect x="{x}" y="{y + 44}" width="{w}" height="{h - 44 - 48}" fill="#FFFFFF"/>')
-    c.parts.append(f'<rect x="{x}" y="{y + 44}" width="1" height="{h - 92}" fill="#BBBCBA"/>'
-                   f'<rect x="{x + w - 1}" y="{y + 44}" width="1" height="{h - 92}" fill="#BBBCBA"/>')
+        c.image(f"Images/MainWindow/CaptionButton-{button}_{state}.png", x + w - 100 + i * 31, y + 2)
+    c.image("Images/Bridge/BrandStripe.png", x, y + th, w, 4)
+    c.parts.append(f'<rect x="{x}" y="{y + th + 4}" width="{w}" height="{h - th - 4 - 48}" fill="#FFFFFF"/>')
+    c.parts.append(f'<rect x="{x}" y="{y + th + 4}" width="1" height="{h - th - 52}" fill="#BBBCBA"/>'
+                   f'<rect x="{x + w - 1}" y="{y + th + 4}" width="1" height="{h - th - 52}" fill="#BBBCBA"/>')
     c.image("Images/MainWindow/mainframeBottomL.png", x, y + h - 48)
     c.image("Images/MainWindow/mainframeBottomM.png", x + 8, y + h - 48, w - 16, 48)
     c.image("Images/MainWindow/mainframeBottomR.png", x + w - 8, y + h - 48)
     c.text(x + 24, y + 80, "Installing Brelt Dorod", 18, "#0066AA", "600")
     c.text(x + 24, y + 104, "Please wait while the packages are installed.", 11, "#636363")
     c.image("InstallerImages/Icon_info.png", x + w - 96, y + 62)
-    c.nine_slice("Images/ProgressBar/ProgressBarV2_bg.png", x + 24, y + 140, 380, 10, (5, 0, 5, 0))
-    c.image("Images/ProgressBar/ProgressBarV2_fill.png", x + 24, y + 140, 230, 10)
-    c.image("Images/ProgressBar/ProgressBarV2_fillcap.png", x + 251, y + 140)
-    c.image("Images/ProgressBar/ProgressBarV2_hilight.png", x + 24, y + 140, 233, 10)
+    # The bar at 60 %: the fill up to its cap, the cap as its leading end.
+    c.nine_slice("Images/ProgressBar/ProgressBarV2_bg.png", x + 24, y + 140, 380, 15, (6, 0, 6, 0))
+    c.parts.append(f'<svg x="{x + 24}" y="{y + 140}" width="228" height="15" viewBox="0 0 228 15">')
+    c.nine_slice("Images/ProgressBar/ProgressBarV2_fill.png", 0, 0, 380, 15, (6, 0, 6, 0))
+    c.nine_slice("Images/ProgressBar/ProgressBarV2_hilight.png", 0, 0, 380, 15, (6, 0, 6, 0))
+    c.parts.append('</svg>')
+    c.image("Images/ProgressBar/ProgressBarV2_fillcap.png", x + 252, y + 140)
     c.image("InstallerImages/ProgressPageSplitter.png", x + 24, y + 170)
     c.image("Images/CheckBox/Checkbox_ON_NORMAL.png", x + 24, y + 190)
     c.text(x + 48, y + 203, "Start Brelt Dorod when the installation has finished")
@@ -125,22 +133,29 @@ def compose(resources, sizes, top):
     # A dialog with its shadow, frame and buttons.
     x, y, w, h = 650, y0 + 20, 340, 190
     c.nine_slice("Images/Dialog/DialogShadow.png", x - 18, y - 18, w + 36, h + 36, (18, 18, 18, 18))
-    c.image("Images/Dialog/Dialog_UpperL.png", x, y)
-    c.image("Images/Dialog/Dialog_UpperM.png", x + 12, y, w - 24, 40)
-    c.image("Images/Dialog/Dialog_UpperR.png", x + w - 12, y)
-    c.image("Images/Dialog/Dialog_MiddleL.png", x, y + 40, 12, h - 92)
-    c.image("Images/Dialog/Dialog_Middle.png", x + 12, y + 40, w - 24, h - 92)
-    c.image("Images/Dialog/Dialog_MiddleR.png", x + w - 12, y + 40, 12, h - 92)
-    c.image("Images/Dialog/Dialog_BottomL.png", x, y + h - 52)
-    c.image("Images/Dialog/Dialog_BottomM.png", x + 12, y + h - 52, w - 24, 52)
-    c.image("Images/Dialog/Dialog_BottomR.png", x + w - 12, y + h - 52)
-    c.text(x + 18, y + 28, "Restart required", 14, "#0066AA", "600")
-    c.image("Buttons/BUTTON-CloseNORMAL.png".join(["Images/", ""]), x + w - 30, y + 14)
+    # The caption row is drawn one pixel wider on each side than the dialog.
+    ut, bt = sizes["Images/Dialog/Dialog_UpperM.png"][1], sizes["Images/Dialog/Dialog_BottomM.png"][1]
+    c.parts.append(f'<svg x="{x}" y="{y}" width="{w}" height="{ut}" viewBox="1 0 {w} {ut}">')
+    c.image("Images/Dialog/Dialog_UpperL.png", 0, 0)
+    c.image("Images/Dialog/Dialog_UpperM.png", 12, 0, w + 2 - 24, ut)
+    c.image("Images/Dialog/Dialog_UpperR.png", w + 2 - 12, 0)
+    c.parts.append('</svg>')
+    c.image("Images/Dialog/Dialog_MiddleL.png", x, y + ut, 12, h - ut - bt)
+    c.image("Images/Dialog/Dialog_Middle.png", x + 12, y + ut, w - 24, h - ut - bt)
+    c.image("Images/Dialog/Dialog_MiddleR.png", x + w - 12, y + ut, 12, h - ut - bt)
+    c.image("Images/Dialog/Dialog_BottomL.png", x, y + h - bt)
+    c.image("Images/Dialog/Dialog_BottomM.png", x + 12, y + h - bt, w - 24, bt)
+    c.image("Images/Dialog/Dialog_BottomR.png", x + w - 12, y + h - bt)
+    # The dialog draws its body's edge itself.
+    c.parts.append(f'<rect x="{x}" y="{y + ut}" width="1" height="{h - ut - bt}" fill="#BBBCBA"/>'
+                   f'<rect x="{x + w - 1}" y="{y + ut}" width="1" height="{h - ut - bt}" fill="#BBBCBA"/>')
+    c.text(x + 18, y + 22, "Restart required", 14, "#0066AA", "600")
+    c.image("Buttons/BUTTON-CloseNORMAL.png".join(["Images/", ""]), x + w - 30, y + 9)
     c.image("Images/CommonIcons/ICON_Warning_NORMAL.png", x + 18, y + 56)
     c.text(x + 44, y + 68, "Windows must restart to finish the installation.")
     c.text(x + 44, y + 86, "Save your work before you go on.", 11, "#838383")
-    c.button("White", "NORMAL", x + w - 196, y + h - 40, 86, 28, "Later", "#333333")
-    c.button("Selected", "NORMAL", x + w - 102, y + h - 40, 86, 28, "Restart", "#FFFFFF")
+    c.button("White", "NORMAL", x + w - 196, y + h - 46, 86, 28, "Later", "#333333")
+    c.button("Selected", "NORMAL", x + w - 102, y + h - 46, 86, 28, "Restart", "#FFFFFF")
 
     # A menu with a highlighted row and a sub-menu arrow, and a tool tip.
     x, y, w, h = 650, y0 + 270, 180, 100

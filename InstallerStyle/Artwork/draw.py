@@ -170,7 +170,16 @@ def pageicon(w, h, variant, name):
                                   f'L{32 + 17 * math.cos(a):.2f} {32 + 17 * math.sin(a):.2f}" {white}/>'
                                   for a in [k * math.pi / 4 for k in range(8)])),
     }
-    body = (f'<g transform="scale({w / 64} {h / 64})">'
+    if w == h:
+        # A square picture: the disc fills it.
+        place = f"scale({w / 64})"
+    else:
+        # 61 x 53 on the maintenance page, which lays an 80 x 7 shadow at
+        # row 42 below it: a disc 44 across that ends at row 45, so the
+        # shadow shows on both sides and below.
+        k = 44 / 58
+        place = f"translate({w / 2 - 32 * k:.3f} {23.5 - 32 * k:.3f}) scale({k:.4f})"
+    body = (f'<g transform="{place}">'
             f'<circle cx="32" cy="32" r="29" fill="url(#disc)"/>'
             f'<circle cx="32" cy="32" r="28.5" fill="none" stroke="#FFFFFF" stroke-opacity="0.3"/>'
             f'{symbols[variant]}</g>')
@@ -243,18 +252,70 @@ def resizehandle(w, h, variant, name):
 
 # ---------------------------------------------------------------- window and dialog frames
 
+# The window masks of the main window and of dialogs leave out these many
+# pixels at each end of their first (and last) rows: the frame pieces draw
+# their corners on exactly that staircase, so no pixel of the art is cut off
+# and no pixel of the window shows beside it.
+MASK_INSETS = (5, 3, 2, 1, 1)
+
+
+def cornered(w, h, fill, line, corners, shift=0, top_line=True):
+    """An opaque piece of the window frame whose corners follow the mask.
+
+    corners: "TL", "TR", "BL" or "BR" for the corners the piece holds;
+    shift: columns the piece is drawn wider than the window on its outer
+    side (the dialog's caption row); fill: a colour or a paint server."""
+    insets = list(MASK_INSETS)
+    body = []
+    # The fill: every row from its inset on.
+    for y in range(h):
+        left = right = 0
+        for c in corners:
+            row = y if c[0] == "T" else h - 1 - y
+            inset = insets[row] if row < len(insets) else 0
+            if c[1] == "L":
+                left = inset
+            else:
+                right = inset
+        x0 = left + (shift if "L" in "".join(c[1] for c in corners) else 0)
+        x1 = w - right - (shift if "R" in "".join(c[1] for c in corners) else 0)
+        body.append(f'<rect x="{x0}" y="{y}" width="{x1 - x0}" height="1" fill="{fill}"/>')
+    # The edge: the outermost pixel of every row of a corner, and the steps
+    # between rows, so the line runs unbroken round the staircase.
+    for c in corners:
+        for y in range(h):
+            row = y if c[0] == "T" else h - 1 - y
+            inset = insets[row] if row < len(insets) else 0
+            previous = insets[row - 1] if 0 < row <= len(insets) else inset
+            if row == 0:
+                span = (inset, w)  # the top (or bottom) line itself
+            else:
+                span = (inset, max(inset + 1, previous))
+            a, b = span
+            if c[1] == "L":
+                x0, x1 = a + shift, b + shift
+            else:
+                x0, x1 = w - b - shift, w - a - shift
+            x0, x1 = max(0, x0), min(w, x1)
+            if row == 0 and not top_line:
+                continue
+            if row == 0:
+                x0, x1 = (a + shift, w) if c[1] == "L" else (0, w - a - shift)
+            body.append(f'<rect x="{x0}" y="{y}" width="{x1 - x0}" height="1" fill="{line}"/>')
+    return "".join(body)
+
+
 def mainframe(w, h, variant, name):
     """The main window's top (title) and bottom (button bar) strips, three pieces each,
     and the standard window's bottom strip."""
     part = variant
     line = P["line"]
     if part.startswith("Top"):
-        defs = vgrad("g", "#FFFFFF", P["back"])
+        defs = (f'<linearGradient id="g" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="{h}">'
+                f'<stop offset="0" stop-color="#FFFFFF"/><stop offset="1" stop-color="{P["back"]}"/></linearGradient>')
         if part == "TopM":
             return svg(w, h, f'<rect width="{w}" height="{h}" fill="url(#g)"/><rect width="{w}" height="1" fill="{line}"/>', defs)
-        d = f"M0.5 {h} V6.5 A6 6 0 0 1 6.5 0.5 H{w}" if part == "TopL" else f"M0 0.5 H{w - 6.5} A6 6 0 0 1 {w - 0.5} 6.5 V{h}"
-        fill = f"M0 {h} V6 A6 6 0 0 1 6 0 H{w} V{h} Z" if part == "TopL" else f"M0 0 H{w - 6} A6 6 0 0 1 {w} 6 V{h} Z"
-        return svg(w, h, f'<path d="{fill}" fill="url(#g)"/><path d="{d}" fill="none" stroke="{line}"/>', defs)
+        return svg(w, h, cornered(w, h, "url(#g)", line, ["TL" if part == "TopL" else "TR"]), defs)
     if part == "StandardBottom":
         # The standard window's bottom edge in one picture: the window's white
         # with its side lines turning into round corners (the window draws
@@ -268,45 +329,38 @@ def mainframe(w, h, variant, name):
     top = f'<rect width="{w}" height="1" fill="{P["separator"]}"/>'
     if part == "BottomM":
         return svg(w, h, f'<rect width="{w}" height="{h}" fill="{fill}"/>{top}<rect y="{h - 1}" width="{w}" height="1" fill="{line}"/>')
-    if part == "BottomL":
-        shape = f"M0 0 H{w} V{h} H6 A6 6 0 0 1 0 {h - 6} Z"
-        edge = f"M0.5 0 V{h - 6.5} A6 6 0 0 0 6.5 {h - 0.5} H{w}"
-    else:
-        shape = f"M0 0 H{w} V{h - 6} A6 6 0 0 1 {w - 6} {h} H0 Z"
-        edge = f"M{w - 0.5} 0 V{h - 6.5} A6 6 0 0 1 {w - 6.5} {h - 0.5} H0"
-    return svg(w, h, f'<path d="{shape}" fill="{fill}"/>{top}<path d="{edge}" fill="none" stroke="{line}"/>')
+    return svg(w, h, cornered(w, h, fill, line, ["BL" if part == "BottomL" else "BR"]) + top)
 
 
 def dialogframe(w, h, variant, name):
-    """The dialog frame: caption row, body sides and button row, three pieces each."""
+    """The dialog frame: caption row, body sides and button row, three pieces each.
+
+    The corners follow the dialog's mask, the main window's (the installer's
+    button row is drawn with the same pieces). The caption and button rows
+    carry the frame's edge in their outer column; the body pieces stay plain
+    white, because the content frame that draws them stands 40 pixels inside
+    the dialog, where lines would cut through the content (the dialog draws
+    its body's edge itself)."""
     line = P["line"]
     row, col = variant[:-1] if variant[-1] in "LMR" and variant != "Middle" else variant, variant[-1]
     if variant == "Middle":
         row, col = "Middle", "M"
     if row == "Upper":
-        defs = vgrad("g", "#FFFFFF", "#FFFFFF")
-        accent = f'<rect y="0" width="{w}" height="3" fill="{P["accent"]}"/>'
+        # The caption row is drawn one pixel wider on each side than the
+        # title bar: its corner sits one column in. Its top is an accent band.
+        accent = P["accent"]
         if col == "M":
-            return svg(w, h, f'<rect width="{w}" height="{h}" fill="#FFFFFF"/>{accent}', defs)
-        clip = (f'<clipPath id="c"><path d="M0 {h} V6 A6 6 0 0 1 6 0 H{w} V{h} Z"/></clipPath>' if col == "L"
-                else f'<clipPath id="c"><path d="M0 0 H{w - 6} A6 6 0 0 1 {w} 6 V{h} H0 Z"/></clipPath>')
-        edge = (f"M0.5 {h} V6.5 A6 6 0 0 1 6.5 0.5 H{w}" if col == "L" else f"M0 0.5 H{w - 6.5} A6 6 0 0 1 {w - 0.5} 6.5 V{h}")
-        return svg(w, h, f'<g clip-path="url(#c)"><rect width="{w}" height="{h}" fill="#FFFFFF"/>{accent}</g>'
-                         f'<path d="{edge}" fill="none" stroke="{line}" stroke-opacity="0.6"/>', defs + clip)
+            return svg(w, h, f'<rect width="{w}" height="{h}" fill="#FFFFFF"/><rect width="{w}" height="3" fill="{accent}"/>')
+        corner = "TL" if col == "L" else "TR"
+        band = "".join(cornered(w, 3, accent, accent, [corner], shift=1).split("</rect>"))
+        return svg(w, h, cornered(w, h, "#FFFFFF", line, [corner], shift=1) + band)
     if row == "Middle":
-        # Plain white: the dialog's content frame stands 40 pixels inside the
-        # dialog, where side lines would cut through the content.
         return svg(w, h, f'<rect width="{w}" height="{h}" fill="#FFFFFF"/>')
     top = f'<rect width="{w}" height="1" fill="{P["separator"]}"/>'
     if col == "M":
-        return svg(w, h, f'<rect width="{w}" height="{h}" fill="{P["back"]}"/>{top}<rect y="{h - 1}" width="{w}" height="1" fill="{line}"/>')
-    if col == "L":
-        shape = f"M0 0 H{w} V{h} H6 A6 6 0 0 1 0 {h - 6} Z"
-        edge = f"M0.5 0 V{h - 6.5} A6 6 0 0 0 6.5 {h - 0.5} H{w}"
-    else:
-        shape = f"M0 0 H{w} V{h - 6} A6 6 0 0 1 {w - 6} {h} H0 Z"
-        edge = f"M{w - 0.5} 0 V{h - 6.5} A6 6 0 0 1 {w - 6.5} {h - 0.5} H0"
-    return svg(w, h, f'<path d="{shape}" fill="{P["back"]}"/>{top}<path d="{edge}" fill="none" stroke="{line}"/>')
+        return svg(w, h, f'<rect width="{w}" height="{h}" fill="{P["back"]}"/>{top}'
+                         f'<rect y="{h - 1}" width="{w}" height="1" fill="{line}"/>')
+    return svg(w, h, cornered(w, h, P["back"], line, ["BL" if col == "L" else "BR"]) + top)
 
 
 SHADOW_MARGINS = {"main": (18, 10, 18, 32), "dialog": (18, 18, 18, 18), "list": (7, 6, 7, 11)}
@@ -331,7 +385,9 @@ def shadow(w, h, variant, name):
 
 def menu(w, h, variant, name):
     if variant == "bg":
-        return svg(w, h, f'<rect width="{w}" height="{h}" fill="#FFFFFF"/>')
+        # The menu's frame: its outermost ring is all the menu shows of it.
+        return svg(w, h, f'<rect width="{w}" height="{h}" fill="{P["line"]}"/>'
+                         f'<rect x="1" y="1" width="{w - 2}" height="{h - 2}" fill="#FFFFFF"/>')
     if variant == "highlight":
         return svg(w, h, f'<rect x="1" y="1" width="{w - 2}" height="{h - 2}" rx="3" fill="{P["highlight"]}" fill-opacity="0.55"/>'
                          f'<rect x="1.5" y="1.5" width="{w - 3}" height="{h - 3}" rx="2.5" fill="none" stroke="{P["accentLight"]}" stroke-opacity="0.6"/>')
@@ -520,26 +576,131 @@ def tooltip(w, h, variant, name):
 
 
 def progress(w, h, variant, name):
-    r = h / 2
+    """The glass progress bar, drawn by nine slices with margins 6, 0, 6, 0: the
+    groove and the fill are round-ended bars whose ends lie inside those 6
+    columns, the fill one pixel inside the groove's edge; the cap is the
+    fill's leading end, drawn just after the filled part."""
+    r = min(6, h / 2)
+    fill_grad = vgrad("g", P["accentLight"], P["accent"])
+    shine = vgrad("s", "#FFFFFF", "#FFFFFF", 0.45, 0.05)
     if variant == "bg":
-        defs = vgrad("g", "#E2E2E2", "#F2F2F2")
-        return svg(w, h, f'<rect x="0.5" y="0.5" width="{w - 1}" height="{h - 1}" rx="{r - 0.5}" fill="url(#g)" stroke="{P["separator"]}"/>', defs)
-    if variant in ("fill", "cap"):
-        defs = vgrad("g", P["accentLight"], P["accent"])
-        return svg(w, h, f'<rect x="0" y="0" width="{w}" height="{h}" rx="{r if variant == "cap" else 0}" fill="url(#g)"/>'
-                         f'<rect x="0" y="0.5" width="{w}" height="{h * 0.4}" rx="{r * 0.6 if variant == "cap" else 0}" fill="#FFFFFF" fill-opacity="0.25"/>', defs)
+        defs = vgrad("g", "#E3E3E3", "#F4F4F4")
+        return svg(w, h, f'<rect x="0.5" y="0.5" width="{w - 1}" height="{h - 1}" rx="{r - 0.5}" '
+                         f'fill="url(#g)" stroke="#D2D2D2"/>', defs)
+    if variant == "fill":
+        shape = f'<rect x="1" y="1" width="{w - 2}" height="{h - 2}" rx="{r - 1}"/>'
+        return svg(w, h, f'<rect x="1" y="1" width="{w - 2}" height="{h - 2}" rx="{r - 1}" fill="url(#g)"/>',
+                   fill_grad + f'<clipPath id="c">{shape}</clipPath>')
+    if variant == "hilight":
+        # A shine over the fill's upper half, inside the fill's shape.
+        shape = f'<rect x="1" y="1" width="{w - 2}" height="{h - 2}" rx="{r - 1}"/>'
+        return svg(w, h, f'<g clip-path="url(#c)"><rect x="1" y="1" width="{w - 2}" height="{(h - 2) * 0.45:.2f}" '
+                         f'fill="url(#s)"/></g>', shine + f'<clipPath id="c">{shape}</clipPath>')
+    if variant == "cap":
+        # The right half of the fill's rounded end, flush with the filled part.
+        rr = r - 1
+        d = f"M0 1 H{w - rr} A{rr} {rr} 0 0 1 {w} {1 + rr} V{h - 1 - rr} A{rr} {rr} 0 0 1 {w - rr} {h - 1} H0 Z"
+        return svg(w, h, f'<path d="{d}" fill="url(#g)"/>'
+                         f'<g clip-path="url(#c)"><rect y="1" width="{w}" height="{(h - 2) * 0.45:.2f}" fill="url(#s)"/></g>',
+                   fill_grad + shine + f'<clipPath id="c"><path d="{d}"/></clipPath>')
     if variant == "busy":
         defs = (vgrad("g", P["accentLight"], P["accent"])
                 + f'<pattern id="p" width="{h}" height="{h}" patternUnits="userSpaceOnUse" patternTransform="skewX(-45)">'
-                  f'<rect width="{h / 2}" height="{h}" fill="#FFFFFF" fill-opacity="0.25"/></pattern>')
-        return svg(w, h, f'<rect width="{w}" height="{h}" fill="url(#g)"/><rect width="{w}" height="{h}" fill="url(#p)"/>', defs)
-    if variant == "hilight":
-        defs = vgrad("g", "#FFFFFF", "#FFFFFF", 0.45, 0)
-        return svg(w, h, f'<rect width="{w}" height="{h / 2}" fill="url(#g)"/>', defs)
+                  f'<rect width="{h / 2}" height="{h}" fill="#FFFFFF" fill-opacity="0.25"/></pattern>'
+                  f'<clipPath id="c"><rect x="1" y="1" width="{w - 2}" height="{h - 2}" rx="{r - 1}"/></clipPath>')
+        return svg(w, h, f'<g clip-path="url(#c)"><rect width="{w}" height="{h}" fill="url(#g)"/>'
+                         f'<rect width="{w}" height="{h}" fill="url(#p)"/></g>', defs)
+    # The glow: a soft band, brightest along the bar's middle rows, so the
+    # rounded clip it is drawn through leaves no edge of its own.
     defs = ('<linearGradient id="g" x1="0" y1="0" x2="1" y2="0">'
-            '<stop offset="0" stop-color="#FFFFFF" stop-opacity="0"/><stop offset="0.5" stop-color="#FFFFFF" stop-opacity="0.55"/>'
-            '<stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></linearGradient>')
-    return svg(w, h, f'<rect width="{w}" height="{h}" fill="url(#g)"/>', defs)
+            '<stop offset="0" stop-color="#FFFFFF" stop-opacity="0"/><stop offset="0.5" stop-color="#FFFFFF" stop-opacity="0.6"/>'
+            '<stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></linearGradient>'
+            '<linearGradient id="v" x1="0" y1="0" x2="0" y2="1">'
+            '<stop offset="0" stop-color="#FFFFFF" stop-opacity="0.2"/><stop offset="0.5" stop-color="#FFFFFF" stop-opacity="1"/>'
+            '<stop offset="1" stop-color="#FFFFFF" stop-opacity="0.2"/></linearGradient>'
+            f'<mask id="m" maskUnits="userSpaceOnUse" x="0" y="0" width="{w}" height="{h}">'
+            f'<rect width="{w}" height="{h}" fill="url(#v)"/></mask>')
+    return svg(w, h, f'<rect width="{w}" height="{h}" fill="url(#g)" mask="url(#m)"/>', defs)
+
+
+def popup(w, h, variant, name):
+    """The library's pop-up panels: white with the frame's edge and a soft
+    shadow below, their corners inside the nine-slice margins they are drawn
+    with."""
+    line = P["line"]
+    blur = '<filter id="f" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="{}"/></filter>'
+    if variant == "toast":
+        # Margins 40, 46, 40, 46; the toast's contents sit 4, 3, 8, 11 inside.
+        x0, y0, x1, y1, rx = 1, 1, w - 6, h - 9, 6
+        body = (f'<rect x="{x0 + 2}" y="{y0 + 4}" width="{x1 - x0}" height="{y1 - y0}" rx="{rx}" fill="#000" '
+                f'opacity="0.22" filter="url(#f)"/>'
+                f'<rect x="{x0 + 0.5}" y="{y0 + 0.5}" width="{x1 - x0 - 1}" height="{y1 - y0 - 1}" rx="{rx}" '
+                f'fill="#FFFFFF" stroke="{line}"/>'
+                f'<rect x="{x0 + 1}" y="{y0 + 1}" width="{x1 - x0 - 2}" height="3" rx="1.5" fill="{P["accent"]}"/>')
+        return svg(w, h, body, blur.format(2))
+    if variant == "popup":
+        # Margins 28 on every side; a list pop-up lays its rows 14, 9, 14, 18 inside.
+        x0, y0, x1, y1, rx = 8, 5, w - 8, h - 13, 5
+        body = (f'<rect x="{x0}" y="{y0 + 3}" width="{x1 - x0}" height="{y1 - y0}" rx="{rx}" fill="#000" '
+                f'opacity="0.25" filter="url(#f)"/>'
+                f'<rect x="{x0 + 0.5}" y="{y0 + 0.5}" width="{x1 - x0 - 1}" height="{y1 - y0 - 1}" rx="{rx}" '
+                f'fill="#FFFFFF" stroke="{line}"/>')
+        return svg(w, h, body, blur.format(3))
+    if variant.startswith("action"):
+        # The action tool tip: a dark bar (body 28 high) from a left end, a
+        # stretched middle, the pointer piece with its arrow below, a right end.
+        dark, edge = "#3B3B3B", "#252525"
+        part = variant.split(".")[1]
+        bh = 28
+        if part == "left":
+            d = f"M{w} 0.5 H4.5 A4 4 0 0 0 0.5 4.5 V{bh - 4.5} A4 4 0 0 0 4.5 {bh - 0.5} H{w}"
+            return svg(w, h, f'<path d="{d} Z" fill="{dark}"/><path d="{d}" fill="none" stroke="{edge}"/>')
+        if part == "right":
+            d = f"M0 0.5 H{w - 4.5} A4 4 0 0 1 {w - 0.5} 4.5 V{bh - 4.5} A4 4 0 0 1 {w - 4.5} {bh - 0.5} H0"
+            return svg(w, h, f'<path d="{d} Z" fill="{dark}"/><path d="{d}" fill="none" stroke="{edge}"/>')
+        if part == "middle":
+            return svg(w, h, f'<rect width="{w}" height="{bh}" fill="{dark}"/>'
+                             f'<path d="M0 0.5 H{w} M0 {bh - 0.5} H{w}" stroke="{edge}"/>')
+        c = w / 2
+        d = f"M0 {bh - 0.5} H{c - 6} L{c} {h - 1} L{c + 6} {bh - 0.5} H{w}"
+        return svg(w, h, f'<rect width="{w}" height="{bh}" fill="{dark}"/>'
+                         f'<path d="M0 {bh - 1} H{c - 7} L{c} {h - 0.5} L{c + 7} {bh - 1} H{w} V{bh} H0 Z" fill="{dark}"/>'
+                         f'<path d="M0 0.5 H{w}" stroke="{edge}"/><path d="{d}" fill="none" stroke="{edge}" stroke-linejoin="round"/>')
+    if variant == "restore":
+        # Left margin 35 (the pointer and a restore mark), right 20; the
+        # tip's text lies 12 below its top and 16 above its bottom.
+        x0, y0, x1, y1 = 8, 3, w - 4, h - 9
+        mid = (y0 + y1) / 2
+        body = (f'<rect x="{x0}" y="{y0 + 3}" width="{x1 - x0}" height="{y1 - y0}" rx="5" fill="#000" '
+                f'opacity="0.2" filter="url(#f)"/>'
+                f'<path d="M{x0 + 0.5} {mid - 6} L1 {mid} L{x0 + 0.5} {mid + 6}" fill="#FFFFFF" stroke="{line}" stroke-linejoin="round"/>'
+                f'<rect x="{x0 + 0.5}" y="{y0 + 0.5}" width="{x1 - x0 - 1}" height="{y1 - y0 - 1}" rx="5" '
+                f'fill="#FFFFFF" stroke="{line}"/>'
+                f'<path d="M{x0 + 1} {mid - 5.5} L2.4 {mid} L{x0 + 1} {mid + 5.5} Z" fill="#FFFFFF"/>'
+                f'<g fill="none" stroke="{P["accent"]}" stroke-width="1.6" stroke-linecap="round" stroke-linejoin="round">'
+                f'<path d="M{27.5} {mid - 3} A5.5 5.5 0 1 0 {28.3} {mid + 1.5}"/>'
+                f'<path d="M{28.2} {mid - 6.5} V{mid - 2.6} H{24.4}"/></g>')
+        return svg(w, h, body, blur.format(2))
+    if variant == "filter":
+        # The search field, cut at its middle column: round ends, white inside.
+        return svg(w, h, f'<rect x="0.5" y="0.5" width="{w - 1}" height="{h - 1}" rx="{h / 2 - 0.5}" fill="#FFFFFF" '
+                         f'stroke="{line}"/>')
+    if variant == "filterfocus":
+        return svg(w, h, f'<rect x="0.5" y="0.5" width="{w - 1}" height="{h - 1}" rx="{h / 2 - 0.5}" fill="{P["highlight"]}" '
+                         f'fill-opacity="0.6"/>'
+                         f'<rect x="1.5" y="1.5" width="{w - 3}" height="{h - 3}" rx="{h / 2 - 1.5}" fill="#FFFFFF" '
+                         f'stroke="{P["accent"]}"/>')
+    if variant == "filterbox":
+        defs = vgrad("g", P["back"], P["field"])
+        return svg(w, h, f'<rect width="{w}" height="{h}" fill="url(#g)"/>', defs)
+    if variant == "toolbar":
+        # The main window's tool bar, stretched over it: light, with its edge below.
+        defs = vgrad("g", "#FFFFFF", P["back"])
+        return svg(w, h, f'<rect width="{w}" height="{h}" fill="url(#g)"/>'
+                         f'<rect y="{h - 1}" width="{w}" height="1" fill="{line}"/>', defs)
+    # A secondary window's bottom edge.
+    return svg(w, h, f'<rect width="{w}" height="{h}" fill="{P["back"]}"/>'
+                     f'<rect width="{w}" height="1" fill="{P["separator"]}"/>')
 
 
 def scroll(w, h, variant, name):
@@ -627,7 +788,7 @@ def bridge(w, h, variant, name):
 
 
 DRAWINGS = {f.__name__: f for f in (
-    tab, bridge,
+    tab, bridge, popup,
     label, glyph, pageicon, iconshadow, splitter, splash, appicon, brandstripe, makkara, resizehandle,
     mainframe, dialogframe, shadow, menu, menuarrow, caption, gradient, checkbox, radio, combobox,
     lineedit, textlink, secondary, arrowright, tooltip, progress, scroll, spinner)}

@@ -34,6 +34,24 @@ void drawThreeSlice(QPainter* painter, const QRect& target, const QPixmap& left,
         painter->drawPixmap(centre, middle);
 }
 
+void drawTopStrip(QPainter* painter, const QRect& target, const QPixmap& left, const QPixmap& middle,
+                  const QPixmap& right)
+{
+    if (!painter || target.isEmpty())
+        return;
+    const int height = qMin(target.height(), middle.height());
+    const auto rows = [](const QPixmap& piece, int top, int count) {
+        return piece.isNull() ? piece : piece.copy(0, qMin(top, piece.height() - 1), piece.width(), count);
+    };
+    drawThreeSlice(painter, QRect(target.left(), target.top(), target.width(), height), rows(left, 0, height),
+                   rows(middle, 0, height), rows(right, 0, height));
+    if (target.height() > height) {
+        const int last = middle.height() - 1;
+        drawThreeSlice(painter, QRect(target.left(), target.top() + height, target.width(), target.height() - height),
+                       rows(left, last, 1), rows(middle, last, 1), rows(right, last, 1));
+    }
+}
+
 QRect centredOn(const QSize& size, const QRect& rect)
 {
     QRect placed(QPoint(0, 0), size);
@@ -263,6 +281,8 @@ void drawGlassProgressBar(const QStyle* style, const QStyleOptionProgressBar* op
     painter->save();
     if (disabled)
         painter->setOpacity(0.5);
+    const bool callerClips = painter->hasClipping();
+    const QRegion callerClip = painter->clipRegion();
 
     drawNineSlicePixmap(painter, images.groove, bar, margins);
 
@@ -278,29 +298,38 @@ void drawGlassProgressBar(const QStyle* style, const QStyleOptionProgressBar* op
             drawNineSlicePixmap(painter, images.highlight, bar, margins);
     }
 
-    QRegion rounded;
-    const int insets[5][2] = {{7, 0}, {6, 4}, {5, 5}, {4, 6}, {3, 7}};
-    for (const auto& inset : insets)
-        rounded += bar.adjusted(inset[0], inset[1], -inset[0], -inset[1]);
-    painter->setClipRegion(rounded);
-
-    if (!images.cap.isNull()) {
-        QRect cap(QPoint(0, fill.top()), images.cap.size());
-        if (rightToLeft)
-            cap.moveRight(fill.left() - 1);
-        else
-            cap.moveLeft(fill.left() + fill.width());
-        painter->drawPixmap(cap, CIxoCommonStyle::pixmapForLayout(images.cap));
+    // The cap and the glow go through the groove's rounded inside, the
+    // shape of the whole bar's fill picture, smoothing and all; a stepped
+    // clip would leave an unlit wedge at each end as the glow passes.
+    if (callerClips)
+        painter->setClipRegion(callerClip);
+    else
+        painter->setClipping(false);
+    QImage ends(bar.size(), QImage::Format_ARGB32_Premultiplied);
+    ends.fill(Qt::transparent);
+    {
+        QPainter inside(&ends);
+        inside.translate(-bar.topLeft());
+        if (!images.cap.isNull()) {
+            QRect cap(QPoint(0, fill.top()), images.cap.size());
+            if (rightToLeft)
+                cap.moveRight(fill.left() - 1);
+            else
+                cap.moveLeft(fill.left() + fill.width());
+            inside.drawPixmap(cap, CIxoCommonStyle::pixmapForLayout(images.cap));
+        }
+        const auto* record = ixoRecordCast<const CProgressBarStyleOption*>(option);
+        if (record && record->busy && !images.glow.isNull()) {
+            const int offset = int(bar.width() * double(record->busyPosition) * 2.0);
+            if (rightToLeft)
+                inside.drawTiledPixmap(bar, images.glow, QPoint(-offset, 0));
+            else
+                inside.drawPixmap(bar.translated(offset - images.glow.width(), 0), images.glow);
+        }
+        inside.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        drawNineSlicePixmap(&inside, images.fill, bar, margins);
     }
-
-    const auto* record = ixoRecordCast<const CProgressBarStyleOption*>(option);
-    if (record && record->busy && !images.glow.isNull()) {
-        const int offset = int(bar.width() * double(record->busyPosition) * 2.0);
-        if (rightToLeft)
-            painter->drawTiledPixmap(bar, images.glow, QPoint(-offset, 0));
-        else
-            painter->drawPixmap(bar.translated(offset - images.glow.width(), 0), images.glow);
-    }
+    painter->drawImage(bar.topLeft(), ends);
     painter->restore();
     painter->setOpacity(opacity);
 }

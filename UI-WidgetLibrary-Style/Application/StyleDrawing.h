@@ -24,6 +24,12 @@ namespace StyleDrawing {
 // right edge, the middle stretched between them; all at the target's height.
 void drawThreeSlice(QPainter* painter, const QRect& target, const QPixmap& left, const QPixmap& middle,
                     const QPixmap& right);
+// A window's top strip (the main window's caption, a dialog's caption row):
+// the pieces at their own height from the target's top, their last row
+// stretched below, so the rounded corners keep their shape however high the
+// bar is.
+void drawTopStrip(QPainter* painter, const QRect& target, const QPixmap& left, const QPixmap& middle,
+                  const QPixmap& right);
 
 // A rectangle of the size centred on the rectangle's centre point.
 QRect centredOn(const QSize& size, const QRect& rect);

@@ -132,6 +132,12 @@ void CIxoDialog::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
+    // The body's edge: the caption and button rows draw their own, and the
+    // content frame's sides stand inside the dialog. Without it a dialog
+    // over a white page would have no sides where no shadow shows.
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawLine(0, 0, 0, height() - 1);
+    painter.drawLine(width() - 1, 0, width() - 1, height() - 1);
 }
 
 void CIxoDialog::resizeEvent(QResizeEvent* event)

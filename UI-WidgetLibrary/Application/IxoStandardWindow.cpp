@@ -157,8 +157,12 @@ bool CIxoStandardWindow::canClose() { return true; }
 
 void CIxoStandardWindow::updateWindowMask()
 {
-    if (d->isCompositionEnabled())
+    // Glass shows the rounded corners only through a translucent window; an
+    // opaque one would show its square corners outside its rounded frame.
+    if (d->isCompositionEnabled() && testAttribute(Qt::WA_TranslucentBackground)) {
+        clearMask();
         return;
+    }
     QStyleOption option;
     option.initFrom(this);
     QStyleHintReturnMask mask;

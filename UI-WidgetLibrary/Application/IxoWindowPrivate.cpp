@@ -34,7 +34,9 @@ bool CIxoWindowPrivate::winEvent(QWidget* window, WinWindows::MSG* message, long
         if (!m_bCompositionEnabled) {
             window->adjustSize();
         } else {
-            window->clearMask();
+            // Only a translucent window shows the glass; an opaque one keeps its shape.
+            if (window->testAttribute(Qt::WA_TranslucentBackground))
+                window->clearMask();
             if (dwm.extendFrameIntoClientArea) {
                 WinWindows::MARGINS glass;
                 glass.cxLeftWidth = -1;

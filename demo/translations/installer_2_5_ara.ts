@@ -640,6 +640,11 @@
         <comment>%1 product name, this text is a button text on Finish page</comment>
         <translation>بدء %1</translation>
     </message>
+    <message>
+        <source>%1 successfully installed</source>
+        <comment>%1 = names of the products</comment>
+        <translation>تم تثبيت %1 بنجاح</translation>
+    </message>
 </context>
 <context>
     <name>CInstallerMainWindow</name>
@@ -1080,6 +1085,25 @@
         <source>The downloaded installer is damaged or not signed by us.</source>
         <translation>برنامج التثبيت الذي تم تنزيله تالف أو غير موقّع من قبلنا.</translation>
     </message>
+    <message>
+        <source>Cancel maintenance?</source>
+        <translation>هل تريد إلغاء الصيانة؟</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel the %1 maintenance?</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>هل تريد بالتأكيد إلغاء صيانة %1؟</translation>
+    </message>
+    <message>
+        <source>There's a problem with repairing %1, because there's another installation ongoing on your computer. Please wait for this installation to complete, and then start repairing %1 again.</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>حدثت مشكلة في إصلاح %1 لأن هناك عملية تثبيت أخرى جارية على الكمبيوتر. يرجى الانتظار حتى اكتمال هذا التثبيت، ثم بدء إصلاح %1 مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>There's a problem with uninstalling %1, because there's another installation ongoing on your computer. Please wait for this installation to complete, and then start uninstalling %1 again.</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>حدثت مشكلة في إلغاء تثبيت %1 لأن هناك عملية تثبيت أخرى جارية على الكمبيوتر. يرجى الانتظار حتى اكتمال هذا التثبيت، ثم بدء إلغاء تثبيت %1 مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>CInstallerWizard</name>
@@ -1204,6 +1228,10 @@
         <comment>button text when user has selected to download new version</comment>
         <translation>إعادة المحاولة</translation>
     </message>
+    <message>
+        <source>Couldn't check for a newer version, because the update server could not be reached. Check your internet connection and click Retry, or click Install to install this version.</source>
+        <translation>تعذر البحث عن إصدار أحدث لأنه تعذر الوصول إلى خادم التحديثات. تحقق من اتصالك بالإنترنت وانقر فوق &quot;إعادة المحاولة&quot;، أو انقر فوق &quot;تثبيت&quot; لتثبيت هذا الإصدار.</translation>
+    </message>
 </context>
 <context>
     <name>CRestartPage</name>
@@ -1231,6 +1259,10 @@
     <message>
         <source>Finish</source>
         <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>Click Finish to close the installer and restart your computer.</source>
+        <translation>انقر فوق &quot;إنهاء&quot; لإغلاق برنامج التثبيت وإعادة تشغيل الكمبيوتر.</translation>
     </message>
 </context>
 <context>

@@ -624,6 +624,11 @@
         <comment>%1 product name, this text is a button text on Finish page</comment>
         <translation>Start %1</translation>
     </message>
+    <message>
+        <source>%1 successfully installed</source>
+        <comment>%1 = names of the products</comment>
+        <translation>%1 successfully installed</translation>
+    </message>
 </context>
 <context>
     <name>CInstallerMainWindow</name>
@@ -1064,6 +1069,25 @@
         <source>The downloaded installer is damaged or not signed by us.</source>
         <translation>The downloaded installer is damaged or not signed by us.</translation>
     </message>
+    <message>
+        <source>Cancel maintenance?</source>
+        <translation>Cancel maintenance?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel the %1 maintenance?</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>Are you sure you want to cancel the %1 maintenance?</translation>
+    </message>
+    <message>
+        <source>There's a problem with repairing %1, because there's another installation ongoing on your computer. Please wait for this installation to complete, and then start repairing %1 again.</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>There's a problem with repairing %1, because there's another installation ongoing on your computer. Please wait for this installation to complete, and then start repairing %1 again.</translation>
+    </message>
+    <message>
+        <source>There's a problem with uninstalling %1, because there's another installation ongoing on your computer. Please wait for this installation to complete, and then start uninstalling %1 again.</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>There's a problem with uninstalling %1, because there's another installation ongoing on your computer. Please wait for this installation to complete, and then start uninstalling %1 again.</translation>
+    </message>
 </context>
 <context>
     <name>CInstallerWizard</name>
@@ -1188,6 +1212,10 @@
         <comment>button text when user has selected to download new version</comment>
         <translation>Retry</translation>
     </message>
+    <message>
+        <source>Couldn't check for a newer version, because the update server could not be reached. Check your internet connection and click Retry, or click Install to install this version.</source>
+        <translation>Couldn't check for a newer version, because the update server could not be reached. Check your internet connection and click Retry, or click Install to install this version.</translation>
+    </message>
 </context>
 <context>
     <name>CRestartPage</name>
@@ -1215,6 +1243,10 @@
     <message>
         <source>Finish</source>
         <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Click Finish to close the installer and restart your computer.</source>
+        <translation>Click Finish to close the installer and restart your computer.</translation>
     </message>
 </context>
 <context>

@@ -624,6 +624,11 @@
         <comment>%1 product name, this text is a button text on Finish page</comment>
         <translation>Démarrer %1</translation>
     </message>
+    <message>
+        <source>%1 successfully installed</source>
+        <comment>%1 = names of the products</comment>
+        <translation>%1 installé avec succès</translation>
+    </message>
 </context>
 <context>
     <name>CInstallerMainWindow</name>
@@ -1064,6 +1069,25 @@
         <source>The downloaded installer is damaged or not signed by us.</source>
         <translation>Le programme d'installation téléchargé est endommagé ou n'est pas signé par nous.</translation>
     </message>
+    <message>
+        <source>Cancel maintenance?</source>
+        <translation>Annuler la maintenance ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel the %1 maintenance?</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>Voulez-vous vraiment annuler la maintenance de %1 ?</translation>
+    </message>
+    <message>
+        <source>There's a problem with repairing %1, because there's another installation ongoing on your computer. Please wait for this installation to complete, and then start repairing %1 again.</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>La réparation de %1 a rencontré un problème, car une autre installation est en cours sur votre ordinateur. Attendez la fin de cette installation, puis relancez la réparation de %1.</translation>
+    </message>
+    <message>
+        <source>There's a problem with uninstalling %1, because there's another installation ongoing on your computer. Please wait for this installation to complete, and then start uninstalling %1 again.</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>La désinstallation de %1 a rencontré un problème, car une autre installation est en cours sur votre ordinateur. Attendez la fin de cette installation, puis relancez la désinstallation de %1.</translation>
+    </message>
 </context>
 <context>
     <name>CInstallerWizard</name>
@@ -1188,6 +1212,10 @@
         <comment>button text when user has selected to download new version</comment>
         <translation>Réessayer</translation>
     </message>
+    <message>
+        <source>Couldn't check for a newer version, because the update server could not be reached. Check your internet connection and click Retry, or click Install to install this version.</source>
+        <translation>Impossible de rechercher une version plus récente, car le serveur de mise à jour est inaccessible. Vérifiez votre connexion Internet et cliquez sur Réessayer, ou cliquez sur Installer pour installer cette version.</translation>
+    </message>
 </context>
 <context>
     <name>CRestartPage</name>
@@ -1215,6 +1243,10 @@
     <message>
         <source>Finish</source>
         <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Click Finish to close the installer and restart your computer.</source>
+        <translation>Cliquez sur Terminer pour fermer le programme d'installation et redémarrer votre ordinateur.</translation>
     </message>
 </context>
 <context>

@@ -624,6 +624,11 @@
         <comment>%1 product name, this text is a button text on Finish page</comment>
         <translation>%1 starten</translation>
     </message>
+    <message>
+        <source>%1 successfully installed</source>
+        <comment>%1 = names of the products</comment>
+        <translation>%1 wurde erfolgreich installiert</translation>
+    </message>
 </context>
 <context>
     <name>CInstallerMainWindow</name>
@@ -1064,6 +1069,25 @@
         <source>The downloaded installer is damaged or not signed by us.</source>
         <translation>Der heruntergeladene Installer ist beschädigt oder nicht von uns signiert.</translation>
     </message>
+    <message>
+        <source>Cancel maintenance?</source>
+        <translation>Wartung abbrechen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel the %1 maintenance?</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>Möchten Sie die Wartung von %1 wirklich abbrechen?</translation>
+    </message>
+    <message>
+        <source>There's a problem with repairing %1, because there's another installation ongoing on your computer. Please wait for this installation to complete, and then start repairing %1 again.</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>Beim Reparieren von %1 ist ein Problem aufgetreten, da auf Ihrem Computer gerade eine andere Installation ausgeführt wird. Bitte warten Sie, bis diese Installation abgeschlossen ist, und starten Sie dann die Reparatur von %1 erneut.</translation>
+    </message>
+    <message>
+        <source>There's a problem with uninstalling %1, because there's another installation ongoing on your computer. Please wait for this installation to complete, and then start uninstalling %1 again.</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>Beim Deinstallieren von %1 ist ein Problem aufgetreten, da auf Ihrem Computer gerade eine andere Installation ausgeführt wird. Bitte warten Sie, bis diese Installation abgeschlossen ist, und starten Sie dann die Deinstallation von %1 erneut.</translation>
+    </message>
 </context>
 <context>
     <name>CInstallerWizard</name>
@@ -1188,6 +1212,10 @@
         <comment>button text when user has selected to download new version</comment>
         <translation>Wiederholen</translation>
     </message>
+    <message>
+        <source>Couldn't check for a newer version, because the update server could not be reached. Check your internet connection and click Retry, or click Install to install this version.</source>
+        <translation>Es konnte nicht nach einer neueren Version gesucht werden, da der Update-Server nicht erreichbar war. Überprüfen Sie Ihre Internetverbindung und klicken Sie auf „Wiederholen“, oder klicken Sie auf „Installieren“, um diese Version zu installieren.</translation>
+    </message>
 </context>
 <context>
     <name>CRestartPage</name>
@@ -1215,6 +1243,10 @@
     <message>
         <source>Finish</source>
         <translation>Fertig stellen</translation>
+    </message>
+    <message>
+        <source>Click Finish to close the installer and restart your computer.</source>
+        <translation>Klicken Sie auf „Fertig stellen“, um den Installer zu schließen und Ihren Computer neu zu starten.</translation>
     </message>
 </context>
 <context>

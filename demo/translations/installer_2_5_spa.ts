@@ -624,6 +624,11 @@
         <comment>%1 product name, this text is a button text on Finish page</comment>
         <translation>Iniciar %1</translation>
     </message>
+    <message>
+        <source>%1 successfully installed</source>
+        <comment>%1 = names of the products</comment>
+        <translation>%1 se ha instalado correctamente</translation>
+    </message>
 </context>
 <context>
     <name>CInstallerMainWindow</name>
@@ -1064,6 +1069,25 @@
         <source>The downloaded installer is damaged or not signed by us.</source>
         <translation>El instalador descargado está dañado o no lo hemos firmado nosotros.</translation>
     </message>
+    <message>
+        <source>Cancel maintenance?</source>
+        <translation>¿Cancelar el mantenimiento?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel the %1 maintenance?</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>¿Seguro que desea cancelar el mantenimiento de %1?</translation>
+    </message>
+    <message>
+        <source>There's a problem with repairing %1, because there's another installation ongoing on your computer. Please wait for this installation to complete, and then start repairing %1 again.</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>Se ha producido un problema al reparar %1 porque hay otra instalación en curso en el equipo. Espere a que termine esa instalación y vuelva a iniciar la reparación de %1.</translation>
+    </message>
+    <message>
+        <source>There's a problem with uninstalling %1, because there's another installation ongoing on your computer. Please wait for this installation to complete, and then start uninstalling %1 again.</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>Se ha producido un problema al desinstalar %1 porque hay otra instalación en curso en el equipo. Espere a que termine esa instalación y vuelva a iniciar la desinstalación de %1.</translation>
+    </message>
 </context>
 <context>
     <name>CInstallerWizard</name>
@@ -1188,6 +1212,10 @@
         <comment>button text when user has selected to download new version</comment>
         <translation>Reintentar</translation>
     </message>
+    <message>
+        <source>Couldn't check for a newer version, because the update server could not be reached. Check your internet connection and click Retry, or click Install to install this version.</source>
+        <translation>No se ha podido buscar una versión más reciente porque no se ha podido acceder al servidor de actualizaciones. Compruebe la conexión a Internet y haga clic en Reintentar, o haga clic en Instalar para instalar esta versión.</translation>
+    </message>
 </context>
 <context>
     <name>CRestartPage</name>
@@ -1215,6 +1243,10 @@
     <message>
         <source>Finish</source>
         <translation>Finalizar</translation>
+    </message>
+    <message>
+        <source>Click Finish to close the installer and restart your computer.</source>
+        <translation>Haga clic en Finalizar para cerrar el instalador y reiniciar el equipo.</translation>
     </message>
 </context>
 <context>

@@ -22,12 +22,17 @@ TEST_F(InstallerUnderXTest, SilentInstallationShowsNoWindowAndInstallsTheSuite)
     InstallerRun run;
     ASSERT_TRUE(run.machineReady());
     ASSERT_TRUE(run.start(environment(), {QStringLiteral("/SILENT=1")}));
-    // Watch the screen while it works: not one window may show.
+    // Watch the screen while it works: not one window may show, titled or
+    // not (the splash of the file copy has no title).
     bool ended = false;
     const QDeadlineTimer deadline(300000);
     while (!deadline.hasExpired() && !ended) {
+        const QString shown = xdo().waitForWindowOf(run.processId(), 1);
+        if (!shown.isEmpty())
+            grabScreen(picturePath(QStringLiteral("silent-run-showed-a-window")));
+        ASSERT_TRUE(shown.isEmpty()) << "a silent run showed a window";
         ASSERT_FALSE(xdo().windowExists(QStringLiteral("."))) << "a silent run showed a window";
-        ended = run.waitForEnd(250);
+        ended = run.waitForEnd(100);
     }
     ASSERT_TRUE(ended) << "the silent run did not end by itself";
     EXPECT_FALSE(run.crashed());
@@ -56,23 +61,36 @@ TEST_F(InstallerUnderXTest, ADamagedCopyShowsTheTrustErrorAndInstallsNothing)
     QFile::setPermissions(damaged, QFile::permissions(damaged) | QFile::ExeOwner);
     ASSERT_TRUE(run.start(environment(), {}, damaged));
 
-    // The error box carries its title inside, not as the window's name: it
-    // is the program's one window on the screen. A window that shows only
-    // for a moment while the box settles does not take the keyboard.
-    QString box;
-    const QDeadlineTimer deadline(120000);
-    while (box.isEmpty() && !deadline.hasExpired()) {
-        box = xdo().waitForWindowOf(run.processId(), int(qMax<qint64>(1, deadline.remainingTime())));
-        if (!box.isEmpty() && !xdo().focus(box)) {
-            box.clear();
-            QThread::msleep(200);
-        }
-    }
-    ASSERT_FALSE(box.isEmpty()) << "no error reached the screen: " << xdo().error().toStdString();
+    // The error box is the program's one window on the screen, named by
+    // its title as the library's boxes are.
+    const QString box = xdo().waitForWindow(QStringLiteral("^Problem with the installation file$"), 120000);
+    ASSERT_FALSE(box.isEmpty()) << "no titled error reached the screen: " << xdo().error().toStdString();
+    ASSERT_TRUE(xdo().focus(box)) << xdo().error().toStdString();
     EXPECT_FALSE(xdo().windowExists(QStringLiteral("^Installer$"))) << "the wizard opened on a damaged installer";
     ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("trust-error"))));
     ASSERT_TRUE(xdo().key(QStringLiteral("Return"))) << xdo().error().toStdString();
     ASSERT_TRUE(run.waitForEnd(60000)) << "the error box did not end the run";
     EXPECT_FALSE(run.crashed());
     EXPECT_TRUE(run.installedProducts().isEmpty());
+}
+
+// The splash of the file copy stands in the middle of the screen, where the
+// wizard then opens, also with no window manager to place it.
+TEST_F(InstallerUnderXTest, TheSplashStandsWhereTheWizardOpens)
+{
+    InstallerRun run;
+    ASSERT_TRUE(run.machineReady());
+    ASSERT_TRUE(run.start(environment()));
+    const QString splash = xdo().waitForWindowOf(run.processId(), 120000);
+    ASSERT_FALSE(splash.isEmpty()) << "no splash: " << xdo().error().toStdString();
+    const QRect placed = xdo().geometry(splash);
+    ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("splash"))));
+    EXPECT_EQ(placed.size(), QSize(191, 149)) << "the first window is not the splash";
+    const QString wizard = xdo().waitForWindow(QStringLiteral("^Installer$"), 120000);
+    ASSERT_FALSE(wizard.isEmpty()) << xdo().error().toStdString();
+    const QRect window = xdo().geometry(wizard);
+    // The screen's centre, reckoned as the main window reckons it.
+    const QPoint centre((0 + 1279) / 2, (0 + 1023) / 2);
+    EXPECT_EQ(placed.center(), centre) << "the splash stands at " << placed.x() << "," << placed.y();
+    EXPECT_EQ(window.center(), centre) << "the wizard stands at " << window.x() << "," << window.y();
 }

@@ -461,3 +461,88 @@ TEST_F(WizardUnderXTest, AfterAFailedRepairCancelOnTheMaintenancePageEndsTheRun)
     EXPECT_EQ(0, run.exitCode()) << run.output().toStdString();
     EXPECT_EQ(kSuiteWithAddon, run.installedProducts());
 }
+
+struct quickKeys_t {
+    const char* name;
+    bool held;  // held down, else struck three times in quick succession
+};
+
+void PrintTo(const quickKeys_t& way, std::ostream* out)
+{
+    *out << way.name;
+}
+
+class QuickReturnTest : public WizardUnderXTest, public ::testing::WithParamInterface<quickKeys_t>
+{
+};
+
+// Return held down (the server repeats it) or struck again within a double
+// click goes one page on: from the language page to the selection, where
+// the add-on is offered, and no further.
+TEST_P(QuickReturnTest, GoesOnePageOn)
+{
+    InstallerRun run;
+    ASSERT_TRUE(run.machineReady());
+    ASSERT_TRUE(run.start(environment()));
+    ASSERT_TRUE(reach(run, QStringLiteral("CLanguagePage"), QStringLiteral("1-language")));
+    if (GetParam().held) {
+        const QString window = xdo().waitForWindow(kWizard);
+        ASSERT_TRUE(!window.isEmpty() && xdo().focus(window)) << xdo().error().toStdString();
+        ASSERT_TRUE(xdo().holdKey(QStringLiteral("Return"), 1500)) << xdo().error().toStdString();
+    } else {
+        ASSERT_TRUE(keys(QStringLiteral("Return Return Return")));
+    }
+    ASSERT_TRUE(reach(run, QStringLiteral("CSelectionPage"), QStringLiteral("2-selection")));
+    const QString further = run.waitForPage(3000);
+    EXPECT_TRUE(further.isEmpty()) << "the keys went on to " << further.toStdString();
+    ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("3-still-the-selection"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, QuickReturnTest,
+                         ::testing::Values(quickKeys_t{"Held", true}, quickKeys_t{"StruckThrice", false}),
+                         [](const ::testing::TestParamInfo<quickKeys_t>& info) { return info.param.name; });
+
+// Where a person clicks the finish page's "What's this?" link.
+const QPoint kPrivacyLink(335, 254);
+
+// The privacy details opened from the finish page and closed again: Return
+// presses the start button, as before, and the run ends.
+TEST_F(WizardUnderXTest, ReturnAfterThePrivacyDetailsStartsTheProgram)
+{
+    InstallerRun run;
+    ASSERT_TRUE(run.machineReady());
+    ASSERT_TRUE(run.start(environment()));
+    ASSERT_NO_FATAL_FAILURE(startInstallation(run, true));
+    ASSERT_TRUE(reach(run, QStringLiteral("CFinishPage"), QStringLiteral("6-finish"), kInstallationMs));
+    ASSERT_TRUE(click(kWizard, kPrivacyLink));
+    QThread::msleep(1500);
+    ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("7-privacy-details"))));
+    // The details have the keyboard; Escape closes them.
+    ASSERT_TRUE(xdo().key(QStringLiteral("Escape"))) << xdo().error().toStdString();
+    QThread::msleep(1000);
+    ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("8-details-closed"))));
+    ASSERT_TRUE(keys(QStringLiteral("Return")));
+    ASSERT_TRUE(run.waitForEnd(kEndMs)) << "Return did not press the start button";
+    ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("9-ended"))));
+    EXPECT_FALSE(run.crashed());
+    EXPECT_EQ(0, run.exitCode()) << run.output().toStdString();
+}
+
+// Asked for a language the installer does not offer, the language page has
+// no row chosen; the keyboard alone chooses one and goes on.
+TEST_F(WizardUnderXTest, TheKeyboardChoosesALanguageWhenNoneIsPreselected)
+{
+    InstallerRun run;
+    ASSERT_TRUE(run.machineReady());
+    ASSERT_TRUE(run.start(environment(), {QStringLiteral("/L=1049")}));
+    ASSERT_TRUE(reach(run, QStringLiteral("CLanguagePage"), QStringLiteral("1-nothing-chosen")));
+    // Install waits for a choice.
+    ASSERT_TRUE(keys(QStringLiteral("Return")));
+    const QString early = run.waitForPage(2000);
+    EXPECT_TRUE(early.isEmpty()) << "Return went on to " << early.toStdString() << " with no language chosen";
+    ASSERT_TRUE(keys(QStringLiteral("Down")));
+    QThread::msleep(500);
+    ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("2-row-chosen"))));
+    ASSERT_TRUE(keys(QStringLiteral("Return")));
+    ASSERT_TRUE(reach(run, QStringLiteral("CSelectionPage"), QStringLiteral("3-selection")));
+}

@@ -365,10 +365,11 @@ TEST_F(EngineStartupTest, CommandLineModes)
           QStringLiteral("operationTypeDetected[6,false]"), QStringLiteral("languageDetected[1031]")},
          "operationOffered"},
         // The sample's update server cannot be reached here: the check ends by
-        // itself with its answer, no update.
+        // itself, a failure (the download of the update file failed), then
+        // its answer, no update.
         {"the silent web-update check", {QStringLiteral("/CHECK_WU")},
          {kFileCopy, QStringLiteral("filecopyFinished[true]"), QStringLiteral("operationTypeDetected[8,false]"),
-          QStringLiteral("wuFound[false,false,\"2.5.14\",\"\",\"\"]")},
+          QStringLiteral("wuCheckFailed[11]"), QStringLiteral("wuFound[false,false,\"2.5.14\",\"\",\"\"]")},
          "webUpdateChecked"},
     };
     for (const auto& row : rows) {

@@ -157,9 +157,11 @@ TEST_F(SampleInstallerQuietTest, WithTestTheTraceLinesReachStderr)
     EXPECT_EQ(silent.exitCode, 0);
     EXPECT_TRUE(suiteInstalled());
     const QStringList lines = silent.errors.split(QLatin1Char('\n'));
-    EXPECT_TRUE(lines.contains(QStringLiteral("CInstallationController::isEmptyInstaller() START")))
+    // The engine's own start and end lines (a silent run opens no window,
+    // so no window's lines can be asked for).
+    EXPECT_TRUE(lines.contains(QStringLiteral("CUnpacker::UnpackConfigurationFile() START")))
         << silent.errors.left(2000).toStdString();
-    EXPECT_TRUE(lines.contains(QStringLiteral("CInstallationController::isEmptyInstaller() END, retCode = 0")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("CInstallationSettings::LoadSettings() END, retCode = 0")));
 
     const runResult_t check = run(checkingInstaller(), {QStringLiteral("/CHECK_WU"), QStringLiteral("/TEST")});
     EXPECT_EQ(check.exitCode, 1);

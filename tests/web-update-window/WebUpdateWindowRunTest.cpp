@@ -15,6 +15,7 @@
 #include "Application/UI/CInstallerWizard.h"
 #include "Application/UI/CLanguagePage.h"
 #include "Application/UI/CLanguagePage2.h"
+#include "Application/UI/InstallerFacts.h"
 #include "Application/UI/WizardPageIds.h"
 #include "CommonWidgets/Application/IxoMessageBox.h"
 #include "CommonWidgets/Application/IxoWizardButtons.h"
@@ -129,6 +130,7 @@ protected:
     void TearDown() override
     {
         endRun();
+        InstallerFacts::setInstallerFileAge(std::function<qint64()>());
         m_boxes.reset();
         ApplicationExit::setHandler(ApplicationExit::handler_t());
         m_server.reset();
@@ -294,8 +296,9 @@ protected:
 TEST_F(WebUpdateWindowRun, ANewerSignedReleaseIsFoundDownloadedAndHandedOver)
 {
     const QString program = installerVariant(true);
-    // Sent slowly enough that the page shows the download running.
-    serveSignedRelease(96 * 1024);
+    // Sent slowly enough that the page shows the download running and
+    // estimates the time left.
+    serveSignedRelease(384 * 1024);
     m_server->setFault(QStringLiteral("updates/") + WebUpdateRelease::installerName(), LocalHttpServer::Fault::Slow);
     m_server->setSlowPace(2048, 20);
 
@@ -313,6 +316,11 @@ TEST_F(WebUpdateWindowRun, ANewerSignedReleaseIsFoundDownloadedAndHandedOver)
     ASSERT_TRUE(waitFor([this] { return downloadPage()->progressBar()->value() > 0; }, kWaitMs));
     EXPECT_EQ(downloadPage()->state(), CDownloadPage::Downloading);
     EXPECT_EQ(readable(downloadPage()->headingLabel()->text()), QStringLiteral("Downloading Brelt Dorod..."));
+    // The line under the heading follows the engine's estimate.
+    ASSERT_TRUE(waitFor([this] { return downloadPage()->timeLeftLabel()->text().endsWith(QStringLiteral(" left")); },
+                        kWaitMs))
+        << "the time left stayed " << downloadPage()->timeLeftLabel()->text().toStdString();
+    EXPECT_TRUE(downloadPage()->timeLeftLabel()->isVisible());
     savePicture(QStringLiteral("downloading"));
 
     ASSERT_TRUE(waitFor([this] { return downloadPage()->state() != CDownloadPage::Downloading; }, kWaitMs));
@@ -394,6 +402,37 @@ TEST_F(WebUpdateWindowRun, ACheckThatMeetsAFailingServerShowsTheConnectionError)
     }
     EXPECT_EQ(m_boxes->seen(), QStringList());
     EXPECT_TRUE(started().isEmpty());
+}
+
+// An installation whose copy is old enough to check first: with its update
+// server down it tells the user, checks again on Retry, and installs the
+// version at hand on Install.
+TEST_F(WebUpdateWindowRun, AnInstallationWhoseUpdateServerIsDownTellsTheUserAndGoesOn)
+{
+    const QString program = installerVariant(false);
+    serveSignedRelease();
+    m_server->stop();
+    InstallerFacts::setInstallerFileAge([] { return qint64(2 * 24 * 3600); });
+
+    checkAnswered(program);
+    ASSERT_EQ(startPage()->state(), CLanguagePage2::NoConnection);
+    EXPECT_TRUE(startPage()->messageLabel()->text().startsWith(QStringLiteral("Couldn't check for a newer version")))
+        << startPage()->messageLabel()->text().toStdString();
+    EXPECT_TRUE(buttonShown(kCheckRetryButton));
+    EXPECT_TRUE(buttonShown(Button::Next));
+    EXPECT_EQ(buttonText(Button::Next), QStringLiteral("Install"));
+    EXPECT_EQ(m_window->operation(), CInstallerMainWindow::Idle);
+    savePicture(QStringLiteral("installation-server-down"));
+
+    ASSERT_TRUE(press(kCheckRetryButton));
+    ASSERT_TRUE(waitFor([this] { return startPage()->state() != CLanguagePage2::Checking; }, kWaitMs))
+        << "the second check did not answer";
+    EXPECT_EQ(startPage()->state(), CLanguagePage2::NoConnection);
+
+    ASSERT_TRUE(press(Button::Next));
+    EXPECT_EQ(wizard()->currentId(), WizardPageIds::PAGE_SELECTION);
+    EXPECT_TRUE(started().isEmpty());
+    EXPECT_EQ(m_boxes->seen(), QStringList());
 }
 
 TEST_F(WebUpdateWindowRun, ADownloadThatFailsShowsTheLostConnectionAndOffersRetry)

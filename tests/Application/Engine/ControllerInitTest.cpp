@@ -309,6 +309,22 @@ TEST_F(ControllerInitTest, TheProgramMustCarryItsMakersSignature)
     }
 }
 
+// A fully silent run shows nothing: the copy runs without asking for its
+// splash. Silent runs that allow pages still get it.
+TEST_F(ControllerInitTest, AFullySilentRunAsksForNoSplash)
+{
+    const QString program = buildInstaller(mainConfiguration());
+    ProcessTestControl::setArguments({QStringLiteral("/SILENT=1")});
+    EXPECT_EQ((QStringList{QStringLiteral("graphicFolderDetected"), QStringLiteral("filecopyFinished(1)"),
+                           QStringLiteral("operationTypeDetected(3,0)")}),
+              init(program));
+    TearDown();
+    SetUp();
+    ProcessTestControl::setArguments({QStringLiteral("/SILENT=LP")});
+    const QStringList partly = init(buildInstaller(mainConfiguration()));
+    EXPECT_EQ(partly.value(0), QStringLiteral("operationTypeDetected(1,0)"));
+}
+
 TEST_F(ControllerInitTest, ResourcesThatDoNotFitAreAnInitError)
 {
     setProfile(QStringLiteral("Disk/FreeBytes"), 0);

@@ -39,6 +39,8 @@ public:
                 Qt::DirectConnection);
         connect(&c, &C::unknownStartupMode, this, [this] { add(QStringLiteral("unknownStartupMode()")); },
                 Qt::DirectConnection);
+        connect(&c, &C::wuCheckFailed, this,
+                [this](int result) { add(QStringLiteral("wuCheckFailed(%1)").arg(result)); }, Qt::DirectConnection);
         connect(&c, &C::wuFound, this,
                 [this](bool found, bool flag, QString first, QString version, QString size) {
                     add(QStringLiteral("wuFound(%1,%2,%3,%4,%5)")

@@ -271,6 +271,21 @@ TEST_F(ControllerStartupTest, AWebUpdateResultWaitsForTheOperationType)
               checks());
 }
 
+// A held check that never reached the update server is sent as the failure
+// it was, before its answer of nothing found.
+TEST_F(ControllerStartupTest, AHeldCheckThatFailedIsSentAsAFailure)
+{
+    useSettings(configuration(QString()));
+    wuCheckResult_t result;
+    result.valid = true;
+    result.result = IU_NO_CONNECTION;
+    result.firstText = QStringLiteral("2.0");
+    Access::setWuCheckResult(*m_controller, result);
+    EXPECT_EQ((QStringList{QStringLiteral("operationTypeDetected(3,0)"), QStringLiteral("wuCheckFailed(9)"),
+                           QStringLiteral("wuFound(0,0,2.0,,)")}),
+              checks());
+}
+
 TEST_F(ControllerStartupTest, TheDefaultLanguageFallsBackInAFixedOrder)
 {
     const struct {
@@ -367,19 +382,23 @@ TEST_F(ControllerStartupTest, AWebUpdateResultWaitsOnlyForChecksThatWillRun)
     const struct {
         int mode;
         iuReturnValue_t result;
-        const char* heard; // empty: held for the checks
+        QStringList heard; // empty: held for the checks
     } cases[] = {
-        {0x20, IU_FULL_RELEASE_FOUND, "wuFound(1,0,text,3.0,2)"},
-        {0x20, IU_SUCCESS, "wuFound(0,0,2.0,,)"},
-        {0x20, iuReturnValue_t(9), "wuFound(0,0,2.0,,)"},
-        {0x20, iuReturnValue_t(21), "wuFound(0,0,2.0,,)"},
-        {0xC, IU_PATCH_FOUND, "wuFound(1,0,text,3.0,2)"},
-        {0x4C, iuReturnValue_t(9), "wuFound(0,0,2.0,,)"},
-        {0x8, IU_SUCCESS, "wuFound(0,0,2.0,,)"},
-        {0x1, IU_FULL_RELEASE_FOUND, "wuFound(1,0,text,3.0,2)"},
-        {0x2, iuReturnValue_t(9), ""},
-        {0x200, IU_FULL_RELEASE_FOUND, ""},
-        {0x41, IU_SUCCESS, ""},
+        {0x20, IU_FULL_RELEASE_FOUND, {"wuFound(1,0,text,3.0,2)"}},
+        {0x20, IU_SUCCESS, {"wuFound(0,0,2.0,,)"}},
+        {0x20, IU_NOTHING_NEWER, {"wuFound(0,0,2.0,,)"}},
+        // A check that got no answer is a failure, then nothing found.
+        {0x20, IU_NO_CONNECTION, {"wuCheckFailed(9)", "wuFound(0,0,2.0,,)"}},
+        {0x20, IU_DOWNLOAD_FAILED, {"wuCheckFailed(11)", "wuFound(0,0,2.0,,)"}},
+        {0x20, IU_DOWNLOAD_NOT_STARTED, {"wuCheckFailed(13)", "wuFound(0,0,2.0,,)"}},
+        {0x20, iuReturnValue_t(21), {"wuCheckFailed(21)", "wuFound(0,0,2.0,,)"}},
+        {0xC, IU_PATCH_FOUND, {"wuFound(1,0,text,3.0,2)"}},
+        {0x4C, IU_NO_CONNECTION, {"wuCheckFailed(9)", "wuFound(0,0,2.0,,)"}},
+        {0x8, IU_SUCCESS, {"wuFound(0,0,2.0,,)"}},
+        {0x1, IU_FULL_RELEASE_FOUND, {"wuFound(1,0,text,3.0,2)"}},
+        {0x2, IU_NO_CONNECTION, {}},
+        {0x200, IU_FULL_RELEASE_FOUND, {}},
+        {0x41, IU_SUCCESS, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -387,7 +406,23 @@ TEST_F(ControllerStartupTest, AWebUpdateResultWaitsOnlyForChecksThatWillRun)
         useSettings(configuration(QString()), c.mode);
         m_controller->updaterCheckResult(c.result, QStringLiteral("text"), QStringLiteral("3.0"),
                                          QStringLiteral("2048"), false, false);
-        EXPECT_EQ(m_log->withoutFolders(),
-                  *c.heard ? QStringList{QString::fromLatin1(c.heard)} : QStringList());
+        EXPECT_EQ(m_log->withoutFolders(), c.heard);
     }
+}
+
+// The update library estimates the time left with each progress report;
+// the download page hears it as hours, minutes and seconds. Nought is no
+// estimate (nothing received yet), not the end.
+TEST_F(ControllerStartupTest, DownloadProgressCarriesTheTimeLeft)
+{
+    QSignalSpy progress(m_controller.get(), &Controller::wuProgress);
+    QSignalSpy timeLeft(m_controller.get(), &Controller::wuEstimatedTimeLeft);
+    m_controller->downloadProgressPercentAndTime(0, 0);
+    m_controller->downloadProgressPercentAndTime(12, 3725);
+    m_controller->downloadProgressPercentAndTime(80, 59);
+    ASSERT_EQ(progress.count(), 3);
+    EXPECT_EQ(progress.at(1).at(0).toInt(), 12);
+    ASSERT_EQ(timeLeft.count(), 2);
+    EXPECT_EQ(timeLeft.at(0), (QList<QVariant>{1, 2, 5}));
+    EXPECT_EQ(timeLeft.at(1), (QList<QVariant>{0, 0, 59}));
 }

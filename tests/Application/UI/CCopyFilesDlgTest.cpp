@@ -7,6 +7,9 @@
 #include "tests/support/widgets/WidgetScreenshot.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -120,4 +123,21 @@ TEST_F(CopyFilesSplashTest, AnEndReportedBeforeTheSplashOpensIsNotLost)
     emit m_controller->filecopyFinished(false);
     deliver();
     EXPECT_EQ(visibleSplash(), nullptr);
+}
+
+// The splash stands where the window will stand: centred on the primary
+// screen by the same reckoning, whatever the window system does with it.
+TEST_F(CopyFilesSplashTest, TheSplashIsCentredAsTheMainWindowIs)
+{
+    makeWiredWindow();
+    QPoint splashCentre;
+    whileSplashRuns([&]() {
+        if (CCopyFilesDlg* splash = visibleSplash())
+            splashCentre = splash->geometry().center();
+        emit m_controller->filecopyFinished(true);
+    });
+    detect(CInstallationController::OPERATION_TYPE_FILE_COPY);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint screenCentre((screen.left() + screen.right()) / 2, (screen.top() + screen.bottom()) / 2);
+    EXPECT_EQ(splashCentre, screenCentre);
 }

@@ -14,6 +14,8 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -56,9 +58,13 @@ TEST_F(FinishPageTest, TheResultsTellWhatWasInstalledAndWhatFailed)
     const Case cases[] = {
         {"suite-installed", {{"Brelt Dorod"}, {}}, true, "Brelt Dorod 2.5.1 successfully installed",
          "Just click Start Brelt Dorod to get going.", "", false, true, exitOnly, "Start Brelt Dorod"},
+        // The version is one product's: with several names it names none.
         {"three-installed", {{"Brelt Dorod", "Connect", "Player"}, {}}, true,
-         "Brelt Dorod, Connect and Player 2.5.1 successfully installed", "Just click Start Brelt Dorod to get going.",
+         "Brelt Dorod, Connect and Player successfully installed", "Just click Start Brelt Dorod to get going.",
          "", false, true, exitOnly, "Start Brelt Dorod"},
+        {"suite-and-addon-installed", {{"Brelt Dorod", "Brelt Ixo Player"}, {}}, true,
+         "Brelt Dorod and Brelt Ixo Player successfully installed", "Just click Start Brelt Dorod to get going.", "",
+         false, true, exitOnly, "Start Brelt Dorod"},
         {"nothing-installed", {{}, {"Connect", "Player"}}, false, "Installation failed.",
          "Installation of Connect and Player failed", "", false, false, exitOnly, "Exit"},
         {"some-failed", {{"Brelt Dorod"}, {"Player"}}, true, "Brelt Dorod 2.5.1 successfully installed",
@@ -201,6 +207,45 @@ TEST_F(FinishPageTest, TheLinkShowsThePrivacyDetails)
     EXPECT_EQ(closeCaption, "Close");
     ExternalLinkTestControl::stopRecording();
     EXPECT_EQ(openedLinks, QList<QUrl>({QUrl(QStringLiteral("https://www.brelt.com/privacy"))}));
+}
+
+// After the details were opened and closed, Return presses the button drawn
+// as the default, as before: the page's start button, not the link again.
+TEST_F(FinishPageTest, ReturnAfterThePrivacyDetailsPressesStart)
+{
+    auto* page = new CFinishPage(m_pWizard, true, 0, false);
+    page->setResults("Brelt Dorod", {"Brelt Dorod"}, {}, false, false, false, false, "2.5.1");
+    enter(9, page);
+    QApplication::setActiveWindow(m_window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    auto* start = qobject_cast<CIxoGradientButton*>(m_pWizard->button(CIxoWizardButtons::Exit));
+    ASSERT_NE(start, nullptr);
+    ASSERT_EQ(start->text(), "Start Brelt Dorod");
+
+    int opened = 0;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&opened] {
+        if (auto* dialog = qobject_cast<CPrivacyDetailsDialog*>(QApplication::activeModalWidget())) {
+            ++opened;
+            dialog->closeButton()->click();
+        }
+    });
+    closer.start();
+    // A person clicks the link with the mouse.
+    QTest::mouseClick(page->privacyLink(), Qt::LeftButton);
+    ASSERT_EQ(opened, 1);
+    QApplication::setActiveWindow(m_window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    picture("after-privacy-details");
+
+    QSignalSpy accepted(m_pWizard, &CInstallerWizard::accepted);
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : m_window.get(), Qt::Key_Return);
+    QTest::qWait(100);
+    EXPECT_EQ(opened, 1) << "Return opened the details again";
+    EXPECT_EQ(accepted.count(), 1) << "Return did not press Start";
+    EXPECT_TRUE(start->isDefault());
 }
 
 TEST(FinishPageNames, JoinedInThePageLanguage)

@@ -103,3 +103,14 @@ TEST_F(InfoMessageBoxTest, LinksLeaveOnlyThroughTheCheckedWay)
     EXPECT_EQ(ExternalLinkTestControl::opened(), QList<QUrl>({QUrl(QStringLiteral("https://www.brelt.com/download"))}));
     ExternalLinkTestControl::stopRecording();
 }
+
+// The title names the window as well, as the library's message box does:
+// the box is the program's only window when an error ends the start.
+TEST_F(InfoMessageBoxTest, TheTitleNamesTheWindow)
+{
+    CInfoMessageBox box;
+    box.setTitle(QStringLiteral("Problem with the installation file"));
+    box.setText(QStringLiteral("There seems to be a problem with this installation file."), QStringLiteral("Error code: 0x2"));
+    EXPECT_EQ(box.title(), QStringLiteral("Problem with the installation file"));
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("Problem with the installation file"));
+}

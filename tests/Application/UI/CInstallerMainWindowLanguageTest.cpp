@@ -247,3 +247,33 @@ TEST_F(LanguageTest, WithoutAControllerNothingChanges)
     EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
     EXPECT_EQ(QApplication::style(), before);
 }
+
+// A maintenance run hears its language after its type: the wizard already
+// stands, in English. When the new language reaches the pages, the header
+// speaks it too, before anything else (a paint, a page picture) can run.
+TEST_F(LanguageTest, TheHeaderChangesLanguageWithThePage)
+{
+    makeWiredWindow();
+    detect(CInstallationController::OPERATION_TYPE_MAINTENANCE);
+    CInstallerWizard* wizard = m_window->wizard();
+    ASSERT_NE(wizard, nullptr);
+    ASSERT_EQ(wizard->headerTitle(), QStringLiteral("Maintenance"));
+
+    FakeController::script().languageFile = QStringLiteral("installer_2_5_ger");
+    FakeController::script().currentLanguageId = 1031;
+    FakeController::script().currentLanguageCode = QStringLiteral("ger");
+    m_window->setLanguage(1031);
+    // Only the language change itself: the application passes it on to
+    // its windows, which pass it to their widgets.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QStringList texts;
+    for (QLabel* label : wizard->currentPage()->findChildren<QLabel*>())
+        texts << label->text();
+    ASSERT_TRUE(texts.contains(QStringLiteral("Hier können Sie Brelt Dorod reparieren oder die Anwendung deinstallieren.")))
+        << texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(wizard->headerTitle(), QStringLiteral("Wartung"));
+    saveScreenshot(m_window.get(), QStringLiteral("maintenance-in-german"));
+    deliver();
+    EXPECT_EQ(wizard->headerTitle(), QStringLiteral("Wartung"));
+}

@@ -278,7 +278,9 @@ TEST_F(WebInstallerRun, OnlyAFinishedStatusOfOneTakesTheWizardBack)
     EXPECT_EQ(m_window->operation(), CInstallerMainWindow::Idle);
 }
 
-TEST_F(WebUpdateWindowTest, AnInstallationTheLauncherStartedChecksTheWebAndGoesOnWithoutAConnection)
+// An installation that cannot reach the update server says so and offers
+// Retry; the user may also install the version at hand.
+TEST_F(WebUpdateWindowTest, AnInstallationTheLauncherStartedTellsOfAnUnreachableServerAndGoesOn)
 {
     makeWiredWindow();
     startedByTheLauncher(kInstall);
@@ -290,17 +292,58 @@ TEST_F(WebUpdateWindowTest, AnInstallationTheLauncherStartedChecksTheWebAndGoesO
     EXPECT_EQ(FakeController::countOf(QStringLiteral("CheckWebUpdate")), 1);
     EXPECT_EQ(m_window->operation(), CInstallerMainWindow::WuChecking);
     EXPECT_FALSE(wizard->button(CIxoWizardButtons::Next)->isEnabled());
+    // The spinner's line reads whole in the real window.
+    EXPECT_TRUE(page->statusLabel()->isVisible());
+    expectPageFits(page);
     saveScreenshot(m_window.get(), QStringLiteral("installation-web-checking"));
 
-    // What the engine answers when the update server cannot be reached.
+    // What the engine sends when the update server cannot be reached.
+    emit m_controller->wuCheckFailed(9);
+    emit m_controller->wuFound(false, false, QStringLiteral("1.0.0"), QString(), QString());
+    deliver();
+    EXPECT_EQ(page->state(), CLanguagePage2::NoConnection);
+    EXPECT_TRUE(page->messageLabel()->text().startsWith(QStringLiteral("Couldn't check for a newer version")));
+    EXPECT_EQ(m_window->operation(), CInstallerMainWindow::Idle);
+    ASSERT_NE(wizard->button(5), nullptr);
+    EXPECT_TRUE(wizard->button(5)->isVisible());
+    // One button drawn as the default: Install, which Return presses.
+    expectDefaultLook(wizard, CIxoWizardButtons::Next);
+    auto* retry = qobject_cast<CIxoGradientButton*>(wizard->button(5));
+    ASSERT_NE(retry, nullptr);
+    EXPECT_FALSE(retry->isDefault());
+    EXPECT_NE(retry->buttonType(), CIxoGradientButton::Positive);
+    EXPECT_TRUE(wizard->button(CIxoWizardButtons::Next)->isEnabled());
+    EXPECT_EQ(wizard->buttonText(CIxoWizardButtons::Next), QStringLiteral("Install"));
+    expectPageFits(page);
+    saveScreenshot(m_window.get(), QStringLiteral("installation-no-update-server"));
+
+    // Retry checks again; this time the server answers: nothing newer.
+    click(wizard, 5);
+    deliver();
+    EXPECT_EQ(FakeController::countOf(QStringLiteral("CheckWebUpdate")), 2);
+    EXPECT_EQ(page->state(), CLanguagePage2::Checking);
+    EXPECT_EQ(m_window->operation(), CInstallerMainWindow::WuChecking);
     emit m_controller->wuFound(false, false, QStringLiteral("1.0.0"), QString(), QString());
     deliver();
     EXPECT_EQ(page->state(), CLanguagePage2::Latest);
-    EXPECT_EQ(m_window->operation(), CInstallerMainWindow::Idle);
-    EXPECT_TRUE(wizard->button(CIxoWizardButtons::Next)->isEnabled());
-    EXPECT_EQ(wizard->buttonText(CIxoWizardButtons::Next), QStringLiteral("Install"));
-    saveScreenshot(m_window.get(), QStringLiteral("installation-no-update-server"));
+    saveScreenshot(m_window.get(), QStringLiteral("installation-latest-after-retry"));
 
+    click(wizard, CIxoWizardButtons::Next);
+    deliver();
+    EXPECT_EQ(wizard->currentId(), WizardPageIds::PAGE_LICENSE);
+    EXPECT_EQ(FakeController::countOf(QStringLiteral("downloadUpdates")), 0);
+}
+
+// The user may install at once instead of retrying.
+TEST_F(WebUpdateWindowTest, InstallAfterAFailedCheckGoesOnWithoutADownload)
+{
+    makeWiredWindow();
+    startedByTheLauncher(kInstall);
+    CInstallerWizard* wizard = m_window->wizard();
+    emit m_controller->wuCheckFailed(11);
+    emit m_controller->wuFound(false, false, QStringLiteral("1.0.0"), QString(), QString());
+    deliver();
+    ASSERT_EQ(startPage(m_window.get())->state(), CLanguagePage2::NoConnection);
     click(wizard, CIxoWizardButtons::Next);
     deliver();
     EXPECT_EQ(wizard->currentId(), WizardPageIds::PAGE_LICENSE);

@@ -8,7 +8,7 @@ TEST(InstallerStyleTest, TheTenPagePicturesComeAtTheirOwnSizesAndTheNextIdIsTheL
 {
     CInstallerStyle style(QStringLiteral(":/InstallerStyle/Resources/"));
     const QSize sizes[CInstallerStyle::kPixmapCount] = {
-        {64, 64}, {64, 64}, {80, 7}, {14, 196}, {64, 64}, {64, 64}, {64, 64}, {128, 15}, {16, 16}, {61, 53},
+        {64, 64}, {61, 53}, {80, 7}, {14, 196}, {61, 53}, {48, 48}, {48, 48}, {128, 15}, {16, 16}, {61, 53},
     };
     for (unsigned int i = 0; i < CInstallerStyle::kPixmapCount; ++i) {
         const QPixmap picture =

@@ -1,4 +1,5 @@
 #include "tests/Application/UI/WizardFixture.h"
+#include "tests/support/widgets/WidgetScreenshot.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -77,6 +78,136 @@ TEST_F(WizardKeysTest, EscapeDoesNothingWhileCancelIsNotShown)
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(m_window.get(), &escape);
     EXPECT_EQ(rejected.count(), 0);
+}
+
+namespace {
+
+// The window shown and active with the language-like page 0 current; the
+// focus on Next, as the wizard gives it, or on nothing at all.
+void showActive(KeyRecordingWindow* window, CInstallerWizard* wizard, bool focusOnNext)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    if (focusOnNext) {
+        wizard->button(CIxoWizardButtons::Next)->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(wizard->button(CIxoWizardButtons::Next)->hasFocus());
+    } else if (QApplication::focusWidget()) {
+        QApplication::focusWidget()->clearFocus();
+    }
+}
+
+// A key press as the keyboard sends it: to the widget with the focus, else
+// to the window.
+void pressKey(QWidget* window, int key, bool autoRepeat)
+{
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(), autoRepeat);
+    QApplication::sendEvent(target, &release);
+}
+
+// Longer than the bar's guard against double clicks.
+void waitOutTheGuard()
+{
+    QTest::qWait(QApplication::doubleClickInterval() / 2 + 50);
+}
+
+} // namespace
+
+// A held key sends its press again and again; each repeat comes later than
+// the buttons' guard against double clicks, yet the wizard moves one step.
+TEST_F(WizardKeysTest, AHeldKeyMovesOneStepAtMost)
+{
+    const struct {
+        const char* name;
+        const char* picture;
+        int key;
+        bool focusOnNext;
+        int expectedId;
+        int expectedRejected;
+    } cases[] = {
+        {"Return with the focus on Next", "held-return-on-next", Qt::Key_Return, true, 3, 0},
+        {"Return with the focus elsewhere", "held-return", Qt::Key_Return, false, 3, 0},
+        {"Enter with the focus elsewhere", "held-enter", Qt::Key_Enter, false, 3, 0},
+        {"Escape", "held-escape", Qt::Key_Escape, false, 0, 1},
+    };
+    for (const auto& c : cases) {
+        makeWizard();
+        registerPages(QStringLiteral("0 3 4 8"));
+        m_pWizard->m_operType = 3;
+        showActive(m_window.get(), m_pWizard, c.focusOnNext);
+        QSignalSpy rejected(m_pWizard, &CInstallerWizard::rejected);
+
+        pressKey(m_window.get(), c.key, false);
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            waitOutTheGuard();
+            pressKey(m_window.get(), c.key, true);
+        }
+
+        EXPECT_EQ(m_pWizard->currentId(), c.expectedId) << c.name;
+        EXPECT_EQ(rejected.count(), c.expectedRejected) << c.name;
+        saveScreenshot(m_window.get(), QLatin1String(c.picture));
+    }
+}
+
+// Return presses its button the way a click does: a second press within
+// the guard's time of a click or a press is dropped as a double click.
+TEST_F(WizardKeysTest, ReturnKeepsToTheButtonsGuardAgainstDoubleClicks)
+{
+    const struct {
+        const char* name;
+        bool clickFirst;
+    } cases[] = {
+        {"two presses of Return", false},
+        {"a click on Next, then Return", true},
+    };
+    for (const auto& c : cases) {
+        makeWizard();
+        registerPages(QStringLiteral("0 3 4 8"));
+        m_pWizard->m_operType = 3;
+        showActive(m_window.get(), m_pWizard, false);
+
+        if (c.clickFirst)
+            m_pWizard->button(CIxoWizardButtons::Next)->click();
+        else
+            pressKey(m_window.get(), Qt::Key_Return, false);
+        ASSERT_EQ(m_pWizard->currentId(), 3) << c.name;
+        if (QApplication::focusWidget())
+            QApplication::focusWidget()->clearFocus();
+        pressKey(m_window.get(), Qt::Key_Return, false);
+        EXPECT_EQ(m_pWizard->currentId(), 3) << c.name << ": the second step came too soon";
+
+        waitOutTheGuard();
+        pressKey(m_window.get(), Qt::Key_Return, false);
+        EXPECT_EQ(m_pWizard->currentId(), 4) << c.name << ": a later press goes on";
+    }
+}
+
+// Two presses of Return close together are one press, judged by when they
+// were pressed, not by when a busy program gets to them: the second may be
+// handled long after the guard of the first ran out.
+TEST_F(WizardKeysTest, PressesCloseTogetherCountOnceHoweverLateTheyAreHandled)
+{
+    makeWizard();
+    registerPages(QStringLiteral("0 3 4 8"));
+    m_pWizard->m_operType = 3;
+    showActive(m_window.get(), m_pWizard, false);
+    const ulong guardMs = ulong(QApplication::doubleClickInterval() / 2);
+    const auto pressAt = [this](ulong timestamp) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        press.setTimestamp(timestamp);
+        QApplication::sendEvent(target, &press);
+    };
+    pressAt(100000);
+    ASSERT_EQ(m_pWizard->currentId(), 3);
+    waitOutTheGuard();
+    pressAt(100000 + guardMs / 2);
+    EXPECT_EQ(m_pWizard->currentId(), 3) << "the second press went on";
+    pressAt(100000 + guardMs * 3);
+    EXPECT_EQ(m_pWizard->currentId(), 4) << "a later press did not go on";
 }
 
 // A page that hides its default button (or a bar left without it) gives

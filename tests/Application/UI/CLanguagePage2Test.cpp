@@ -94,7 +94,7 @@ TEST_F(StartPageTest, KeepingTheCurrentVersionLeadsToTheSelection)
     addFollowers(m_pWizard);
     page->setContentsMargins(25, 0, 25, 25);
     enter(0, page);
-    page->wuResult(true, false, QStringLiteral("2.5.1"), QStringLiteral("2.6.0"), QStringLiteral("12"));
+    page->wuResult(true, false, QStringLiteral("2.5.1"), QStringLiteral("2.6.0"), QStringLiteral("12288"));
     EXPECT_EQ(page->downloadSizeLabel()->text(), QStringLiteral("Download size: 12 MB"));
     page->keepCurrentChoice()->click();
     EXPECT_EQ(buttonText(kNext), QStringLiteral("Install"));
@@ -172,4 +172,86 @@ TEST_F(StartPageTest, TheLanguageSwitchesAtOnceAndTheMinorUpgradeHasNoChoice)
     enter(0, upgrade);
     upgrade->wuResult(false, false, QStringLiteral("2.5.1"), QString(), QString());
     EXPECT_FALSE(upgrade->comboBox()->isVisible());
+}
+
+// The engine sends the size in kilobytes; the page shows megabytes.
+TEST_F(StartPageTest, TheDownloadSizeIsShownInMegabytes)
+{
+    const struct {
+        const char* kilobytes;
+        const char* shown;
+    } cases[] = {
+        {"51200", "Download size: 50 MB"},
+        {"52000", "Download size: 51 MB"},
+        {"1", "Download size: 1 MB"},
+        {"0", "Download size: 0 MB"},
+        {"lots", "Download size: 0 MB"},
+    };
+    for (const auto& c : cases) {
+        makeWizard(3);
+        auto* page = new CLanguagePage2(m_pWizard, false, -1, false, true);
+        page->setContentsMargins(25, 0, 25, 25);
+        enter(0, page);
+        page->wuResult(true, false, QStringLiteral("2.5.1"), QStringLiteral("2.6.0"), QLatin1String(c.kilobytes));
+        EXPECT_EQ(page->downloadSizeLabel()->text(), QLatin1String(c.shown)) << c.kilobytes;
+    }
+    picture(QStringLiteral("start-install-download-size"));
+}
+
+// A check that could not reach the update server says so and offers Retry;
+// an installation may also go on with the version it has. The engine's
+// answer of nothing found that follows the failure changes nothing.
+TEST_F(StartPageTest, ACheckThatCouldNotReachTheServerIsAnErrorWithRetry)
+{
+    const struct {
+        const char* state;
+        int operType;
+        QString message;
+        bool installOffered;
+    } cases[] = {
+        {"install-check-failed", 3,
+         "Couldn't check for a newer version, because the update server could not be reached. Check your internet "
+         "connection and click Retry, or click Install to install this version.",
+         true},
+        {"web-check-failed", 11, "Not connected to the internet", false},
+    };
+    for (const auto& c : cases) {
+        makeWizard(c.operType);
+        auto* page = new CLanguagePage2(m_pWizard, false, -1, false, true);
+        page->setLanguages(offered(), 1033u);
+        addFollowers(m_pWizard);
+        page->setContentsMargins(25, 0, 25, 25);
+        enter(0, page);
+        page->checkFailed();
+        page->wuResult(false, false, QStringLiteral("2.5.1"), QString(), QString());
+        QApplication::processEvents();
+        EXPECT_EQ(page->state(), CLanguagePage2::NoConnection) << c.state;
+        EXPECT_EQ(page->messageLabel()->text(), c.message) << c.state;
+        EXPECT_TRUE(page->messageLabel()->isVisible()) << c.state;
+        QPushButton* retry = m_pWizard->button(5);
+        ASSERT_NE(retry, nullptr);
+        EXPECT_TRUE(retry->isVisible()) << c.state;
+        EXPECT_EQ(retry->text(), QStringLiteral("Retry")) << c.state;
+        // The one button drawn as the default: Install where it is offered.
+        EXPECT_EQ(retry->isDefault(), !c.installOffered) << c.state;
+        EXPECT_EQ(visibleButtons().contains(kNext), c.installOffered) << c.state;
+        if (c.installOffered) {
+            EXPECT_EQ(buttonText(kNext), QStringLiteral("Install")) << c.state;
+            EXPECT_TRUE(isButtonEnabled(kNext)) << c.state;
+            EXPECT_TRUE(m_pWizard->button(kNext)->isDefault()) << c.state;
+            // Install goes on without a download.
+            EXPECT_EQ(m_pWizard->nextId(), 3) << c.state;
+        }
+        EXPECT_TRUE(visibleButtons().contains(kCancel)) << c.state;
+        picture(QStringLiteral("start-%1").arg(QLatin1String(c.state)));
+
+        // Retry checks again; a later answer counts.
+        QSignalSpy again(m_pWizard, &CInstallerWizard::restartUpdateCheck);
+        retry->click();
+        EXPECT_EQ(again.count(), 1) << c.state;
+        page->restartWebCheck();
+        EXPECT_EQ(page->state(), CLanguagePage2::Checking) << c.state;
+        page->wuResult(true, false, QStringLiteral("2.5.1"), QStringLiteral("2.6.0"), QStringLiteral("1024"));
+        EXPECT_NE(page->state(), CLanguagePage2::NoConnection) << c.state;
+    }
 }

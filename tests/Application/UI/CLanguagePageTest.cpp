@@ -5,7 +5,9 @@
 
 #include <QLabel>
 #include <QListView>
+#include <QApplication>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -139,4 +141,35 @@ TEST_F(LanguagePageTest, RetranslatingRefillsTheListAndKeepsTheLanguage)
     page->retranslateStrings();
     EXPECT_EQ(page->listView()->model()->rowCount(), 3);
     EXPECT_EQ(page->listView()->currentIndex().data().toString(), "French" + kMark);
+}
+
+// With no row preselected the keyboard alone chooses one: an arrow key
+// highlights a row, which enables Next, and Return goes on in that language.
+TEST_F(LanguagePageTest, WithoutAPreselectionTheKeyboardChoosesARow)
+{
+    auto* page = new CLanguagePage(m_pWizard, false, -1, false);
+    page->setLanguages(offered({1031u, 1033u, 1036u}), CLanguagePage::kNoLanguage);
+    m_pWizard->setPage(3, new CWizardTestPage(m_pWizard, nullptr, QStringLiteral("selection")));
+    enter(0, page);
+    QApplication::setActiveWindow(m_window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    ASSERT_TRUE(page->listView()->hasFocus());
+    // Nothing is highlighted, so nothing is chosen yet.
+    EXPECT_FALSE(isButtonEnabled(CIxoWizardButtons::Next));
+    picture("keyboard-nothing-chosen");
+
+    QSignalSpy changed(page, &CLanguagePage::languageChanged);
+    QTest::keyClick(page->listView(), Qt::Key_Down);
+    QTest::keyClick(page->listView(), Qt::Key_Down);
+    const QModelIndexList highlighted = page->listView()->selectionModel()->selectedRows();
+    ASSERT_EQ(highlighted.size(), 1);
+    EXPECT_TRUE(isButtonEnabled(CIxoWizardButtons::Next));
+    picture("keyboard-row-chosen");
+
+    QTest::keyClick(page->listView(), Qt::Key_Return);
+    EXPECT_EQ(m_pWizard->currentId(), 3);
+    ASSERT_EQ(changed.count(), 1);
+    // Rows: English (US), French, German.
+    const QList<uint> rowIds = {1033u, 1036u, 1031u};
+    EXPECT_EQ(changed.first().first().toUInt(), rowIds.at(highlighted.first().row()));
 }

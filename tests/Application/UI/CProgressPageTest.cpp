@@ -61,14 +61,19 @@ TEST_F(ProgressPageTest, TheTitleNamesTheOperationAndTheProduct)
     }
 }
 
-TEST_F(ProgressPageTest, TheProductBeingProcessedShowsUntilTheNextRetranslation)
+// The product named stays named over a retranslation (a language change,
+// entering the page again) until another is named; no name is the suite.
+TEST_F(ProgressPageTest, TheProductBeingProcessedShowsUntilAnotherIsNamed)
 {
     auto* page = new CProgressPage(false, m_pWizard, false, 0, false);
     enter(8, page);
+    EXPECT_EQ(page->titleText(), "Installing " + isolated("Brelt Dorod"));
     page->setProductName("Connectivity Driver");
     EXPECT_EQ(page->titleText(), "Installing " + isolated("Connectivity Driver"));
     picture("product-named");
     page->retranslateStrings();
+    EXPECT_EQ(page->titleText(), "Installing " + isolated("Connectivity Driver"));
+    page->setProductName(QString());
     EXPECT_EQ(page->titleText(), "Installing " + isolated("Brelt Dorod"));
 }
 

@@ -71,6 +71,16 @@ TEST_F(ResultPageTest, EveryEntryOfTheRestartPageStartsWithRestartNow)
     EXPECT_TRUE(readable(page->closingText()).contains("Connect will open automatically"));
 }
 
+// Without a program that starts after the restart the page promises none.
+TEST_F(ResultPageTest, TheRestartPageNamesNoProgramWhenNoneStarts)
+{
+    auto* page = new CRestartPage(m_pWizard, false, 0, false);
+    page->setProductName(QString());
+    enter(10, page);
+    EXPECT_EQ(page->closingText(), "Click Finish to close the installer and restart your computer.");
+    picture("restart-nothing-starts");
+}
+
 TEST_F(ResultPageTest, FinishHandsTheRestartChoiceToTheMainWindow)
 {
     m_pWizard->setRebootRequired(true);

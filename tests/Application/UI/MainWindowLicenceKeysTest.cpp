@@ -110,3 +110,31 @@ TEST_F(LicenceKeysTest, TabReachesIAcceptAndSpaceOrReturnGoesOn)
         m_window.reset();
     }
 }
+
+// The real window's first page, asked for a language it does not offer: no
+// row is chosen, so Install waits, however the page came on the screen; the
+// keyboard chooses a row and goes on in that language.
+TEST_F(LicenceKeysTest, WithoutAPreselectedLanguageInstallWaitsForTheKeyboard)
+{
+    FakeController::script_t& script = FakeController::script();
+    script.languages = {{1033, QString()}, {1031, QString()}};
+    script.forcedLanguageId = 1049;
+    makeWiredWindow();
+    detect(C::OPERATION_TYPE_INSTALL);
+    CInstallerWizard* wizard = m_window->wizard();
+    ASSERT_NE(wizard, nullptr);
+    QApplication::setActiveWindow(m_window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    deliver();
+    ASSERT_EQ(wizard->currentId(), WizardPageIds::PAGE_LANGUAGE_SELECTION);
+    QPushButton* install = wizard->button(CIxoWizardButtons::Next);
+    EXPECT_FALSE(install->isEnabled()) << "Install is offered with no language chosen";
+    saveScreenshot(m_window.get(), QStringLiteral("language-nothing-chosen"));
+
+    press(Qt::Key_Down);
+    EXPECT_TRUE(install->isEnabled());
+    saveScreenshot(m_window.get(), QStringLiteral("language-chosen-by-keyboard"));
+    QTest::qWait(QApplication::doubleClickInterval());
+    press(Qt::Key_Return);
+    EXPECT_EQ(wizard->currentId(), WizardPageIds::PAGE_LICENSE);
+}

@@ -22,6 +22,9 @@ TEST(ApplicationNames, JoinsWithCommasAndAndBeforeTheLast)
         {{"Brelt Dorod"}, ", ", " and ", "Brelt Dorod"},
         {{"Brelt Dorod", "Connect"}, ", ", " and ", "Brelt Dorod and Connect"},
         {{"Brelt Dorod", "Connect", "Player"}, ", ", " and ", "Brelt Dorod, Connect and Player"},
+        // A comma inside a name stays where it is.
+        {{"Brelt Dorod", "Maps, Europe"}, ", ", " and ", "Brelt Dorod and Maps, Europe"},
+        {{"Maps, Europe", "Music", "Player"}, ", ", " and ", "Maps, Europe, Music and Player"},
         {{"A", "B", "C"}, QString::fromUtf8("\u3001"), QString::fromUtf8("\u548c"),
          QString::fromUtf8("A\u3001B\u3001C")}, // a translation without ", " gets no "and"
     };

@@ -7,6 +7,7 @@
 #include "tests/support/QtPrinters.h"
 
 #include <QSignalSpy>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -137,4 +138,23 @@ TEST_F(CWebUpdateCoreTest, DestructionEndsTheWorkerAndReportsNothingMore)
     }
     installerLoggingEnabled = false;
     EXPECT_EQ(capture.lines().count("CWebUpdateCore::~CWebUpdateCore(): WU thread closed successfully"), 2);
+}
+
+// The run frees its settings as it ends, while the teasers the worker read
+// may still wait for the owner's thread: they are not loaded into freed
+// settings, and the answer says so.
+TEST_F(CWebUpdateCoreTest, TeasersReadBeforeTheRunEndedLeaveItsFreedSettingsAlone)
+{
+    ASSERT_TRUE(writeBytes(m_root + "Installer/Teasers/Teasers.icf", utf16WithByteOrderMark(windowsLines(kTeasers))));
+    CWebUpdateCore core;
+    ASSERT_TRUE(core.Init("en", 1033, m_settings.get(), m_handler.get(), m_root));
+    QSignalSpy answered(&core, &CWebUpdateCore::downloadTeasers);
+    ASSERT_TRUE(core.UpdateTeaserInfo());
+    // The worker reads the file and leaves the rest to this thread, which
+    // is busy meanwhile.
+    QThread::msleep(1000);
+    core.ReleaseRunObjects();
+    m_settings.reset();
+    ASSERT_TRUE(answered.wait(5000));
+    EXPECT_FALSE(answered.first().at(0).toBool());
 }

@@ -12,7 +12,9 @@
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 #include "UI-WidgetLibrary/Application/IxoToolTipLabel.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,40 +31,62 @@ const QStyle::State On = QStyle::State_Enabled;
 const QSize kCell(180, 64);
 const int kTitleWidth = 130;
 
+// A point of a cell where the art shows a known colour: the flaw it guards
+// against turns it into another one.
+struct Probe {
+    QPoint at; // inside the cell's box
+    QColor colour;
+    int tolerance;
+};
+
 struct Cell {
+    Cell(const QString& caption, std::function<void(QPainter*, const QRect&)> draw, const QList<Probe>& probes = {})
+        : caption(caption), draw(std::move(draw)), probes(probes)
+    {
+    }
     QString caption;
     std::function<void(QPainter*, const QRect&)> draw;
+    QList<Probe> probes;
 };
+
+const QColor kWhite(255, 255, 255);
+const QColor kAccent(0, 153, 187);
+const QColor kEdge(187, 188, 186);
 
 class ContactSheetTest : public StyleDrawingTest
 {
 protected:
-    void addRow(const QString& title, const QList<Cell>& cells) { m_rows.append({title, cells}); }
+    void addRow(const QString& title, const QList<Cell>& cells, int height = kCell.height())
+    {
+        m_rows.append({title, cells, height});
+    }
 
-    // Each cell's drawing lands inside its own box; false when one drew nothing.
-    QImage compose(QStringList* blank) const
+    // Each cell's drawing lands inside its own box; a cell that draws
+    // nothing goes to blank, a probe that finds another colour to wrong.
+    QImage compose(QStringList* blank, QStringList* wrong = nullptr) const
     {
         int columns = 0;
-        for (const auto& row : m_rows)
-            columns = qMax(columns, row.second.size());
-        QImage sheet(QSize(kTitleWidth + columns * kCell.width(), m_rows.size() * kCell.height()),
-                     QImage::Format_ARGB32_Premultiplied);
+        int height = 0;
+        for (const auto& row : m_rows) {
+            columns = qMax(columns, row.cells.size());
+            height += row.height;
+        }
+        QImage sheet(QSize(kTitleWidth + columns * kCell.width(), height), QImage::Format_ARGB32_Premultiplied);
         sheet.fill(QColor(244, 244, 244));
         QPainter painter(&sheet);
         QFont captionFont(QStringLiteral("DejaVu Sans"));
         captionFont.setPixelSize(10);
-        for (int r = 0; r < m_rows.size(); ++r) {
-            const int top = r * kCell.height();
+        int top = 0;
+        for (const Row& row : m_rows) {
             painter.setPen(QColor(60, 60, 60));
             QFont titleFont = captionFont;
             titleFont.setBold(true);
             titleFont.setPixelSize(11);
             painter.setFont(titleFont);
-            painter.drawText(QRect(6, top, kTitleWidth - 10, kCell.height()), Qt::AlignVCenter | Qt::TextWordWrap,
-                             m_rows[r].first);
-            for (int c = 0; c < m_rows[r].second.size(); ++c) {
-                const Cell& cell = m_rows[r].second[c];
-                const QRect box(kTitleWidth + c * kCell.width() + 6, top + 4, kCell.width() - 12, kCell.height() - 20);
+            painter.drawText(QRect(6, top, kTitleWidth - 10, row.height), Qt::AlignVCenter | Qt::TextWordWrap, row.title);
+            for (int c = 0; c < row.cells.size(); ++c) {
+                const Cell& cell = row.cells[c];
+                const QRect box(kTitleWidth + c * kCell.width() + 6, top + 4, kCell.width() - 12, row.height - 20);
                 painter.fillRect(box, Qt::white);
                 QImage part(box.size(), QImage::Format_ARGB32_Premultiplied);
                 part.fill(Qt::transparent);
@@ -71,18 +95,43 @@ protected:
                     cell.draw(&p, QRect(QPoint(0, 0), box.size()));
                 }
                 if (isBlank(part))
-                    blank->append(m_rows[r].first + QLatin1Char('/') + cell.caption);
+                    blank->append(row.title + QLatin1Char('/') + cell.caption);
                 painter.drawImage(box.topLeft(), part);
+                if (wrong)
+                    checkProbes(sheet, box, row.title + QLatin1Char('/') + cell.caption, cell.probes, wrong);
                 painter.setFont(captionFont);
                 painter.setPen(QColor(90, 90, 90));
                 painter.drawText(QRect(box.left(), box.bottom() + 1, box.width(), 14), Qt::AlignCenter, cell.caption);
             }
+            top += row.height;
         }
         return sheet;
     }
 
 private:
-    QList<QPair<QString, QList<Cell>>> m_rows;
+    struct Row {
+        QString title;
+        QList<Cell> cells;
+        int height;
+    };
+
+    static void checkProbes(const QImage& sheet, const QRect& box, const QString& name, const QList<Probe>& probes,
+                            QStringList* wrong)
+    {
+        for (const Probe& probe : probes) {
+            const QColor found = QColor::fromRgb(sheet.pixel(box.topLeft() + probe.at));
+            const int distance = qMax(qMax(qAbs(found.red() - probe.colour.red()), qAbs(found.green() - probe.colour.green())),
+                                      qAbs(found.blue() - probe.colour.blue()));
+            if (distance > probe.tolerance)
+                wrong->append(QStringLiteral("%1 at (%2, %3): %4, not %5")
+                                  .arg(name)
+                                  .arg(probe.at.x())
+                                  .arg(probe.at.y())
+                                  .arg(found.name(), probe.colour.name()));
+        }
+    }
+
+    QList<Row> m_rows;
 };
 
 TEST_F(ContactSheetTest, EveryControlInEveryState)
@@ -212,16 +261,27 @@ TEST_F(ContactSheetTest, EveryControlInEveryState)
     {
         auto* bar = make<CIxoProgressBar>();
         QList<Cell> cells;
+        // The bar lies at (6, 14) in its box, 156 x 16; its groove, 15 high,
+        // from row 15 to 29. Its rounded corners stay clear whatever the fill.
+        const QColor groove(236, 236, 236);
+        const QList<Probe> corners = {{{6, 15}, kWhite, 12}, {{161, 15}, kWhite, 12}, {{6, 29}, kWhite, 12},
+                                      {{161, 29}, kWhite, 12}, {{6, 17}, kWhite, 40}, {{161, 27}, kWhite, 40}};
         const struct {
             const char* caption;
             int value;
             bool glow;
             QStyle::State state;
             Qt::LayoutDirection direction;
+            QList<Probe> probes;
         } bars[] = {
-            {"0 %", 0, false, On, Qt::LeftToRight},          {"50 %", 50, false, On, Qt::LeftToRight},
-            {"50 %, glow", 50, true, On, Qt::LeftToRight},   {"100 %", 100, false, On, Qt::LeftToRight},
-            {"30 %, right to left", 30, false, On, Qt::RightToLeft}, {"disabled", 50, false, QStyle::State_None, Qt::LeftToRight},
+            {"0 %", 0, false, On, Qt::LeftToRight, corners + QList<Probe>{{{84, 22}, groove, 14}}},
+            {"50 %", 50, false, On, Qt::LeftToRight,
+             corners + QList<Probe>{{{40, 25}, kAccent, 50}, {{130, 22}, groove, 14}}},
+            {"50 %, glow", 50, true, On, Qt::LeftToRight, corners},
+            {"100 %", 100, false, On, Qt::LeftToRight, corners + QList<Probe>{{{10, 25}, kAccent, 50}, {{157, 25}, kAccent, 50}}},
+            {"30 %, right to left", 30, false, On, Qt::RightToLeft,
+             corners + QList<Probe>{{{150, 25}, kAccent, 50}, {{20, 22}, groove, 14}}},
+            {"disabled", 50, false, QStyle::State_None, Qt::LeftToRight, {}},
         };
         for (const auto& b : bars) {
             cells.append({QLatin1String(b.caption), [=](QPainter* p, const QRect& box) {
@@ -236,8 +296,13 @@ TEST_F(ContactSheetTest, EveryControlInEveryState)
                               option.busy = b.glow;
                               option.busyPosition = 0.35f;
                               p->translate(box.left() + 6, box.top() + 14);
+                              // A right-to-left bar lives in a right-to-left application.
+                              const Qt::LayoutDirection before = QApplication::layoutDirection();
+                              QApplication::setLayoutDirection(b.direction);
                               style()->drawControl(QStyle::CE_ProgressBar, &option, p, bar);
-                          }});
+                              QApplication::setLayoutDirection(before);
+                          },
+                          b.probes});
         }
         addRow(QStringLiteral("Progress bar"), cells);
     }
@@ -253,12 +318,17 @@ TEST_F(ContactSheetTest, EveryControlInEveryState)
             const char* text;
             QStyle::State state;
             QStyleOptionMenuItem::MenuItemType type;
+
+            QList<Probe> probes;
         } items[] = {
-            {"item", "Deutsch", On, QStyleOptionMenuItem::Normal},
-            {"selected", "English", On | QStyle::State_Selected, QStyleOptionMenuItem::Normal},
-            {"disabled", "Suomi", QStyle::State_None, QStyleOptionMenuItem::Normal},
-            {"sub-menu, long text", "A language name longer than the menu", On, QStyleOptionMenuItem::SubMenu},
-            {"separator", "", On, QStyleOptionMenuItem::Separator},
+            {"item", "Deutsch", On, QStyleOptionMenuItem::Normal, {{{150, 22}, QColor(238, 238, 238), 2}}},
+            {"selected", "English", On | QStyle::State_Selected, QStyleOptionMenuItem::Normal, {{{150, 22}, kAccent, 2}}},
+            {"disabled", "Suomi", QStyle::State_None, QStyleOptionMenuItem::Normal, {}},
+            // Reached by the keyboard: a light mark that keeps the grey text readable.
+            {"disabled, keyboard", "Suomi", QStyle::State_Selected, QStyleOptionMenuItem::Normal,
+             {{{150, 22}, QColor(219, 241, 246), 10}, {{6, 22}, kAccent, 10}}},
+            {"sub-menu, long text", "A language name longer than the menu", On, QStyleOptionMenuItem::SubMenu, {}},
+            {"separator", "", On, QStyleOptionMenuItem::Separator, {}},
         };
         for (const auto& it : items) {
             cells.append({QLatin1String(it.caption), [=](QPainter* p, const QRect& box) {
@@ -275,7 +345,8 @@ TEST_F(ContactSheetTest, EveryControlInEveryState)
                               option.palette.setColor(QPalette::WindowText, QColor(40, 40, 40));
                               p->setPen(QColor(40, 40, 40));
                               style()->drawControl(QStyle::CE_MenuItem, &option, p, menu);
-                          }});
+                          },
+                          it.probes});
         }
         auto* menuBar = make<QMenuBar>();
         menuBar->setProperty(IxoStyle::kStyleRoleProperty, QStringLiteral("ixo.commonuilibrary.menubar"));
@@ -293,7 +364,9 @@ TEST_F(ContactSheetTest, EveryControlInEveryState)
                               option.rect = QRect(box.left() + 20, box.top() + 6, 60, 26);
                               p->setFont(font);
                               style()->drawControl(QStyle::CE_MenuBarItem, &option, p, menuBar);
-                          }});
+                          },
+                          // The strip's right end is filled like its middle.
+                          {{{155, 33}, QColor(248, 248, 248), 3}, {{100, 33}, QColor(248, 248, 248), 3}}});
         }
         addRow(QStringLiteral("Menu and menu bar"), cells);
     }
@@ -338,7 +411,10 @@ TEST_F(ContactSheetTest, EveryControlInEveryState)
                           frame.initFrom(dialogBottom);
                           frame.rect = QRect(box.left() + 10, box.top() + 28, box.width() - 20, 16);
                           style()->drawPrimitive(QStyle::PE_Frame, &frame, p, dialogBottom);
-                      }});
+                      },
+                      // The button row carries the frame's edge; the body, whose
+                      // frame stands inside the dialog, stays white.
+                      {{{10, 36}, kEdge, 30}, {{157, 36}, kEdge, 30}, {{10, 22}, kWhite, 2}, {{84, 22}, kWhite, 2}}});
         for (bool enabled : {true, false}) {
             auto* bar = make<QScrollBar>(Qt::Horizontal);
             cells.append({enabled ? QStringLiteral("scroll bar") : QStringLiteral("scroll bar, disabled"),
@@ -372,9 +448,86 @@ TEST_F(ContactSheetTest, EveryControlInEveryState)
         addRow(QStringLiteral("Tool tips, frames, scroll bar, slider"), cells);
     }
 
+    // Pop-ups, the filter field and the main window's tool bar: the
+    // library's own panels, white with the frame's edge.
+    {
+        auto* toast = make<QWidget>();
+        toast->setProperty(IxoStyle::kStyleRoleProperty, QStringLiteral("ixo.commonuilibrary.popup.toast"));
+        auto* popup = make<QWidget>();
+        popup->setProperty(IxoStyle::kStyleRoleProperty, QStringLiteral("ixo.commonuilibrary.popup"));
+        auto* action = make<QWidget>();
+        action->setProperty(IxoStyle::kStyleRoleProperty, QStringLiteral("ixo.commonuilibrary.tooltip.action"));
+        auto* restore = make<QWidget>();
+        restore->setProperty(IxoStyle::kStyleRoleProperty, QStringLiteral("ixo.commonuilibrary.tooltip.restore"));
+        auto* filter = make<QLineEdit>();
+        filter->setProperty("filterLook", true);
+        auto* toolBar = make<QWidget>();
+        toolBar->setProperty(IxoStyle::kStyleRoleProperty, QStringLiteral("ixo.commonuilibrary.window.main.toolBar"));
+        const QColor dark(60, 60, 60);
+        QList<Cell> cells;
+        cells.append({QStringLiteral("toast"),
+                      [=](QPainter* p, const QRect& box) {
+                          QStyleOption option;
+                          option.initFrom(toast);
+                          option.rect = box.adjusted(4, 4, -4, -4);
+                          style()->drawPrimitive(IxoStyle::PE_Toast, &option, p, toast);
+                      },
+                      {{{84, 50}, kWhite, 4}, {{5, 50}, kEdge, 30}, {{84, 7}, kAccent, 20}}});
+        cells.append({QStringLiteral("pop-up"),
+                      [=](QPainter* p, const QRect& box) {
+                          CIxoStyleOptionPopup option;
+                          option.initFrom(popup);
+                          option.rect = box.adjusted(4, 4, -4, -4);
+                          style()->drawPrimitive(IxoStyle::PE_PopupWidget, &option, p, popup);
+                      },
+                      {{{84, 50}, kWhite, 4}, {{12, 50}, kEdge, 30}}});
+        cells.append({QStringLiteral("action tool tip"),
+                      [=](QPainter* p, const QRect& box) {
+                          QStyleOption option;
+                          option.initFrom(action);
+                          option.rect = QRect(0, 0, 150, style()->pixelMetric(IxoStyle::PM_ActionToolTipHeight, nullptr, action));
+                          p->translate(box.left() + 9, box.top() + 30);
+                          style()->drawPrimitive(QStyle::PE_Widget, &option, p, action);
+                      },
+                      {{{30, 44}, dark, 24}, {{140, 44}, dark, 24}, {{84, 62}, dark, 24}}});
+        cells.append({QStringLiteral("restore tool tip"),
+                      [=](QPainter* p, const QRect& box) {
+                          QStyleOption option;
+                          option.initFrom(restore);
+                          option.rect = QRect(box.left() + 4, box.top() + 26,
+                                              box.width() - 8, style()->windowsImage(WindowsImage::RestoreArrow).height());
+                          style()->drawPrimitive(IxoStyle::PE_ToolTipBackground, &option, p, restore);
+                      },
+                      {{{100, 45}, kWhite, 4}, {{100, 29}, kEdge, 30}}});
+        for (bool focus : {false, true}) {
+            cells.append({focus ? QStringLiteral("filter field, focus") : QStringLiteral("filter field"),
+                          [=](QPainter* p, const QRect& box) {
+                              filter->resize(box.width() - 12, 24);
+                              QStyleOptionFrame option;
+                              option.initFrom(filter);
+                              option.lineWidth = 1;
+                              option.state = On | (focus ? QStyle::State_HasFocus : QStyle::State_None);
+                              p->translate(box.left() + 6, box.top() + 40);
+                              style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, p, filter);
+                          },
+                          {{{84, 52}, kWhite, 4}, {{84, focus ? 41 : 40}, focus ? kAccent : kEdge, 30}}});
+        }
+        cells.append({QStringLiteral("main tool bar"),
+                      [=](QPainter* p, const QRect& box) {
+                          QStyleOption option;
+                          option.initFrom(toolBar);
+                          option.rect = QRect(box.left() + 4, box.top() + 30, box.width() - 8, 40);
+                          style()->drawPrimitive(QStyle::PE_Frame, &option, p, toolBar);
+                      },
+                      {{{84, 34}, kWhite, 6}, {{84, 69}, kEdge, 30}}});
+        addRow(QStringLiteral("Pop-ups, filter field, tool bar"), cells, 130);
+    }
+
     QStringList blank;
-    const QImage sheet = compose(&blank);
+    QStringList wrong;
+    const QImage sheet = compose(&blank, &wrong);
     EXPECT_TRUE(blank.isEmpty()) << blank.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QStringLiteral("\n")).toStdString();
     savePicture(sheet, QStringLiteral("sheet"));
 }
 

@@ -183,8 +183,14 @@ TEST_F(FrameDrawingTest, MainTitleBarIsTheTopStrip)
     const QImage drawn = paint(QSize(120, 40), [&](QPainter* painter) {
         style()->drawComplexControl(QStyle::CC_TitleBar, &option, painter, title);
     });
+    // The strip at its own height, its last row carried on below: the
+    // rounded corners of its end pieces keep their shape in a taller bar.
+    const QPixmap strip = style()->windowsImage(FrameTopMiddle);
+    ASSERT_LT(strip.height(), 40);
     EXPECT_EQ(drawn, paint(QSize(120, 40), [&](QPainter* painter) {
-        painter->drawPixmap(QRect(0, 0, 120, 40), style()->windowsImage(FrameTopMiddle));
+        painter->drawPixmap(QRect(0, 0, 120, strip.height()), strip);
+        painter->drawPixmap(QRect(0, strip.height(), 120, 40 - strip.height()), strip,
+                            QRect(0, strip.height() - 1, strip.width(), 1));
     }));
 }
 

@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QStyleOptionMenuItem>
 
+#include <cmath>
+
 using namespace WindowsImage;
 
 namespace {
@@ -122,20 +124,90 @@ TEST_F(MenuDrawingTest, DisabledItemUnderTheRestingMouseIsNotHighlighted)
     m->move(100, 100);
     const QStyleOptionMenuItem disabled = item(m, QStringLiteral("Repair"), QStyle::State_Selected);
     const QStyleOptionMenuItem enabled = item(m, QStringLiteral("Repair"), On | QStyle::State_Selected);
-    // Selected by the keyboard: highlighted.
-    EXPECT_EQ(draw(disabled, m).pixel(1, 1), QColor(0, 120, 0).rgba());
+    // Selected by the keyboard: marked by a ring in the highlight colour.
+    EXPECT_EQ(draw(disabled, m).pixel(0, 0), QColor(0, 120, 0).rgba());
     // The mouse rests on the item.
     const QPoint inside = m->mapToGlobal(QPoint(20, 10));
     QMouseEvent move(QEvent::MouseMove, QPointF(20, 10), QPointF(inside), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     style()->eventFilter(m, &move);
     ASSERT_EQ(style()->lastMenuMousePosition(), inside);
+    EXPECT_EQ(draw(disabled, m).pixel(0, 0), QColor(238, 238, 238).rgba());
     EXPECT_EQ(draw(disabled, m).pixel(1, 1), QColor(238, 238, 238).rgba());
     EXPECT_EQ(draw(enabled, m).pixel(1, 1), QColor(0, 120, 0).rgba());
     // Resting elsewhere, the keyboard's selection shows again.
     const QPoint outside = m->mapToGlobal(QPoint(20, 60));
     QMouseEvent away(QEvent::MouseMove, QPointF(20, 60), QPointF(outside), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     style()->eventFilter(m, &away);
-    EXPECT_EQ(draw(disabled, m).pixel(1, 1), QColor(0, 120, 0).rgba());
+    EXPECT_EQ(draw(disabled, m).pixel(0, 0), QColor(0, 120, 0).rgba());
+}
+
+double relativeLuminance(const QColor& colour)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) + 0.0722 * channel(colour.blue());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// A disabled item the keyboard has reached stays readable: its grey text
+// stands out from what lies behind it by the usual floor for disabled text
+// (3:1), and the item still shows where the keyboard is.
+TEST_F(MenuDrawingTest, DisabledItemReachedByTheKeyboardStaysReadable)
+{
+    auto* m = make<QMenu>(); // polished: the window menu's role and palette
+    m->ensurePolished();
+    QStyleOptionMenuItem option;
+    option.initFrom(m);
+    option.palette.setColor(QPalette::Highlight, style()->tableColor(8));
+    option.rect = QRect(0, 0, 200, 24);
+    option.text = QStringLiteral("Maximise");
+    option.font = m->font();
+    option.menuItemType = QStyleOptionMenuItem::Normal;
+    option.state = QStyle::State_Selected;
+    const QImage reached = draw(option, m);
+    option.state = QStyle::State_None;
+    const QImage resting = draw(option, m);
+    EXPECT_NE(reached, resting);
+
+    // The text's strongest pixel against the item's background beside it.
+    const QColor behind = QColor::fromRgba(reached.pixel(170, 12));
+    QColor strongest = behind;
+    for (int y = 4; y < 20; ++y)
+        for (int x = 5; x < 120; ++x) {
+            const QColor c = QColor::fromRgba(reached.pixel(x, y));
+            if (contrast(c, behind) > contrast(strongest, behind))
+                strongest = c;
+        }
+    ASSERT_NE(strongest, behind) << "no text drawn";
+    EXPECT_GE(contrast(strongest, behind), 3.0) << qPrintable(strongest.name()) << " on " << qPrintable(behind.name());
+    savePicture(reached, QStringLiteral("reached"));
+}
+
+// The menu's own frame shows its edge against a white page.
+TEST_F(MenuDrawingTest, MenuFrameDrawsAVisibleEdge)
+{
+    auto* m = make<QMenu>();
+    m->ensurePolished();
+    QStyleOption option;
+    option.initFrom(m);
+    option.rect = QRect(0, 0, 160, 90);
+    const QImage frame = paint(option.rect.size(), [&](QPainter* painter) {
+        style()->drawPrimitive(QStyle::PE_FrameMenu, &option, painter, m);
+    });
+    for (const QPoint& edge : {QPoint(0, 45), QPoint(159, 45), QPoint(80, 0), QPoint(80, 89)}) {
+        const QColor c = QColor::fromRgba(frame.pixel(edge));
+        EXPECT_EQ(c.alpha(), 255) << edge.x() << "," << edge.y();
+        EXPECT_LT(c.lightness(), 215) << edge.x() << "," << edge.y();
+    }
+    savePicture(frame, QStringLiteral("frame"));
 }
 
 TEST_F(MenuDrawingTest, ShortcutsHideWhenTheMenuSaysSo)

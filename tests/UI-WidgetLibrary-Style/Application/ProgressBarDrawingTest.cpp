@@ -99,6 +99,67 @@ TEST_F(ProgressBarDrawingTest, FullBarFillsTheWholeGrooveInsideItsRoundedEnds)
     savePicture(empty, QStringLiteral("empty"));
 }
 
+// The fill, its highlight and its cap stay inside the groove's rounded
+// ends: wherever the groove's own picture leaves the bar's rectangle clear
+// (outside its outline, smoothing aside), the bar at any value shows just
+// what the groove alone shows.
+TEST_F(ProgressBarDrawingTest, FillStaysInsideTheGroovesRoundedShape)
+{
+    const QPixmap groove = style()->windowsImage(WindowsImage::ProgressBarV2Background);
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        for (int value : {0, 30, 100}) {
+            SCOPED_TRACE(::testing::Message() << value << " % " << (direction == Qt::RightToLeft ? "right to left" : ""));
+            CProgressBarStyleOption bar = option(0, 100, value);
+            bar.direction = direction;
+            const QRect r = contents(bar);
+            const QImage alone = nineSlice(QSize(300, 20), r, groove, QMargins(6, 0, 6, 0));
+            const QImage drawn = draw(bar);
+            QStringList outside;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (qAlpha(alone.pixel(x, y)) < 128 && drawn.pixel(x, y) != alone.pixel(x, y))
+                        outside << QStringLiteral("(%1, %2)").arg(x).arg(y);
+            EXPECT_TRUE(outside.isEmpty()) << qPrintable(outside.join(QLatin1Char(' ')));
+            // The four corners of the bar's rectangle in particular.
+            for (const QPoint& corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+                EXPECT_EQ(drawn.pixel(corner), alone.pixel(corner)) << corner.x() << "," << corner.y();
+            savePicture(drawn, QStringLiteral("%1-%2").arg(value).arg(direction == Qt::RightToLeft ? "rtl" : "ltr"));
+        }
+    }
+}
+
+// The moving glow lights the bar right up to its rounded ends, on the
+// middle row and on the rows near the top and the bottom alike: no stepped
+// wedge stays unlit at an end.
+TEST_F(ProgressBarDrawingTest, GlowReachesBothRoundedEnds)
+{
+    const int glowWidth = style()->windowsImage(WindowsImage::ProgressBarV2Glow).width();
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        CProgressBarStyleOption still = option(0, 100, 100);
+        still.direction = direction;
+        const QRect r = contents(still);
+        const QImage plain = draw(still);
+        for (int x : {r.left() + 4, r.right() - 4}) {
+            SCOPED_TRACE(::testing::Message() << "column " << x << (direction == Qt::RightToLeft ? " right to left" : ""));
+            // Left to right the glow is the bar's width, its middle put over
+            // the column where it can be; right to left it is tiled from the
+            // offset, a tile's middle over the column.
+            int offset = direction == Qt::LeftToRight
+                             ? qMax(0, x - r.left() + glowWidth - r.width() / 2)
+                             : ((glowWidth / 2 - (x - r.left())) % glowWidth + glowWidth) % glowWidth;
+            CProgressBarStyleOption lit = still;
+            lit.busy = true;
+            lit.busyPosition = float((offset + 0.5) / (2.0 * r.width()));
+            const QImage glowing = draw(lit);
+            for (int y : {r.top() + 3, r.center().y(), r.bottom() - 3}) {
+                const QPoint probe(x, y);
+                EXPECT_GT(QColor(glowing.pixel(probe)).lightness(), QColor(plain.pixel(probe)).lightness()) << "row " << y;
+            }
+            savePicture(glowing, QStringLiteral("glow-%1-%2").arg(x).arg(direction == Qt::RightToLeft ? "rtl" : "ltr"));
+        }
+    }
+}
+
 TEST_F(ProgressBarDrawingTest, EmptyRangeDrawsTheGrooveWithoutFill)
 {
     // Minimum equal to maximum once divided by zero.

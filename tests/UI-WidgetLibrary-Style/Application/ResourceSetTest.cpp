@@ -272,11 +272,37 @@ TEST_F(ResourceSetTest, NineSliceImagesAreLargerThanTheirMargins)
         {"ComboBox/ComboBox_NORMAL.png", 12, 0, 25, 0},     {"Buttons/DownloadButton_NORMAL.png", 9, 9, 9, 9},
         {"ToolTip/ToolTip.png", 9, 5, 8, 11},               {"ToolTip/ToolTip_Arrowed.png", 18, 18, 18, 18},
         {"SyncButton/sync_NORMAL.png", 14, 13, 14, 13},     {"RestoreToolTip/restore_arrow.png", 35, 0, 20, 0},
+        // The menu's frame, the toast, the pop-up and the tab.
+        {"Menu/menu_bg.png", 10, 10, 10, 10},               {"Toast/Background.png", 40, 46, 40, 46},
+        {"Backgrounds/recipient_popup.png", 28, 28, 28, 28}, {"TabWidget/tab_selected.png", 9, 9, 9, 0},
+        {"TabWidget/tab_unselected.png", 9, 9, 9, 0},       {"Backgrounds/home_bg.png", 18, 20, 18, 22},
+        {"Backgrounds/home_bg_mouseover.png", 18, 20, 18, 22}, {"Backgrounds/textHighlightBubble.png", 5, 0, 5, 0},
+        {"SecondaryWindow/Bottom-GrayEdge.png", 18, 0, 18, 0}, {"SpinBox/SPINBOX_Background.png", 16, 2, 0, 4},
+        {"SecondaryButton/TextLink/textlink_MOUSEOVER.png", 6, 4, 6, 4},
+        {"VideoPlayer/background_MOUSEOVER.png", 5, 2, 5, 1},
+        // The glass progress bar.
+        {"ProgressBar/ProgressBarV2_bg.png", 6, 0, 6, 0},  {"ProgressBar/ProgressBarV2_fill.png", 6, 0, 6, 0},
+        {"ProgressBar/ProgressBarV2_hilight.png", 6, 0, 6, 0},
+        // Combo box states and the download buttons as tool-bar bevels.
+        {"ComboBox/ComboBox_PRESSED.png", 12, 0, 25, 0},    {"ComboBox/ComboBox_MOUSEOVER.png", 12, 0, 25, 0},
+        {"Buttons/DownloadButton_NORMAL.png", 15, 5, 15, 5}, {"Buttons/DownloadButton_PRESSED.png", 15, 5, 15, 5},
+        {"Buttons/DownloadButton_MOUSEOVER.png", 15, 5, 15, 5},
+        // Slider grooves, both layers.
+        {"Slider/Groove_NORMAL.png", 8, 0, 8, 0},           {"Slider/Groove_fill.png", 8, 0, 8, 0},
     };
     for (const auto& c : cases) {
         const QImage image = resourceImage(QStringLiteral("Images/") + QLatin1String(c.name));
         EXPECT_GT(image.width(), c.left + c.right) << c.name;
         EXPECT_GT(image.height(), c.top + c.bottom) << c.name;
+    }
+    // Every gradient-button picture carries its bevel's margins.
+    for (const char* kind : {"Black", "White", "Selected", "Toolbar"}) {
+        for (const char* state : {"NORMAL", "DISABLED", "MOUSEOVER", "PRESSED"}) {
+            const QString name = QStringLiteral("Images/GradientButton/%1_%2.png").arg(QLatin1String(kind), QLatin1String(state));
+            const QImage image = resourceImage(name);
+            EXPECT_GT(image.width(), 20) << qPrintable(name);
+            EXPECT_GT(image.height(), 20) << qPrintable(name);
+        }
     }
     const QImage splash = resourceImage(QStringLiteral("InstallerImages/splash_without_version.png"));
     EXPECT_GT(splash.width(), 80);

@@ -127,6 +127,22 @@ TEST_F(ShadowFrameTest, AWidgetWithoutItsWindowYetGetsItsShadowWhenItFirstShows)
     EXPECT_EQ(shadowRect(frame), (RECT{286, 190, 514, 310}));
 }
 
+// A dialog's own shape: its rectangle less its rounded corners (the style's
+// mask leaves out 5, 3, 2, 1, 1 pixels at the ends of its first and last
+// rows); the shadow shows all round it, in the corners too.
+static QRegion dialogShape(const QRect& r)
+{
+    QRegion shape(r);
+    const int insets[] = {5, 3, 2, 1, 1};
+    for (int i = 0; i < 5; ++i) {
+        for (int y : {r.top() + i, r.bottom() - i}) {
+            shape -= QRect(r.left(), y, insets[i], 1);
+            shape -= QRect(r.right() - insets[i] + 1, y, insets[i], 1);
+        }
+    }
+    return shape;
+}
+
 TEST_F(ShadowFrameTest, FollowsItsWidgetThroughShowMoveResizeAndHide)
 {
     QWidget* widget = topLevel(QRect(300, 200, 200, 100));
@@ -136,7 +152,7 @@ TEST_F(ShadowFrameTest, FollowsItsWidgetThroughShowMoveResizeAndHide)
     fake().showWindowBySystem(owner, true);
     EXPECT_TRUE(shadowShown(frame));
     EXPECT_EQ(shadowRect(frame), (RECT{286, 190, 514, 310}));
-    const QRegion ring = QRegion(0, 0, 228, 120).subtracted(QRegion(14, 10, 200, 100));
+    const QRegion ring = QRegion(0, 0, 228, 120).subtracted(dialogShape(QRect(14, 10, 200, 100)));
     EXPECT_EQ(fake().window(frame->shadowWindow()).region, ring);
     EXPECT_EQ(fake().window(frame->shadowWindow()).pictureAlpha, 255);
 
@@ -206,7 +222,7 @@ TEST_F(ShadowFrameTest, EndOfASizeMoveSetsTheRegionForTheWidgetsSize)
     fake().window(handle(widget)).rect = RECT{0, 0, 100, 40};
     fake().endSizeMove(handle(widget));
     EXPECT_EQ(fake().window(frame->shadowWindow()).region,
-              QRegion(0, 0, 128, 60).subtracted(QRegion(14, 10, 100, 40)));
+              QRegion(0, 0, 128, 60).subtracted(dialogShape(QRect(14, 10, 100, 40))));
 }
 
 TEST_F(ShadowFrameTest, TheWidgetsDestructionLeavesNoFrameWindowAndNoHook)

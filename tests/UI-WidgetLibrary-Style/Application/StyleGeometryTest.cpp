@@ -85,7 +85,8 @@ TEST_F(StyleGeometryTest, ProgressBarContentsByRole)
         const QStyleOption* option;
         QRect expected;
     } cases[] = {
-        {"progressbar", &bar, QRect(0, 10, 200, 10)},
+        // A band as high as the 15-pixel groove, centred.
+        {"progressbar", &bar, QRect(0, 8, 200, 15)},
         {"progressbar", &other, QRect()},
         {"progressbar.music.player", &other, QRect(0, 0, 0, 8)},
         {"", &bar, QRect()},

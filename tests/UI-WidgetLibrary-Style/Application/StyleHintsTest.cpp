@@ -142,7 +142,7 @@ TEST_F(StyleHintsTest, MasksByRole)
         int windowsTop, windowsTopRight, windowsBottom, commonTop; // insets of row 0 and the last row
     } cases[] = {
         {"window.secondary", 6, 0, 6, 6},
-        {"window.dialog", 0, 0, 0, 6},
+        {"window.dialog", 5, 5, 5, 6},
         {"itemlist", 3, 3, 3, 3},
         {"gradient.dynamic", 0, 0, 9, 0},
         {"listpopup.view.frame", 0, 0, 0, 0},

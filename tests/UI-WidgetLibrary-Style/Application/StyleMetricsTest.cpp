@@ -49,8 +49,10 @@ TEST_F(StyleMetricsTest, MetricsByRoleInBothLayers)
         {QStyle::PM_CustomBase + 1, "", 45, 45},
         {QStyle::PM_CustomBase + 2, "", 8, 8},
         {QStyle::PM_CustomBase + 4, "", 12, 12},
-        {QStyle::PM_CustomBase + 5, "", 10, 10},
-        {QStyle::PM_CustomBase + 6, "", 40, 40},
+        // The action tool tip: its pointer piece's height (body and arrow),
+        // and the widths of the pointer and both ends.
+        {QStyle::PM_CustomBase + 5, "", 36, 36},
+        {QStyle::PM_CustomBase + 6, "", 44, 44},
         {QStyle::PM_CustomBase + 7, "", -1, -1},
         {QStyle::PM_CustomBase + 8, "", 28, 28},
         {QStyle::PM_CustomBase + 9, "", 0, 0}, // the phased bar's middle image is not shipped
@@ -148,14 +150,17 @@ TEST_F(StyleMetricsTest, MainTitleBarHeightIsTheLargerOfFontAndScaledImage)
 {
     QWidget* window = roled(QStringLiteral("window.main"));
     const QFont original = QApplication::font();
+    // The strip's picture is 22 high: a small font leaves it its scaled
+    // height (27 at 120 DPI), the application's font its own height + 8.
     const struct {
         const char* dpi;
         int fontPixels; // 0: the application's font
         int expected;   // 0: the font's height + 8
     } cases[] = {
-        {"96", 0, 40},
-        {"120", 0, 50},
-        {"144", 0, 60},
+        {"96", 8, 22},
+        {"120", 8, 27},
+        {"144", 8, 33},
+        {"96", 0, 0},
         {"96", 60, 0},
     };
     for (const auto& c : cases) {

@@ -148,6 +148,23 @@ TEST_F(StylePolishTest, AMenuHasOneShadowFrameWhateverTheNumberOfPolishes)
     EXPECT_TRUE(shadowsOf(&menu).isEmpty());
 }
 
+// Every change of language builds a new style: a menu the old style
+// polished (and so gave its role) keeps its shadow under the new one.
+TEST_F(StylePolishTest, AMenuKeepsItsShadowThroughAChangeOfStyle)
+{
+    QMenu menu;
+    style().polish(&menu);
+    ASSERT_EQ(roleOf(&menu), QStringLiteral("menu"));
+    style().unpolish(&menu); // as Qt does before it polishes with the next style
+    CIxoWindowsStyle next(installerRoot());
+    next.polish(&menu);
+    const QList<CIxoShadowFrame*> shadows = shadowsOf(&menu);
+    ASSERT_EQ(shadows.size(), 1);
+    EXPECT_EQ(shadows.first()->imageMargins(), QMargins(18, 10, 18, 32));
+    EXPECT_EQ(shadows.first()->shadowMargins(), QMargins(18, 10, 18, 30));
+    next.unpolish(&menu);
+}
+
 TEST_F(StylePolishTest, WindowsGetTheShadowOfTheirRole)
 {
     const struct {

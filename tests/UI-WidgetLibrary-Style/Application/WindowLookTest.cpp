@@ -133,6 +133,15 @@ TEST_F(WindowLookTest, DialogUnderTheStyle)
     const QRect frame = QRect(content->mapTo(&dialog, content->frameRect().topLeft()), content->frameRect().size());
     for (int x : {frame.left(), frame.right()})
         EXPECT_TRUE(near(drawn.pixel(x, frame.center().y()), Qt::white, 4)) << x;
+    // Over a white page the dialog still shows its edge down both sides:
+    // beside its caption, its body and its buttons.
+    for (int y : {dialog.bar->geometry().center().y(), frame.center().y(), dialog.height() - 20}) {
+        for (int x : {0, drawn.width() - 1}) {
+            const QColor edge = QColor::fromRgba(drawn.pixel(x, y));
+            EXPECT_LT(edge.lightness(), 215) << x << "," << y;
+            EXPECT_EQ(edge.alpha(), 255) << x << "," << y;
+        }
+    }
     dialog.hide();
 }
 

@@ -133,12 +133,16 @@ TEST_F(StandardWindowTest, FlagsGlassAndShapeFollowTheSystemAndComposition)
         bool composition;
         bool compositionOn;
         bool glass;
+        bool translucent;
         bool masked;
     };
+    // Glass shows only through a translucent window; an opaque one keeps
+    // the style's rounded shape, or its square corners would show.
     const Case cases[] = {
-        {"xp", WinWindows::WV_XP, false, false, false, false, true},
-        {"vista without composition", WinWindows::WV_VISTA, true, false, false, false, true},
-        {"windows 7 with composition", WinWindows::WV_WINDOWS7, true, true, true, true, false},
+        {"xp", WinWindows::WV_XP, false, false, false, false, false, true},
+        {"vista without composition", WinWindows::WV_VISTA, true, false, false, false, false, true},
+        {"windows 7 with composition", WinWindows::WV_WINDOWS7, true, true, true, true, false, true},
+        {"windows 7 with composition, translucent", WinWindows::WV_WINDOWS7, true, true, true, true, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,7 +152,10 @@ TEST_F(StandardWindowTest, FlagsGlassAndShapeFollowTheSystemAndComposition)
         windows.fake.composition = c.composition;
         windows.fake.journal.clear();
         CIxoStandardWindow window(nullptr, kMinimiseOnly);
+        window.setAttribute(Qt::WA_TranslucentBackground, c.translucent);
         window.resize(300, 200);
+        window.show(); // shown, the window shapes itself for what it now is
+
         EXPECT_EQ(window.isCompositionEnabled(), c.compositionOn);
         EXPECT_EQ(windows.fake.journal.contains(QStringLiteral("DwmExtendFrameIntoClientArea -1 -1 -1 -1")), c.glass);
         EXPECT_EQ(!window.mask().isEmpty(), c.masked);

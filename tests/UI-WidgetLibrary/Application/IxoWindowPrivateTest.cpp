@@ -29,6 +29,7 @@ struct Case {
     bool sizeAdjusted;
     bool maskCleared;
     bool frameExtended;
+    bool translucent = false; // glass shows through the window
 };
 
 // A window whose preferred size differs from its size, with a mask.
@@ -71,6 +72,7 @@ TEST_P(IxoWindowPrivateTest, AnswersNativeMessagesByVersionAndComposition)
     CIxoDwmFunctions::instance().resolve();
 
     CProbeWindow window;
+    window.setAttribute(Qt::WA_TranslucentBackground, c.translucent);
     CIxoWindowPrivate d(&window);
     d.setCompositionEnabled(c.flagBefore);
     fake.journal.clear();
@@ -100,8 +102,10 @@ INSTANTIATE_TEST_SUITE_P(Messages, IxoWindowPrivateTest, ::testing::Values(
     Case{"CalcSizeXp",                 WV_XP,       false, false, S_OK,   false, WM_NCCALCSIZE,            true,  false, false, false, false, false},
     Case{"CalcSizeDialog",             WV_WINDOWS7, true,  true,  S_OK,   false, WM_NCCALCSIZE,            true,  false, false, false, false, false},
     Case{"CompositionTurnsOff7",       WV_WINDOWS7, true,  false, S_OK,   true,  WM_DWMCOMPOSITIONCHANGED, false, false, false, true,  false, false},
-    Case{"CompositionTurnsOn7",        WV_WINDOWS7, true,  true,  S_OK,   false, WM_DWMCOMPOSITIONCHANGED, false, false, true,  false, true,  true},
-    Case{"CompositionTurnsOnVista",    WV_VISTA,    true,  true,  S_OK,   false, WM_DWMCOMPOSITIONCHANGED, false, false, true,  false, true,  true},
+    // An opaque window shows no glass: it keeps its shape.
+    Case{"CompositionTurnsOn7",        WV_WINDOWS7, true,  true,  S_OK,   false, WM_DWMCOMPOSITIONCHANGED, false, false, true,  false, false, true},
+    Case{"CompositionTurnsOnVista",    WV_VISTA,    true,  true,  S_OK,   false, WM_DWMCOMPOSITIONCHANGED, false, false, true,  false, false, true},
+    Case{"CompositionTurnsOnGlass7",   WV_WINDOWS7, true,  true,  S_OK,   false, WM_DWMCOMPOSITIONCHANGED, false, false, true,  false, true,  true,  true},
     Case{"CompositionTurnsOff8",       WV_WINDOWS8, true,  false, S_OK,   true,  WM_DWMCOMPOSITIONCHANGED, false, false, false, true,  false, false},
     Case{"CompositionQueryFails",      WV_WINDOWS7, true,  false, E_FAIL, true,  WM_DWMCOMPOSITIONCHANGED, false, false, true,  false, false, false},
     Case{"CompositionChangeOnXp",      WV_XP,       false, true,  S_OK,   false, WM_DWMCOMPOSITIONCHANGED, false, false, false, false, false, false},

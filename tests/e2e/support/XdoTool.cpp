@@ -118,6 +118,14 @@ bool XdoTool::key(const QString& keys) const
                + keys.split(QLatin1Char(' '), Qt::SkipEmptyParts));
 }
 
+bool XdoTool::holdKey(const QString& key, int ms) const
+{
+    if (!run({QStringLiteral("keydown"), key}))
+        return false;
+    QThread::msleep(static_cast<unsigned long>(ms));
+    return run({QStringLiteral("keyup"), key});
+}
+
 bool XdoTool::type(const QString& text) const
 {
     return run({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});

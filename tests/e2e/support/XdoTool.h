@@ -31,6 +31,9 @@ public:
     // after the other: "Return", "shift+Tab shift+Tab space".
     bool key(const QString& keys) const;
     bool type(const QString& text) const;
+    // One key held down for the time, as a person leaning on it: the server
+    // repeats it meanwhile.
+    bool holdKey(const QString& key, int ms) const;
     // A left click at a point relative to the window.
     bool click(const QString& window, int x, int y) const;
 

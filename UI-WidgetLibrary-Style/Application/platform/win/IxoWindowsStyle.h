@@ -149,6 +149,7 @@ private:
     void polishWithoutRole(QWidget* widget, ShadowDecision* shadow);
     void polishByRole(QWidget* widget, const QString& role, ShadowDecision* shadow);
     bool polishWindowFrame(QWidget* widget, const QString& role);
+    void decideMenuShadow(ShadowDecision* shadow) const;
     void attachShadow(QWidget* widget, const ShadowDecision& shadow);
     void forgetAltRepaintWidget(QObject* widget);
     // ---- end of font roles and polish ----

@@ -266,15 +266,17 @@ void drawTitleBar(const CIxoWindowsStyle& style, const QStyleOption* option, QPa
 {
     const QRect r = option->rect;
     if (role.contains(QLatin1String("window.secondary")) || role.contains(QLatin1String("window.dialog.titleBar"))) {
-        StyleDrawing::drawThreeSlice(painter, r.adjusted(-1, 0, 1, 0), style.windowsImage(DialogCaptionLeft),
-                                     style.windowsImage(DialogCaptionMiddle), style.windowsImage(DialogCaptionRight));
+        // Title bars are 25 or 30 high: the caption row's corners keep their shape either way.
+        StyleDrawing::drawTopStrip(painter, r.adjusted(-1, 0, 1, 0), style.windowsImage(DialogCaptionLeft),
+                                   style.windowsImage(DialogCaptionMiddle), style.windowsImage(DialogCaptionRight));
     } else if (role == QLatin1String("window.main.titleBar") || role == QLatin1String("window.main")) {
         const QWidget* active = QApplication::activeWindow();
+        const QPixmap middle = style.windowsImage(FrameTopMiddle);
         if (!active || active->isMaximized())
-            painter->drawPixmap(r, style.windowsImage(FrameTopMiddle));
+            StyleDrawing::drawTopStrip(painter, r, middle, middle, middle);
         else
-            StyleDrawing::drawThreeSlice(painter, r, style.windowsImage(FrameTopLeft), style.windowsImage(FrameTopMiddle),
-                                         style.windowsImage(FrameTopRight));
+            StyleDrawing::drawTopStrip(painter, r, style.windowsImage(FrameTopLeft), middle,
+                                       style.windowsImage(FrameTopRight));
     }
 }
 

@@ -24,10 +24,10 @@ bool isCustomHint(int hint)
 QRegion CIxoWindowsStyle::windowMask(const QString& role, const QRect& rect) const
 {
     // The other roles' masks are the common layer's.
-    if (role == QLatin1String("window.main"))
+    // A dialog has the main window's rounded corners: its frame pieces are
+    // the ones the installer's window draws its button row with.
+    if (role == QLatin1String("window.main") || role == QLatin1String("window.dialog"))
         return cornerMask(rect, {5, 3, 2, 1, 1}, {5, 3, 2, 1, 1}, {5, 3, 2, 1, 1}, {5, 3, 2, 1, 1});
-    if (role == QLatin1String("window.dialog"))
-        return QRegion(rect);
     return QRegion();
 }
 

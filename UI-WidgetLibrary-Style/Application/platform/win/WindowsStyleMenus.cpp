@@ -31,6 +31,14 @@ void greyOut(QPalette* palette)
     palette->setColor(QPalette::Disabled, QPalette::ButtonText, kDisabledText);
 }
 
+// The highlight at a seventh of its strength over white: the grey of a
+// disabled label keeps a contrast above 3:1 on it.
+QColor disabledHighlight(const QColor& highlight)
+{
+    const auto mix = [](int channel) { return (channel * 14 + 255 * 86) / 100; };
+    return QColor(mix(highlight.red()), mix(highlight.green()), mix(highlight.blue()));
+}
+
 int mnemonicFlags(const QStyle& style, const QStyleOption* option, const QWidget* widget, int flags)
 {
     flags |= Qt::TextShowMnemonic;
@@ -74,10 +82,17 @@ void drawMenuItem(const CIxoWindowsStyle& style, const QStyleOption* option, QPa
     }
     const bool enabled = item->state & QStyle::State_Enabled;
     const bool highlighted = (item->state & QStyle::State_Selected) && !(!enabled && mouseRestsOn(style, r, widget));
-    if (highlighted) {
+    if (highlighted && !enabled) {
+        // Grey text on the full highlight would be unreadable: a disabled
+        // item the keyboard reached gets a light tint and a ring instead.
+        painter->fillRect(r, disabledHighlight(item->palette.color(QPalette::Highlight)));
+        const QPen pen = painter->pen();
+        painter->setPen(item->palette.color(QPalette::Highlight));
+        painter->drawRect(r.adjusted(0, 0, -1, -1));
+        painter->setPen(pen);
+    } else if (highlighted) {
         painter->fillRect(r, item->palette.color(QPalette::Highlight));
-        if (enabled)
-            painter->setPen(item->palette.color(QPalette::Active, QPalette::HighlightedText));
+        painter->setPen(item->palette.color(QPalette::Active, QPalette::HighlightedText));
     } else {
         painter->fillRect(r, item->palette.color(QPalette::Window));
     }
@@ -158,7 +173,9 @@ void drawMenuBarItem(const CIxoWindowsStyle& style, const QStyleOption* option, 
     QRect r = item->rect;
     const QPixmap strip = style.windowsImage(FrameTopMiddle);
     const int height = style.pixelMetric(QStyle::PM_TitleBarHeight, option, widget);
-    painter->drawPixmap(r, strip, QRect(0, 0, strip.width(), qMin(height, strip.height())));
+    // The strip's rows as the empty part of the bar shows them around the item.
+    const QPixmap rows = strip.copy(0, 0, strip.width(), qMin(height, strip.height()));
+    StyleDrawing::drawTopStrip(painter, r, rows, rows, rows);
     const bool active = QApplication::activeWindow() != nullptr;
     if (!active)
         painter->setOpacity(0.5);
@@ -186,11 +203,12 @@ void drawMenuBarItem(const CIxoWindowsStyle& style, const QStyleOption* option, 
 void drawMenuBarEmptyArea(const CIxoWindowsStyle& style, const QStyleOption* option, QPainter* painter)
 {
     const QWidget* active = QApplication::activeWindow();
+    const QPixmap middle = style.windowsImage(FrameTopMiddle);
     if (active && active->isMaximized())
-        painter->drawPixmap(option->rect, style.windowsImage(FrameTopMiddle));
+        StyleDrawing::drawTopStrip(painter, option->rect, middle, middle, middle);
     else
-        StyleDrawing::drawThreeSlice(painter, option->rect, style.windowsImage(FrameTopLeft),
-                                     style.windowsImage(FrameTopMiddle), style.windowsImage(FrameTopRight));
+        StyleDrawing::drawTopStrip(painter, option->rect, style.windowsImage(FrameTopLeft), middle,
+                                   style.windowsImage(FrameTopRight));
 }
 
 } // namespace WindowsStyleDrawing

@@ -104,11 +104,8 @@ void CIxoWindowsStyle::polishWithoutRole(QWidget* widget, ShadowDecision* shadow
         setAllGroups(palette, QPalette::Window, tableColor(22));
         setAllGroups(palette, QPalette::Base, tableColor(22));
         widget->setPalette(palette);
-        if (!menuBar) {
-            shadow->wanted = true;
-            shadow->imageMargins = tableMargins(11);
-            shadow->shadowMargins = tableMargins(11) - QMargins(0, 0, 0, 2);
-        }
+        if (!menuBar)
+            decideMenuShadow(shadow);
     } else if (qobject_cast<QListWidget*>(widget)) {
         setStyleRole(widget, "listwidget");
     } else {
@@ -154,6 +151,10 @@ void CIxoWindowsStyle::polishByRole(QWidget* widget, const QString& role, Shadow
             shadow->wanted = true;
             shadow->imageMargins = shadow->shadowMargins = tableMargins(2);
         }
+    } else if (role == QLatin1String("menu") && qobject_cast<QMenu*>(widget)) {
+        // A menu this style (or the one before a change of language) gave
+        // its role: its shadow went with the last unpolish.
+        decideMenuShadow(shadow);
     } else if (role == QLatin1String("menu.combobox")) {
         shadow->wanted = true;
         shadow->imageMargins = shadow->shadowMargins = tableMargins(2);
@@ -191,6 +192,13 @@ bool CIxoWindowsStyle::polishWindowFrame(QWidget* widget, const QString& role)
         StylePolish::applyLineRules(frame, role, commonImage(CommonImage::VerticalMakkara).width());
     }
     return true;
+}
+
+void CIxoWindowsStyle::decideMenuShadow(ShadowDecision* shadow) const
+{
+    shadow->wanted = true;
+    shadow->imageMargins = tableMargins(11);
+    shadow->shadowMargins = tableMargins(11) - QMargins(0, 0, 0, 2);
 }
 
 void CIxoWindowsStyle::attachShadow(QWidget* widget, const ShadowDecision& shadow)

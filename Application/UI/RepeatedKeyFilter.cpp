@@ -1,0 +1,43 @@
+#include "Application/UI/RepeatedKeyFilter.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+CRepeatedKeyFilter::CRepeatedKeyFilter(QObject* parent)
+    : QObject(parent)
+{
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->installEventFilter(this);
+}
+
+CRepeatedKeyFilter::~CRepeatedKeyFilter()
+{
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->removeEventFilter(this);
+}
+
+bool CRepeatedKeyFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    Q_UNUSED(watched)
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const bool confirming = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (!confirming && key->key() != Qt::Key_Escape)
+        return false;
+    if (key->isAutoRepeat())
+        return true;
+    // A press without a time (made up by a test) is never a second one.
+    if (!confirming || event->type() != QEvent::KeyPress || key->timestamp() == 0)
+        return false;
+    // One press passes the window and each widget it goes on to: the same
+    // time is the same press.
+    const ulong pressed = key->timestamp();
+    if (pressed == m_lastPress)
+        return false;
+    const ulong guardMs = ulong(QApplication::doubleClickInterval() / 2);
+    if (m_lastPress != 0 && pressed > m_lastPress && pressed - m_lastPress < guardMs)
+        return true;
+    m_lastPress = pressed;
+    return false;
+}
