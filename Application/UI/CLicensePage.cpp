@@ -116,6 +116,8 @@ void CLicensePage::loadFile(const QString& languageCode)
             m_pView->setSource(QUrl::fromLocalFile(path));
         else
             m_pView->setPlainText(problem);
+        // Saving writes what the view shows: a notice is not the licence.
+        m_pSaveButton->setEnabled(problem.isEmpty());
         // The loaded document replaces the one the alignment was set on.
         QTextOption option = m_pView->document()->defaultTextOption();
         option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);

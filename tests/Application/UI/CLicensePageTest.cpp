@@ -210,7 +210,7 @@ TEST_F(LicensePageTest, ALinkOpensOutsideTheView)
     EXPECT_EQ(page->loadedPath(), m_eula + "Licence_eng.htm");
 }
 
-TEST_F(LicensePageTest, ALicenceTooLargeToShowSaysSoAndCanStillBeAccepted)
+TEST_F(LicensePageTest, ALicenceTooLargeToShowSaysSoAndCanStillBeAcceptedButNotSaved)
 {
     // One paragraph of 20 MB would hold the window for a minute while it is
     // laid out, and everything the window drives with it.
@@ -224,6 +224,8 @@ TEST_F(LicensePageTest, ALicenceTooLargeToShowSaysSoAndCanStillBeAccepted)
     EXPECT_EQ(page->agreementView()->toPlainText(),
               "The licence agreement cannot be shown here: its file is larger than 1 MB.");
     EXPECT_TRUE(isButtonEnabled(CIxoWizardButtons::Next));
+    // Saving would write the notice as if it were the licence.
+    EXPECT_FALSE(page->saveButton()->isEnabled());
     picture("too-large");
 
     // A licence of a licence's size is shown as ever.
@@ -235,6 +237,7 @@ TEST_F(LicensePageTest, ALicenceTooLargeToShowSaysSoAndCanStillBeAccepted)
     m_pWizard->setLanguage(1031, "ger");
     page->initializePage();
     EXPECT_TRUE(page->agreementView()->toPlainText().startsWith("These terms are long, but not too long."));
+    EXPECT_TRUE(page->saveButton()->isEnabled());
 }
 
 TEST_F(LicensePageTest, TheLicenceShowsPicturesOfItsOwnFolderOnly)
