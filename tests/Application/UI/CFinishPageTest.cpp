@@ -220,7 +220,7 @@ TEST_F(FinishPageTest, ReturnAfterThePrivacyDetailsPressesStart)
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
     auto* start = qobject_cast<CIxoGradientButton*>(m_pWizard->button(CIxoWizardButtons::Exit));
     ASSERT_NE(start, nullptr);
-    ASSERT_EQ(start->text(), "Start Brelt Dorod");
+    ASSERT_EQ(start->text(), "Start " + isolated("Brelt Dorod"));
 
     int opened = 0;
     QTimer closer;

@@ -269,7 +269,7 @@ TEST_F(LanguageTest, TheHeaderChangesLanguageWithThePage)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QStringList texts;
     for (QLabel* label : wizard->currentPage()->findChildren<QLabel*>())
-        texts << label->text();
+        texts << readable(label->text());
     ASSERT_TRUE(texts.contains(QStringLiteral("Hier können Sie Brelt Dorod reparieren oder die Anwendung deinstallieren.")))
         << texts.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(wizard->headerTitle(), QStringLiteral("Wartung"));
