@@ -15,6 +15,8 @@
 #include "UI-WidgetLibrary/Application/IxoWorkArea.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <cmath>
 #include <QEvent>
@@ -167,8 +169,11 @@ void CIxoMessageBox::init(Icon icon, const QString& header, const QString& text,
     mpText->setOpenLinks(false);
     mpText->setOpenExternalLinks(false);
     mpText->setAutoResize(true);
-    // Its height follows its text: a scroll bar would only narrow it.
+    // Its height follows its text: a scroll bar would only narrow it. A text
+    // taller than half the screen scrolls, so that the buttons stay on it.
     mpText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        mpText->setAutoResizeLimit(screen->availableGeometry().height() / 2);
     bool bOk = connect(mpText, &QTextBrowser::anchorClicked, this, &CIxoMessageBox::onLinkClicked);
     Q_ASSERT(bOk);
 
@@ -308,7 +313,13 @@ QPixmap CIxoMessageBox::iconToPixmap(const Icon& icon)
 
 void CIxoMessageBox::setText(const QString& text)
 {
-    mpText->setText(text);
+    mText = text;
+    if (mTextFormat == Qt::PlainText)
+        mpText->setPlainText(text);
+    else if (mTextFormat == Qt::RichText)
+        mpText->setHtml(text);
+    else
+        mpText->setText(text);
     mpText->setVisible(!text.isEmpty());
     QTextCursor cursor = mpText->textCursor();
     QTextBlockFormat format = cursor.blockFormat();
@@ -317,6 +328,16 @@ void CIxoMessageBox::setText(const QString& text)
 }
 
 QString CIxoMessageBox::text() const { return mpText->toPlainText(); }
+
+void CIxoMessageBox::setTextFormat(Qt::TextFormat format)
+{
+    if (format == mTextFormat)
+        return;
+    mTextFormat = format;
+    setText(mText);
+}
+
+Qt::TextFormat CIxoMessageBox::textFormat() const { return mTextFormat; }
 
 void CIxoMessageBox::setHeader(const QString& header)
 {

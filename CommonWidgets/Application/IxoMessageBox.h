@@ -88,6 +88,12 @@ public:
 
     void setText(const QString& text);
     QString text() const;
+    // How setText reads its text: Qt::AutoText (the default) recognises rich
+    // text as the toolkit's text edit does; a caller that built its text as
+    // rich text, data escaped, says Qt::RichText, and one that shows data
+    // alone says Qt::PlainText. The text shown is read again.
+    void setTextFormat(Qt::TextFormat format);
+    Qt::TextFormat textFormat() const;
     void setHeader(const QString& header);
     QString header() const;
     void setPixmap(const QPixmap& pixmap);
@@ -176,6 +182,8 @@ private:
     // The button row's margins as the style gave them first.
     QMargins mRowMargins;
     bool mbRowMarginsKnown = false;
+    QString mText;
+    Qt::TextFormat mTextFormat = Qt::AutoText;
     bool mOpenExternalLinks = true;
     bool mTextOpenLinks = true;
 

@@ -86,7 +86,8 @@ void CIxoStandardItem::setIndex(const QModelIndex& index)
 
 void CIxoStandardItem::showTextIn(CGraphicsTextItem* item) const
 {
-    item->setHtml(m_text);
+    // Model data: shown as written, never read as markup.
+    item->setPlainText(m_text);
 }
 
 bool CIxoStandardItem::event(QEvent* event)

@@ -1,5 +1,6 @@
 #include "UI-WidgetLibrary/Application/IxoItemListView.h"
 
+#include "UI-WidgetLibrary/Application/IxoContent.h"
 #include "UI-WidgetLibrary/Application/IxoItemListModel.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 #include "UI-WidgetLibrary/Application/IxoToolTip.h"
@@ -159,7 +160,7 @@ bool CIxoItemListDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     const QVariant tip = index.data(Qt::ToolTipRole);
     if (tip.canConvert<QString>()) {
-        CIxoToolTip::showText(event->globalPos(), tip.toString(), view);
+        CIxoToolTip::showText(event->globalPos(), IxoContent::richFromPlain(tip.toString()), view);
         return true;
     }
     const QVariant display = index.data(Qt::DisplayRole);
@@ -171,6 +172,6 @@ bool CIxoItemListDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
     if (elided == full)
         CIxoToolTip::hideText();
     else
-        CIxoToolTip::showText(event->globalPos(), full, view);
+        CIxoToolTip::showText(event->globalPos(), IxoContent::richFromPlain(full), view);
     return true;
 }

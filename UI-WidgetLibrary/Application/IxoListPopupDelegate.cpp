@@ -1,5 +1,7 @@
 #include "UI-WidgetLibrary/Application/IxoListPopupDelegate.h"
 
+#include "UI-WidgetLibrary/Application/IxoContent.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHelpEvent>
@@ -140,7 +142,7 @@ bool CIxoListPopupDelegate::helpEvent(QHelpEvent* e, QAbstractItemView* pView, c
         return QAbstractItemDelegate::helpEvent(e, pView, option, index);
     const QVariant tip = index.data(Qt::ToolTipRole);
     if (tip.canConvert<QString>()) {
-        QToolTip::showText(e->globalPos(), tip.toString(), pView);
+        QToolTip::showText(e->globalPos(), IxoContent::richFromPlain(tip.toString()), pView);
         return true;
     }
     const QVariant display = index.data(Qt::DisplayRole);
@@ -153,6 +155,6 @@ bool CIxoListPopupDelegate::helpEvent(QHelpEvent* e, QAbstractItemView* pView, c
     if (option.fontMetrics.elidedText(text, option.textElideMode, rect.width()) == text)
         QToolTip::hideText();
     else
-        QToolTip::showText(e->globalPos(), text, pView);
+        QToolTip::showText(e->globalPos(), IxoContent::richFromPlain(text), pView);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "UI-WidgetLibrary/Application/IxoListPopupDelegate.h"
 
 #include "tests/UI-WidgetLibrary/Application/ControlTestHelpers.h"
+#include "tests/support/widgets/ShownText.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -342,12 +343,12 @@ TEST_F(ComboBoxTest, ToolTipShowsAnElidedItemWholeAndHidesOverOneThatFits)
 
     EXPECT_TRUE(delegate.helpEvent(&help, &view, option, model.index(1, 0)));
     ASSERT_SOON(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text(), longText);
+    EXPECT_EQ(shownText(QToolTip::text()), longText);
     EXPECT_TRUE(delegate.helpEvent(&help, &view, option, model.index(0, 0)));
     ASSERT_SOON(!QToolTip::isVisible());
     EXPECT_TRUE(delegate.helpEvent(&help, &view, option, model.index(2, 0)));
     ASSERT_SOON(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text(), QStringLiteral("Finnish"));
+    EXPECT_EQ(shownText(QToolTip::text()), QStringLiteral("Finnish"));
     QToolTip::hideText();
     EXPECT_FALSE(delegate.helpEvent(nullptr, &view, option, model.index(0, 0)));
     EXPECT_FALSE(delegate.helpEvent(&help, nullptr, option, model.index(0, 0)));

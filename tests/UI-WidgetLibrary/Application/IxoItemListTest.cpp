@@ -8,6 +8,7 @@
 #include "UI-WidgetLibrary/Application/IxoToolTipLabel.h"
 
 #include "tests/UI-WidgetLibrary/Application/ControlTestHelpers.h"
+#include "tests/support/widgets/ShownText.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -51,8 +52,9 @@ QString tipAt(CIxoItemList& list, int row, int column)
     const QPoint pos = cellCentre(list, row, column);
     QHelpEvent help(QEvent::ToolTip, pos, list.view()->viewport()->mapToGlobal(pos));
     QApplication::sendEvent(list.view()->viewport(), &help);
-    return CIxoToolTipLabel::instance && CIxoToolTipLabel::instance->isVisible() ? CIxoToolTipLabel::instance->text()
-                                                                                 : QString();
+    return CIxoToolTipLabel::instance && CIxoToolTipLabel::instance->isVisible()
+               ? shownText(CIxoToolTipLabel::instance->text())
+               : QString();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "UI-WidgetLibrary/Application/IxoToolTipLabel.h"
 
 #include "tests/UI-WidgetLibrary/Application/ControlTestHelpers.h"
+#include "tests/support/widgets/ShownText.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -172,7 +173,7 @@ TEST_F(PushButtonTest, GradientButtonShowsItsWholeTextAsToolTipOnlyWhenCutAndUnt
         delete CIxoToolTipLabel::instance;
         QHelpEvent help(QEvent::ToolTip, QPoint(20, 10), button.mapToGlobal(QPoint(20, 10)));
         QApplication::sendEvent(&button, &help);
-        return CIxoToolTipLabel::instance ? CIxoToolTipLabel::instance->text() : QString();
+        return CIxoToolTipLabel::instance ? shownText(CIxoToolTipLabel::instance->text()) : QString();
     };
     EXPECT_EQ(hover(), text);
     saveScreenshot(&window, QStringLiteral("cut"));
