@@ -2,6 +2,7 @@
 
 #include "Application/UI/CInstallerWizard.h"
 #include "Application/UI/InstallerPixmaps.h"
+#include "Application/UI/InstallerText.h"
 #include "Application/UI/PageLayout.h"
 #include "Application/UI/PageWidgets.h"
 #include "Application/Utilities/CInstallerUtils.h"
@@ -142,7 +143,7 @@ void CCompletePage::retranslateStrings()
     default:
         break;
     }
-    const QString product = tr("Brelt Dorod");
+    const QString product = InstallerText::name(tr("Brelt Dorod"));
     m_pTitleLabel->setText(title.isEmpty() ? title : title.arg(product));
     m_pTextLabel->setText(text.isEmpty() ? text : text.arg(product));
     m_pNoteLabel->setText(note);

@@ -12,6 +12,7 @@
 #include "Application/UI/CInstallerWizardPage.h"
 #include "Application/UI/UserNotice.h"
 #include "Application/UI/CRestartPage.h"
+#include "Application/UI/InstallerText.h"
 #include "Application/Utilities/CInstallerUtils.h"
 #include "CommonWidgets/Application/IxoMessageBox.h"
 #include "Shared/InstallerTrace.h"
@@ -148,8 +149,8 @@ void CInstallerMainWindow::installerError(errorInfo_t* info)
         text = engineMessageText(info->msgId, &title);
         fillMsiPlaceholders(text, info->msgText);
     } else {
-        // Without an own text the record's text is the message.
-        text = info->msgText.toHtmlEscaped();
+        // Without an own text the record's text is the message, as written.
+        text = InstallerText::richFromPlain(info->msgText);
     }
     const int pressed = runInstallerBox(this, title, text, buttonsForStyle(info->style, info->msgId), nullptr,
                                         info->msgId == 25015 ? CIxoMessageBox::Retry : CIxoMessageBox::NoButton);
@@ -169,10 +170,11 @@ void CInstallerMainWindow::fillMsiPlaceholders(QString& text, const QString& rec
         at = next;
         ++n;
     }
-    // Package texts are plain text inside a rich-text box.
+    // The fields name products and manufacturers: data inside a rich-text
+    // box, each isolated from the sentence around it.
     for (auto it = fields.constEnd(); it != fields.constBegin();) {
         --it;
-        text.replace(QStringLiteral("[%1]").arg(it.key()), it.value().toHtmlEscaped());
+        text.replace(QStringLiteral("[%1]").arg(it.key()), InstallerText::richName(it.value()));
     }
 }
 
@@ -323,7 +325,7 @@ void CInstallerMainWindow::operationCanceled()
 void CInstallerMainWindow::cancelClicked()
 {
     InstallerTrace::write(QStringLiteral("CInstallerMainWindow::cancelClicked() START"));
-    const QString product = tr("Brelt Dorod");
+    const QString product = InstallerText::richName(tr("Brelt Dorod"));
     switch (m_operation) {
     case WuDownloading:
         if (m_operType != CInstallationController::OPERATION_TYPE_WEB_INSTALLATION) {
@@ -437,6 +439,7 @@ bool CInstallerMainWindow::askRestart()
                        tr("It is highly recommended that you restart your computer now. <br><br>Connecting your device "
                           "to your computer without restarting the computer may lead to serious system problems."),
                        CIxoMessageBox::Restart | CIxoMessageBox::Later, CIxoMessageBox::NoCheckBox, this);
+    box.setTextFormat(Qt::RichText);
     box.setTitleBarColor(CIxoDialog::Blue);
     connect(this, &CInstallerMainWindow::closeMessageBox, &box, &CIxoMessageBox::reject);
     return box.exec() == CIxoMessageBox::Restart;
@@ -447,6 +450,7 @@ void CInstallerMainWindow::showFatalNotice(bool critical, const QString& title, 
 {
     CIxoMessageBox box(critical ? CIxoMessageBox::Critical : CIxoMessageBox::Information, title, text,
                        CIxoMessageBox::StandardButtons(button), CIxoMessageBox::NoCheckBox, parent);
+    box.setTextFormat(Qt::RichText);
     box.setTitleBarColor(CIxoDialog::Blue);
     box.exec();
     releaseAndQuit();
@@ -465,7 +469,7 @@ void CInstallerMainWindow::newerVersionInstalled()
                     tr("The current version of %1 is newer than the one being installed. Installation will not "
                        "continue.",
                        "%1 = Name of the product")
-                        .arg(tr("Brelt Dorod")),
+                        .arg(InstallerText::richName(tr("Brelt Dorod"))),
                     CIxoMessageBox::Close, this);
 }
 

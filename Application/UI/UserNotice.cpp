@@ -30,6 +30,7 @@ int runBox(QWidget* parent, const QString& title, const QString& text, CIxoMessa
            CIxoMessageBox::StandardButton defaultButton, const std::function<void(CIxoMessageBox&)>& prepare)
 {
     CIxoMessageBox box(CIxoMessageBox::Information, title, text, buttons, CIxoMessageBox::NoCheckBox, parent);
+    box.setTextFormat(Qt::RichText);
     box.setTitleBarColor(CIxoDialog::Blue);
     if (defaultButton != CIxoMessageBox::NoButton)
         box.setDefault(defaultButton);

@@ -1,7 +1,8 @@
 #pragma once
 // The installer's modal boxes: information icon, blue title bar. A failure
 // told to the user gets an OK button; tests put a recorder in place of that
-// box.
+// box. The title is plain text; the text is rich text the program built,
+// with data escaped (InstallerText).
 
 #include "CommonWidgets/Application/IxoMessageBox.h"
 
