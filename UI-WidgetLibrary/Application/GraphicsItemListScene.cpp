@@ -87,6 +87,16 @@ int CGraphicsProxyScene::itemCount() const
     return m_pLayout->count();
 }
 
+QItemSelectionModel* CGraphicsProxyScene::selectionModel() const
+{
+    return m_pSelectionModel;
+}
+
+CIxoAbstractViewItemFactory* CGraphicsProxyScene::itemFactory() const
+{
+    return m_pFactory;
+}
+
 void CGraphicsProxyScene::setSelectionModel(QItemSelectionModel* selectionModel)
 {
     if (m_pSelectionModel)
@@ -113,6 +123,8 @@ void CGraphicsProxyScene::setItemFactory(CIxoAbstractViewItemFactory* factory)
 
 CIxoAbstractViewItem* CGraphicsProxyScene::createBoundItem(int row)
 {
+    if (!m_pFactory || !m_pModel)
+        return nullptr;
     CIxoAbstractViewItem* item = m_pFactory->createItem(m_pBackground);
     if (item)
         item->setIndex(m_pModel->index(row, 0));
@@ -402,7 +414,8 @@ void CGraphicsProxyScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
 void CGraphicsProxyScene::commitSelection()
 {
-    m_pSelectionModel->select(QItemSelection(), QItemSelectionModel::Select);
+    if (m_pSelectionModel)
+        m_pSelectionModel->select(QItemSelection(), QItemSelectionModel::Select);
 }
 
 void CGraphicsProxyScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
