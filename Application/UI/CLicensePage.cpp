@@ -8,7 +8,7 @@
 #include "UI-WidgetLibrary/Application/IxoOverlappingLabel.h"
 #include "UI-WidgetLibrary/Application/IxoSecondaryButton.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
-#include "UI-WidgetLibrary/Application/IxoTexBrowser.h"
+#include "UI-WidgetLibrary/Application/IxoTextBrowser.h"
 
 #include <QDebug>
 #include <QTextDocument>

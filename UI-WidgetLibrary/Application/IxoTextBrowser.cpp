@@ -1,4 +1,4 @@
-#include "UI-WidgetLibrary/Application/IxoTexBrowser.h"
+#include "UI-WidgetLibrary/Application/IxoTextBrowser.h"
 
 #include "UI-WidgetLibrary/Application/IxoContent.h"
 #include "UI-WidgetLibrary/Application/IxoWidgetPrivate.h"

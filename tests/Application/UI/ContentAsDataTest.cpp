@@ -18,7 +18,7 @@
 #include "CommonWidgets/Application/IxoWizardButtons.h"
 #include "CommonWidgets/Application/testing/ExternalLinkTestControl.h"
 #include "UI-WidgetLibrary/Application/IxoCheckBox.h"
-#include "UI-WidgetLibrary/Application/IxoTexBrowser.h"
+#include "UI-WidgetLibrary/Application/IxoTextBrowser.h"
 #include "tests/support/HostileText.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
 

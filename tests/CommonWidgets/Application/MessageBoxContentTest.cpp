@@ -4,7 +4,7 @@
 #include "CommonWidgets/Application/IxoMessageBox.h"
 
 #include "CommonWidgets/Application/testing/ExternalLinkTestControl.h"
-#include "UI-WidgetLibrary/Application/IxoTexBrowser.h"
+#include "UI-WidgetLibrary/Application/IxoTextBrowser.h"
 #include "tests/support/HostileText.h"
 #include "tests/support/widgets/WidgetTest.h"
 

@@ -10,7 +10,7 @@
 #include "UI-WidgetLibrary/Application/IxoGraphicsListView.h"
 #include "UI-WidgetLibrary/Application/IxoItemList.h"
 #include "UI-WidgetLibrary/Application/IxoItemListView.h"
-#include "UI-WidgetLibrary/Application/IxoTexBrowser.h"
+#include "UI-WidgetLibrary/Application/IxoTextBrowser.h"
 #include "UI-WidgetLibrary/Application/IxoTextLabel.h"
 #include "UI-WidgetLibrary/Application/IxoToolTipLabel.h"
 #include "tests/support/HostileText.h"

@@ -1,7 +1,7 @@
 // The word-wrapping check box and radio buttons, driven by mouse and keys.
 
 #include "UI-WidgetLibrary/Application/IxoCheckBox.h"
-#include "UI-WidgetLibrary/Application/IxoRoleCheckBox.h"
+#include "UI-WidgetLibrary/Application/IxoCheckBoxSpecial.h"
 #include "UI-WidgetLibrary/Application/IxoRadioButton.h"
 
 #include "tests/UI-WidgetLibrary/Application/ControlTestHelpers.h"
