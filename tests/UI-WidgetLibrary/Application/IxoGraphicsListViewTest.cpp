@@ -324,6 +324,28 @@ TEST_F(GraphicsListViewTest, ReplacingTheFactoryDeletesOnlyTheViewsOwn)
     EXPECT_EQ(list.view.itemFactory(), &other);
 }
 
+// A selection model or a factory set from outside is its setter's: when it
+// goes first, the list reads it as missing instead of reaching for it.
+TEST_F(GraphicsListViewTest, ASelectionModelOrFactoryFromOutsideMayGoFirst)
+{
+    ListFixture list(2);
+    auto* selection = new QItemSelectionModel(&list.model);
+    list.view.setSelectionModel(selection);
+    auto* factory = new CIxoStandardViewItemFactory;
+    list.view.setItemFactory(factory);
+    delete selection;
+    delete factory;
+    EXPECT_EQ(list.view.selectionModel(), nullptr);
+    EXPECT_EQ(list.view.itemFactory(), nullptr);
+    EXPECT_EQ(list.view.listScene()->itemFactory(), nullptr);
+    list.press(0, Qt::LeftButton);
+    list.key(Qt::Key_Down);
+    QtMessageCapture warnings;
+    list.model.insertRows(1, 1);
+    EXPECT_EQ(list.view.listScene()->itemCount(), 2);
+    EXPECT_TRUE(warnings.contains(QStringLiteral("graphics-view list: missing m_pFactory")));
+}
+
 TEST_F(GraphicsListViewTest, SceneWithoutAViewStillPaintsItsItems)
 {
     // Two standard items in a scene no view shows: painting must not look
