@@ -13,7 +13,14 @@ bool queryProductInfo(const QString& productCode, const QString& property, QStri
 {
     DWORD size = kProductInfoChars;
     QString text;
-    if (WinMsi::MsiGetProductInfo(productCode, property, &text, &size) != ERROR_SUCCESS)
+    UINT result = WinMsi::MsiGetProductInfo(productCode, property, &text, &size);
+    // A longer value: the answer gave its length, ask again with room for
+    // it and its null. It may have grown meanwhile, so a few rounds.
+    for (int round = 0; result == ERROR_MORE_DATA && round < 3; ++round) {
+        size += 1;
+        result = WinMsi::MsiGetProductInfo(productCode, property, &text, &size);
+    }
+    if (result != ERROR_SUCCESS)
         return false;
     *value = text;
     return true;

@@ -2,6 +2,7 @@
 
 #include "Application/UI/CInstallerWizard.h"
 #include "Application/UI/InstallerPixmaps.h"
+#include "Application/UI/InstallerText.h"
 #include "Application/UI/PageLayout.h"
 #include "Application/UI/PageWidgets.h"
 #include "Application/Utilities/CInstallerUtils.h"
@@ -135,7 +136,7 @@ void CCompletePage::retranslateStrings()
             note = tr("Click Cancel to exit without completing the uninstallation.");
         }
     }
-    const QString product = tr("Brelt Dorod");
+    const QString product = InstallerText::name(tr("Brelt Dorod"));
     m_pTitleLabel->setText(title.isEmpty() ? title : title.arg(product));
     m_pTextLabel->setText(text.isEmpty() ? text : text.arg(product));
     m_pNoteLabel->setText(note);

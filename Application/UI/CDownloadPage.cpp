@@ -1,6 +1,7 @@
 #include "Application/UI/CDownloadPage.h"
 
 #include "Application/UI/CInstallerWizard.h"
+#include "Application/UI/InstallerText.h"
 #include "Application/UI/PageLayout.h"
 #include "Application/UI/PageWidgets.h"
 #include "UI-WidgetLibrary/Application/IxoProgressBar.h"
@@ -156,7 +157,7 @@ void CDownloadPage::enterState(state_t state)
 
 void CDownloadPage::retranslateStrings()
 {
-    const QString product = tr("Brelt Dorod");
+    const QString product = InstallerText::name(tr("Brelt Dorod"));
     m_pHeading->setText(isWebInstaller() ? tr("Downloading %1...").arg(product) : tr("Downloading updates..."));
     m_pTimeLeft->setText(tr("This may take a few minutes."));
     switch (m_state) {

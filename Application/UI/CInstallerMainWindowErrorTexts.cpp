@@ -3,6 +3,7 @@
 
 #include "Application/UI/CInstallerMainWindow.h"
 
+#include "Application/UI/InstallerText.h"
 #include "Application/UI/WebAddresses.h"
 #include "Platform/WinSystem.h"
 
@@ -87,7 +88,8 @@ const engineText_t kEngineTexts[] = {
 enum argument_t : int {
     kNoArgument,
     kProductName,
-    kParameter,  // the engine's, escaped for the rich-text box
+    kParameter,      // the engine's: data
+    kParameterName,  // the engine's, naming a product
     kDownloadPage,
     kCertificateHelp,
     kCertificateLink,
@@ -153,14 +155,14 @@ const errorText_t kErrorTexts[] = {
     {20185, kAnyOperation, {QT_TRANSLATE_NOOP("CInstallerMainWindow", "Cannot install %1"), nullptr}, kProductName,
      QT_TRANSLATE_NOOP3("CInstallerMainWindow", "There's a problem with installing %2, because it cannot be installed on a computer with %1. To be able to install %2, you first need to uninstall %1.",
                         "%1 = Name of the product that is installed and causes that this installation can not continue, %2 = Name of the product being installed"),
-     kParameter, kProductName, false},
+     kParameterName, kProductName, false},
     {20245, kAnyOperation, {}, kNoArgument,
      {QT_TRANSLATE_NOOP("CInstallerMainWindow", "Installation cannot continue because a required product was not found on your computer. Check the application requirements and install the missing product."), nullptr},
      kNoArgument, kNoArgument, false},
     {20401, kAnyOperation, {QT_TRANSLATE_NOOP("CInstallerMainWindow", "Cannot install %1"), nullptr}, kProductName,
      QT_TRANSLATE_NOOP3("CInstallerMainWindow", "There's a problem with installing %2, because it cannot be installed on a computer with current version of %1. To be able to install %2, you first need to update %1 to latest version.",
                         "%1 = Name of the product that is installed with unallowed version and causes that this installation can not continue, %2 = Name of the product being installed"),
-     kParameter, kProductName, false},
+     kParameterName, kProductName, false},
     {23000, kAnyOperation, QT_TRANSLATE_NOOP3("CInstallerMainWindow", "Windows Media Feature Pack is needed",
                         "Error messabox title"), kNoArgument,
      QT_TRANSLATE_NOOP3("CInstallerMainWindow", " There's a problem with installing %1, because software that's required cannot be found on your computer. First <a href=\"%2\">install Windows Media Feature Pack for N and KN editions of Windows 7</a>, and then start installing %1 again.",
@@ -207,12 +209,16 @@ void CInstallerMainWindow::getErrorTexts(uint code, const QString& parameter, QS
     title = translateWithProductName(QT_TR_NOOP("Something's gone wrong"));
     text.clear();
     details.clear();
-    const auto argument = [&](argument_t which) -> QString {
+    // Titles are plain text, texts rich text: names go into each as it reads
+    // them, isolated from the sentence around them.
+    const auto argument = [&](argument_t which, bool inTitle) -> QString {
         switch (which) {
         case kProductName:
-            return tr("Brelt Dorod");
+            return inTitle ? InstallerText::name(tr("Brelt Dorod")) : InstallerText::richName(tr("Brelt Dorod"));
         case kParameter:
-            return parameter.toHtmlEscaped();
+            return inTitle ? parameter : InstallerText::rich(parameter);
+        case kParameterName:
+            return inTitle ? InstallerText::name(parameter) : InstallerText::richName(parameter);
         case kDownloadPage:
             return download;
         case kCertificateHelp:
@@ -230,13 +236,13 @@ void CInstallerMainWindow::getErrorTexts(uint code, const QString& parameter, QS
         if (entry.title.source) {
             title = translated(entry.title);
             if (entry.titleArgument != kNoArgument)
-                title = title.arg(argument(entry.titleArgument));
+                title = title.arg(argument(entry.titleArgument, true));
         }
         text = translated(entry.text);
         if (entry.second != kNoArgument)
-            text = text.arg(argument(entry.first), argument(entry.second));
+            text = text.arg(argument(entry.first, false), argument(entry.second, false));
         else if (entry.first != kNoArgument)
-            text = text.arg(argument(entry.first));
+            text = text.arg(argument(entry.first, false));
         if (entry.systemDetails && !parameter.isEmpty()) {
             bool ok = false;
             int value = parameter.toInt(&ok, 10);

@@ -12,6 +12,7 @@
 #include "Application/UI/CInstallerWizardPage.h"
 #include "Application/UI/UserNotice.h"
 #include "Application/UI/CRestartPage.h"
+#include "Application/UI/InstallerText.h"
 #include "Application/Utilities/CInstallerUtils.h"
 #include "CommonWidgets/Application/IxoMessageBox.h"
 #include "Application/Utilities/InstallerTrace.h"
@@ -151,8 +152,8 @@ void CInstallerMainWindow::installerError(errorInfo_t* info)
         text = engineMessageText(info->msgId, &title);
         fillMsiPlaceholders(text, info->msgText);
     } else {
-        // Without an own text the record's text is the message.
-        text = info->msgText.toHtmlEscaped();
+        // Without an own text the record's text is the message, as written.
+        text = InstallerText::richFromPlain(info->msgText);
     }
     UserNotice::box_t box;
     box.title = title;
@@ -177,10 +178,11 @@ void CInstallerMainWindow::fillMsiPlaceholders(QString& text, const QString& rec
         at = next;
         ++n;
     }
-    // Package texts are plain text inside a rich-text box.
+    // The fields name products and manufacturers: data inside a rich-text
+    // box, each isolated from the sentence around it.
     for (auto it = fields.constEnd(); it != fields.constBegin();) {
         --it;
-        text.replace(QStringLiteral("[%1]").arg(it.key()), it.value().toHtmlEscaped());
+        text.replace(QStringLiteral("[%1]").arg(it.key()), InstallerText::richName(it.value()));
     }
 }
 
@@ -301,7 +303,7 @@ void CInstallerMainWindow::operationCanceled()
 void CInstallerMainWindow::cancelClicked()
 {
     InstallerTrace::write(QStringLiteral("CInstallerMainWindow::cancelClicked() START"));
-    const QString product = tr("Brelt Dorod");
+    const QString product = InstallerText::richName(tr("Brelt Dorod"));
     switch (m_operation) {
     case WuDownloading:
         if (!OperationKind::isWebInstallation(m_operType)) {
@@ -443,7 +445,7 @@ void CInstallerMainWindow::newerVersionInstalled()
                     tr("The current version of %1 is newer than the one being installed. Installation will not "
                        "continue.",
                        "%1 = Name of the product")
-                        .arg(tr("Brelt Dorod")),
+                        .arg(InstallerText::richName(tr("Brelt Dorod"))),
                     CIxoMessageBox::Close, this);
 }
 

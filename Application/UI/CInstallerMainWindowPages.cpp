@@ -13,6 +13,7 @@
 #include "Application/UI/CRestartPage.h"
 #include "Application/UI/CSelectionPage.h"
 #include "Application/UI/InstallerFacts.h"
+#include "Application/UI/InstallerText.h"
 #include "Application/Utilities/CInstallerUtils.h"
 #include "Application/Utilities/SignalConnection.h"
 #include "CommonWidgets/Application/CommonLocalizedStrings.h"
@@ -50,12 +51,12 @@ QString CInstallerMainWindow::translateWithProductName(const char* source) const
         return tr(source);
     key.replace(sourceName, QStringLiteral("%1"));
     const QByteArray keyBytes = key.toUtf8();
-    return tr(keyBytes.constData()).arg(tr("Brelt Dorod"));
+    return tr(keyBytes.constData()).arg(InstallerText::name(tr("Brelt Dorod")));
 }
 
 QString CInstallerMainWindow::productTitle() const
 {
-    const QString product = tr("Brelt Dorod");
+    const QString product = InstallerText::name(tr("Brelt Dorod"));
     const bool withVersion = m_operType != C::OPERATION_TYPE_PATCH_UPDATE;
     QString version = m_mainPackageVersion;
     CInstallerUtils::GetThreePartVersion(version);
@@ -76,7 +77,7 @@ QString CInstallerMainWindow::productTitle() const
 
 QString CInstallerMainWindow::getPageTitle(int pageId) const
 {
-    const QString product = tr("Brelt Dorod");
+    const QString product = InstallerText::name(tr("Brelt Dorod"));
     switch (m_operType) {
     case C::OPERATION_TYPE_MAINTENANCE:
         return pageId == WizardPageIds::PAGE_MAINTENANCE ? tr("Maintenance") : QString();
@@ -112,7 +113,7 @@ bool CInstallerMainWindow::confirmSupportedEdition()
 {
     if (!m_pController || m_pController->isSupportedOsEdition())
         return true;
-    const QString product = tr("Brelt Dorod");
+    const QString product = InstallerText::richName(tr("Brelt Dorod"));
     UserNotice::box_t box;
     box.title = tr("This version of Windows is not supported", "Warning messabox title");
     box.text = tr("%1 doesn't support the version of Windows installed on your computer. This means that some "
@@ -142,7 +143,7 @@ bool CInstallerMainWindow::confirmDiskSpace()
                          "%1 = required disk space in MB's, %2 = drive letter where the required space is needed");
     UserNotice::box_t box;
     box.title = tr("The computer's low on space");
-    box.text = text.arg(size, drive);
+    box.text = text.arg(InstallerText::rich(size), InstallerText::richName(drive));
     box.buttons = CIxoMessageBox::Ignore | CIxoMessageBox::Cancel;
     box.defaultButton = CIxoMessageBox::Ignore;
     box.captions.insert(CIxoMessageBox::Ignore, tr("Continue", "button text"));
@@ -366,7 +367,7 @@ void CInstallerMainWindow::addMaintenanceChoicePages(CInstallationController::op
     // needed, as an installation's does.
     if (addon && !m_pWizard->page(WizardPageIds::PAGE_RESTART))
         registerPage(m_pWizard, WizardPageIds::PAGE_RESTART, new CRestartPage(m_pWizard, true, 2, false), 25);
-    const QString product = tr("Brelt Dorod");
+    const QString product = InstallerText::name(tr("Brelt Dorod"));
     QString title;
     // The product the chosen operation works on; empty for the suite.
     QString worked;
@@ -379,7 +380,7 @@ void CInstallerMainWindow::addMaintenanceChoicePages(CInstallationController::op
             m_pController->getAddonSelectionInfos(m_addonInfos);
         if (!m_addonInfos.isEmpty())
             worked = m_addonInfos.first().name;
-        title = tr("Install %1", "%1 = Name of the product").arg(worked.isEmpty() ? product : worked);
+        title = tr("Install %1", "%1 = Name of the product").arg(worked.isEmpty() ? product : InstallerText::name(worked));
     }
     if (auto* progress = qobject_cast<CProgressPage*>(m_pWizard->page(WizardPageIds::PAGE_PROGRESS)))
         progress->setProductName(worked);

@@ -1,6 +1,7 @@
 #include "Application/UI/CLanguagePage2.h"
 
 #include "Application/UI/CInstallerWizard.h"
+#include "Application/UI/InstallerText.h"
 #include "Application/UI/LanguageList.h"
 #include "Application/UI/PageLayout.h"
 #include "Application/UI/PageWidgets.h"
@@ -234,7 +235,7 @@ void CLanguagePage2::refresh()
 
 void CLanguagePage2::retranslateStrings()
 {
-    const QString product = tr("Brelt Dorod");
+    const QString product = InstallerText::name(tr("Brelt Dorod"));
     m_pHint->setText(tr("With it, you can get apps and free maps for your device, discover all the music you want, "
                         "keep your device's software up to date, and much more."));
     m_pNoConnection->setText(tr("There's a problem with downloading, because it seems you're not connected to the "

@@ -1,6 +1,7 @@
 #include "Application/UI/CWelcomePage.h"
 
 #include "Application/UI/CInstallerWizard.h"
+#include "Application/UI/InstallerText.h"
 #include "Application/UI/PageLayout.h"
 #include "Application/UI/PageWidgets.h"
 #include "Application/UI/WizardPageIds.h"
@@ -135,7 +136,7 @@ void CWelcomePage::retranslateStrings()
     }
     // Texts without a place for the name come back unchanged.
     if (message.contains(QLatin1String("%1")))
-        message = message.arg(tr("Brelt Dorod"));
+        message = message.arg(InstallerText::name(tr("Brelt Dorod")));
     m_pMessageLabel->setText(message);
     m_pDownloadSizeLabel->setText(downloadSize);
     m_pDownloadChoice->setText(downloadText);

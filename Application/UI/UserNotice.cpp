@@ -32,6 +32,7 @@ void setPresenter(presenter_t presenter)
 int runBox(QWidget* parent, const box_t& box, const std::function<void(CIxoMessageBox&)>& prepare)
 {
     CIxoMessageBox shown(box.icon, box.title, box.text, box.buttons, CIxoMessageBox::NoCheckBox, parent);
+    shown.setTextFormat(Qt::RichText);
     shown.setTitleBarColor(CIxoDialog::Blue);
     for (auto it = box.captions.constBegin(); it != box.captions.constEnd(); ++it)
         shown.setButtonText(it.key(), it.value());

@@ -2,7 +2,8 @@
 // The installer's modal boxes, all built here: an icon (information unless
 // said), the blue title bar, the buttons with their captions and default. A
 // failure told to the user gets an OK button; tests put a recorder in place
-// of that box.
+// of that box. The title is plain text; the text is rich text the program
+// built, with data escaped (InstallerText).
 
 #include "CommonWidgets/Application/IxoMessageBox.h"
 

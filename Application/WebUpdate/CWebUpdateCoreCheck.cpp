@@ -180,7 +180,9 @@ bool checkPackage(webUpdateContext_t& context, const pkgInfo_t& local)
     DWORD size = 255;
     const UINT installed =
         WinMsi::MsiGetProductInfo(downloaded.productCode, QStringLiteral("InstalledProductName"), &value, &size);
-    if (installed == ERROR_SUCCESS) {
+    // Only whether it is installed counts: a name longer than the buffer
+    // says so too.
+    if (installed == ERROR_SUCCESS || installed == ERROR_MORE_DATA) {
         base = local.version;
     } else if (installed == ERROR_UNKNOWN_PRODUCT) {
         QString relatedCode;

@@ -8,6 +8,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsWidget>
 #include <QItemSelection>
+#include <QPointer>
 
 class CIxoAbstractViewItem;
 class CIxoAbstractViewItemFactory;
@@ -46,6 +47,7 @@ public:
     CGraphicsProxyScene(QAbstractItemModel* model, CIxoAbstractViewItemFactory* factory, QObject* parent);
     ~CGraphicsProxyScene() override;
 
+    // Null once the model is gone.
     QAbstractItemModel* model() const { return m_pModel; }
     QItemSelectionModel* selectionModel() const { return m_pSelectionModel; }
     void setSelectionModel(QItemSelectionModel* selectionModel);
@@ -73,6 +75,9 @@ public slots:
     void onCurrentColumnChanged(const QModelIndex& current, const QModelIndex& previous);
     void onCurrentRowChanged(const QModelIndex& current, const QModelIndex& previous);
     void onSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void onModelReset();
+    void onRowsMoved();
+    void onModelDestroyed();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -85,8 +90,10 @@ private:
     class QGraphicsView* listView() const;
     CIxoAbstractViewItem* createBoundItem(int row);
     void commitSelection();
+    void removeAllItems();
 
-    QAbstractItemModel* m_pModel;
+    // The list does not own the model: it may go first.
+    QPointer<QAbstractItemModel> m_pModel;
     CBackgroundWidget* m_pBackground;
     CGraphicsListLayout* m_pLayout;
     QItemSelectionModel* m_pSelectionModel = nullptr;

@@ -6,6 +6,7 @@
 #include "tests/Application/UI/WizardTestPage.h"
 #include "tests/support/ui/UiFacts.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
+#include "tests/support/ui/IsolatedName.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -427,7 +428,7 @@ TEST_P(ProductNameTextTest, TheNameIsLookedUpAsAPlaceholderOnlyInTextsWithoutMar
     makeWiredWindow();
     const QString text = m_window->translateWithProductName(GetParam().source);
     QCoreApplication::removeTranslator(&translator);
-    EXPECT_EQ(text, QString::fromUtf8(GetParam().expected));
+    EXPECT_EQ(readable(text), QString::fromUtf8(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ProductNameTextTest, ::testing::Values(
