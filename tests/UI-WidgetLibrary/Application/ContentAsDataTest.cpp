@@ -198,8 +198,9 @@ TEST_F(ContentAsDataTest, TheTextBrowserLoadsNothingFromOutsideItsFolderAndFollo
         EXPECT_EQ(browser.toPlainText(), before) << "a link changed the view";
         EXPECT_FALSE(browser.toPlainText().contains(QStringLiteral("LOCAL FILE READ")));
         EXPECT_TRUE(browser.source().isEmpty());
-        if (QByteArray(c.name).endsWith("Link"))
+        if (QByteArray(c.name).endsWith("Link")) {
             EXPECT_EQ(clicked.count(), 1) << "the owner hears of the click";
+        }
         EXPECT_LT(clock.elapsed(), kCaseMs);
     }
 }
