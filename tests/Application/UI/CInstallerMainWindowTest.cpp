@@ -326,6 +326,7 @@ TEST_F(MainWindowTest, TypeZeroIsAnInitialisationFailure)
     detect(CInstallationController::OPERATION_TYPE_NONE);
     EXPECT_EQ(m_boxes->seen().size(), 1);
     EXPECT_TRUE(m_runEnd->ended());
+    EXPECT_EQ(FakeController::countOf(QStringLiteral("ReleaseController")), 1) << "the run ends once";
     EXPECT_EQ(m_window->wizard(), nullptr);
 }
 
