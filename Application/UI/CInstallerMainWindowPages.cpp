@@ -17,6 +17,7 @@
 #include "Application/Utilities/CInstallerUtils.h"
 #include "Application/Utilities/SignalConnection.h"
 #include "CommonWidgets/Application/CommonLocalizedStrings.h"
+#include "Application/UI/UserNotice.h"
 #include "CommonWidgets/Application/IxoMessageBox.h"
 
 #include <QCoreApplication>
@@ -28,10 +29,7 @@ using W = CInstallerMainWindow;
 
 const qint64 kOneDaySeconds = 86400;
 
-void require(const QMetaObject::Connection& connection, const char* what)
-{
-    SignalConnection::require(connection, what);
-}
+using SignalConnection::require;
 
 void registerPage(CInstallerWizard* wizard, int id, CInstallerWizardPage* page, int bottomMargin)
 {
@@ -116,15 +114,15 @@ bool CInstallerMainWindow::confirmSupportedEdition()
     if (!m_pController || m_pController->isSupportedOsEdition())
         return true;
     const QString product = InstallerText::richName(tr("Brelt Dorod"));
-    CIxoMessageBox box(CIxoMessageBox::Information, tr("This version of Windows is not supported", "Warning messabox title"),
-                       tr("%1 doesn't support the version of Windows installed on your computer. This means that some "
-                          "of the features in %1 may not work perfectly. You can still go ahead with the installation "
-                          "and try the program out. Do you want to continue?")
-                           .arg(product),
-                       CIxoMessageBox::Yes | CIxoMessageBox::No, CIxoMessageBox::NoCheckBox, this);
-    box.setTextFormat(Qt::RichText);
-    box.setDefault(CIxoMessageBox::Yes);
-    return box.exec() == CIxoMessageBox::Yes;
+    UserNotice::box_t box;
+    box.title = tr("This version of Windows is not supported", "Warning messabox title");
+    box.text = tr("%1 doesn't support the version of Windows installed on your computer. This means that some "
+                  "of the features in %1 may not work perfectly. You can still go ahead with the installation "
+                  "and try the program out. Do you want to continue?")
+                   .arg(product);
+    box.buttons = CIxoMessageBox::Yes | CIxoMessageBox::No;
+    box.defaultButton = CIxoMessageBox::Yes;
+    return runBox(box, this) == CIxoMessageBox::Yes;
 }
 
 bool CInstallerMainWindow::confirmDiskSpace()
@@ -143,13 +141,13 @@ bool CInstallerMainWindow::confirmDiskSpace()
                     : tr("Your computer's space is running low. Having at least %1 MB of free space on your computer's %2 "
                          "drive makes sure you don't run out of room right away.",
                          "%1 = required disk space in MB's, %2 = drive letter where the required space is needed");
-    CIxoMessageBox box(CIxoMessageBox::Information, tr("The computer's low on space"),
-                       text.arg(InstallerText::rich(size), InstallerText::richName(drive)),
-                       CIxoMessageBox::Ignore | CIxoMessageBox::Cancel, CIxoMessageBox::NoCheckBox, this);
-    box.setTextFormat(Qt::RichText);
-    box.setButtonText(CIxoMessageBox::Ignore, tr("Continue", "button text"));
-    box.setDefault(CIxoMessageBox::Ignore);
-    return box.exec() == CIxoMessageBox::Ignore;
+    UserNotice::box_t box;
+    box.title = tr("The computer's low on space");
+    box.text = text.arg(InstallerText::rich(size), InstallerText::richName(drive));
+    box.buttons = CIxoMessageBox::Ignore | CIxoMessageBox::Cancel;
+    box.defaultButton = CIxoMessageBox::Ignore;
+    box.captions.insert(CIxoMessageBox::Ignore, tr("Continue", "button text"));
+    return runBox(box, this) == CIxoMessageBox::Ignore;
 }
 
 void CInstallerMainWindow::watchCancelling(CProgressPage* page)

@@ -14,9 +14,9 @@
 
 namespace {
 
-QLabel* boldLabel()
+QLabel* boldLabel(QWidget* page)
 {
-    auto* label = new QLabel;
+    auto* label = new QLabel(page);
     label->setProperty(IxoStyle::kFontRoleProperty, QStringLiteral("installer.page.text.bolded"));
     label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     InstallerText::makePlain(label);
@@ -28,8 +28,8 @@ QLabel* boldLabel()
 CLanguagePage::CLanguagePage(CInstallerWizard* wizard, bool flag, int number, bool skipped)
     : CInstallerWizardPage(wizard, flag, number, skipped)
 {
-    m_pHeadingLabel = boldLabel();
-    m_pCaptionLabel = boldLabel();
+    m_pHeadingLabel = boldLabel(this);
+    m_pCaptionLabel = boldLabel(this);
     m_pList = new CIxoListView(this);
     m_pList->setViewMode(QListView::ListMode);
     m_pList->setMovement(QListView::Static);

@@ -28,12 +28,12 @@ CProgressPage::CProgressPage(bool showTeasers, CInstallerWizard* wizard, bool fl
     m_pProgressBar->setFixedWidth(178);
     m_pProgressBar->setValue(0);
 
-    m_pTitleLabel = new QLabel;
+    m_pTitleLabel = new QLabel(this);
     m_pTitleLabel->setProperty(IxoStyle::kFontRoleProperty, QStringLiteral("installer.page.text.bolded"));
     m_pTitleLabel->setAlignment(Qt::AlignHCenter);
     m_pTitleLabel->setWordWrap(true);
     InstallerText::makePlain(m_pTitleLabel);
-    m_pHintLabel = new QLabel;
+    m_pHintLabel = new QLabel(this);
     m_pHintLabel->setProperty(IxoStyle::kFontRoleProperty, QStringLiteral("installer.page.text.hinttext"));
     m_pHintLabel->setAlignment(Qt::AlignHCenter);
     m_pHintLabel->setWordWrap(true);
@@ -60,14 +60,7 @@ CProgressPage::CProgressPage(bool showTeasers, CInstallerWizard* wizard, bool fl
     }
 }
 
-CProgressPage::~CProgressPage()
-{
-    // The labels belong to the page only while they are laid out.
-    if (!m_pTitleLabel->parent())
-        delete m_pTitleLabel;
-    if (!m_pHintLabel->parent())
-        delete m_pHintLabel;
-}
+CProgressPage::~CProgressPage() = default;
 
 bool CProgressPage::hasTeasers() const
 {
@@ -104,19 +97,13 @@ void CProgressPage::retranslateStrings()
     // The product keeps its name until another is given, also over a
     // language change; without one the page names the suite.
     const QString product = InstallerText::name(m_productName.isEmpty() ? tr("Brelt Dorod") : m_productName);
-    switch (wizard()->m_operType) {
-    case 3:
-    case 4:
-    case 10:
+    const OperationType type = wizard()->operationType();
+    if (OperationKind::isInstallation(type))
         m_pTitleLabel->setText(tr("Installing %1", "%1 = Name of the product").arg(product));
-        break;
-    case 7:
+    else if (type == CInstallationController::OPERATION_TYPE_REPAIR)
         m_pTitleLabel->setText(tr("Repairing %1", "%1 = Name of the product").arg(product));
-        break;
-    default:
+    else
         m_pTitleLabel->setText(tr("Uninstalling %1", "%1 = Name of the product").arg(product));
-        break;
-    }
     m_pHintLabel->setText(tr("This may take a few minutes"));
 }
 

@@ -54,7 +54,7 @@ TEST_F(MainWindowTest, StaysHiddenUntilTheWizardIsBuilt)
     detect(CInstallationController::OPERATION_TYPE_INSTALL);
     ASSERT_NE(m_window->wizard(), nullptr);
     EXPECT_TRUE(m_window->isVisible());
-    EXPECT_EQ(m_window->wizard()->m_operType, 3);
+    EXPECT_EQ(m_window->wizard()->operationType(), CInstallationController::OPERATION_TYPE_INSTALL);
     saveScreenshot(m_window.get(), QStringLiteral("installation-frame"));
 
     // A page in the frame, under the window's caption.
@@ -73,7 +73,7 @@ TEST_F(MainWindowTest, AFullySilentRunStartsAtOnceAndNeverShows)
     detect(CInstallationController::OPERATION_TYPE_ADDON_CONFIGURATION);
     EXPECT_FALSE(m_window->isVisible());
     EXPECT_EQ(FakeController::callsNamed(QStringLiteral("StartOperation")), QStringList({"StartOperation(3)"}));
-    EXPECT_EQ(m_window->wizard()->m_operType, 3) << "type 5 is kept as 3";
+    EXPECT_EQ(m_window->wizard()->operationType(), CInstallationController::OPERATION_TYPE_INSTALL) << "type 5 is kept as 3";
 }
 
 TEST_F(MainWindowTest, KeepsItsFixedSizeCentredOnThePrimaryScreen)
@@ -326,6 +326,7 @@ TEST_F(MainWindowTest, TypeZeroIsAnInitialisationFailure)
     detect(CInstallationController::OPERATION_TYPE_NONE);
     EXPECT_EQ(m_boxes->seen().size(), 1);
     EXPECT_TRUE(m_runEnd->ended());
+    EXPECT_EQ(FakeController::countOf(QStringLiteral("ReleaseController")), 1) << "the run ends once";
     EXPECT_EQ(m_window->wizard(), nullptr);
 }
 

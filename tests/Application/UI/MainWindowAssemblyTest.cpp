@@ -263,7 +263,7 @@ TEST_F(MainWindowFixture, AMaintenanceChoiceAddsItsProgressAndResultPages)
     CInstallerWizard* wizard = m_window->wizard();
     EXPECT_EQ(describePages(wizard).join(QLatin1Char(' ')),
               QStringLiteral("5:Maintenance 8:Progress 11:Complete"));
-    EXPECT_EQ(wizard->m_operType, 7);
+    EXPECT_EQ(wizard->operationType(), CInstallationController::OPERATION_TYPE_REPAIR);
     EXPECT_EQ(wizard->currentId(), 8);
     EXPECT_EQ(readable(wizard->page(8)->title()), QStringLiteral("Repair Brelt Dorod"));
     EXPECT_EQ(FakeController::callsNamed(QStringLiteral("StartOperation")), QStringList({"StartOperation(7)"}));
