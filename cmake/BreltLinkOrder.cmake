@@ -7,6 +7,10 @@
 # and the libraries of BRELT_WIDGET_FOLDERS and BRELT_WIDGET_BASE_FOLDERS as
 #   widgets: <target>...
 #   widgetbase: <target>...
+# and the folders themselves, for the check of includes, as
+#   folders: <folder>...          (BRELT_LIBRARY_FOLDERS, lowest first)
+#   widgetfolders: <folder>...
+#   widgetbasefolders: <folder>...
 # cmake/CheckLibraryOrder.cmake reads the file.
 function(brelt_library_targets_of folders out)
   get_property(libraries GLOBAL PROPERTY BRELT_LIBRARY_TARGETS)
@@ -53,6 +57,17 @@ function(brelt_write_library_links file)
       brelt_library_targets_of("${BRELT_WIDGET_FOLDERS}" members)
     else()
       brelt_library_targets_of("${BRELT_WIDGET_BASE_FOLDERS}" members)
+    endif()
+    list(JOIN members " " members)
+    string(APPEND text "${group}: ${members}\n")
+  endforeach()
+  foreach(group folders widgetfolders widgetbasefolders)
+    if(group STREQUAL "folders")
+      set(members "${BRELT_LIBRARY_FOLDERS}")
+    elseif(group STREQUAL "widgetfolders")
+      set(members "${BRELT_WIDGET_FOLDERS}")
+    else()
+      set(members "${BRELT_WIDGET_BASE_FOLDERS}")
     endif()
     list(JOIN members " " members)
     string(APPEND text "${group}: ${members}\n")

@@ -23,7 +23,7 @@ if [ "${1:-}" = "--driver" ]; then
 fi
 
 ./scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRELT_BUILD_TESTS=ON >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRELT_BUILD_TESTS=ON -DBRELT_PAGE_PICTURES=ON >/dev/null
 targets=(sample_installer)
 [ "$mode" = driver ] && targets+=(engine_driver installer_preview)
 cmake --build build ${JOBS:+-j "$JOBS"} --target "${targets[@]}"

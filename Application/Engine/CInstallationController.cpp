@@ -6,7 +6,7 @@
 #include "Application/Engine/CUnpacker.h"
 #include "Application/Utilities/SignalConnection.h"
 #include "Application/Settings/CInstallationSettings.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/WinDebug.h"
 
 #include <QEvent>

@@ -4,10 +4,10 @@
 
 #include "Application/Engine/CInstallationController.h"
 #include "Application/Engine/CUnpacker.h"
-#include "Application/Shared/CachePath.h"
+#include "Shared/CachePath.h"
 #include "Application/Settings/CInstallationSettings.h"
 #include "Application/Settings/CUtf16LineBuffer.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 
 void CInstallationController::updateAddonInstallations(CInstallationSettings* mainSettings)
 {

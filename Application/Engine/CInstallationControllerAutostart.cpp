@@ -6,7 +6,7 @@
 #include "Application/Engine/CInstallationPackageHandler.h"
 #include "Application/Engine/CLauncherConnection.h"
 #include "Application/Settings/CInstallationSettings.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/WinFiles.h"
 #include "Platform/WinSecurity.h"
 #include "Platform/WinShutdown.h"

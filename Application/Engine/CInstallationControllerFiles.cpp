@@ -5,7 +5,7 @@
 #include "Application/Engine/CInstallationController.h"
 #include "Application/Engine/CUnpacker.h"
 #include "Application/Settings/CInstallationSettings.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 
 #include <QDir>
 #include <QMutexLocker>

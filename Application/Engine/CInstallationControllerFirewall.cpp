@@ -3,7 +3,7 @@
 
 #include "Application/Engine/CInstallationController.h"
 #include "Application/Utilities/CInstallerUtils.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/WinFolders.h"
 #include "Platform/ProcessGroup.h"
 #include "Platform/WinProcess.h"

@@ -3,7 +3,7 @@
 
 #include "Application/Engine/CInstallationController.h"
 #include "Application/Engine/CLauncherConnection.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/SocketPath.h"
 
 void CInstallationController::connectLauncher()

@@ -4,9 +4,9 @@
 // into the package cache before its before-actions need them.
 
 #include "Application/Engine/CInstallationController.h"
-#include "Application/Shared/CachePath.h"
+#include "Shared/CachePath.h"
 #include "Application/Settings/CInstallationSettings.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 
 #include <QLatin1String>
 #include <QList>

@@ -8,7 +8,7 @@
 #include "Application/Engine/CLauncherConnection.h"
 #include "Application/Engine/CUnpacker.h"
 #include "Application/Settings/CInstallationSettings.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/WinDebug.h"
 
 #include <QFile>

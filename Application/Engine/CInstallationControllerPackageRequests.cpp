@@ -6,10 +6,10 @@
 
 #include "Application/Engine/CInstallationController.h"
 #include "Application/Engine/CInstallationPackageHandler.h"
-#include "Application/Shared/CachePath.h"
-#include "Application/Shared/PayloadEntryName.h"
+#include "Shared/CachePath.h"
+#include "Shared/PayloadEntryName.h"
 #include "Application/Settings/CInstallationSettings.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/WinFolders.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 
 #include "Application/Engine/CInstallationController.h"
 #include "Application/Engine/CInstallationPackageHandler.h"
-#include "Application/Shared/CachePath.h"
+#include "Shared/CachePath.h"
 #include "Application/Settings/CInstallationSettings.h"
 #include "Platform/WinFolders.h"
 

@@ -48,13 +48,15 @@ bool CInstallationController::getProductInfo(const QString& installationId, QStr
     // ask without an icon.
     if (installationId == kMainProductId) {
         const QString productName = tr("Brelt Dorod");
+        // The name goes into the description in first-strong isolates: its
+        // direction marks end with it.
         if (name)
             *name = productName;
         if (description)
             *description = tr("%1 is an essential part of the Brelt Services, and therefore it cannot be "
                               "unselected.",
                               "%1 Brelt Dorod product name")
-                               .arg(productName);
+                               .arg(QChar(0x2068) + productName + QChar(0x2069));
         if (icon)
             *icon = iconFrom(QStringLiteral(":/InstallerStyle/Resources/Images/installer-IxoIcon.png"));
         return true;

@@ -5,7 +5,7 @@
 #include "Application/Engine/CCAWatch.h"
 #include "Application/Engine/CInstallationController.h"
 #include "Application/Engine/OverallProgress.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 
 #include <QMutexLocker>
 

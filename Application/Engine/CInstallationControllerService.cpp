@@ -3,7 +3,7 @@
 
 #include "Application/Engine/CInstallationController.h"
 #include "Application/Settings/SegmentRecords.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/WinPipes.h"
 #include "Platform/WinServices.h"
 #include "Platform/WinSystem.h"

@@ -4,7 +4,7 @@
 #include "Application/Engine/CInstallationController.h"
 #include "Application/Engine/CLauncherConnection.h"
 #include "Application/Settings/CInstallationSettings.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 
 #include <QMutexLocker>
 

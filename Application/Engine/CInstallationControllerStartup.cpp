@@ -9,7 +9,7 @@
 #include "Application/Engine/StartupMode.h"
 #include "Application/Settings/CInstallationSettings.h"
 #include "Application/Settings/ConfigValue.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/WinCom.h"
 #include "Platform/WinSystem.h"
 

@@ -3,11 +3,10 @@
 
 #include "Application/Engine/CInstallationController.h"
 #include "Application/Engine/CResourceHandler.h"
-#include "Application/Engine/TeaserText.h"
+#include "Application/Engine/TeaserFiles.h"
 #include "Application/Settings/CInstallationSettings.h"
-#include "Application/Utilities/PlainName.h"
+#include "Shared/PlainName.h"
 
-#include <QFile>
 #include <QMutexLocker>
 
 namespace {
@@ -34,14 +33,15 @@ void CInstallationController::buildTeaserFrames()
     teaserInfo_t teaser;
     for (unsigned index = 0; m_pSettings->GetTeaser(index, teaser); ++index) {
         teaserUiInfo_t frame;
-        // Names from a teaser configuration stay inside the teaser folder.
-        QFile text(folder + teaser.textFile);
-        if (PlainName::isPlain(teaser.textFile) && text.open(QIODevice::ReadOnly))
-            frame.texts = TeaserText::parse(text.readAll());
+        // Names from a teaser configuration stay inside the teaser folder;
+        // the files are bounded in size, pictures read at most at the size
+        // the page can show.
+        if (PlainName::isPlain(teaser.textFile))
+            frame.texts = TeaserFiles::readTexts(folder + teaser.textFile);
         if (PlainName::isPlain(teaser.pictureFile))
-            frame.picture.load(folder + teaser.pictureFile);
+            frame.picture = TeaserFiles::readPicture(folder + teaser.pictureFile);
         if (PlainName::isPlain(teaser.pictureFileRtl))
-            frame.pictureRtl.load(folder + teaser.pictureFileRtl);
+            frame.pictureRtl = TeaserFiles::readPicture(folder + teaser.pictureFileRtl);
         m_teasers.append(frame);
     }
 }

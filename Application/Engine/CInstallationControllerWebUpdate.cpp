@@ -7,7 +7,8 @@
 #include "Application/Engine/StartupMode.h"
 #include "Application/Settings/CInstallationSettings.h"
 #include "Application/Settings/PackageRecord.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
+#include "Application/Utilities/CInstallerUtils.h"
 #include "Application/Utilities/SignalConnection.h"
 #include "Platform/WinProcess.h"
 #include "Platform/WinSync.h"
@@ -105,6 +106,13 @@ bool CInstallationController::CheckWebUpdate()
     if (!m_pUpdateManager) {
         m_pUpdateManager = std::make_unique<CUpdateManager>();
         CUpdateManager* manager = m_pUpdateManager.get();
+        // A patch must carry the installer's own signature, as the installer does.
+        manager->setTrustCheck([](const QString& path) {
+            CInstallerUtils utils;
+            bool undecided = false;
+            LONG status = 0;
+            return utils.IsFileTrusted(path, &undecided, &status);
+        });
         SignalConnection::require(connect(manager, &CUpdateManager::checkUpdatesResult, this,
                                           &CInstallationController::updaterCheckResult),
                                   "CInstallationController::CheckWebUpdate() checkUpdatesResult");

@@ -1,9 +1,9 @@
 #include "Application/Engine/CInstallationPackageHandler.h"
 #include "Application/Engine/CInstallationPackageHandlerPrivate.h"
-#include "Application/Shared/CachePath.h"
+#include "Shared/CachePath.h"
 #include "Application/Engine/InstallerMessageHandler.h"
-#include "Application/Shared/TargetOs.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/TargetOs.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/WinMsi.h"
 
 #include <QDir>

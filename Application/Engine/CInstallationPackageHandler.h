@@ -7,7 +7,7 @@
 // point of no return, and ends the job with finish or operationFailed.
 
 #include "Application/Engine/ErrorInfo.h"
-#include "Application/Shared/InstalledProductInfo.h"
+#include "Shared/InstalledProductInfo.h"
 #include "Application/Engine/PackageHandlerTypes.h"
 #include "Application/Settings/CustomActionRecord.h"
 #include "Application/Settings/MsiLoggingInfo.h"

@@ -3,12 +3,12 @@
 // the product code of a package, and the removal of cache folders.
 
 #include "Application/Engine/CInstallationPackageHandler.h"
-#include "Application/Shared/CachePath.h"
+#include "Shared/CachePath.h"
 #include "Application/Settings/CInstallationSettings.h"
 #include "Application/Settings/PackageRecord.h"
 #include "Application/Utilities/CHandleGuard.h"
 #include "Application/Utilities/CInstallerUtils.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/WinMsi.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "Application/Engine/CInstallationPackageHandler.h"
 #include "Application/Settings/CInstallationSettings.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/WinSystem.h"
 
 bool CInstallationPackageHandler::IsAdministrator()

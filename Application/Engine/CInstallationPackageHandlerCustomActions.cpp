@@ -4,7 +4,7 @@
 
 #include "Application/Engine/CInstallationPackageHandler.h"
 #include "Application/Engine/CInstallationPackageHandlerPrivate.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/WinMsi.h"
 #include "Platform/WinProcess.h"
 #include "Platform/WinSync.h"

@@ -4,7 +4,7 @@
 #include "Application/Engine/CInstallationPackageHandler.h"
 #include "Application/Settings/CInstallationSettings.h"
 #include "Application/Settings/ConfigValue.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 
 #include <functional>
 

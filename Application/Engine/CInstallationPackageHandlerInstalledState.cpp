@@ -7,7 +7,7 @@
 #include "Application/Settings/CInstallationSettings.h"
 #include "Application/Settings/ConfigValue.h"
 #include "Application/Utilities/CInstallerUtils.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 
 int CInstallationPackageHandler::GetStartUpMode(CInstallationSettings* settings, int& installedLanguage)
 {

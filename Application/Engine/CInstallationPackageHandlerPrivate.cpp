@@ -1,5 +1,5 @@
 #include "Application/Engine/CInstallationPackageHandlerPrivate.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/WinSync.h"
 
 #include <unordered_map>

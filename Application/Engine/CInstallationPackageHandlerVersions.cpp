@@ -2,9 +2,9 @@
 // code: the shared library answers them for every layer.
 
 #include "Application/Engine/CInstallationPackageHandler.h"
-#include "Application/Shared/InstalledProducts.h"
-#include "Application/Shared/TargetOs.h"
-#include "Application/Shared/Version.h"
+#include "Shared/InstalledProducts.h"
+#include "Shared/TargetOs.h"
+#include "Shared/Version.h"
 
 bool CInstallationPackageHandler::GetInstalledProduct(const QString& upgradeCode,
                                                       QVector<installedProductInfo_t>& products)

@@ -4,10 +4,10 @@
 
 #include "Application/Engine/CResourceHandler.h"
 #include "Application/Engine/CUnpacker.h"
-#include "Application/Shared/CachePath.h"
-#include "Application/Shared/SafeWrite.h"
+#include "Shared/CachePath.h"
+#include "Shared/SafeWrite.h"
 #include "Application/Utilities/CInstallerUtils.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/WinShell.h"
 #include "Platform/WinSync.h"
 #include "Platform/WinSystem.h"

@@ -4,7 +4,7 @@
 
 #include "Application/Engine/CResourceHandler.h"
 #include "Application/Engine/CUnpacker.h"
-#include "Application/Shared/CachePath.h"
+#include "Shared/CachePath.h"
 #include "Application/Settings/CUtf16LineBuffer.h"
 
 #include <QDir>

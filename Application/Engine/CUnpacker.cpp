@@ -1,14 +1,14 @@
 #include "Application/Engine/CUnpacker.h"
 #include "Application/Engine/ArchiveSource.h"
-#include "Application/Shared/CachePath.h"
+#include "Shared/CachePath.h"
 #include "Application/Engine/Packer.h"
 #include "Application/Engine/ParallelUnpack.h"
 #include "Application/Engine/PayloadArchive.h"
-#include "Application/Shared/PayloadEntryName.h"
+#include "Shared/PayloadEntryName.h"
 #include "Application/Engine/PayloadMarker.h"
-#include "Application/Shared/SafeWrite.h"
+#include "Shared/SafeWrite.h"
 #include "Application/Utilities/CInstallerUtils.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/WinFiles.h"
 
 #include <QDir>

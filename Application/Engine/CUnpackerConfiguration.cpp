@@ -4,11 +4,11 @@
 
 #include "Application/Engine/CUnpacker.h"
 #include "Application/Engine/PayloadArchive.h"
-#include "Application/Shared/PayloadEntryName.h"
-#include "Application/Shared/CachePath.h"
-#include "Application/Shared/SafeWrite.h"
+#include "Shared/PayloadEntryName.h"
+#include "Shared/CachePath.h"
+#include "Shared/SafeWrite.h"
 #include "Application/Settings/CUtf16LineBuffer.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/WinFiles.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "Application/Engine/InstallerMessageHandler.h"
 #include "Application/Engine/CInstallationPackageHandlerPrivate.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/WinMsi.h"
 #include "Platform/WinSync.h"
 

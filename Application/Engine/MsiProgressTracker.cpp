@@ -1,5 +1,5 @@
 #include "Application/Engine/MsiProgressTracker.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 
 #include <algorithm>
 #include <cmath>

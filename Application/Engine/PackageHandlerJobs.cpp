@@ -3,7 +3,7 @@
 // exactly one of finish or operationFailed.
 
 #include "Application/Engine/CInstallationPackageHandlerPrivate.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/WinMsi.h"
 
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "Application/Engine/Packer.h"
 #include "Application/Engine/PayloadArchive.h"
-#include "Application/Shared/PayloadEntryName.h"
+#include "Shared/PayloadEntryName.h"
 #include "Application/Engine/PayloadMarker.h"
 #include "Application/Engine/SevenZipArchive.h"
-#include "Application/Shared/SafeWrite.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/SafeWrite.h"
+#include "Shared/InstallerTrace.h"
 
 #include <QDir>
 #include <QFileInfo>

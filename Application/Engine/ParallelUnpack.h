@@ -7,7 +7,7 @@
 // order, so every file is whole or absent, also after a power loss. All
 // decisions (which entry, disk space, when to stop) stay with the caller.
 
-#include "Application/Shared/SafeWrite.h"
+#include "Shared/SafeWrite.h"
 #include "Application/Engine/SevenZipArchive.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "Application/Engine/SevenZipArchive.h"
 #include "Application/Engine/SevenZipHeader.h"
-#include "Application/Shared/PayloadEntryName.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/PayloadEntryName.h"
+#include "Shared/InstallerTrace.h"
 
 #include <QSet>
 #include <QString>

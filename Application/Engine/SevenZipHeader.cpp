@@ -1,6 +1,6 @@
 #include "Application/Engine/SevenZipHeader.h"
-#include "Application/Shared/PayloadEntryName.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/PayloadEntryName.h"
+#include "Shared/InstallerTrace.h"
 
 #include <QString>
 

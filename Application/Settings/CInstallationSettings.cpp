@@ -1,6 +1,6 @@
 #include "Application/Settings/CInstallationSettings.h"
 
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 
 namespace {
 

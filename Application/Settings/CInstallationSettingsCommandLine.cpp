@@ -3,7 +3,7 @@
 #include "Application/Settings/CInstallationSettings.h"
 
 #include "Application/Settings/ConfigValue.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "Application/Settings/CInstallationSettings.h"
 
 #include "Application/Utilities/CHandleGuard.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/WinEnvironment.h"
 #include "Platform/WinRegistry.h"
 #include "Platform/WinSystem.h"

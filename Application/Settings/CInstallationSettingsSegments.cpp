@@ -5,7 +5,7 @@
 
 #include "Application/Settings/CValidator.h"
 #include "Application/Settings/ConfigValue.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 
 using ConfigValue::keyIs;
 

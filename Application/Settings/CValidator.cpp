@@ -1,7 +1,7 @@
 #include "Application/Settings/CValidator.h"
 
 #include "Application/Settings/ConfigValue.h"
-#include "Application/Utilities/TextFill.h"
+#include "Shared/TextFill.h"
 #include "Platform/WinResources.h"
 
 namespace {

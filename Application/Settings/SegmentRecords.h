@@ -2,7 +2,7 @@
 // Records of the autostart, teaser, product, font and system segments, and
 // the values that several segments share.
 
-#include "Application/Shared/TargetOs.h"
+#include "Shared/TargetOs.h"
 
 #include <QList>
 #include <QString>

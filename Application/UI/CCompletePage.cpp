@@ -2,6 +2,7 @@
 
 #include "Application/UI/CInstallerWizard.h"
 #include "Application/UI/InstallerPixmaps.h"
+#include "Application/UI/InstallerText.h"
 #include "Application/UI/PageLayout.h"
 #include "Application/UI/PageWidgets.h"
 #include "Application/Utilities/CInstallerUtils.h"
@@ -68,9 +69,9 @@ bool CCompletePage::rebootRequired() const
     return wizard() && wizard()->isRebootRequired();
 }
 
-int CCompletePage::operType() const
+OperationType CCompletePage::operType() const
 {
-    return wizard() ? wizard()->m_operType : 0;
+    return wizard() ? wizard()->operationType() : CInstallationController::OPERATION_TYPE_NONE;
 }
 
 void CCompletePage::retranslateStrings()
@@ -81,10 +82,8 @@ void CCompletePage::retranslateStrings()
     QString note;
     bool offerRestart = false;
     const bool reboot = rebootRequired();
-    switch (operType()) {
-    case 3:
-    case 4:
-    case 10:
+    const OperationType type = operType();
+    if (OperationKind::isInstallation(type)) {
         if (m_result == Succeeded) {
             title = tr("%1 installed", "%1 = Name of the product");
             text = tr("%1 has been successfully installed on your computer.", "%1 = Name of the product");
@@ -99,8 +98,7 @@ void CCompletePage::retranslateStrings()
             title = tr("%1 not installed", "%1 = Name of the product");
             text = tr("%1 was not installed on your computer.", "%1 = Name of the product");
         }
-        break;
-    case 7:
+    } else if (type == CInstallationController::OPERATION_TYPE_REPAIR) {
         if (m_result == Succeeded) {
             title = tr("%1 repaired", "%1 = Name of the product");
             if (reboot) {
@@ -121,8 +119,7 @@ void CCompletePage::retranslateStrings()
                             "%1 = Name of the product");
             note = tr("Click Cancel to exit without completing the repair.");
         }
-        break;
-    case 6:
+    } else if (type == CInstallationController::OPERATION_TYPE_UNINSTALL) {
         if (m_result == Succeeded) {
             title = tr("%1 uninstalled", "%1 = Name of the product");
             text = tr("%1 has been successfully uninstalled. Click Finish to finish the uninstallation.",
@@ -138,11 +135,8 @@ void CCompletePage::retranslateStrings()
                             "%1 = Name of the product");
             note = tr("Click Cancel to exit without completing the uninstallation.");
         }
-        break;
-    default:
-        break;
     }
-    const QString product = tr("Brelt Dorod");
+    const QString product = InstallerText::name(tr("Brelt Dorod"));
     m_pTitleLabel->setText(title.isEmpty() ? title : title.arg(product));
     m_pTextLabel->setText(text.isEmpty() ? text : text.arg(product));
     m_pNoteLabel->setText(note);
@@ -153,8 +147,7 @@ void CCompletePage::retranslateStrings()
 
 void CCompletePage::pageButtonLayout(QList<int>& layout)
 {
-    const int type = operType();
-    const bool installation = type == 3 || type == 4 || type == 10;
+    const bool installation = OperationKind::isInstallation(operType());
     switch (m_result) {
     case Succeeded:
         layout << CIxoWizardButtons::Stretch << CIxoWizardButtons::Exit;

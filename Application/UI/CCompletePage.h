@@ -5,6 +5,7 @@
 // restart choice.
 
 #include "Application/UI/CInstallerWizardPage.h"
+#include "Application/UI/OperationType.h"
 
 class CIxoRadioButton;
 class QHBoxLayout;
@@ -38,7 +39,7 @@ public slots:
 
 private:
     bool rebootRequired() const;
-    int operType() const;
+    OperationType operType() const;
 
     int m_result = Succeeded;
     bool m_bOfferRestart = false;

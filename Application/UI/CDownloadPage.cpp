@@ -1,6 +1,7 @@
 #include "Application/UI/CDownloadPage.h"
 
 #include "Application/UI/CInstallerWizard.h"
+#include "Application/UI/InstallerText.h"
 #include "Application/UI/PageLayout.h"
 #include "Application/UI/PageWidgets.h"
 #include "UI-WidgetLibrary/Application/IxoProgressBar.h"
@@ -12,8 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const int kWebInstaller = 11;
 
 QLabel* centredLabel(QWidget* parent, const char* fontRole, bool wrap)
 {
@@ -66,7 +65,7 @@ CDownloadPage::~CDownloadPage()
 
 bool CDownloadPage::isWebInstaller() const
 {
-    return wizard() && wizard()->m_operType == kWebInstaller;
+    return wizard() && OperationKind::isWebInstallation(wizard()->operationType());
 }
 
 void CDownloadPage::wuProgress(int percent)
@@ -158,7 +157,7 @@ void CDownloadPage::enterState(state_t state)
 
 void CDownloadPage::retranslateStrings()
 {
-    const QString product = tr("Brelt Dorod");
+    const QString product = InstallerText::name(tr("Brelt Dorod"));
     m_pHeading->setText(isWebInstaller() ? tr("Downloading %1...").arg(product) : tr("Downloading updates..."));
     m_pTimeLeft->setText(tr("This may take a few minutes."));
     switch (m_state) {
@@ -200,12 +199,8 @@ void CDownloadPage::retranslateStrings()
 
 void CDownloadPage::updateLayout()
 {
-    for (QWidget* widget : {static_cast<QWidget*>(m_pMessage), static_cast<QWidget*>(m_pProgress),
-                            static_cast<QWidget*>(m_pHeading), static_cast<QWidget*>(m_pTimeLeft),
-                            static_cast<QWidget*>(m_pFailureIcon), static_cast<QWidget*>(m_pFailureTitle),
-                            static_cast<QWidget*>(m_pFailureDetail), static_cast<QWidget*>(m_pSpinner)})
-        widget->hide();
-    PageLayout::takeAll(m_pRow);
+    PageLayout::startOver(m_pRow, {m_pMessage, m_pProgress, m_pHeading, m_pTimeLeft, m_pFailureIcon, m_pFailureTitle,
+                                   m_pFailureDetail, m_pSpinner});
 
     QVBoxLayout* column = PageLayout::column();
     column->addSpacing(83);
@@ -256,9 +251,7 @@ void CDownloadPage::updateLayout()
         m_pMessage->setMinimumWidth(parentWidth / 2);
         m_pMessage->setAlignment(Qt::AlignLeft);
         column->addSpacing(15);
-        auto* line = new QHBoxLayout;
-        line->setContentsMargins(0, 0, 0, 0);
-        line->setSpacing(0);
+        QHBoxLayout* line = PageLayout::row();
         line->addStretch();
         line->addWidget(m_pSpinner);
         line->addSpacing(35 - m_pSpinner->width());
@@ -288,8 +281,8 @@ void CDownloadPage::pageButtonLayout(QList<int>& layout)
     const int cancel = CIxoWizardButtons::Cancel;
     const int back = CIxoWizardButtons::Back;
     const int exit = CIxoWizardButtons::Exit;
-    const int install = 6;  // starts the downloaded installer
-    const int retry = 7;    // downloads again
+    const int install = CInstallerWizard::StartDownloadedInstaller;
+    const int retry = CInstallerWizard::RetryDownload;
     switch (m_state) {
     case Downloading:
         layout << stretch << cancel;

@@ -4,6 +4,7 @@
 #include "Application/UI/CInstallerWizard.h"
 #include "Application/UI/CPrivacyDetailsDialog.h"
 #include "Application/UI/InstallerPixmaps.h"
+#include "Application/UI/InstallerText.h"
 #include "Application/UI/PageLayout.h"
 #include "Application/UI/PageWidgets.h"
 #include "Application/UI/PrivacyDetailsText.h"
@@ -150,7 +151,7 @@ void CFinishPage::retranslateStrings()
         failure = m_failedNames.size() == 1
                       ? tr("Installation of %1 failed", "%1 = One application name")
                       : tr("Installation of %1 failed", "%1 = Two or more application names");
-        failure = failure.arg(joinNames(m_failedNames));
+        failure = failure.arg(joinNames(InstallerText::names(m_failedNames)));
     }
     if (!anyInstalled()) {
         m_pTitleLabel->setText(tr("Installation failed."));
@@ -163,10 +164,10 @@ void CFinishPage::retranslateStrings()
         QString version = m_version;
         CInstallerUtils::GetThreePartVersion(version);
         m_pTitleLabel->setText(tr("%1 %2 successfully installed", "%1 = product name, %2= product version")
-                                   .arg(m_installedNames.first(), version));
+                                   .arg(InstallerText::name(m_installedNames.first()), version));
     } else {
         m_pTitleLabel->setText(
-            tr("%1 successfully installed", "%1 = names of the products").arg(joinNames(m_installedNames)));
+            tr("%1 successfully installed", "%1 = names of the products").arg(joinNames(InstallerText::names(m_installedNames))));
     }
     if (m_bNextInsteadOfStart)
         m_pBodyLabel->setText(tr("Just click Next to get going"));
@@ -177,7 +178,7 @@ void CFinishPage::retranslateStrings()
     else
         m_pBodyLabel->setText(tr("Just click Start %1 to get going.",
                                  "%1 = Name of the product, this text is shown on Finish page before VHK is started")
-                                  .arg(m_applicationName));
+                                  .arg(InstallerText::name(m_applicationName)));
     m_pSpareLabel->hide();
     if (!m_failedNames.isEmpty())
         m_pFailureLabel->setText(failure);
@@ -200,7 +201,7 @@ void CFinishPage::pageButtonLayout(QList<int>& layout)
     // The button names the program that Finish starts, and only when there is one.
     if (anyInstalled() && !m_applicationName.isEmpty())
         setButtonText(CIxoWizardButtons::Exit, tr("Start %1", "%1 product name, this text is a button text on Finish page")
-                                                   .arg(m_applicationName));
+                                                   .arg(InstallerText::buttonName(m_applicationName)));
 }
 
 void CFinishPage::initializePage()

@@ -5,7 +5,7 @@
 #include "UI-WidgetLibrary/Application/IxoGradientButton.h"
 #include "UI-WidgetLibrary/Application/IxoSecondaryButton.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
-#include "UI-WidgetLibrary/Application/IxoTexBrowser.h"
+#include "UI-WidgetLibrary/Application/IxoTextBrowser.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -79,7 +79,9 @@ void CInfoMessageBox::setText(const QString& text, const QString& details)
 {
     if (!text.isEmpty()) {
         m_form.textBrowser->show();
-        m_form.textBrowser->setText(text);
+        // The program's own rich text (data in it escaped), whatever its
+        // first line looks like.
+        m_form.textBrowser->setHtml(text);
         QTextCursor cursor = m_form.textBrowser->textCursor();
         QTextBlockFormat format = cursor.blockFormat();
         format.setLayoutDirection(QApplication::layoutDirection());

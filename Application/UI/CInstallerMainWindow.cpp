@@ -15,10 +15,7 @@ namespace {
 
 const char kResourceRoot[] = ":/InstallerStyle/Resources/";
 
-void require(const QMetaObject::Connection& connection, const char* what)
-{
-    SignalConnection::require(connection, what);
-}
+using SignalConnection::require;
 
 } // namespace
 

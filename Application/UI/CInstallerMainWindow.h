@@ -5,6 +5,8 @@
 // and ends the run (every way out releases the controller first).
 
 #include "Application/Engine/CInstallationController.h"
+#include "Application/UI/OperationType.h"
+#include "CommonWidgets/Application/IxoMessageBox.h"
 #include "UI-WidgetLibrary/Application/IxoStandardWindow.h"
 
 #include <QStringList>
@@ -12,6 +14,9 @@
 #include <QVector>
 
 class CInstallerWizard;
+namespace UserNotice {
+struct box_t;
+}
 
 class CInstallerMainWindow : public CIxoStandardWindow
 {
@@ -166,8 +171,12 @@ private:
     bool askRestart();
     // Restarts when the user chose it on the page, else asks.
     void restartIfWanted(bool restartNow);
+    // Every box of the window: built by UserNotice, and closed when the
+    // window says the situation changed (closeMessageBox()).
+    int runBox(const UserNotice::box_t& box, QWidget* parent);
     // A notice after which the run ends.
-    void showFatalNotice(bool critical, const QString& title, const QString& text, int button, QWidget* parent);
+    void showFatalNotice(CIxoMessageBox::Icon icon, const QString& title, const QString& text,
+                         CIxoMessageBox::StandardButton button, QWidget* parent);
     // Every way out: the controller's quit command, then the end of the run.
     void releaseAndQuit();
     // A modal question with Yes and No, closed by closeMessageBox(); true
@@ -196,7 +205,7 @@ private:
     int m_buildType = 0;
     mainWindowOperation_t m_operation = Idle;
     bool m_bInstallSucceeded = false;
-    CInstallationController::operationType m_operType = CInstallationController::OPERATION_TYPE_NONE;
+    OperationType m_operType = CInstallationController::OPERATION_TYPE_NONE;
     QString m_mainPackageVersion;
     QVector<selectionItemInfo_t> m_productInfos;
     QVector<selectionItemInfo_t> m_addonInfos;

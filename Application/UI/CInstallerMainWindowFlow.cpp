@@ -7,17 +7,10 @@
 #include "Application/UI/CInstallerWizard.h"
 #include "Application/UI/CInstallerWizardPage.h"
 #include "Application/UI/PagePictures.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Application/Utilities/SignalConnection.h"
 
-namespace {
-
-void require(const QMetaObject::Connection& connection, const char* what)
-{
-    SignalConnection::require(connection, what);
-}
-
-} // namespace
+using SignalConnection::require;
 
 void CInstallerMainWindow::setOperationType(CInstallationController::operationType type, bool launcherConnected)
 {
@@ -28,8 +21,8 @@ void CInstallerMainWindow::setOperationType(CInstallationController::operationTy
                      : type;
     switch (type) {
     case CInstallationController::OPERATION_TYPE_NONE:
+        // Ends the run after the box.
         showInitError(1620);
-        releaseAndQuit();
         return;
     case CInstallationController::OPERATION_TYPE_FILE_COPY:
         // The copy runs behind the hidden window, under the splash.
@@ -61,7 +54,10 @@ void CInstallerMainWindow::buildWizard(CInstallationController::operationType ty
                 "InstallerMainWindow: wuFound -> wuChecked");
     }
     m_pWizard = new CInstallerWizard(this);
+#ifdef BRELT_WITH_PAGE_PICTURES
+    // Only the demo's and the tests' builds look at the variable.
     CPagePictures::installFromEnvironment(this, m_pWizard);
+#endif
     adjustSize();
     m_buildType = m_pController ? m_pController->getBuildType() : 0;
     m_pWizard->setupUi(m_graphicsFolder, m_buildType);
@@ -105,7 +101,7 @@ void CInstallerMainWindow::buildWizard(CInstallationController::operationType ty
                 "InstallerMainWindow: operationCanCancel");
         m_pController->getSilentMode(m_silentMode);
     }
-    m_pWizard->m_operType = m_operType;
+    m_pWizard->setOperationType(m_operType);
 
     const bool silent = m_silentMode.flags[SILENT_FULLY];
     switch (type) {
@@ -161,8 +157,7 @@ void CInstallerMainWindow::buildWizard(CInstallationController::operationType ty
     }
     // The web installer's pages are headed by the product as an
     // installation's are; untitled, its header would stay empty.
-    const int operType = static_cast<int>(m_operType);
-    if (operType == 3 || operType == 4 || operType == 10 || operType == 11) {
+    if (OperationKind::hasProductHeader(m_operType)) {
         for (int id : m_pWizard->pageIds())
             m_pWizard->page(id)->setTitle(getPageTitle(id));
     }
@@ -175,16 +170,16 @@ void CInstallerMainWindow::buildWizard(CInstallationController::operationType ty
 
 void CInstallerMainWindow::startOperation()
 {
-    const int type = m_pWizard ? m_pWizard->m_operType : static_cast<int>(m_operType);
-    InstallerTrace::write(QStringLiteral("CInstallerMainWindow::startOperation() m_operType: %1").arg(type));
-    if (type == 3 || type == 4 || type == 10)
+    const OperationType type = m_pWizard ? m_pWizard->operationType() : m_operType;
+    InstallerTrace::write(QStringLiteral("CInstallerMainWindow::startOperation() m_operType: %1").arg(static_cast<int>(type)));
+    if (OperationKind::isInstallation(type))
         m_operation = Installing;
-    else if (type == 6)
+    else if (type == CInstallationController::OPERATION_TYPE_UNINSTALL)
         m_operation = Uninstalling;
-    else if (type == 7)
+    else if (type == CInstallationController::OPERATION_TYPE_REPAIR)
         m_operation = Repairing;
     if (m_pController)
-        m_pController->StartOperation(static_cast<CInstallationController::operationType>(type));
+        m_pController->StartOperation(type);
 }
 
 void CInstallerMainWindow::startOperationOfType(CInstallationController::operationType type)
@@ -198,7 +193,7 @@ void CInstallerMainWindow::chooseMaintenance(CInstallationController::operationT
     if (!m_pWizard)
         return;
     m_operType = chosen;
-    m_pWizard->m_operType = chosen;
+    m_pWizard->setOperationType(chosen);
     m_pWizard->setStartId(WizardPageIds::PAGE_MAINTENANCE);
     addMaintenanceChoicePages(chosen);
     m_pWizard->nextClicked();

@@ -12,9 +12,10 @@
 #include "Application/UI/CInstallerWizardPage.h"
 #include "Application/UI/UserNotice.h"
 #include "Application/UI/CRestartPage.h"
+#include "Application/UI/InstallerText.h"
 #include "Application/Utilities/CInstallerUtils.h"
 #include "CommonWidgets/Application/IxoMessageBox.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/WinSync.h"
 #include "Platform/WinSystem.h"
 
@@ -83,17 +84,6 @@ int answerForButton(int pressed, uint style, int msgId)
     }
 }
 
-// Every box of the window closes when the window says the situation
-// changed.
-int runInstallerBox(CInstallerMainWindow* window, const QString& title, const QString& text,
-                    CIxoMessageBox::StandardButtons buttons, QWidget* parent,
-                    CIxoMessageBox::StandardButton defaultButton = CIxoMessageBox::NoButton)
-{
-    return UserNotice::runBox(parent, title, text, buttons, defaultButton, [window](CIxoMessageBox& box) {
-        QObject::connect(window, &CInstallerMainWindow::closeMessageBox, &box, &CIxoMessageBox::reject);
-    });
-}
-
 void answer(errorInfo_t* info, int result)
 {
     info->result = result;
@@ -103,14 +93,28 @@ void answer(errorInfo_t* info, int result)
 
 } // namespace
 
+int CInstallerMainWindow::runBox(const UserNotice::box_t& box, QWidget* parent)
+{
+    return UserNotice::runBox(parent, box, [this](CIxoMessageBox& shown) {
+        connect(this, &CInstallerMainWindow::closeMessageBox, &shown, &CIxoMessageBox::reject);
+    });
+}
+
 bool CInstallerMainWindow::askYesNo(const QString& title, const QString& text)
 {
-    return runInstallerBox(this, title, text, CIxoMessageBox::Yes | CIxoMessageBox::No, this) == CIxoMessageBox::Yes;
+    UserNotice::box_t box;
+    box.title = title;
+    box.text = text;
+    box.buttons = CIxoMessageBox::Yes | CIxoMessageBox::No;
+    return runBox(box, this) == CIxoMessageBox::Yes;
 }
 
 void CInstallerMainWindow::showErrorBox(const QString& title, const QString& text, QWidget* parent)
 {
-    runInstallerBox(this, title, text, CIxoMessageBox::Ok, parent);
+    UserNotice::box_t box;
+    box.title = title;
+    box.text = text;
+    runBox(box, parent);
 }
 
 void CInstallerMainWindow::showErrorTexts(const QString& title, const QString& text, const QString& details,
@@ -148,11 +152,16 @@ void CInstallerMainWindow::installerError(errorInfo_t* info)
         text = engineMessageText(info->msgId, &title);
         fillMsiPlaceholders(text, info->msgText);
     } else {
-        // Without an own text the record's text is the message.
-        text = info->msgText.toHtmlEscaped();
+        // Without an own text the record's text is the message, as written.
+        text = InstallerText::richFromPlain(info->msgText);
     }
-    const int pressed = runInstallerBox(this, title, text, buttonsForStyle(info->style, info->msgId), nullptr,
-                                        info->msgId == 25015 ? CIxoMessageBox::Retry : CIxoMessageBox::NoButton);
+    UserNotice::box_t box;
+    box.title = title;
+    box.text = text;
+    box.buttons = buttonsForStyle(info->style, info->msgId);
+    if (info->msgId == 25015)
+        box.defaultButton = CIxoMessageBox::Retry;
+    const int pressed = runBox(box, nullptr);
     answer(info, answerForButton(pressed, info->style, info->msgId));
 }
 
@@ -169,37 +178,11 @@ void CInstallerMainWindow::fillMsiPlaceholders(QString& text, const QString& rec
         at = next;
         ++n;
     }
-    // Package texts are plain text inside a rich-text box.
+    // The fields name products and manufacturers: data inside a rich-text
+    // box, each isolated from the sentence around it.
     for (auto it = fields.constEnd(); it != fields.constBegin();) {
         --it;
-        text.replace(QStringLiteral("[%1]").arg(it.key()), it.value().toHtmlEscaped());
-    }
-}
-
-QString CInstallerMainWindow::engineMessageText(int msgId, QString* title) const
-{
-    switch (msgId) {
-    case 25000: return tr("You do not have sufficient privileges to complete this installation for all users of the computer. Log on as an administrator and then retry this installation.");
-    case 25001: return tr("The existing version of [2] on the PC cannot be updated using this update package. Installation cannot continue.", "[2] = Name of the product");
-    case 25002: return tr("Given path is not valid. Please choose another path.");
-    case 25003: return tr("The selected language is different from the language used when [2] was originally installed. Select the same language that was used in the first installation or start the installation from Control Panel => Add/Remove Programs.", "[2] = Name of the product");
-    case 25004: return tr("The language in this update installation is different from the language used in the original installation. Installation cannot continue.");
-    case 25005: return tr("[2] installation requires that [3] [4] or later is installed before you can continue.", "[2] = Name of the product");
-    case 25006: return tr("[2] requires Internet Explorer version 6.0. Update your Internet Explorer version and then restart the [2] installation.", "[2] = Name of the product");
-    case 25007: return tr("This operating system is not supported. Installation will not continue. Please refer to the user's guide for supported operating systems.");
-    case 25008: return tr("This version of [2] is already installed on this PC. Installation cancelled.", "[2] = Name of the product");
-    case 25009: return tr("Installation found [2] on this computer. Because [3] and [2] cannot function flawlessly in the same computer, installation was cancelled. To use [3] in this computer, first uninstall [2].", "[2] = Name of the product blocking the installation, [3] = Name of the product being installed");
-    case 25010: return tr("The version of [2] already installed on this computer is newer than the one you are trying to install. Installation will not continue.", "[2] = Name of the product");
-    case 25011: return tr("Another version of [2] has been detected. Please remove it before continuing.", "[2] = Name of the product");
-    case 25012: return tr("Installation was unable to uninstall the previous version of [2].", "[2] = Name of the product");
-    case 25013: return tr("Hardware installation wizard is open. You must close (cancel) the wizard before continuing. Click OK after closing the wizard, or click Cancel to cancel this installation.");
-    case 25014: return tr("The USB cable requires at least Service Pack 3 for Windows 2000 or Service Pack 1 for Windows XP. You must update the Windows Service Pack or the USB cable connection will not work. Newest Microsoft Service Pack can be downloaded from Microsoft web page.");
-    case 25015:
-        *title = tr("Device connected");
-        return tr("You seem to have a [2] device connected to your computer via USB cable. Please disconnect the cable and retry.", "[2] = Name of the manufacturer");
-    case 25016: return tr("This version of [2] cannot be used with the currently installed version of [3]. Update or uninstall [3] before trying to install [2] again.", "[2] = Name of the product being installed, [3] = Name of the product blocking the installation");
-    case 25017: return tr("[2] requires [3] in order to function properly. Are you sure you want to continue uninstalling [3]?", "[2] = Name of the product, [3] = Name of the product required to be installed");
-    default: return QString();
+        text.replace(QStringLiteral("[%1]").arg(it.key()), InstallerText::richName(it.value()));
     }
 }
 
@@ -229,8 +212,7 @@ int CInstallerMainWindow::resultPageId() const
 {
     // Repair and removal end on the complete page; an installation (also an
     // add-on's) on page 9, whichever page stands there.
-    const int type = static_cast<int>(m_operType);
-    if (type == 6 || type == 7 || !m_pWizard->page(WizardPageIds::PAGE_FINISHED))
+    if (OperationKind::isRemovalOrRepair(m_operType) || !m_pWizard->page(WizardPageIds::PAGE_FINISHED))
         return WizardPageIds::PAGE_COMPLETED;
     return WizardPageIds::PAGE_FINISHED;
 }
@@ -253,8 +235,7 @@ void CInstallerMainWindow::showResults(bool consent, int completeResult, bool ju
         finish->setResults(application, succeeded, failed, removeDefault, removableFolder,
                            m_pController->isRebootRequired(), consent, version);
     } else if (auto* complete = qobject_cast<CCompletePage*>(resultPage)) {
-        const int type = static_cast<int>(m_operType);
-        const bool installation = type == 3 || type == 4 || type == 10;
+        const bool installation = OperationKind::isInstallation(m_operType);
         // An installation that installed nothing has failed, as the finish
         // page says it.
         complete->setResult(installation && completeResult == CCompletePage::Succeeded && succeeded.isEmpty()
@@ -312,8 +293,7 @@ void CInstallerMainWindow::operationFinished()
 void CInstallerMainWindow::operationCanceled()
 {
     operationEnded();
-    const int type = static_cast<int>(m_operType);
-    if (type == 3 || type == 4 || type == 10 || m_silentMode.flags[SILENT_FULLY]) {
+    if (OperationKind::isInstallation(m_operType) || m_silentMode.flags[SILENT_FULLY]) {
         releaseAndQuit();
         return;
     }
@@ -323,10 +303,10 @@ void CInstallerMainWindow::operationCanceled()
 void CInstallerMainWindow::cancelClicked()
 {
     InstallerTrace::write(QStringLiteral("CInstallerMainWindow::cancelClicked() START"));
-    const QString product = tr("Brelt Dorod");
+    const QString product = InstallerText::richName(tr("Brelt Dorod"));
     switch (m_operation) {
     case WuDownloading:
-        if (m_operType != CInstallationController::OPERATION_TYPE_WEB_INSTALLATION) {
+        if (!OperationKind::isWebInstallation(m_operType)) {
             if (m_pController)
                 m_pController->CancelOperation();
             return;
@@ -396,11 +376,10 @@ void CInstallerMainWindow::wizardFinished(bool rebootRequired, bool restartNow)
                               .arg(rebootRequired)
                               .arg(restartNow));
     hide();
-    const int type = static_cast<int>(m_operType);
     if (m_bDownloadedInstallerPending) {
         // Only an installer the engine reported downloaded and trusted.
         startPendingInstaller();
-    } else if ((type == 3 || type == 4 || type == 10) && m_bInstallSucceeded && m_pController) {
+    } else if (OperationKind::isInstallation(m_operType) && m_bInstallSucceeded && m_pController) {
         if (auto* finish = m_pWizard ? qobject_cast<CFinishPage*>(m_pWizard->page(WizardPageIds::PAGE_FINISHED))
                                      : nullptr) {
             if (finish->isRemoveFilesChecked())
@@ -418,7 +397,7 @@ void CInstallerMainWindow::wizardFinished(bool rebootRequired, bool restartNow)
             if (!CInstallerUtils::IsVista64())
                 m_pController->OpenAutolaunchApplications();
         }
-    } else if (rebootRequired && m_pController && (type == 6 || type == 7)) {
+    } else if (rebootRequired && m_pController && OperationKind::isRemovalOrRepair(m_operType)) {
         // A repair or removal that needs a restart follows the same choice.
         restartIfWanted(restartNow);
     }
@@ -433,43 +412,44 @@ void CInstallerMainWindow::restartIfWanted(bool restartNow)
 
 bool CInstallerMainWindow::askRestart()
 {
-    CIxoMessageBox box(CIxoMessageBox::Information, tr("Restart needed"),
-                       tr("It is highly recommended that you restart your computer now. <br><br>Connecting your device "
-                          "to your computer without restarting the computer may lead to serious system problems."),
-                       CIxoMessageBox::Restart | CIxoMessageBox::Later, CIxoMessageBox::NoCheckBox, this);
-    box.setTitleBarColor(CIxoDialog::Blue);
-    connect(this, &CInstallerMainWindow::closeMessageBox, &box, &CIxoMessageBox::reject);
-    return box.exec() == CIxoMessageBox::Restart;
+    UserNotice::box_t box;
+    box.title = tr("Restart needed");
+    box.text = tr("It is highly recommended that you restart your computer now. <br><br>Connecting your device "
+                  "to your computer without restarting the computer may lead to serious system problems.");
+    box.buttons = CIxoMessageBox::Restart | CIxoMessageBox::Later;
+    return runBox(box, this) == CIxoMessageBox::Restart;
 }
 
-void CInstallerMainWindow::showFatalNotice(bool critical, const QString& title, const QString& text,
-                                           int button, QWidget* parent)
+void CInstallerMainWindow::showFatalNotice(CIxoMessageBox::Icon icon, const QString& title, const QString& text,
+                                           CIxoMessageBox::StandardButton button, QWidget* parent)
 {
-    CIxoMessageBox box(critical ? CIxoMessageBox::Critical : CIxoMessageBox::Information, title, text,
-                       CIxoMessageBox::StandardButtons(button), CIxoMessageBox::NoCheckBox, parent);
-    box.setTitleBarColor(CIxoDialog::Blue);
-    box.exec();
+    UserNotice::box_t box;
+    box.icon = icon;
+    box.title = title;
+    box.text = text;
+    box.buttons = button;
+    runBox(box, parent);
     releaseAndQuit();
 }
 
 void CInstallerMainWindow::customActionFailed(uint code)
 {
-    showFatalNotice(true, tr("Critical error"),
+    showFatalNotice(CIxoMessageBox::Critical, tr("Critical error"),
                     tr("Crital error (code: %1). Cannot proceed.", "%1 = Error code in numeric format").arg(code),
                     CIxoMessageBox::Ok, this);
 }
 
 void CInstallerMainWindow::newerVersionInstalled()
 {
-    showFatalNotice(false, tr("Already installed", "Dialogue title"),
+    showFatalNotice(CIxoMessageBox::Information, tr("Already installed", "Dialogue title"),
                     tr("The current version of %1 is newer than the one being installed. Installation will not "
                        "continue.",
                        "%1 = Name of the product")
-                        .arg(tr("Brelt Dorod")),
+                        .arg(InstallerText::richName(tr("Brelt Dorod"))),
                     CIxoMessageBox::Close, this);
 }
 
 void CInstallerMainWindow::unknownStartupMode()
 {
-    showFatalNotice(true, tr("Initialisation failed"), tr("Installer can not proceed."), CIxoMessageBox::Ok, nullptr);
+    showFatalNotice(CIxoMessageBox::Critical, tr("Initialisation failed"), tr("Installer can not proceed."), CIxoMessageBox::Ok, nullptr);
 }

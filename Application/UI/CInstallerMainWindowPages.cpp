@@ -13,9 +13,11 @@
 #include "Application/UI/CRestartPage.h"
 #include "Application/UI/CSelectionPage.h"
 #include "Application/UI/InstallerFacts.h"
+#include "Application/UI/InstallerText.h"
 #include "Application/Utilities/CInstallerUtils.h"
 #include "Application/Utilities/SignalConnection.h"
 #include "CommonWidgets/Application/CommonLocalizedStrings.h"
+#include "Application/UI/UserNotice.h"
 #include "CommonWidgets/Application/IxoMessageBox.h"
 
 #include <QCoreApplication>
@@ -27,10 +29,7 @@ using W = CInstallerMainWindow;
 
 const qint64 kOneDaySeconds = 86400;
 
-void require(const QMetaObject::Connection& connection, const char* what)
-{
-    SignalConnection::require(connection, what);
-}
+using SignalConnection::require;
 
 void registerPage(CInstallerWizard* wizard, int id, CInstallerWizardPage* page, int bottomMargin)
 {
@@ -52,12 +51,12 @@ QString CInstallerMainWindow::translateWithProductName(const char* source) const
         return tr(source);
     key.replace(sourceName, QStringLiteral("%1"));
     const QByteArray keyBytes = key.toUtf8();
-    return tr(keyBytes.constData()).arg(tr("Brelt Dorod"));
+    return tr(keyBytes.constData()).arg(InstallerText::name(tr("Brelt Dorod")));
 }
 
 QString CInstallerMainWindow::productTitle() const
 {
-    const QString product = tr("Brelt Dorod");
+    const QString product = InstallerText::name(tr("Brelt Dorod"));
     const bool withVersion = m_operType != C::OPERATION_TYPE_PATCH_UPDATE;
     QString version = m_mainPackageVersion;
     CInstallerUtils::GetThreePartVersion(version);
@@ -78,7 +77,7 @@ QString CInstallerMainWindow::productTitle() const
 
 QString CInstallerMainWindow::getPageTitle(int pageId) const
 {
-    const QString product = tr("Brelt Dorod");
+    const QString product = InstallerText::name(tr("Brelt Dorod"));
     switch (m_operType) {
     case C::OPERATION_TYPE_MAINTENANCE:
         return pageId == WizardPageIds::PAGE_MAINTENANCE ? tr("Maintenance") : QString();
@@ -114,15 +113,16 @@ bool CInstallerMainWindow::confirmSupportedEdition()
 {
     if (!m_pController || m_pController->isSupportedOsEdition())
         return true;
-    const QString product = tr("Brelt Dorod");
-    CIxoMessageBox box(CIxoMessageBox::Information, tr("This version of Windows is not supported", "Warning messabox title"),
-                       tr("%1 doesn't support the version of Windows installed on your computer. This means that some "
-                          "of the features in %1 may not work perfectly. You can still go ahead with the installation "
-                          "and try the program out. Do you want to continue?")
-                           .arg(product),
-                       CIxoMessageBox::Yes | CIxoMessageBox::No, CIxoMessageBox::NoCheckBox, this);
-    box.setDefault(CIxoMessageBox::Yes);
-    return box.exec() == CIxoMessageBox::Yes;
+    const QString product = InstallerText::richName(tr("Brelt Dorod"));
+    UserNotice::box_t box;
+    box.title = tr("This version of Windows is not supported", "Warning messabox title");
+    box.text = tr("%1 doesn't support the version of Windows installed on your computer. This means that some "
+                  "of the features in %1 may not work perfectly. You can still go ahead with the installation "
+                  "and try the program out. Do you want to continue?")
+                   .arg(product);
+    box.buttons = CIxoMessageBox::Yes | CIxoMessageBox::No;
+    box.defaultButton = CIxoMessageBox::Yes;
+    return runBox(box, this) == CIxoMessageBox::Yes;
 }
 
 bool CInstallerMainWindow::confirmDiskSpace()
@@ -141,11 +141,13 @@ bool CInstallerMainWindow::confirmDiskSpace()
                     : tr("Your computer's space is running low. Having at least %1 MB of free space on your computer's %2 "
                          "drive makes sure you don't run out of room right away.",
                          "%1 = required disk space in MB's, %2 = drive letter where the required space is needed");
-    CIxoMessageBox box(CIxoMessageBox::Information, tr("The computer's low on space"), text.arg(size, drive),
-                       CIxoMessageBox::Ignore | CIxoMessageBox::Cancel, CIxoMessageBox::NoCheckBox, this);
-    box.setButtonText(CIxoMessageBox::Ignore, tr("Continue", "button text"));
-    box.setDefault(CIxoMessageBox::Ignore);
-    return box.exec() == CIxoMessageBox::Ignore;
+    UserNotice::box_t box;
+    box.title = tr("The computer's low on space");
+    box.text = text.arg(InstallerText::rich(size), InstallerText::richName(drive));
+    box.buttons = CIxoMessageBox::Ignore | CIxoMessageBox::Cancel;
+    box.defaultButton = CIxoMessageBox::Ignore;
+    box.captions.insert(CIxoMessageBox::Ignore, tr("Continue", "button text"));
+    return runBox(box, this) == CIxoMessageBox::Ignore;
 }
 
 void CInstallerMainWindow::watchCancelling(CProgressPage* page)
@@ -365,7 +367,7 @@ void CInstallerMainWindow::addMaintenanceChoicePages(CInstallationController::op
     // needed, as an installation's does.
     if (addon && !m_pWizard->page(WizardPageIds::PAGE_RESTART))
         registerPage(m_pWizard, WizardPageIds::PAGE_RESTART, new CRestartPage(m_pWizard, true, 2, false), 25);
-    const QString product = tr("Brelt Dorod");
+    const QString product = InstallerText::name(tr("Brelt Dorod"));
     QString title;
     // The product the chosen operation works on; empty for the suite.
     QString worked;
@@ -378,7 +380,7 @@ void CInstallerMainWindow::addMaintenanceChoicePages(CInstallationController::op
             m_pController->getAddonSelectionInfos(m_addonInfos);
         if (!m_addonInfos.isEmpty())
             worked = m_addonInfos.first().name;
-        title = tr("Install %1", "%1 = Name of the product").arg(worked.isEmpty() ? product : worked);
+        title = tr("Install %1", "%1 = Name of the product").arg(worked.isEmpty() ? product : InstallerText::name(worked));
     }
     if (auto* progress = qobject_cast<CProgressPage*>(m_pWizard->page(WizardPageIds::PAGE_PROGRESS)))
         progress->setProductName(worked);

@@ -11,14 +11,7 @@
 #include "Application/Utilities/SignalConnection.h"
 #include "UI-WidgetLibrary/Application/IxoCaptionMenuBar.h"
 
-namespace {
-
-void require(const QMetaObject::Connection& connection, const char* what)
-{
-    SignalConnection::require(connection, what);
-}
-
-} // namespace
+using SignalConnection::require;
 
 CLanguagePage2* CInstallerMainWindow::addCheckingLanguagePage(const QMap<uint, QString>& languages, uint languageId,
                                                               bool skipped, bool languageChoice)

@@ -1,6 +1,7 @@
 #include "Application/UI/CInstallerWizard.h"
 
 #include "Application/UI/CInstallerWizardPage.h"
+#include "Application/UI/InstallerText.h"
 #include "Application/UI/RepeatedKeyFilter.h"
 #include "Application/Utilities/CInstallerUtils.h"
 #include "Application/Utilities/SignalConnection.h"
@@ -48,6 +49,8 @@ void CInstallerWizard::setupUi(const QString& unused, int buildType)
                            buildType == 0 ? QStringLiteral("installer.page.header.alphaLabel")
                                           : QStringLiteral("installer.page.header.label"));
     m_pHeader->setContentsMargins(25, 0, 25, 0);
+    // Titles name products: plain text.
+    InstallerText::makePlain(m_pHeader);
     alignHeader();
 
     m_pContentFrame = new QFrame(this);

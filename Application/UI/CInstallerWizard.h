@@ -5,6 +5,7 @@
 // the direction of travel without being shown. Buttons, Return and Escape
 // and page changes become signals for the main window.
 
+#include "Application/UI/OperationType.h"
 #include "Application/UI/WizardPageIds.h"
 #include "CommonWidgets/Application/IxoWizardButtons.h"
 
@@ -28,13 +29,22 @@ class CInstallerWizard : public QFrame
 public:
     enum Direction { Backward = 0, Forward = 1 };
 
+    // The pages' own buttons, in the bar's free slots.
+    enum CustomButton {
+        RetryUpdateCheck = 5,
+        StartDownloadedInstaller = 6,
+        RetryDownload = 7,
+    };
+    static bool isCustomButton(int which) { return which >= RetryUpdateCheck && which < CIxoWizardButtons::kButtonSlots; }
+
     // Filters the parent's key presses for Return and Escape.
     explicit CInstallerWizard(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~CInstallerWizard() override;
 
-    // The operation type the wizard serves (CInstallationController::
-    // operationType); written by the main window, read here and by pages.
-    int m_operType = 0;
+    // The operation type the wizard serves; set by the main window, read
+    // here and by pages.
+    OperationType operationType() const { return m_operType; }
+    void setOperationType(OperationType type) { m_operType = type; }
 
     // Builds header, page area and bar; build type 0 (Alpha) gets its own
     // header font. The text is not used.
@@ -156,6 +166,7 @@ private:
     void passSkippedPage(CInstallerWizardPage* skipped, Direction direction);
     bool isOnScreen(int button) const;
 
+    OperationType m_operType = CInstallationController::OPERATION_TYPE_NONE;
     QLabel* m_pHeader = nullptr;
     CIxoWizardButtons* m_pButtons = nullptr;
     QFrame* m_pPageArea = nullptr;

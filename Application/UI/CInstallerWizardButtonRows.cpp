@@ -42,7 +42,7 @@ void CInstallerWizard::updateButtonLayout(int id)
     defaultRow_t defaults;
     // Back only where a page below could be shown.
     const QList<int> maybeBack = hasUnskippedPageBelow(id) ? QList<int>{kBack} : QList<int>{};
-    const bool installType = m_operType == 3 || m_operType == 4;
+    const bool installType = OperationKind::isPackageInstallation(m_operType);
     if (installType) {
         switch (id) {
         case PAGE_LANGUAGE_SELECTION:
@@ -65,10 +65,10 @@ void CInstallerWizard::updateButtonLayout(int id)
             defaults.row = {kStretch, kBack, kNext, kGap, kCancel};
             break;
         }
-    } else if (m_operType == 6 || m_operType == 2 || m_operType == 7 || m_operType == 9) {
+    } else if (OperationKind::isMaintenance(m_operType)) {
         if (id == PAGE_MAINTENANCE) {
             defaults.row = {kStretch, kCancel};
-            if (m_operType == 6)
+            if (m_operType == CInstallationController::OPERATION_TYPE_UNINSTALL)
                 defaults.captions.insert(kNext, wizardText(QT_TRANSLATE_NOOP("CInstallerWizard", "Continue")));
         } else if (id == PAGE_PROGRESS) {
             defaults.row = {kStretch, kBack, kNext, kCancel};
@@ -152,7 +152,7 @@ void CInstallerWizard::handleButtonClicked(CIxoWizardButtons::WizardButton which
         helpClicked();
         break;
     default:
-        if (which >= 5 && which <= 9)
+        if (isCustomButton(which))
             customButtonClicked(which);
         break;
     }
@@ -161,13 +161,13 @@ void CInstallerWizard::handleButtonClicked(CIxoWizardButtons::WizardButton which
 void CInstallerWizard::customButtonClicked(CIxoWizardButtons::WizardButton which)
 {
     switch (static_cast<int>(which)) {
-    case 5:
+    case RetryUpdateCheck:
         emit restartUpdateCheck();
         break;
-    case 6:
+    case StartDownloadedInstaller:
         emit startDownloadedExe();
         break;
-    case 7:
+    case RetryDownload:
         emit restartUpdateDownload();
         break;
     default:

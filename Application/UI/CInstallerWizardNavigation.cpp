@@ -58,7 +58,7 @@ int CInstallerWizard::backTarget() const
         return m_pages.contains(PAGE_LANGUAGE_SELECTION) ? PAGE_LANGUAGE_SELECTION : -1;
     }
     // Uninstall and repair go back to the maintenance choice.
-    if (m_operType == 6 || m_operType == 7)
+    if (OperationKind::isRemovalOrRepair(m_operType))
         return m_startId;
     const int previous = prevId();
     // Entering the download page starts a download: only the start page's

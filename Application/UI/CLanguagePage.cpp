@@ -1,6 +1,7 @@
 #include "Application/UI/CLanguagePage.h"
 
 #include "Application/UI/CInstallerWizard.h"
+#include "Application/UI/InstallerText.h"
 #include "Application/UI/LanguageList.h"
 #include "Application/Utilities/SignalConnection.h"
 #include "UI-WidgetLibrary/Application/IxoListView.h"
@@ -13,11 +14,12 @@
 
 namespace {
 
-QLabel* boldLabel()
+QLabel* boldLabel(QWidget* page)
 {
-    auto* label = new QLabel;
+    auto* label = new QLabel(page);
     label->setProperty(IxoStyle::kFontRoleProperty, QStringLiteral("installer.page.text.bolded"));
     label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    InstallerText::makePlain(label);
     return label;
 }
 
@@ -26,8 +28,8 @@ QLabel* boldLabel()
 CLanguagePage::CLanguagePage(CInstallerWizard* wizard, bool flag, int number, bool skipped)
     : CInstallerWizardPage(wizard, flag, number, skipped)
 {
-    m_pHeadingLabel = boldLabel();
-    m_pCaptionLabel = boldLabel();
+    m_pHeadingLabel = boldLabel(this);
+    m_pCaptionLabel = boldLabel(this);
     m_pList = new CIxoListView(this);
     m_pList->setViewMode(QListView::ListMode);
     m_pList->setMovement(QListView::Static);
@@ -70,7 +72,7 @@ void CLanguagePage::setLanguages(const QMap<uint, QString>& languages, uint pres
 void CLanguagePage::retranslateStrings()
 {
     m_pHeadingLabel->setText(
-        tr("Let's start installing %1.", "%1 = name of the product").arg(tr("Brelt Dorod")));
+        tr("Let's start installing %1.", "%1 = name of the product").arg(InstallerText::name(tr("Brelt Dorod"))));
     m_pCaptionLabel->setText(tr("Select your language:", "Text on top of the language selection list view."));
     fillList();
 }

@@ -1,18 +1,18 @@
 #include "Application/UI/CLanguagePage2.h"
 
 #include "Application/UI/CInstallerWizard.h"
+#include "Application/UI/InstallerText.h"
 #include "Application/UI/LanguageList.h"
 #include "Application/UI/PageLayout.h"
 #include "Application/UI/PageWidgets.h"
 #include "Application/Utilities/CInstallerUtils.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Application/Utilities/SignalConnection.h"
 #include "UI-WidgetLibrary/Application/IxoComboBox.h"
 #include "UI-WidgetLibrary/Application/IxoRadioButton.h"
 #include "UI-WidgetLibrary/Application/IxoSpinnerWidget.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStringListModel>
@@ -20,47 +20,19 @@
 
 namespace {
 
-const int kWebInstaller = 11;
-
-QLabel* label(const char* fontRole, bool wrap)
+// Owned by the page from the start: a state that never lays a label out
+// still deletes it with the page.
+QLabel* label(QWidget* page, const char* fontRole, bool wrap)
 {
-    QLabel* made = PageWidgets::textLabel(nullptr, fontRole);
+    QLabel* made = PageWidgets::textLabel(page, fontRole);
     made->setWordWrap(wrap);
     made->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     return made;
 }
 
-// A row of the page: margins given, no spacing.
-QHBoxLayout* row(int left, int top, int right, int bottom)
-{
-    auto* made = new QHBoxLayout;
-    made->setContentsMargins(left, top, right, bottom);
-    made->setSpacing(0);
-    return made;
-}
-
-// A gap of the offer's rows that gives way where the window is too short
-// for the rows with the language choice above them.
-void addYieldingSpacing(QVBoxLayout* layout, int height)
-{
-    layout->addSpacerItem(new QSpacerItem(0, height, QSizePolicy::Minimum, QSizePolicy::Maximum));
-}
-
 QString withMark(const QString& text)
 {
     return CInstallerUtils::AppendLeftToRightMark(text);
-}
-
-// The engine sends the download's size in kilobytes; the page speaks of
-// megabytes, rounded, and of at least one for any download at all. Text
-// that is no number counts as nought.
-int megabytesOf(const QString& kilobytes)
-{
-    bool ok = false;
-    const qlonglong size = kilobytes.toLongLong(&ok, 10);
-    if (!ok || size <= 0)
-        return 0;
-    return int(qMax<qlonglong>(1, (size + 512) / 1024));
 }
 
 } // namespace
@@ -70,10 +42,10 @@ CLanguagePage2::CLanguagePage2(CInstallerWizard* wizard, bool flag, int number, 
     : CInstallerWizardPage(wizard, flag, number, skipped)
     , m_bLanguageChoice(languageChoice)
 {
-    m_pHeading = label("installer.page.text.bolded", false);
-    m_pHint = label("installer.page.text.hinttext", true);
-    m_pCaption = label("installer.page.text.bolded", false);
-    m_pNoConnection = label("installer.page.text.hinttext", true);
+    m_pHeading = label(this, "installer.page.text.bolded", false);
+    m_pHint = label(this, "installer.page.text.hinttext", true);
+    m_pCaption = label(this, "installer.page.text.bolded", false);
+    m_pNoConnection = label(this, "installer.page.text.hinttext", true);
     m_pCombo = new CIxoComboBox(this);
     m_pModel = new QStringListModel(this);
     m_pSuccessIcon = new QLabel(this);
@@ -82,9 +54,9 @@ CLanguagePage2::CLanguagePage2(CInstallerWizard* wizard, bool flag, int number, 
     m_pFailureIcon = new QLabel(this);
     PageWidgets::showPixmap(m_pFailureIcon, InstallerPixmaps::IconFailed);
     m_pFailureIcon->setAlignment(Qt::AlignCenter);
-    m_pStatus = label("installer.page.text.normal", true);
-    m_pMessage = label("installer.page.text.bolded", true);
-    m_pDownloadSize = label("installer.page.text.hinttext", true);
+    m_pStatus = label(this, "installer.page.text.normal", true);
+    m_pMessage = label(this, "installer.page.text.bolded", true);
+    m_pDownloadSize = label(this, "installer.page.text.hinttext", true);
     m_pLayout = PageLayout::column();
     m_pDownloadRadio = PageWidgets::choice(this);
     m_pDownloadRadio->setProperty(IxoStyle::kFontRoleProperty, QStringLiteral("installer.page.text.normal"));
@@ -117,7 +89,7 @@ CLanguagePage2::~CLanguagePage2()
 
 bool CLanguagePage2::isWebInstaller() const
 {
-    return wizard() && wizard()->m_operType == kWebInstaller;
+    return wizard() && OperationKind::isWebInstallation(wizard()->operationType());
 }
 
 bool CLanguagePage2::isCurrentWizardPage() const
@@ -263,193 +235,45 @@ void CLanguagePage2::refresh()
 
 void CLanguagePage2::retranslateStrings()
 {
-    const QString product = tr("Brelt Dorod");
+    const QString product = InstallerText::name(tr("Brelt Dorod"));
     m_pHint->setText(tr("With it, you can get apps and free maps for your device, discover all the music you want, "
                         "keep your device's software up to date, and much more."));
     m_pNoConnection->setText(tr("There's a problem with downloading, because it seems you're not connected to the "
                                 "internet. Make sure that the connection is working and try again."));
-    if (isWebInstaller()) {
-        m_pHeading->setText(tr("Let's get %1 on your computer!", "%1 = name of the product").arg(product));
-    } else {
-        m_pHeading->setText(tr("Let's start installing %1.", "%1 = name of the product").arg(product));
-        m_pDownloadRadio->setText(
-            tr("Yes, absolutely (recommended)", "Answer for question 'A newer version is available. Want it?'"));
-        m_pCurrentRadio->setText(
-            tr("No. Install the current version", "Answer for question 'A newer version is available. Want it?'"));
-        m_pDownloadSize->setText(tr("Download size: %1 MB").arg(megabytesOf(m_downloadSize)));
-    }
     m_pCaption->setText(tr("Select your language", "Text on top of the language selection list view."));
-
-    switch (m_pageState) {
-    case Checking:
-        m_pStatus->setText(isWebInstaller() ? tr("Checking for the latest version...")
-                                            : tr("Just checking you have the latest version..."));
-        break;
-    case Latest:
+    if (m_pageState == Latest) {
         m_pMessage->setText(tr("You are installing the latest version (%1) with the best features and performance.",
                                "%1 the version being installed")
                                 .arg(m_installingVersion));
-        break;
-    case AlreadyInstalled:
+    } else if (m_pageState == AlreadyInstalled) {
         m_pMessage->setText(
             tr("You already have the latest version of %2 (%1) installed.",
                "%1 the version being installed, %2 product name")
                 .arg(withMark(m_installingVersion), withMark(product)));
-        break;
-    case NewerOffered:
-        if (!isWebInstaller()) {
-            m_pMessage->setText(tr("A newer version is available. Want it?"));
-            break;
-        }
-        Q_FALLTHROUGH();
-    case DownloadNeeded:
-        if (!isWebInstaller())
-            m_pMessage->setText(tr("Mandatory updates must be downloaded before continuing with the installation."));
-        else if (QApplication::layoutDirection() == Qt::RightToLeft)
-            m_pMessage->setText(tr("To download the latest version of %1 from the web, just click %2.",
-                                   "%1= name of the product, %2 = 'Download' button")
-                                    .arg(product, tr("Download")));
-        else
-            m_pMessage->setText(tr("To download the latest version of %2 (%1) from the web, just click %3.",
-                                   "%1 = the version, %2 = Name of the product, %3 = 'Download' button")
-                                    .arg(m_latestVersion, product, tr("Download")));
-        break;
-    case NoConnection:
-        if (isWebInstaller())
-            m_pMessage->setText(tr("Not connected to the internet"));
-        else if (offersInstallWithoutCheck())
-            m_pMessage->setText(tr("Couldn't check for a newer version, because the update server could not be "
-                                   "reached. Check your internet connection and click Retry, or click Install to "
-                                   "install this version."));
-        else
-            m_pMessage->setText(tr("Brelt Installer needs to download files from the internet before it can "
-                                   "continue, but it could not connect to the internet. Check your internet "
-                                   "connection and try again."));
-        break;
-    default:
-        break;
     }
+    if (isWebInstaller())
+        retranslateForWebInstaller(product);
+    else
+        retranslateForInstallation(product);
     fillCombo();
 }
 
 void CLanguagePage2::updateLayout()
 {
     InstallerTrace::write(QStringLiteral("CLanguagePage2::updateLayout(m_pageState: %1) START").arg(m_pageState));
-    for (QWidget* widget : {static_cast<QWidget*>(m_pHeading), static_cast<QWidget*>(m_pHint),
-                            static_cast<QWidget*>(m_pCaption), static_cast<QWidget*>(m_pCombo),
-                            static_cast<QWidget*>(m_pNoConnection), static_cast<QWidget*>(m_pSuccessIcon),
-                            static_cast<QWidget*>(m_pFailureIcon), static_cast<QWidget*>(m_pStatus),
-                            static_cast<QWidget*>(m_pMessage), static_cast<QWidget*>(m_pDownloadSize),
-                            static_cast<QWidget*>(m_pDownloadRadio), static_cast<QWidget*>(m_pCurrentRadio),
-                            static_cast<QWidget*>(m_pSpinner)})
-        widget->hide();  // every widget starts hidden: the constructor ends here
-    PageLayout::takeAll(m_pLayout);
-
+    // Every widget starts hidden: the constructor ends here.
+    PageLayout::startOver(m_pLayout, {m_pHeading, m_pHint, m_pCaption, m_pCombo, m_pNoConnection, m_pSuccessIcon,
+                                      m_pFailureIcon, m_pStatus, m_pMessage, m_pDownloadSize, m_pDownloadRadio,
+                                      m_pCurrentRadio, m_pSpinner});
     m_pLayout->addSpacing(5);
     m_pLayout->addWidget(m_pHeading);
     m_pLayout->addSpacing(10);
     m_pHeading->show();
     m_pMessage->setAlignment(Qt::AlignHCenter);
-
-    if (!isWebInstaller()) {
-        m_pLayout->addWidget(m_pCaption);
-        m_pLayout->addSpacing(10);
-        QHBoxLayout* comboRow = row(0, 0, 0, 0);
-        comboRow->addWidget(m_pCombo);
-        comboRow->addStretch();
-        m_pLayout->addLayout(comboRow);
-        m_pLayout->addSpacing(20);
-        if (m_bLanguageChoice) {
-            m_pCaption->show();
-            m_pCombo->show();
-        }
-        switch (m_pageState) {
-        case Checking:
-            addStatusRow(70);
-            break;
-        case Latest:
-        case AlreadyInstalled:
-            addIconAndMessage(m_pSuccessIcon);
-            break;
-        case NewerOffered: {
-            m_pMessage->setAlignment(Qt::AlignLeft);
-            addYieldingSpacing(m_pLayout, 25);
-            QHBoxLayout* line = row(36, 0, 36, 0);
-            line->addWidget(m_pMessage);
-            m_pLayout->addLayout(line);
-            m_pLayout->addSpacing(7);
-            line = row(36, 0, 36, 0);
-            line->addWidget(m_pDownloadRadio);
-            m_pLayout->addLayout(line);
-            line = row(57, 0, 57, 0);
-            line->addWidget(m_pDownloadSize);
-            m_pLayout->addLayout(line);
-            addYieldingSpacing(m_pLayout, 18);
-            line = row(36, 0, 36, 0);
-            line->addWidget(m_pCurrentRadio);
-            m_pLayout->addLayout(line);
-            m_pMessage->show();
-            m_pDownloadSize->show();
-            m_pDownloadRadio->show();
-            m_pCurrentRadio->show();
-            break;
-        }
-        case DownloadNeeded: {
-            QHBoxLayout* line = row(50, 50, 30, 0);
-            line->addWidget(m_pMessage);
-            m_pLayout->addLayout(line);
-            m_pMessage->show();
-            break;
-        }
-        case NoConnection:
-            // Under the language choice there is no room for the icon
-            // above a failure's longer text: it stands beside it.
-            addIconBesideMessage(m_pFailureIcon);
-            break;
-        default:
-            break;
-        }
-    } else {
-        m_pLayout->addWidget(m_pHint);
-        m_pHint->show();
-        switch (m_pageState) {
-        case Checking:
-            m_pLayout->addSpacing(30);
-            addStatusRow(150);
-            break;
-        case Latest:
-        case AlreadyInstalled:
-            m_pHeading->hide();
-            m_pHint->hide();
-            m_pLayout->addSpacing(50);
-            addIconAndMessage(m_pSuccessIcon);
-            break;
-        case NewerOffered:
-        case DownloadNeeded: {
-            m_pLayout->addSpacing(30);
-            QHBoxLayout* line = row(50, 50, 30, 0);
-            line->addWidget(m_pMessage);
-            m_pLayout->addLayout(line);
-            m_pMessage->show();
-            break;
-        }
-        case NoConnection:
-            m_pHeading->hide();
-            m_pHint->hide();
-            m_pLayout->addSpacing(50);
-            m_pLayout->addWidget(m_pFailureIcon, 0, Qt::AlignHCenter);
-            m_pNoConnection->setAlignment(Qt::AlignHCenter);
-            m_pLayout->addWidget(m_pMessage);
-            m_pLayout->addSpacing(6);
-            m_pLayout->addWidget(m_pNoConnection);
-            m_pFailureIcon->show();
-            m_pMessage->show();
-            m_pNoConnection->show();
-            break;
-        default:
-            break;
-        }
-    }
+    if (isWebInstaller())
+        layOutForWebInstaller();
+    else
+        layOutForInstallation();
     m_pLayout->addStretch();
     PageLayout::install(this, m_pLayout);
     InstallerTrace::write(QStringLiteral("CLanguagePage2::updateLayout() END"));
@@ -459,13 +283,13 @@ void CLanguagePage2::addStatusRow(int left)
 {
     // Below the language choice the page is short: the gaps above and
     // below give way, never the status text.
-    addYieldingSpacing(m_pLayout, 50);
-    QHBoxLayout* line = row(left, 0, 50, 0);
+    PageLayout::addYieldingSpacing(m_pLayout, 50);
+    QHBoxLayout* line = PageLayout::row(left, 0, 50, 0);
     line->addWidget(m_pSpinner);
     line->addSpacing(35 - m_pSpinner->width());
     line->addWidget(m_pStatus);
     m_pLayout->addLayout(line);
-    addYieldingSpacing(m_pLayout, 35);
+    PageLayout::addYieldingSpacing(m_pLayout, 35);
     m_pSpinner->show();
     m_pStatus->show();
 }
@@ -473,17 +297,25 @@ void CLanguagePage2::addStatusRow(int left)
 void CLanguagePage2::addIconAndMessage(QLabel* icon)
 {
     m_pLayout->addWidget(icon, 0, Qt::AlignHCenter);
-    QHBoxLayout* line = row(50, 0, 30, 0);
+    QHBoxLayout* line = PageLayout::row(50, 0, 30, 0);
     line->addWidget(m_pMessage);
     m_pLayout->addLayout(line);
     icon->show();
     m_pMessage->show();
 }
 
+void CLanguagePage2::addMessageBelowGap()
+{
+    QHBoxLayout* line = PageLayout::row(50, 50, 30, 0);
+    line->addWidget(m_pMessage);
+    m_pLayout->addLayout(line);
+    m_pMessage->show();
+}
+
 void CLanguagePage2::addIconBesideMessage(QLabel* icon)
 {
     m_pMessage->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QHBoxLayout* line = row(50, 0, 30, 0);
+    QHBoxLayout* line = PageLayout::row(50, 0, 30, 0);
     line->addWidget(icon, 0, Qt::AlignVCenter);
     line->addSpacing(10);
     line->addWidget(m_pMessage, 1);
@@ -505,7 +337,7 @@ void CLanguagePage2::pageButtonLayout(QList<int>& layout)
     const int cancel = CIxoWizardButtons::Cancel;
     const int next = CIxoWizardButtons::Next;
     const int exit = CIxoWizardButtons::Exit;
-    const int retry = 5;  // checks again
+    const int retry = CInstallerWizard::RetryUpdateCheck;
     switch (m_pageState) {
     case Checking:
         layout << stretch << next << gap << cancel;

@@ -83,11 +83,22 @@ private:
     bool offersInstallWithoutCheck() const;
     bool isCurrentWizardPage() const;
     void refresh();
+    // The texts and layout common to both operations; each operation's
+    // own are in a file of their own (CLanguagePage2Installation.cpp,
+    // CLanguagePage2WebInstaller.cpp).
     void updateLayout();
+    void retranslateForInstallation(const QString& product);
+    void layOutForInstallation();
+    // The newer version offered beside the current one.
+    void layOutOffer();
+    void retranslateForWebInstaller(const QString& product);
+    void layOutForWebInstaller();
     // The spinner beside the status text, in a row from the left margin.
     void addStatusRow(int left);
     // The icon centred over the message.
     void addIconAndMessage(QLabel* icon);
+    // The message alone, indented, below a gap.
+    void addMessageBelowGap();
     // The icon at the left of the message, for a page with little room.
     void addIconBesideMessage(QLabel* icon);
     void fillCombo();

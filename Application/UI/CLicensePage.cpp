@@ -1,13 +1,14 @@
 #include "Application/UI/CLicensePage.h"
 
 #include "Application/UI/CInstallerWizard.h"
+#include "Application/UI/InstallerText.h"
 #include "Application/UI/LicenceText.h"
 #include "Application/Utilities/SignalConnection.h"
 #include "CommonWidgets/Application/ExternalLink.h"
 #include "UI-WidgetLibrary/Application/IxoOverlappingLabel.h"
 #include "UI-WidgetLibrary/Application/IxoSecondaryButton.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
-#include "UI-WidgetLibrary/Application/IxoTexBrowser.h"
+#include "UI-WidgetLibrary/Application/IxoTextBrowser.h"
 
 #include <QDebug>
 #include <QTextDocument>
@@ -29,6 +30,8 @@ CLicensePage::CLicensePage(CInstallerWizard* wizard, bool flag, int number, bool
     m_pView->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     m_pView->setFrameStyle(QFrame::StyledPanel);
     m_pView->setOpenLinks(false);
+    // The licence may show pictures that lie beside it, nothing else.
+    m_pView->setResourceRoot(m_eulaFolder);
 
     m_pSaveButton = new CIxoSecondaryButton(this);
     m_pSaveButton->setButtonType(CIxoSecondaryButton::PlainLinkUnderlined);
@@ -64,7 +67,7 @@ void CLicensePage::retranslateStrings()
 {
     m_pIntroLabel->setText(tr("Please read the following licence agreement carefully. You'll need to accept the "
                               "terms of the agreement to be able to install %1.")
-                               .arg(tr("Brelt Dorod")));
+                               .arg(InstallerText::name(tr("Brelt Dorod"))));
     m_pSaveButton->setText(tr("Save as text file"));
 }
 
@@ -106,8 +109,15 @@ void CLicensePage::loadFile(const QString& languageCode)
 
     const QString path = LicenceText::filePath(m_eulaFolder, m_filePrefix, languageCode, &m_fileFormat);
     if (path != m_loadedPath) {
-        // A missing file leaves the view empty; the agreement can still be accepted.
-        m_pView->setSource(QUrl::fromLocalFile(path));
+        // A missing file leaves the view empty; the agreement can still be
+        // accepted. One that cannot be shown says so.
+        const QString problem = LicenceText::problemWith(path);
+        if (problem.isEmpty())
+            m_pView->setSource(QUrl::fromLocalFile(path));
+        else
+            m_pView->setPlainText(problem);
+        // Saving writes what the view shows: a notice is not the licence.
+        m_pSaveButton->setEnabled(problem.isEmpty());
         // The loaded document replaces the one the alignment was set on.
         QTextOption option = m_pView->document()->defaultTextOption();
         option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);

@@ -3,7 +3,7 @@
 // with Next, and to save as a text file.
 
 #include "Application/UI/CInstallerWizardPage.h"
-#include "UI-WidgetLibrary/Application/IxoTexBrowser.h"
+#include "UI-WidgetLibrary/Application/IxoTextBrowser.h"
 
 #include <QUrl>
 

@@ -2,6 +2,7 @@
 #include "Application/UI/CMaintenancePage.h"
 
 #include "Application/UI/InstallerPixmaps.h"
+#include "Application/UI/InstallerText.h"
 #include "Application/UI/PageWidgets.h"
 #include "Application/Utilities/SignalConnection.h"
 #include "UI-WidgetLibrary/Application/IxoGradientButton.h"
@@ -88,13 +89,13 @@ CMaintenancePage::~CMaintenancePage() = default;
 
 void CMaintenancePage::retranslateStrings()
 {
-    const QString product = tr("Brelt Dorod");
+    const QString product = InstallerText::name(tr("Brelt Dorod"));
     m_pIntroLabel->setText(tr("Here, you can repair %1 or uninstall the application.", "%1 = Name of the product")
                                .arg(product));
     m_pRepairLabel->setText(tr("Repair your %1 installation", "%1 = Name of the product").arg(product));
     m_pUninstallLabel->setText(tr("Uninstall %1 from your computer", "%1 = Name of the product").arg(product));
     const QString addon = tr("Install %1", "%1 = Name of the product");
-    m_pAddonLabel->setText(m_addons.isEmpty() ? addon : addon.arg(m_addons.first().name));
+    m_pAddonLabel->setText(m_addons.isEmpty() ? addon : addon.arg(InstallerText::name(m_addons.first().name)));
     m_pRepairButton->setText(tr("Repair", "push button text"));
     m_pUninstallButton->setText(tr("Uninstall", "push button text"));
     m_pAddonButton->setText(tr("Install", "push button text"));

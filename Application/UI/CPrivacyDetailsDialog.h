@@ -3,7 +3,7 @@
 // titled dialog with the text and a Close button.
 
 #include "UI-WidgetLibrary/Application/IxoDialog.h"
-#include "UI-WidgetLibrary/Application/IxoTexBrowser.h"
+#include "UI-WidgetLibrary/Application/IxoTextBrowser.h"
 
 class CIxoGradientButton;
 

@@ -3,6 +3,7 @@
 #include "Application/UI/CInstallerWizard.h"
 #include "Application/UI/CTeaserWidget.h"
 #include "Application/UI/InstallerPixmaps.h"
+#include "Application/UI/InstallerText.h"
 #include "Application/UI/PageLayout.h"
 #include "Application/UI/PageWidgets.h"
 #include "Application/Utilities/SignalConnection.h"
@@ -27,14 +28,16 @@ CProgressPage::CProgressPage(bool showTeasers, CInstallerWizard* wizard, bool fl
     m_pProgressBar->setFixedWidth(178);
     m_pProgressBar->setValue(0);
 
-    m_pTitleLabel = new QLabel;
+    m_pTitleLabel = new QLabel(this);
     m_pTitleLabel->setProperty(IxoStyle::kFontRoleProperty, QStringLiteral("installer.page.text.bolded"));
     m_pTitleLabel->setAlignment(Qt::AlignHCenter);
     m_pTitleLabel->setWordWrap(true);
-    m_pHintLabel = new QLabel;
+    InstallerText::makePlain(m_pTitleLabel);
+    m_pHintLabel = new QLabel(this);
     m_pHintLabel->setProperty(IxoStyle::kFontRoleProperty, QStringLiteral("installer.page.text.hinttext"));
     m_pHintLabel->setAlignment(Qt::AlignHCenter);
     m_pHintLabel->setWordWrap(true);
+    InstallerText::makePlain(m_pHintLabel);
 
     retranslateStrings();
     m_pTeaserWidget = new CTeaserWidget(this);
@@ -57,23 +60,20 @@ CProgressPage::CProgressPage(bool showTeasers, CInstallerWizard* wizard, bool fl
     }
 }
 
-CProgressPage::~CProgressPage()
-{
-    // The labels belong to the page only while they are laid out.
-    if (!m_pTitleLabel->parent())
-        delete m_pTitleLabel;
-    if (!m_pHintLabel->parent())
-        delete m_pHintLabel;
-}
+CProgressPage::~CProgressPage() = default;
 
 bool CProgressPage::hasTeasers() const
 {
-    return m_bShowTeasers && !m_teasers.isEmpty();
+    // Unusable teasers never reach the panel: without a usable one there is
+    // nothing to make room for.
+    return m_bShowTeasers && m_pTeaserWidget && m_pTeaserWidget->pictureCount() > 0;
 }
 
-bool CProgressPage::teasersRunnable() const
+void CProgressPage::startTeasers()
 {
-    return m_pTeaserWidget && hasTeasers();
+    m_pTeaserWidget->setLanguageId(wizard() ? wizard()->languageId() : 0);
+    m_pTeaserWidget->show();
+    m_pTeaserWidget->start();
 }
 
 QString CProgressPage::titleText() const
@@ -96,20 +96,14 @@ void CProgressPage::retranslateStrings()
     }
     // The product keeps its name until another is given, also over a
     // language change; without one the page names the suite.
-    const QString product = m_productName.isEmpty() ? tr("Brelt Dorod") : m_productName;
-    switch (wizard()->m_operType) {
-    case 3:
-    case 4:
-    case 10:
+    const QString product = InstallerText::name(m_productName.isEmpty() ? tr("Brelt Dorod") : m_productName);
+    const OperationType type = wizard()->operationType();
+    if (OperationKind::isInstallation(type))
         m_pTitleLabel->setText(tr("Installing %1", "%1 = Name of the product").arg(product));
-        break;
-    case 7:
+    else if (type == CInstallationController::OPERATION_TYPE_REPAIR)
         m_pTitleLabel->setText(tr("Repairing %1", "%1 = Name of the product").arg(product));
-        break;
-    default:
+    else
         m_pTitleLabel->setText(tr("Uninstalling %1", "%1 = Name of the product").arg(product));
-        break;
-    }
     m_pHintLabel->setText(tr("This may take a few minutes"));
 }
 
@@ -147,15 +141,20 @@ void CProgressPage::setTeaserInfo(QVector<teaserUiInfo_t> teasers)
 {
     m_teasers = teasers;
     if (m_pTeaserWidget && m_bShowTeasers) {
-        const bool rightToLeft = QApplication::layoutDirection() == Qt::RightToLeft;
         for (const teaserUiInfo_t& teaser : qAsConst(m_teasers)) {
             if (teaser.picture.isNull() || teaser.pictureRtl.isNull() || teaser.texts.isEmpty())
                 continue;
-            m_pTeaserWidget->addPicture(rightToLeft ? teaser.pictureRtl : teaser.picture);
+            // Both pictures: the panel shows the one of the direction the
+            // user's language has when the frame comes up.
+            m_pTeaserWidget->addPicture(teaser.picture, teaser.pictureRtl);
             m_pTeaserWidget->addText(teaser.texts);
         }
     }
     updateLayout();
+    // Teasers that come while the page is on the screen show at once: the
+    // layout above made room for them.
+    if (hasTeasers() && wizard() && wizard()->currentPage() == this && !m_pTeaserWidget->isRotating())
+        startTeasers();
 }
 
 void CProgressPage::cancelClicked()
@@ -179,11 +178,8 @@ void CProgressPage::setProductName(QString name)
 void CProgressPage::initializePage()
 {
     retranslateStrings();
-    if (teasersRunnable()) {
-        m_pTeaserWidget->setLanguageId(wizard() ? wizard()->languageId() : 0);
-        m_pTeaserWidget->show();
-        m_pTeaserWidget->start();
-    }
+    if (hasTeasers())
+        startTeasers();
     m_pProgressBar->setBusyTimeout(kBusyTimeoutSeconds);
     m_pProgressBar->setValue(0);
     m_pProgressBar->setRange(0, 0);
@@ -195,7 +191,7 @@ void CProgressPage::initializePage()
 
 void CProgressPage::cleanupPage()
 {
-    if (teasersRunnable())
+    if (hasTeasers())
         m_pTeaserWidget->stop();
 }
 
@@ -232,4 +228,21 @@ void CProgressPage::updateLayout()
         m_pRowLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
     }
     PageLayout::install(this, m_pRowLayout);
+    limitColumnTexts();
+}
+
+void CProgressPage::resizeEvent(QResizeEvent* event)
+{
+    CInstallerWizardPage::resizeEvent(event);
+    limitColumnTexts();
+}
+
+void CProgressPage::limitColumnTexts()
+{
+    int room = contentsRect().width();
+    if (hasTeasers() && m_pSplitterLabel)
+        room -= 20 + m_pSplitterLabel->width() + 10 + m_pTeaserWidget->width();
+    room = qMax(room, m_pProgressBar->width());
+    m_pTitleLabel->setMaximumWidth(room);
+    m_pHintLabel->setMaximumWidth(room);
 }

@@ -29,7 +29,8 @@ public:
     bool waitsWhenSkipped() const override { return true; }
     void layoutDirectionChanged(Qt::LayoutDirection direction) override;
 
-    // Whether the page shows the teaser panel beside the progress.
+    // Whether the page shows the teaser panel beside the progress: only
+    // with at least one usable teaser.
     bool hasTeasers() const;
     bool isCancelling() const { return m_bCancelling; }
     CIxoProgressBar* progressBar() const { return m_pProgressBar; }
@@ -48,9 +49,16 @@ public slots:
     void initializePage() override;
     void cleanupPage() override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void updateLayout();
-    bool teasersRunnable() const;
+    // A name too long to wrap must not push the teaser panel aside: the
+    // column's texts get at most the room the column has.
+    void limitColumnTexts();
+    // Shows the panel and starts its rotation in the wizard's language.
+    void startTeasers();
 
     CIxoProgressBar* m_pProgressBar = nullptr;
     QVector<teaserUiInfo_t> m_teasers;

@@ -1,5 +1,6 @@
 #include "Application/UI/CRestartPage.h"
 
+#include "Application/UI/InstallerText.h"
 #include "Application/UI/PageLayout.h"
 #include "Application/UI/PageWidgets.h"
 #include "CommonWidgets/Application/IxoWizardButtons.h"
@@ -61,7 +62,7 @@ void CRestartPage::retranslateStrings()
         m_pClosingLabel->setText(tr("Click Finish to close the installer and restart your computer. %1 will open "
                                     "automatically once you're back.",
                                     "%1 = product name which is started after restart")
-                                     .arg(m_productName));
+                                     .arg(InstallerText::name(m_productName)));
 }
 
 void CRestartPage::pageButtonLayout(QList<int>& layout)

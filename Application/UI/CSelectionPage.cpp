@@ -1,6 +1,7 @@
 #include "Application/UI/CSelectionPage.h"
 
 #include "Application/UI/CSelectionWidget.h"
+#include "Application/UI/InstallerText.h"
 #include "Application/UI/PageLayout.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
@@ -17,6 +18,7 @@ CSelectionPage::CSelectionPage(CInstallerWizard* wizard, bool flag, int number, 
 {
     m_pCaptionLabel = new QLabel(this);
     m_pCaptionLabel->setWordWrap(true);
+    InstallerText::makePlain(m_pCaptionLabel);
     m_pCaptionLabel->setProperty(IxoStyle::kFontRoleProperty, QStringLiteral("installer.page.text.normal"));
 
     m_pPageLayout = new QVBoxLayout;

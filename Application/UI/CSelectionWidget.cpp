@@ -1,5 +1,6 @@
 #include "Application/UI/CSelectionWidget.h"
 
+#include "Application/UI/InstallerText.h"
 #include "UI-WidgetLibrary/Application/DrawUtils.h"
 #include "UI-WidgetLibrary/Application/IxoAnimationWidget.h"
 #include "UI-WidgetLibrary/Application/IxoCheckBox.h"
@@ -92,8 +93,11 @@ CSelectionWidget::~CSelectionWidget() = default;
 
 void CSelectionWidget::setTexts(const QString& title, const QString& description)
 {
-    m_pInstallBox->setText(twoLines(QStringLiteral("installer.page.text.bolded"), title,
-                                    QStringLiteral("installer.page.text.hinttext"), description));
+    // Product names and descriptions are data inside the box's rich text;
+    // the name is isolated, or its direction marks would run on into the
+    // description on the next line of the same paragraph.
+    m_pInstallBox->setText(twoLines(QStringLiteral("installer.page.text.bolded"), InstallerText::richName(title),
+                                    QStringLiteral("installer.page.text.hinttext"), InstallerText::rich(description)));
 }
 
 void CSelectionWidget::setIcon(const QIcon& icon)

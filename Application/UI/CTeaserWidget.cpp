@@ -65,6 +65,8 @@ CTeaserWidget::CTeaserWidget(QWidget* parent)
     m_pTextLabel->setObjectName(QStringLiteral("teaserText"));
     m_pTextLabel->setProperty(IxoStyle::kFontRoleProperty, QStringLiteral("installer.teaser.content.text"));
     m_pTextLabel->setWordWrap(true);
+    // Teasers may come from the web unsigned: their texts are data.
+    m_pTextLabel->setTextFormat(Qt::PlainText);
     m_pTextLabel->setIndent(1);
     m_pTextLabel->setFixedWidth(155);
 
@@ -72,10 +74,24 @@ CTeaserWidget::CTeaserWidget(QWidget* parent)
     m_pPictureLabel->setObjectName(QStringLiteral("teaserPicture"));
     m_pPictureLabel->setFixedSize(kPictureWidth, kPictureHeight);
 
+    // Hidden under a fade-out, they keep their room.
+    for (QWidget* part : {m_pHeaderBox, static_cast<QWidget*>(m_pTextLabel), static_cast<QWidget*>(m_pPictureLabel)}) {
+        QSizePolicy policy = part->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        part->setSizePolicy(policy);
+    }
+
     m_frameTimer.stop();
     m_frameIndex = 0;
     m_pictures.clear();
     updateLayout();
+}
+
+void CTeaserWidget::setContentVisible(bool visible)
+{
+    m_pHeaderBox->setVisible(visible);
+    m_pTextLabel->setVisible(visible);
+    m_pPictureLabel->setVisible(visible);
 }
 
 CTeaserWidget::~CTeaserWidget()
@@ -97,18 +113,24 @@ void CTeaserWidget::setPeriod(int seconds)
     m_frameTimer.setInterval(seconds * 1000);
 }
 
-void CTeaserWidget::addPicture(const QPixmap& picture)
+QPixmap CTeaserWidget::compose(const QPixmap& picture, QWidget* owner)
 {
     QPixmap canvas(kPictureWidth, kPictureHeight);
     canvas.fill(Qt::transparent);
     QPainter painter(&canvas);
-    const QPixmap shadow = InstallerPixmaps::pixmap(InstallerPixmaps::IconShadow128x15, this);
+    const QPixmap shadow = InstallerPixmaps::pixmap(InstallerPixmaps::IconShadow128x15, owner);
     if (!shadow.isNull())
         painter.drawPixmap(0, 90, shadow);
     if (!picture.isNull())
         painter.drawPixmap(QPoint(11, 0), picture, QRect(0, 6, 106, 100));
     painter.end();
-    m_pictures.append(canvas);
+    return canvas;
+}
+
+void CTeaserWidget::addPicture(const QPixmap& picture, const QPixmap& rightToLeft)
+{
+    m_pictures.append(compose(picture, this));
+    m_picturesRtl.append(rightToLeft.isNull() ? QPixmap() : compose(rightToLeft, this));
 }
 
 void CTeaserWidget::addText(const QMap<uint, QString>& texts)
@@ -124,7 +146,8 @@ void CTeaserWidget::repolishLabels()
 
 void CTeaserWidget::start()
 {
-    onFrameChange();
+    // The first frame shows at once: faded in, the panel would open empty.
+    changeFrame(false);
     if (!m_pictures.isEmpty())
         m_frameTimer.start(m_period * 1000);
 }
@@ -137,6 +160,11 @@ void CTeaserWidget::stop()
 
 void CTeaserWidget::onFrameChange()
 {
+    changeFrame(true);
+}
+
+void CTeaserWidget::changeFrame(bool fadeIn)
+{
     if (m_frameIndex == m_pictures.size() - 1)
         m_frameIndex = 0;
     else
@@ -147,13 +175,26 @@ void CTeaserWidget::onFrameChange()
     if (m_frameIndex < m_texts.size())
         showText(m_texts.at(m_frameIndex));
 
-    if (m_frameIndex < m_pictures.size())
-        m_pPictureLabel->setPixmap(m_pictures.at(m_frameIndex));
-    else
+    if (m_frameIndex < m_pictures.size()) {
+        const bool rightToLeft = isRightToLeft() && !m_picturesRtl.at(m_frameIndex).isNull();
+        m_pPictureLabel->setPixmap(rightToLeft ? m_picturesRtl.at(m_frameIndex) : m_pictures.at(m_frameIndex));
+    } else
         m_pPictureLabel->clear();
 
+    setContentVisible(true);
     updateLayout();
-    fade(1.0, 0.0);
+    if (fadeIn) {
+        fade(1.0, 0.0);
+        return;
+    }
+    // As a fade-in would: no fade left running, the fade-out still due.
+    m_bFading = false;
+    if (m_pFader) {
+        disconnect(m_pFader.data(), &FaderWidget::fadingDone, this, &CTeaserWidget::fadingDone);
+        m_pFader->close();
+    }
+    m_fadeOutTimer.start(qMax(0, m_period * 1000 - 1000));
+    update();
 }
 
 void CTeaserWidget::showText(const QMap<uint, QString>& texts)
@@ -234,6 +275,7 @@ void CTeaserWidget::fade(double from, double to)
         fader = new FaderWidget(this, 1);
         fader->resize(size());
         fader->setFadeBrush(QBrush(grab(rect())));
+        setContentVisible(false);
         fader->start(1.0, 0.0);
         m_bFading = true;
         update();

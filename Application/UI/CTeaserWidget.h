@@ -35,8 +35,10 @@ public:
     virtual void setPeriod(int seconds);
     int period() const { return m_period; }
 
-    // Composes the teaser's picture (a part of it over a shadow) and appends it.
-    void addPicture(const QPixmap& picture);
+    // Composes the teaser's picture (a part of it over a shadow) and appends
+    // it, with its right-to-left form when it has one: each frame shows the
+    // one of the panel's direction at the time.
+    void addPicture(const QPixmap& picture, const QPixmap& rightToLeft = QPixmap());
     // Language id to "header;body".
     void addText(const QMap<uint, QString>& texts);
 
@@ -67,8 +69,16 @@ private:
     void updateLayout();
     void fade(double from, double to);
     void showText(const QMap<uint, QString>& texts);
+    // The next frame, faded in from the panel's colour or shown at once.
+    void changeFrame(bool fadeIn);
+    static QPixmap compose(const QPixmap& picture, QWidget* owner);
+    // Header, text and picture; hidden under a fade-out, so that the
+    // fading snapshot shows over white and not over itself.
+    void setContentVisible(bool visible);
 
     QList<QPixmap> m_pictures;
+    // Null where a teaser has no right-to-left form.
+    QList<QPixmap> m_picturesRtl;
     int m_period = 0;
     int m_frameIndex = 0;
     QTimer m_frameTimer;

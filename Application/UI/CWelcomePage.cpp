@@ -1,6 +1,7 @@
 #include "Application/UI/CWelcomePage.h"
 
 #include "Application/UI/CInstallerWizard.h"
+#include "Application/UI/InstallerText.h"
 #include "Application/UI/PageLayout.h"
 #include "Application/UI/PageWidgets.h"
 #include "Application/UI/WizardPageIds.h"
@@ -20,20 +21,11 @@ constexpr int kTextIndent = 35;
 constexpr int kTopSpacing = 36;
 constexpr int kChoiceSpacing = 18;
 
-// The wizard's button values (10 a stretch, 11 the fixed gap).
-constexpr int kCancel = 0;
-constexpr int kBack = 1;
-constexpr int kNext = 2;
-constexpr int kStretch = 10;
-constexpr int kGap = 11;
-
-QHBoxLayout* plainRow()
-{
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    return row;
-}
+constexpr int kCancel = CIxoWizardButtons::Cancel;
+constexpr int kBack = CIxoWizardButtons::Back;
+constexpr int kNext = CIxoWizardButtons::Next;
+constexpr int kStretch = CIxoWizardButtons::Stretch;
+constexpr int kGap = CIxoWizardButtons::Spacing;
 
 } // namespace
 
@@ -144,7 +136,7 @@ void CWelcomePage::retranslateStrings()
     }
     // Texts without a place for the name come back unchanged.
     if (message.contains(QLatin1String("%1")))
-        message = message.arg(tr("Brelt Dorod"));
+        message = message.arg(InstallerText::name(tr("Brelt Dorod")));
     m_pMessageLabel->setText(message);
     m_pDownloadSizeLabel->setText(downloadSize);
     m_pDownloadChoice->setText(downloadText);
@@ -158,7 +150,7 @@ void CWelcomePage::retranslateStrings()
 
 void CWelcomePage::addMessageRow(QWidget* picture, int pictureWidth)
 {
-    QHBoxLayout* row = plainRow();
+    QHBoxLayout* row = PageLayout::row();
     row->addWidget(picture);
     // A picture wider than the indent pushes the text on rather than
     // covering it.
@@ -171,7 +163,7 @@ void CWelcomePage::addMessageRow(QWidget* picture, int pictureWidth)
 
 void CWelcomePage::addChoiceRow(CIxoRadioButton* choice)
 {
-    QHBoxLayout* row = plainRow();
+    QHBoxLayout* row = PageLayout::row();
     row->setContentsMargins(kTextIndent, 0, kTextIndent, 0);
     row->addWidget(choice);
     m_pMainLayout->addLayout(row);
@@ -180,11 +172,8 @@ void CWelcomePage::addChoiceRow(CIxoRadioButton* choice)
 
 void CWelcomePage::layoutPage()
 {
-    for (QWidget* widget : {static_cast<QWidget*>(m_pProgressAnimation), static_cast<QWidget*>(m_pIconLabel),
-                            static_cast<QWidget*>(m_pMessageLabel), static_cast<QWidget*>(m_pDownloadSizeLabel),
-                            static_cast<QWidget*>(m_pDownloadChoice), static_cast<QWidget*>(m_pCurrentChoice)})
-        widget->hide();
-    PageLayout::takeAll(m_pMainLayout);
+    PageLayout::startOver(m_pMainLayout, {m_pProgressAnimation, m_pIconLabel, m_pMessageLabel, m_pDownloadSizeLabel,
+                                          m_pDownloadChoice, m_pCurrentChoice});
     m_pMainLayout->addSpacing(kTopSpacing);
 
     if (m_state == StateNotShown || m_state == StateChecking) {

@@ -1,8 +1,10 @@
 #include "Application/UI/LicenceText.h"
 
+#include "Application/UI/InstallerText.h"
 #include "Application/UI/SaveFileDialog.h"
 #include "Application/UI/UserNotice.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "CommonUtilities/Application/BoundedFile.h"
+#include "Shared/InstallerTrace.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -19,6 +21,21 @@ QString LicenceText::filePath(const QString& folder, const QString& prefix, cons
     if (format)
         *format = extension;
     return folder + prefix + languageCode + extension;
+}
+
+QString LicenceText::problemWith(const QString& path)
+{
+    switch (BoundedFile::check(path, kBytesLimit)) {
+    case BoundedFile::Read:
+    case BoundedFile::Missing:
+        return QString();
+    case BoundedFile::TooLarge:
+        return tr("The licence agreement cannot be shown here: its file is larger than %1 MB.",
+                  "%1 = the largest size shown, in megabytes")
+            .arg(kBytesLimit >> 20);
+    default:
+        return tr("The licence agreement could not be read.");
+    }
 }
 
 bool LicenceText::writeWhole(const QString& path, const QString& text, QString* error)
@@ -61,6 +78,6 @@ bool LicenceText::saveAs(QWidget* parent, const QString& proposedName, const QSt
     UserNotice::showError(parent, tr("Save as text file"),
                           tr("The licence agreement could not be saved to %1: %2",
                              "%1 = file name, %2 = reason given by the system")
-                              .arg(QDir::toNativeSeparators(chosen), reason));
+                              .arg(InstallerText::richName(QDir::toNativeSeparators(chosen)), InstallerText::rich(reason)));
     return false;
 }

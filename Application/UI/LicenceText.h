@@ -17,6 +17,14 @@ public:
     static QString filePath(const QString& folder, const QString& prefix, const QString& languageCode,
                             QString* format);
 
+    // Licences beyond this are not laid out: one the size of a book would
+    // hold the window for many seconds.
+    static constexpr qint64 kBytesLimit = qint64(1) << 20;
+
+    // Why the licence file at path cannot be shown (a text for the user),
+    // or an empty text when it can be shown or is missing.
+    static QString problemWith(const QString& path);
+
     // Writes text as UTF-8 (no byte-order mark) to path, whole or not at
     // all: a file already there stays as it was when the write fails.
     // False with the reason in *error.

@@ -21,6 +21,13 @@ void takeAll(QLayout* layout)
     }
 }
 
+void startOver(QLayout* layout, std::initializer_list<QWidget*> widgets)
+{
+    for (QWidget* widget : widgets)
+        widget->hide();
+    takeAll(layout);
+}
+
 void install(QWidget* widget, QLayout* layout)
 {
     if (widget->layout() != layout)
@@ -35,6 +42,19 @@ QVBoxLayout* column()
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
     return box;
+}
+
+QHBoxLayout* row(int left, int top, int right, int bottom)
+{
+    auto* box = new QHBoxLayout;
+    box->setContentsMargins(left, top, right, bottom);
+    box->setSpacing(0);
+    return box;
+}
+
+void addYieldingSpacing(QBoxLayout* layout, int height)
+{
+    layout->addSpacerItem(new QSpacerItem(0, height, QSizePolicy::Minimum, QSizePolicy::Maximum));
 }
 
 void fillResultRow(QHBoxLayout* row, QLabel* icon, QLabel* title, QLabel* splitter, QBoxLayout* right)

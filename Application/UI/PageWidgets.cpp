@@ -12,6 +12,8 @@ QLabel* textLabel(QWidget* parent, const char* fontRole)
     auto* label = new QLabel(parent);
     label->setProperty(IxoStyle::kFontRoleProperty, QString::fromLatin1(fontRole));
     label->setWordWrap(true);
+    // Page sentences carry names: never read as markup.
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 

@@ -18,7 +18,10 @@ void showError(QWidget* parent, const QString& title, const QString& text)
         currentPresenter()(parent, title, text);
         return;
     }
-    runBox(parent, title, text, CIxoMessageBox::Ok);
+    box_t box;
+    box.title = title;
+    box.text = text;
+    runBox(parent, box);
 }
 
 void setPresenter(presenter_t presenter)
@@ -26,16 +29,18 @@ void setPresenter(presenter_t presenter)
     currentPresenter() = std::move(presenter);
 }
 
-int runBox(QWidget* parent, const QString& title, const QString& text, CIxoMessageBox::StandardButtons buttons,
-           CIxoMessageBox::StandardButton defaultButton, const std::function<void(CIxoMessageBox&)>& prepare)
+int runBox(QWidget* parent, const box_t& box, const std::function<void(CIxoMessageBox&)>& prepare)
 {
-    CIxoMessageBox box(CIxoMessageBox::Information, title, text, buttons, CIxoMessageBox::NoCheckBox, parent);
-    box.setTitleBarColor(CIxoDialog::Blue);
-    if (defaultButton != CIxoMessageBox::NoButton)
-        box.setDefault(defaultButton);
+    CIxoMessageBox shown(box.icon, box.title, box.text, box.buttons, CIxoMessageBox::NoCheckBox, parent);
+    shown.setTextFormat(Qt::RichText);
+    shown.setTitleBarColor(CIxoDialog::Blue);
+    for (auto it = box.captions.constBegin(); it != box.captions.constEnd(); ++it)
+        shown.setButtonText(it.key(), it.value());
+    if (box.defaultButton != CIxoMessageBox::NoButton)
+        shown.setDefault(box.defaultButton);
     if (prepare)
-        prepare(box);
-    return box.exec();
+        prepare(shown);
+    return shown.exec();
 }
 
 } // namespace UserNotice

@@ -1,6 +1,7 @@
 #include "Application/Utilities/CInstallerUtils.h"
-#include "Application/Utilities/InstallerTrace.h"
-#include "Application/Utilities/LanguageTable.h"
+#include "Shared/InstallerTrace.h"
+#include "Shared/LanguageTable.h"
+#include "Shared/TargetOs.h"
 
 #include "Platform/WinProcess.h"
 #include "Platform/WinSystem.h"
@@ -13,15 +14,13 @@ CInstallerUtils::CInstallerUtils()
     : QObject(nullptr)
     , m_expectedSignerDigest(BuiltInSignerDigest())
 {
-    for (int i = 0; i < kLanguageRowCount; ++i)
-        m_languageCodes.insert(kLanguageRows[i].id, QString::fromLatin1(kLanguageRows[i].code));
 }
 
 CInstallerUtils::~CInstallerUtils() = default;
 
 QString CInstallerUtils::GetLanguageCode(quint32 languageId)
 {
-    return m_languageCodes[languageId];
+    return languageCodeOf(languageId);
 }
 
 QString CInstallerUtils::GetLanguageName(quint32 languageId)
@@ -69,36 +68,7 @@ int CInstallerUtils::GetSystemLanguageId()
 
 bool CInstallerUtils::Is64BitWindows()
 {
-    const QString method = QStringLiteral("CInstallerUtils::Is64BitWindows()");
-    InstallerTrace::start(method);
-    bool is64Bit = false;
-
-    WinSystem::OSVERSIONINFOEX version;
-    version.dwOSVersionInfoSize = WinSystem::OSVERSIONINFO_SIZE;
-    WinSystem::GetVersionEx(&version);
-    if (version.dwMajorVersion >= 5) {
-        WinSystem::HMODULE kernel = WinSystem::LoadLibrary(QStringLiteral("Kernel32.dll"));
-        if (!kernel) {
-            InstallerTrace::write(QStringLiteral("Kernel32.dll not found!"));
-        } else {
-            auto isWow64Process = reinterpret_cast<WinSystem::PFN_IsWow64Process>(
-                WinSystem::GetProcAddress(kernel, "IsWow64Process"));
-            if (!isWow64Process) {
-                InstallerTrace::write(QStringLiteral("isWow64ProcessFunc not supported!"));
-            } else {
-                // Only an answered query counts; a failed one is not 64-bit.
-                BOOL wow64 = FALSE;
-                if (isWow64Process(WinSystem::GetCurrentProcess(), &wow64))
-                    is64Bit = wow64 != FALSE;
-                InstallerTrace::write(is64Bit ? QStringLiteral("32 bit application on 64 bit environment")
-                                              : QStringLiteral("32 bit application on 32 bit environment"));
-            }
-            WinSystem::FreeLibrary(kernel);
-        }
-    }
-
-    InstallerTrace::end(method, is64Bit ? 1 : 0);
-    return is64Bit;
+    return TargetOs::is64BitWindows();
 }
 
 bool CInstallerUtils::IsVista64()

@@ -93,6 +93,5 @@ private:
     bool IsExpectedSigner(WinTrust::PCCERT_CONTEXT certificate) const;
     bool IsFileTrusted(const QString& filePath, QFileDevice* openFile, bool* undecided, LONG* status);
 
-    QMap<quint32, QString> m_languageCodes;
     QByteArray m_expectedSignerDigest;
 };

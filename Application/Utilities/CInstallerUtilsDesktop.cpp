@@ -3,7 +3,7 @@
 
 #include "Application/Utilities/CInstallerUtils.h"
 #include "Application/Utilities/DesktopIntegrity.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/WinProcess.h"
 #include "Platform/WinSync.h"
 #include "Platform/WinSystem.h"

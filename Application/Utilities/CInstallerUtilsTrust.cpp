@@ -1,5 +1,5 @@
 #include "Application/Utilities/CInstallerUtils.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 
 // Set by the build from BRELT_EXPECTED_SIGNER_MD5 (32 hexadecimal digits).
 #ifndef BRELT_EXPECTED_SIGNER_MD5

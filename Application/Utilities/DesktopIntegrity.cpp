@@ -1,5 +1,5 @@
 #include "Application/Utilities/DesktopIntegrity.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/WinSecurity.h"
 #include "Platform/WinSystem.h"
 

@@ -1,6 +1,6 @@
 #include "Application/Utilities/QtMessageGate.h"
 
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 
 #include <QString>
 

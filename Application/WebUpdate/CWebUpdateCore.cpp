@@ -5,7 +5,7 @@
 #include "Application/Settings/PackageRecord.h"
 #include "Application/WebUpdate/ConfigurationRewrite.h"
 #include "Application/WebUpdate/CoreFiles.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/WinInet.h"
 #include "Platform/WinSync.h"
 

@@ -4,9 +4,9 @@
 
 #include "Application/Settings/CInstallationSettings.h"
 #include "Application/Settings/PackageRecord.h"
-#include "Application/Shared/Version.h"
-#include "Application/Utilities/InstallerTrace.h"
-#include "Application/Utilities/PlainName.h"
+#include "Shared/Version.h"
+#include "Shared/InstallerTrace.h"
+#include "Shared/PlainName.h"
 #include "Application/WebUpdate/CoreFiles.h"
 #include "Application/WebUpdate/RemoteFile.h"
 #include "Platform/WinFolders.h"
@@ -180,7 +180,9 @@ bool checkPackage(webUpdateContext_t& context, const pkgInfo_t& local)
     DWORD size = 255;
     const UINT installed =
         WinMsi::MsiGetProductInfo(downloaded.productCode, QStringLiteral("InstalledProductName"), &value, &size);
-    if (installed == ERROR_SUCCESS) {
+    // Only whether it is installed counts: a name longer than the buffer
+    // says so too.
+    if (installed == ERROR_SUCCESS || installed == ERROR_MORE_DATA) {
         base = local.version;
     } else if (installed == ERROR_UNKNOWN_PRODUCT) {
         QString relatedCode;

@@ -2,9 +2,9 @@
 
 #include "Application/WebUpdate/CWebUpdateCore.h"
 
-#include "Application/Shared/SafeWrite.h"
-#include "Application/Utilities/InstallerTrace.h"
-#include "Application/Utilities/PlainName.h"
+#include "Shared/SafeWrite.h"
+#include "Shared/InstallerTrace.h"
+#include "Shared/PlainName.h"
 #include "Application/WebUpdate/CoreFiles.h"
 #include "Application/WebUpdate/RemoteFile.h"
 #include "Platform/WinSystem.h"

@@ -4,8 +4,8 @@
 
 #include "Application/Settings/CInstallationSettings.h"
 #include "Application/Settings/SegmentRecords.h"
-#include "Application/Utilities/InstallerTrace.h"
-#include "Application/Utilities/PlainName.h"
+#include "Shared/InstallerTrace.h"
+#include "Shared/PlainName.h"
 #include "Application/WebUpdate/CoreFiles.h"
 #include "Application/WebUpdate/RemoteFile.h"
 #include "Platform/WinSystem.h"

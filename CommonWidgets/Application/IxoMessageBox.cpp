@@ -11,12 +11,15 @@
 #include "UI-WidgetLibrary/Application/IxoProgressBar.h"
 #include "UI-WidgetLibrary/Application/IxoSecondaryButton.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
-#include "UI-WidgetLibrary/Application/IxoTexBrowser.h"
+#include "UI-WidgetLibrary/Application/IxoTextBrowser.h"
 #include "UI-WidgetLibrary/Application/IxoWorkArea.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <cmath>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -77,7 +80,18 @@ QSpacerItem* rowSpacer()
 }
 
 constexpr int kProgressTextMaximumRoom = 160;
-const char kCompletionMark[] = ":/InstallerStyle/Resources/Images/Installer/Icon_OK.png";
+// The bar gives way to the animation and the text beside it in a box that
+// may not grow.
+constexpr int kProgressBarShortest = 40;
+constexpr int kMinimumWidth = 290;
+constexpr int kMaximumWidth = 350;
+// A button squeezed into a full row keeps room for this much of its text
+// (the rest is elided, the whole text is its tool tip).
+const char kShortestButtonText[] = "XXX";
+// The side margins a row of buttons too wide for the box gives up, down to
+// this, before its buttons shrink.
+constexpr int kTightRowMargin = 6;
+const char kCompletionMark[] = ":/InstallerStyle/Resources/InstallerImages/Icon_OK.png";
 
 } // namespace
 
@@ -122,11 +136,18 @@ void CIxoMessageBox::init(Icon icon, const QString& header, const QString& text,
                           const CheckBoxRole& role, const bool& showHelpLink)
 {
     setProperty(IxoStyle::kStyleRoleProperty, QStringLiteral("ixo.commonuilibrary.window.dialog"));
-    setMinimumWidth(290);
-    setMaximumWidth(350);
+    setMinimumWidth(kMinimumWidth);
+    setMaximumWidth(kMaximumWidth);
 
     CIxoMessageBoxForm form;
     form.setupUi(this);
+    // calculateSize decides the box's size; a fixed-size layout would set it
+    // to whatever its contents ask for, past the width limits.
+    form.vboxLayout->setSizeConstraint(QLayout::SetNoConstraint);
+    // The header wraps at the width the box has; it never widens the box.
+    QSizePolicy headerPolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    headerPolicy.setHeightForWidth(true);
+    form.header->setSizePolicy(headerPolicy);
     form.header->setProperty(IxoStyle::kFontRoleProperty, QStringLiteral("common.dialog.header.label"));
     form.text->setProperty(IxoStyle::kFontRoleProperty, QStringLiteral("common.dialog.body.normal"));
     form.horizontalLayout->setEnabled(false);
@@ -148,8 +169,11 @@ void CIxoMessageBox::init(Icon icon, const QString& header, const QString& text,
     mpText->setOpenLinks(false);
     mpText->setOpenExternalLinks(false);
     mpText->setAutoResize(true);
-    // Its height follows its text: a scroll bar would only narrow it.
+    // Its height follows its text: a scroll bar would only narrow it. A text
+    // taller than half the screen scrolls, so that the buttons stay on it.
     mpText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        mpText->setAutoResizeLimit(screen->availableGeometry().height() / 2);
     bool bOk = connect(mpText, &QTextBrowser::anchorClicked, this, &CIxoMessageBox::onLinkClicked);
     Q_ASSERT(bOk);
 
@@ -200,8 +224,24 @@ void CIxoMessageBox::init(Icon icon, const QString& header, const QString& text,
     mpCompletionMark->hide();
     form.horizontalLayout_2->addWidget(mpProgressText);
     form.horizontalLayout_2->addWidget(mpCompletionMark);
+    mpProgressBar->setMinimumWidth(qMin(kProgressBarShortest, mpProgressBar->minimumSizeHint().width()));
 
     setButtonTabOrder(nullptr);
+    takeDrawnDefault();
+}
+
+void CIxoMessageBox::takeDrawnDefault()
+{
+    // The first button drawn dark is what Return answers and where the focus
+    // starts; Tab still walks the row in its own order.
+    for (int i = 0; i < mpButtonRow->count(); ++i) {
+        auto* gradient = qobject_cast<CIxoGradientButton*>(mpButtonRow->itemAt(i)->widget());
+        if (!gradient || gradient->buttonType() != CIxoGradientButton::Positive)
+            continue;
+        gradient->setDefault(true);
+        gradient->setFocus(Qt::OtherFocusReason);
+        return;
+    }
 }
 
 void CIxoMessageBox::localizeStrings()
@@ -238,6 +278,11 @@ void CIxoMessageBox::addSingleButton(const StandardButton& which, QHBoxLayout* l
         button->setButtonType(CIxoGradientButton::Negative);
     button->setText(text);
     button->setToolTip(text);
+    // Many buttons share the row by shrinking, not by widening the box.
+    const QFontMetrics metrics = button->fontMetrics();
+    const int shortest = button->sizeHint().width() - metrics.horizontalAdvance(text)
+                         + metrics.horizontalAdvance(QLatin1String(kShortestButtonText));
+    button->setMinimumWidth(qMax(0, qMin(shortest, button->sizeHint().width())));
     layout->addWidget(button);
     mButtonMap.insert(which, button);
     const bool bOk = connect(button, &QAbstractButton::clicked, &mSignalMapper,
@@ -268,7 +313,13 @@ QPixmap CIxoMessageBox::iconToPixmap(const Icon& icon)
 
 void CIxoMessageBox::setText(const QString& text)
 {
-    mpText->setText(text);
+    mText = text;
+    if (mTextFormat == Qt::PlainText)
+        mpText->setPlainText(text);
+    else if (mTextFormat == Qt::RichText)
+        mpText->setHtml(text);
+    else
+        mpText->setText(text);
     mpText->setVisible(!text.isEmpty());
     QTextCursor cursor = mpText->textCursor();
     QTextBlockFormat format = cursor.blockFormat();
@@ -277,6 +328,16 @@ void CIxoMessageBox::setText(const QString& text)
 }
 
 QString CIxoMessageBox::text() const { return mpText->toPlainText(); }
+
+void CIxoMessageBox::setTextFormat(Qt::TextFormat format)
+{
+    if (format == mTextFormat)
+        return;
+    mTextFormat = format;
+    setText(mText);
+}
+
+Qt::TextFormat CIxoMessageBox::textFormat() const { return mTextFormat; }
 
 void CIxoMessageBox::setHeader(const QString& header)
 {
@@ -423,9 +484,68 @@ void CIxoMessageBox::setCompleted()
     }
     mpWaitAnimation->hide();
     if (mpCompletionMark) {
-        mpCompletionMark->setPixmap(QPixmap(QLatin1String(kCompletionMark)));
+        // The mark stands as high as a line of the row's text.
+        const int side = mpCompletionMark->fontMetrics().height();
+        QPixmap mark = QPixmap(QLatin1String(kCompletionMark));
+        if (mark.isNull())
+            mark = style()->standardPixmap(QStyle::SP_DialogApplyButton);
+        mpCompletionMark->setPixmap(mark.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         mpCompletionMark->show();
     }
+}
+
+bool CIxoMessageBox::event(QEvent* e)
+{
+    const bool result = CIxoDialog::event(e);
+    // What the box holds changed while it is shown: it takes the size the
+    // new contents need.
+    if (e->type() == QEvent::LayoutRequest && isVisible())
+        calculateSize();
+    return result;
+}
+
+void CIxoMessageBox::fitToContents()
+{
+    calculateSize();
+}
+
+void CIxoMessageBox::calculateSize()
+{
+    if (QLayout* boxLayout = layout())
+        boxLayout->activate();
+    const QSize hint = sizeHint();
+    const int width = qBound(kMinimumWidth, hint.isValid() ? hint.width() : kMaximumWidth, kMaximumWidth);
+    fitButtonRow(width);
+    const int height = hasHeightForWidth() ? heightForWidth(width) : hint.height();
+    setFixedHeight(height);
+    resize(width, height);
+}
+
+void CIxoMessageBox::fitButtonRow(int boxWidth)
+{
+    if (!mbRowMarginsKnown) {
+        mRowMargins = mpButtonRow->contentsMargins();
+        mbRowMarginsKnown = true;
+    }
+    int needed = 0;
+    int buttons = 0;
+    for (int i = 0; i < mpButtonRow->count(); ++i) {
+        QWidget* widget = mpButtonRow->itemAt(i)->widget();
+        if (!widget || widget->isHidden())
+            continue;
+        needed += widget->sizeHint().width();
+        ++buttons;
+    }
+    needed += qMax(0, buttons - 1) * mpButtonRow->spacing();
+    QMargins margins = mRowMargins;
+    const int room = boxWidth - margins.left() - margins.right();
+    if (needed > room) {
+        const int side = qMax(kTightRowMargin, (boxWidth - needed) / 2);
+        margins.setLeft(qMin(margins.left(), side));
+        margins.setRight(qMin(margins.right(), side));
+    }
+    if (mpButtonRow->contentsMargins() != margins)
+        mpButtonRow->setContentsMargins(margins);
 }
 
 void CIxoMessageBox::centerBox(const QPoint& centre)
@@ -442,11 +562,15 @@ void CIxoMessageBox::locateBox(QPoint& centre, const QWidget* parent)
         centre = parentWindow->frameGeometry().center();
         box.moveCenter(centre);
     }
-    QRect area = ixoMonitorAt(QPoint(0, 0));
+    // The parent's own screen, not the primary one: a parent on a second
+    // screen keeps its box there.
+    QRect area = ixoMonitorAt(centre);
     if (centre != QPoint(0, 0) && area.contains(box))
         return;
-    QPoint point = area.center();
-    if (parentWindow && parentWindow->isHidden() && !parentWindow->testAttribute(Qt::WA_OutsideWSRange))
+    QPoint point = ixoMonitorAt(QPoint(0, 0)).center();
+    if (parentWindow && parentWindow->isVisible())
+        point = centre;
+    else if (parentWindow && parentWindow->isHidden() && !parentWindow->testAttribute(Qt::WA_OutsideWSRange))
         point = parentWindow->frameGeometry().center();
     const QRect work = ixoWorkAreaAt(point);
     if (!work.isEmpty())

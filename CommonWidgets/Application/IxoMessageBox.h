@@ -11,6 +11,7 @@
 #include "UI-WidgetLibrary/Application/IxoDialog.h"
 
 #include <QMap>
+#include <QMargins>
 #include <QPixmap>
 #include <QSignalMapper>
 #include <QUrl>
@@ -87,6 +88,12 @@ public:
 
     void setText(const QString& text);
     QString text() const;
+    // How setText reads its text: Qt::AutoText (the default) recognises rich
+    // text as the toolkit's text edit does; a caller that built its text as
+    // rich text, data escaped, says Qt::RichText, and one that shows data
+    // alone says Qt::PlainText. The text shown is read again.
+    void setTextFormat(Qt::TextFormat format);
+    Qt::TextFormat textFormat() const;
     void setHeader(const QString& header);
     QString header() const;
     void setPixmap(const QPixmap& pixmap);
@@ -124,6 +131,12 @@ public:
 
     void centerBox(const QPoint& centre);
 
+protected:
+    bool event(QEvent* e) override;
+    // The box alone decides its size: 290 to 350 pixels wide, as high as its
+    // contents need at that width.
+    void fitToContents() override;
+
 signals:
     void helpLinkClicked();
     void helpLinkClickedId(int id);
@@ -146,6 +159,9 @@ private:
     static QPixmap iconToPixmap(const Icon& icon);
     void locateBox(QPoint& centre, const QWidget* parent);
     void setButtonTabOrder(QAbstractButton* first);
+    void takeDrawnDefault();
+    void calculateSize();
+    void fitButtonRow(int boxWidth);
 
     CIxoOverlappingLabel* mpHeader = nullptr;
     CIxoTextBrowser* mpText = nullptr;
@@ -163,6 +179,11 @@ private:
     QSignalMapper mSignalMapper;
     QMap<StandardButton, QAbstractButton*> mButtonMap;
     int mHelpLinkId = 0;
+    // The button row's margins as the style gave them first.
+    QMargins mRowMargins;
+    bool mbRowMarginsKnown = false;
+    QString mText;
+    Qt::TextFormat mTextFormat = Qt::AutoText;
     bool mOpenExternalLinks = true;
     bool mTextOpenLinks = true;
 

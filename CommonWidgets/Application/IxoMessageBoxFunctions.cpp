@@ -9,10 +9,15 @@
 
 namespace {
 
+// The named button also looks like the default, so that the dark button is
+// the one Return answers.
 void focusDefault(CIxoMessageBox& box, CIxoMessageBox::StandardButton defaultButton)
 {
-    if (QAbstractButton* button = box.button(defaultButton))
-        button->setFocus(Qt::TabFocusReason);
+    QAbstractButton* button = box.button(defaultButton);
+    if (!button)
+        return;
+    box.setDefault(defaultButton);
+    button->setFocus(Qt::TabFocusReason);
 }
 
 CIxoMessageBox::StandardButton runPlainBox(QWidget* parent, const QString& header, const QString& text,

@@ -87,6 +87,7 @@ void CIxoWizardButtons::connectButton(WizardButton which, const char* member)
 
 void CIxoWizardButtons::setButtonLayout(const QList<WizardButton>& layout)
 {
+    mRoomKept.clear();
     while (mpButtonLayout->count() > 0) {
         QLayoutItem* item = mpButtonLayout->takeAt(mpButtonLayout->count() - 1);
         if (QWidget* widget = item->widget())
@@ -179,6 +180,7 @@ void CIxoWizardButtons::setButton(WizardButton which, QPushButton* newButton)
     if (!newButton || !isSlot(which) || mpButtons[which] == newButton)
         return;
     newButton->setParent(this);
+    mRoomKept.removeAll(mpButtons[which]);
     delete mpButtons[which];
     mpButtons[which] = newButton;
     newButton->hide();
@@ -189,13 +191,20 @@ void CIxoWizardButtons::hideButton(WizardButton which)
     if (!isSlot(which) || !mpButtons[which])
         return;
     QPushButton* hidden = mpButtons[which];
+    if (mRoomKept.contains(hidden))
+        return;
     for (int i = 0; i < mpButtonLayout->count(); ++i) {
         if (mpButtonLayout->itemAt(i)->widget() != hidden)
             continue;
+        // The room the row gives the button, also before the bar was ever
+        // laid out or shown.
+        mpButtonLayout->activate();
+        const int room = hidden->width();
         if (i == mpButtonLayout->count() - 1)
             mpButtonLayout->addSpacing(kLayoutSpacing);
-        mpButtonLayout->insertSpacing(i, hidden->width());
+        mpButtonLayout->insertSpacing(i, room);
         hidden->hide();
+        mRoomKept.append(hidden);
         return;
     }
 }

@@ -69,6 +69,8 @@ private:
     static QString defaultText(int which);
 
     QPushButton* mpButtons[kButtonSlots] = {};
+    // Buttons hideButton hid in the current row: their room is kept once.
+    QList<QPushButton*> mRoomKept;
     QHBoxLayout* mpButtonLayout = nullptr;
     QWidget* mpFilterObject = nullptr;
     QPixmap mBackground;

@@ -1,35 +1,25 @@
 #include "UI-WidgetLibrary-Style/Application/Style.h"
 
 #include "UI-WidgetLibrary-Style/Application/PixmapHelpers.h"
-#include "UI-WidgetLibrary-Style/Application/StyleColorTable.h"
+#include "UI-WidgetLibrary-Style/Application/StyleCache.h"
 #include "UI-WidgetLibrary-Style/Application/StyleLanguageSetting.h"
 #include "UI-WidgetLibrary-Style/Application/StyleResources.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QTimerEvent>
 #include <QWidget>
 
+#include <memory>
 
 namespace {
 
-// What the common layer loaded for a root. The installer builds a new style
-// after every change of language; the second one copies the first one's
-// pictures and tables (implicitly shared) instead of loading them again.
-struct CommonLoaded {
+// What the common layer loaded for a root: a later style copies the pictures
+// and tables (implicitly shared) instead of loading them again.
+struct CommonLoaded : StyleCache::LayerSet {
     QSharedDataPointer<CIxoCommonStyle::ImageSet> images;
     CIxoStyleTables tables;
 };
-
-QHash<QString, CommonLoaded*>* g_loaded = nullptr;
-
-void releaseLoaded()
-{
-    qDeleteAll(*g_loaded);
-    delete g_loaded;
-    g_loaded = nullptr;
-}
 
 } // namespace
 
@@ -37,23 +27,19 @@ CIxoCommonStyle::CIxoCommonStyle(const QString& resourceRoot)
     : m_strResourceRoot(resourceRoot)
 {
     registerStyleResources();
-    if (!g_loaded) {
-        g_loaded = new QHash<QString, CommonLoaded*>;
-        qAddPostRoutine(releaseLoaded);
-    }
-    if (const CommonLoaded* loaded = g_loaded->value(resourceRoot)) {
+    if (const CommonLoaded* loaded = StyleCache::layerSet<CommonLoaded>(resourceRoot)) {
         m_images = loaded->images;
         m_tables = loaded->tables;
     } else {
         m_images = new ImageSet;
         loadImages();
-        auto* stored = new CommonLoaded;
+        auto stored = std::make_unique<CommonLoaded>();
         stored->images = m_images;
         stored->tables = m_tables;
-        g_loaded->insert(resourceRoot, stored);
+        StyleCache::keepLayerSet(resourceRoot, std::move(stored));
     }
-    m_tables.colors = defaultColorTable();
-    readLanguage();
+    m_tables.colors = StyleCache::colorTable();
+    readCommonLanguage();
 }
 
 CIxoCommonStyle::~CIxoCommonStyle() = default;
@@ -63,7 +49,7 @@ QString CIxoCommonStyle::imagesPath() const
     return m_strResourceRoot + QStringLiteral("Images/");
 }
 
-void CIxoCommonStyle::readLanguage()
+void CIxoCommonStyle::readCommonLanguage()
 {
     if (!StyleLanguageSetting::read(&m_strLanguage))
         return;

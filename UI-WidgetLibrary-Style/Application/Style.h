@@ -2,7 +2,10 @@
 // The platform-neutral layer of the style: images, tables, colours and the
 // language settings shared by every platform. The Windows layer
 // (platform/win/IxoWindowsStyle.h) derives from it and is what programs
-// install.
+// install. Each layer keeps its own images, tables and language; what the
+// common layer reads of its own carries "common" in its name, so that no
+// accessor of one layer stands under the same name in the other. The table
+// accessors without it read the tables of the layer the style was built as.
 
 #include "UI-WidgetLibrary-Style/Application/CommonStyleImages.h"
 #include "UI-WidgetLibrary-Style/Application/FontRoles.h"
@@ -32,6 +35,10 @@ public:
     explicit CIxoCommonStyle(const QString& resourceRoot);
     ~CIxoCommonStyle() override;
 
+    QString resourceRoot() const { return m_strResourceRoot; }
+    QString imagesPath() const;
+
+    // ---- Images (CommonStyleLoading.cpp) ----
     // Gradient-button kinds and the order of their four states.
     enum GradientKind { GradientBlack, GradientWhite, GradientToolbar, CommonGradientKindCount };
     enum GradientState { GradientNormal, GradientPressed, GradientHover, GradientDisabled, GradientStateCount };
@@ -42,35 +49,72 @@ public:
         GradientButtonImage_t gradients[CommonGradientKindCount][GradientStateCount];
     };
 
-    QString resourceRoot() const { return m_strResourceRoot; }
-    QString imagesPath() const;
-
-    // The common layer's tables: an absent row gives an invalid colour or zero margins.
-    QColor tableColor(int index) const { return m_tables.color(index); }
-    QMargins tableMargins(int id) const { return m_tables.marginsOf(id); }
-    void addColors(const QMap<int, QColor>& colors) { m_tables.addColors(colors); }
-    const CIxoStyleTables& commonTables() const { return m_tables; }
-
     QPixmap commonImage(CommonImage::Slot slot) const { return m_images->images[slot]; }
     GradientButtonImage_t commonGradient(GradientKind kind, GradientState state) const
     {
         return m_images->gradients[kind][state];
     }
 
+protected:
+    // The Windows layer fills the white radio-button set.
+    QPixmap* commonImageSlot(CommonImage::Slot slot) { return &m_images->images[slot]; }
+    // The Windows layer hands back the set as its loading left it.
+    QSharedDataPointer<ImageSet> commonImageSet() const { return m_images; }
+    void setCommonImageSet(const QSharedDataPointer<ImageSet>& images) { m_images = images; }
+
+public:
+    // ---- Tables ----
+    // The style's tables: those of the layer it was built as, whichever
+    // pointer asks (a Windows style answers with the Windows layer's). An
+    // absent row gives an invalid colour or zero margins.
+    virtual const CIxoStyleTables& styleTables() const { return m_tables; }
+    QColor tableColor(int index) const { return styleTables().color(index); }
+    QMargins tableMargins(int id) const { return styleTables().marginsOf(id); }
+    void addColors(const QMap<int, QColor>& colors) { writableStyleTables().addColors(colors); }
+
+    // The common layer's own tables: what its drawing, metrics and polish
+    // read under every style, a Windows one included.
+    const CIxoStyleTables& commonTables() const { return m_tables; }
+    QColor commonColor(int index) const { return m_tables.color(index); }
+    QMargins commonMargins(int id) const { return m_tables.marginsOf(id); }
+
+protected:
+    // Each layer that loads tables of its own answers with them here and in styleTables.
+    virtual CIxoStyleTables& writableStyleTables() { return m_tables; }
+
+public:
+    // ---- Language ----
     // The common layer's language: code ("" when not set) and the points it
     // adds to font sizes.
     QString commonLanguageCode() const { return m_strLanguage; }
     int commonFontSizeDelta() const { return m_iFontSizeDelta; }
 
+protected:
+    // Whether the settings held a language when this style was built; the
+    // Windows layer takes the same value instead of reading the settings again.
+    bool hasStoredLanguage() const { return m_bLanguageStored; }
+
+public:
+    // ---- Layout, state and role helpers ----
     // The image to draw in the application's current layout direction.
     static QPixmap pixmapForLayout(const QPixmap& pixmap);
     static QImage imageForLayout(const QImage& image);
+    // The icon of a table row in the application's layout direction.
+    static QIcon iconForLayout(const CIxoStyleTables& tables, int id, const QIcon& icon);
     // Index into the four-image arrays: normal 0, pressed 1, mouse-over 2, disabled 3.
     static int imageStateIndex(QStyle::State state);
     // The widget's style role without its prefix; empty without one.
     static QString styleRoleOf(const QWidget* widget);
+    // The stop of the fade (1.0: none) for a text that overflows a line of
+    // the given width by overflow pixels.
+    static qreal fadeStop(int overflow, int width);
+    // A mask of corner insets: top rows, then bottom rows counted from the last row up.
+    static QRegion cornerMask(const QRect& rect, const QVector<int>& topLeft, const QVector<int>& topRight,
+                              const QVector<int>& bottomLeft, const QVector<int>& bottomRight);
 
     // ---- Metrics, geometry, hints, standard pixmaps and text ----
+    // (StyleMetrics.cpp, StyleGeometry.cpp, StyleHints.cpp,
+    // StyleStandardPixmaps.cpp, StyleText.cpp)
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contentsSize,
@@ -83,6 +127,7 @@ public:
                   QStyleHintReturn* returnData = nullptr) const override;
     QPixmap standardPixmap(StandardPixmap id, const QStyleOption* option = nullptr,
                            const QWidget* widget = nullptr) const override;
+    // The style's standardIconImplementation.
     QIcon standardIcon(StandardPixmap id, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
@@ -95,38 +140,30 @@ public:
                                 QPalette::ColorRole textRole = QPalette::NoRole) const;
 
 public Q_SLOTS:
-    QIcon standardIconImplementation(QStyle::StandardPixmap id, const QStyleOption* option = nullptr,
-                                     const QWidget* widget = nullptr) const;
+    // The icon of the style's table row, else the next layer's answer.
+    virtual QIcon standardIconImplementation(QStyle::StandardPixmap id, const QStyleOption* option = nullptr,
+                                             const QWidget* widget = nullptr) const;
 
-public:
-    // The stop of the fade (1.0: none) for a text that overflows a line of
-    // the given width by overflow pixels.
-    static qreal fadeStop(int overflow, int width);
-    // The icon of a table row in the application's layout direction.
-    static QIcon iconForLayout(const CIxoStyleTables& tables, int id, const QIcon& icon);
-    // A mask of corner insets: top rows, then bottom rows counted from the last row up.
-    static QRegion cornerMask(const QRect& rect, const QVector<int>& topLeft, const QVector<int>& topRight,
-                              const QVector<int>& bottomLeft, const QVector<int>& bottomRight);
 protected:
     // The images the tool-tip metrics measure in this layer.
-    StyleRules::ToolTipImages toolTipImages() const;
+    StyleRules::ToolTipImages commonToolTipImages() const;
     // The groove or handle of a slider, leaving room for the widget's
     // "minimumIcon" and "maximumIcon" pixmaps; mirrored.
     QRect sliderRect(const QStyleOptionSlider& slider, SubControl subControl, const QWidget* widget) const;
 
 public:
-    // ---- end of metrics, geometry, hints, standard pixmaps and text ----
-    // Drawing, one file per concern: StylePrimitives.cpp, StyleControls.cpp,
-    // StyleComplexControls.cpp. What this layer does not draw goes to Qt's
-    // Windows style.
+    // ---- Drawing ----
+    // One file per concern: StylePrimitives.cpp, StyleControls.cpp,
+    // StyleComplexControls.cpp, StyleItemControls.cpp. What this layer does
+    // not draw goes to Qt's Windows style.
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
-    // ---- Item-list rows, bridge tool buttons and tabs (StyleItemControls.cpp) ----
-    // True when the element was one of these and is drawn.
+    // Item-list rows, bridge tool buttons and tabs: true when the element
+    // was one of these and is drawn.
     bool drawItemAndTabControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const;
 
@@ -143,15 +180,16 @@ protected:
                          const QWidget* widget, const ItemControlLook& look) const;
 
 public:
-    // ---- end of item-list rows, bridge tool buttons and tabs ----
-
-    // ---- Font roles, polish and the application's event filter ----
-    // (StyleFontRoles.cpp, StylePolish.cpp)
-    bool applyFontRole(const QString& role, QPalette& palette, QFont& font, int& lineSpacing) const;
+    // ---- Font roles (StyleFontRoles.cpp) ----
+    // The common layer's lookup over its own table; the Windows layer has its own.
+    bool applyCommonFontRole(const QString& role, QPalette& palette, QFont& font, int& lineSpacing) const;
     FontRoleContext commonFontRoleContext() const;
-    // The font-role hint (SH_FontRole): the lookup over the record's role,
-    // font, palette and line spacing; false without a font-role record.
-    bool answerFontRoleHint(QStyleHintReturn* returnData) const;
+    // The font-role hint (SH_FontRole) over the common table: the lookup over
+    // the record's role, font, palette and line spacing; false without a
+    // font-role record.
+    bool answerCommonFontRoleHint(QStyleHintReturn* returnData) const;
+
+    // ---- Polish and the application's event filter (StylePolish.cpp) ----
     void polish(QApplication* application) override;
     void polish(QPalette& palette) override;
     void polish(QWidget* widget) override;
@@ -176,24 +214,11 @@ protected:
     // Updates the state; true when the Alt key went down or up.
     static bool trackMenuState(bool& altDown, bool& popupMnemonics, QPoint& lastMenuMousePosition, QObject* watched,
                                QEvent* event);
-    // ---- end of font roles and polish ----
-
-protected:
     void timerEvent(QTimerEvent* event) override;
-
-    // Whether the settings held a language when this style was built; the
-    // Windows layer takes the same value instead of reading the settings again.
-    bool hasStoredLanguage() const { return m_bLanguageStored; }
-
-    // The Windows layer fills the white radio-button set.
-    QPixmap* commonImageSlot(CommonImage::Slot slot) { return &m_images->images[slot]; }
-    // The Windows layer hands back the set as its loading left it.
-    QSharedDataPointer<ImageSet> commonImageSet() const { return m_images; }
-    void setCommonImageSet(const QSharedDataPointer<ImageSet>& images) { m_images = images; }
 
 private:
     void loadImages();
-    void readLanguage();
+    void readCommonLanguage();
 
     QString m_strResourceRoot;
     QSharedDataPointer<ImageSet> m_images;

@@ -16,12 +16,8 @@ QMap<int, QColor> defaultColorTable()
         {25, 131, 131, 131}, {26, 51, 51, 51},    {27, 204, 204, 204}, {28, 167, 167, 167},
         {29, 235, 235, 236}, {30, 169, 169, 169}, {32, 169, 169, 169},
     };
-    // Built once; every style holds an implicitly shared copy.
-    static const QMap<int, QColor> kTable = [] {
-        QMap<int, QColor> table;
-        for (const Row& row : kRows)
-            table.insert(row.index, QColor(row.red, row.green, row.blue));
-        return table;
-    }();
-    return kTable;
+    QMap<int, QColor> table;
+    for (const Row& row : kRows)
+        table.insert(row.index, QColor(row.red, row.green, row.blue));
+    return table;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The style's colour table: every colour the style uses apart from its
-// images, by index. Both style layers hold a copy built here.
+// images, by index. The style cache (StyleCache.h) keeps the one copy every
+// style starts from.
 
 #include <QColor>
 #include <QMap>

@@ -187,7 +187,7 @@ void CIxoCommonStyle::drawControl(ControlElement element, const QStyleOption* op
     if (element == CE_ImageButton) {
         const QPixmap images[3] = {commonImage(DownloadButtonNormal), commonImage(DownloadButtonPressed),
                                    commonImage(DownloadButtonMouseOver)};
-        StyleDrawing::drawImageButton(this, option, painter, images, tableMargins(kImageButtonMargins));
+        StyleDrawing::drawImageButton(this, option, painter, images, commonMargins(kImageButtonMargins));
         return;
     }
     switch (element) {
@@ -207,7 +207,7 @@ void CIxoCommonStyle::drawControl(ControlElement element, const QStyleOption* op
         break;
     case CE_PushButtonLabel:
         StyleDrawing::drawPushButtonLabel(this, qstyleoption_cast<const QStyleOptionButton*>(option), painter, widget,
-                                          styleRoleOf(widget), tableColor(kHoverTextColor));
+                                          styleRoleOf(widget), commonColor(kHoverTextColor));
         return;
     case CE_ProgressBar:
         if (drawProgressBar(*this, option, painter, widget))

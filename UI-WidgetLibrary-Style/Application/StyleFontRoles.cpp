@@ -11,12 +11,12 @@ FontRoleContext CIxoCommonStyle::commonFontRoleContext() const
     return context;
 }
 
-bool CIxoCommonStyle::applyFontRole(const QString& role, QPalette& palette, QFont& font, int& lineSpacing) const
+bool CIxoCommonStyle::applyCommonFontRole(const QString& role, QPalette& palette, QFont& font, int& lineSpacing) const
 {
     return FontRoles::applyCommon(role, palette, font, lineSpacing, commonFontRoleContext());
 }
 
-bool CIxoCommonStyle::answerFontRoleHint(QStyleHintReturn* returnData) const
+bool CIxoCommonStyle::answerCommonFontRoleHint(QStyleHintReturn* returnData) const
 {
     return FontRoles::answerHint(returnData, &FontRoles::applyCommon, commonFontRoleContext());
 }

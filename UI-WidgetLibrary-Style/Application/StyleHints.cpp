@@ -89,7 +89,7 @@ int CIxoCommonStyle::styleHint(StyleHint hint, const QStyleOption* option, const
             return 1;
         break;
     case 1:
-        return static_cast<int>(tableColor(25).rgb());
+        return static_cast<int>(commonColor(25).rgb());
     case 2:
         return static_cast<int>(qRgb(218, 238, 214));
     case 3:
@@ -103,7 +103,7 @@ int CIxoCommonStyle::styleHint(StyleHint hint, const QStyleOption* option, const
         }
         return 0;
     case 5:
-        return answerFontRoleHint(returnData) ? 1 : 0;
+        return answerCommonFontRoleHint(returnData) ? 1 : 0;
     default:
         break;
     }

@@ -1,38 +1,12 @@
 #include "UI-WidgetLibrary-Style/Application/StyleImageLoading.h"
 
-#include <QCoreApplication>
-#include <QHash>
+#include "UI-WidgetLibrary-Style/Application/StyleCache.h"
+
 #include <QTransform>
 
 namespace StyleImageLoading {
 
 namespace {
-
-// The installer builds a new style after every change of language; the
-// pictures stay decoded for the whole process so that a new style costs no
-// decoding. Emptied when the application ends, while pixmaps may still be
-// released.
-struct ImageCache {
-    QHash<QString, QPixmap> pixmaps;
-    QHash<QString, QImage> images;
-};
-
-ImageCache* g_cache = nullptr;
-
-void releaseCache()
-{
-    delete g_cache;
-    g_cache = nullptr;
-}
-
-ImageCache& cache()
-{
-    if (!g_cache) {
-        g_cache = new ImageCache;
-        qAddPostRoutine(releaseCache);
-    }
-    return *g_cache;
-}
 
 struct StateFiles {
     QIcon::Mode mode;
@@ -67,36 +41,14 @@ const QList<StateFiles>& windowsStateFiles()
     return kFiles;
 }
 
-template <typename Picture>
-Picture cachedPicture(QHash<QString, Picture>* pictures, const QString& path)
-{
-    auto found = pictures->constFind(path);
-    if (found != pictures->constEnd())
-        return *found;
-    Picture picture;
-    picture.load(path);
-    pictures->insert(path, picture);
-    return picture;
-}
-
 } // namespace
 
 const char* const kIndicatorSuffixes[6] = {"_OFF_NORMAL.png", "_OFF_MOUSEOVER.png", "_OFF_DISABLED.png",
                                            "_ON_NORMAL.png",  "_ON_MOUSEOVER.png",  "_ON_DISABLED.png"};
 
-QPixmap cachedPixmap(const QString& path)
-{
-    return cachedPicture(&cache().pixmaps, path);
-}
-
-QImage cachedImage(const QString& path)
-{
-    return cachedPicture(&cache().images, path);
-}
-
 void loadInto(QPixmap* slot, const QString& path)
 {
-    const QPixmap pixmap = cachedPixmap(path);
+    const QPixmap pixmap = StyleCache::pixmap(path);
     if (!pixmap.isNull())
         *slot = pixmap;
 }
@@ -110,7 +62,7 @@ QIcon loadStateIcon(const QString& basePath, StateIconNaming naming, QSize* last
     const bool toolbar = windows && basePath.contains(QLatin1String("TOOLBAR"));
     for (const StateFiles& files : windows ? windowsStateFiles() : commonStateFiles()) {
         for (const QString& suffix : files.suffixes) {
-            const QPixmap pixmap = cachedPixmap(basePath + suffix);
+            const QPixmap pixmap = StyleCache::pixmap(basePath + suffix);
             if (pixmap.isNull())
                 continue;
             scratch = pixmap;
@@ -137,13 +89,13 @@ void loadSizedImage(CIxoStyleTables* tables, const QString& basePath, int id, co
 {
     QIcon icon;
     if (sizes.isEmpty()) {
-        const QPixmap pixmap = cachedPixmap(basePath);
+        const QPixmap pixmap = StyleCache::pixmap(basePath);
         if (!pixmap.isNull())
             icon.addPixmap(pixmap, QIcon::Normal, QIcon::Off);
     }
     for (const QSize& size : sizes) {
         const QPixmap pixmap =
-            cachedPixmap(basePath + QStringLiteral("_%1x%2").arg(size.width()).arg(size.height()) + QStringLiteral(".png"));
+            StyleCache::pixmap(basePath + QStringLiteral("_%1x%2").arg(size.width()).arg(size.height()) + QStringLiteral(".png"));
         if (!pixmap.isNull())
             icon.addPixmap(pixmap, QIcon::Normal, QIcon::Off);
     }
@@ -180,7 +132,7 @@ void loadGradientStates(GradientButtonImage_t* records, const QString& imagesPat
 RotatedImagePair_t loadRotatedImagePair(const QString& path)
 {
     RotatedImagePair_t pair;
-    pair.vertical = cachedImage(path);
+    pair.vertical = StyleCache::image(path);
     if (!pair.vertical.isNull())
         pair.horizontal = pair.vertical.transformed(QTransform().rotate(-90.0), Qt::FastTransformation);
     return pair;

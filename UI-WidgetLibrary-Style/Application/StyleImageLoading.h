@@ -52,12 +52,8 @@ enum class StateIconNaming { Common, Windows };
 
 namespace StyleImageLoading {
 
-// The picture of a resource path, decoded once per process; null when the
-// file is missing.
-QPixmap cachedPixmap(const QString& path);
-QImage cachedImage(const QString& path);
-
-// Loads path into *slot; a missing file leaves *slot unchanged.
+// Loads path into *slot, decoded once per process (StyleCache); a missing
+// file leaves *slot unchanged.
 void loadInto(QPixmap* slot, const QString& path);
 
 // The six check-indicator files of a base name, in slot order: off-normal,

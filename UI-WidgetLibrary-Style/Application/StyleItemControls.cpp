@@ -18,7 +18,7 @@ bool CIxoCommonStyle::drawItemAndTabControl(ControlElement element, const QStyle
                                             const QWidget* widget) const
 {
     ItemControlLook look;
-    look.separator = tableColor(kRowSeparatorColour);
+    look.separator = commonColor(kRowSeparatorColour);
     look.bridgeBackground = commonImage(BridgeHighlight);
     if (drawItemControl(element, option, painter, widget, look))
         return true;

@@ -1,5 +1,7 @@
 #include "UI-WidgetLibrary-Style/Application/StyleLanguageSetting.h"
 
+#include "UI-WidgetLibrary-Style/Application/StyleCache.h"
+
 #include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
@@ -11,30 +13,23 @@ namespace {
 
 const QString kKey = QStringLiteral("Current Language");
 
-struct Remembered {
-    bool known = false;
-    // The store's identity when it was read: another organisation or
-    // application name is another store.
-    QString identity;
-    bool present = false;
-    QString code;
-};
-
+// Keeps a read, a write or a removal and its remembering together.
 QMutex g_mutex;
-Remembered g_remembered;
 
 QString storeIdentity()
 {
+    // Another organisation or application name is another store.
     return QCoreApplication::organizationName() + QLatin1Char('\n') + QCoreApplication::organizationDomain()
         + QLatin1Char('\n') + QCoreApplication::applicationName();
 }
 
 void remember(bool present, const QString& code)
 {
-    g_remembered.known = true;
-    g_remembered.identity = storeIdentity();
-    g_remembered.present = present;
-    g_remembered.code = code;
+    StyleCache::Language language;
+    language.store = storeIdentity();
+    language.present = present;
+    language.code = code;
+    StyleCache::rememberLanguage(language);
 }
 
 } // namespace
@@ -42,13 +37,15 @@ void remember(bool present, const QString& code)
 bool read(QString* code)
 {
     QMutexLocker lock(&g_mutex);
-    if (!g_remembered.known || g_remembered.identity != storeIdentity()) {
+    StyleCache::Language language;
+    if (!StyleCache::rememberedLanguage(&language) || language.store != storeIdentity()) {
         const QSettings settings;
-        const bool present = settings.contains(kKey);
-        remember(present, present ? settings.value(kKey).toString() : QString());
+        language.present = settings.contains(kKey);
+        language.code = language.present ? settings.value(kKey).toString() : QString();
+        remember(language.present, language.code);
     }
-    *code = g_remembered.code;
-    return g_remembered.present;
+    *code = language.code;
+    return language.present;
 }
 
 void write(const QString& code)
@@ -72,7 +69,7 @@ void remove()
 void forget()
 {
     QMutexLocker lock(&g_mutex);
-    g_remembered = Remembered();
+    StyleCache::forgetLanguage();
 }
 
 } // namespace StyleLanguageSetting

@@ -2,8 +2,8 @@
 // "Current Language" in the application's default settings store: the
 // language both style layers take their font settings from. Every style the
 // program builds (one per change of language) asks; the store is read once
-// per process and settings identity, and writes through here keep the value
-// in memory current.
+// per settings identity and the value kept in the style cache (StyleCache.h),
+// which writes through here keep current.
 
 #include <QString>
 

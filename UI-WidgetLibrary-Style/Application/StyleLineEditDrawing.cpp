@@ -29,7 +29,7 @@ void drawFilterLook(const CIxoCommonStyle& style, const QStyleOptionFrame* optio
     if (widget->autoFillBackground()) {
         margin = style.pixelMetric(IxoStyle::PM_LineEditFilterMargin, option, widget);
         half = int(margin * 0.5);
-        painter->fillRect(r, style.tableColor(7));
+        painter->fillRect(r, style.commonColor(7));
         painter->drawPixmap(r, style.commonImage(FilterBoxBackground));
         painter->save();
         painter->setPen(QColor(219, 219, 221));
@@ -69,7 +69,7 @@ void drawLineEditPanel(const CIxoCommonStyle& style, const QStyleOption* option,
     }
     const QPixmap border = style.commonImage((option->state & QStyle::State_HasFocus) ? LineEditBorderActiveIn
                                                                                         : LineEditBorderActive);
-    drawNineSlicePixmap(painter, border, option->rect, style.tableMargins(9));
+    drawNineSlicePixmap(painter, border, option->rect, style.commonMargins(9));
 }
 
 void drawValidatingLineEdit(const QStyle* style, const QStyleOption* option, QPainter* painter,

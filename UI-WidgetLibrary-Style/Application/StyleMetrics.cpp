@@ -57,7 +57,7 @@ int CIxoCommonStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
 
     const int n = customIndex(metric);
     int toolTip = 0;
-    if (StyleRules::toolTipMetric(n, option, toolTipImages(), &toolTip))
+    if (StyleRules::toolTipMetric(n, option, commonToolTipImages(), &toolTip))
         return toolTip;
     switch (n) {
     case 0:
@@ -104,11 +104,11 @@ int CIxoCommonStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     return QWindowsStyle::pixelMetric(metric, option, widget);
 }
 
-StyleRules::ToolTipImages CIxoCommonStyle::toolTipImages() const
+StyleRules::ToolTipImages CIxoCommonStyle::commonToolTipImages() const
 {
     return {commonImage(ActionToolTipPointer).size(), commonImage(ActionToolTipLeft).size(),
             commonImage(ActionToolTipRight).size(),   commonImage(ToolTipArrowUp).size(),
-            commonImage(ToolTipArrowLeft).size(),     tableMargins(8)};
+            commonImage(ToolTipArrowLeft).size(),     commonMargins(8)};
 }
 
 QSize CIxoCommonStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contentsSize,
@@ -140,7 +140,7 @@ QSize CIxoCommonStyle::sizeFromContents(ContentsType type, const QStyleOption* o
             return contentsSize.expandedTo(commonImage(BridgeHighlight).size());
         if (role == QLatin1String("button.dashboard")) {
             QSize size = QSize(contentsSize.width(), contentsSize.height() - 4).expandedTo(commonImage(SyncNormal).size());
-            const QMargins margins = tableMargins(3);
+            const QMargins margins = commonMargins(3);
             if (option && option->fontMetrics.height() - 8 > margins.top() + margins.bottom())
                 size.rheight() += 2;
             return size + QSize(10, 0);
@@ -150,12 +150,12 @@ QSize CIxoCommonStyle::sizeFromContents(ContentsType type, const QStyleOption* o
             if (!button)
                 return invalid;
             return StyleRules::syncButtonSize(button->fontMetrics.boundingRect(button->text).size(), QSize(14, 6),
-                                              tableMargins(3));
+                                              commonMargins(3));
         }
         if (role == QLatin1String("button.downloadmap")) {
             if (!button)
                 return invalid;
-            const QMargins margins = tableMargins(10);
+            const QMargins margins = commonMargins(10);
             return QSize(button->fontMetrics.horizontalAdvance(button->text) + margins.left() + margins.right(),
                          button->fontMetrics.height() + 6)
                 .expandedTo(commonImage(DownloadButtonNormal).size());

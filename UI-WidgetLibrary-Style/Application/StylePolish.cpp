@@ -85,22 +85,22 @@ void CIxoCommonStyle::polish(QPalette& palette)
             palette.setColor(group, role, colour);
     };
     for (const QPalette::ColorGroup group : all) {
-        palette.setColor(group, QPalette::Base, tableColor(0));
-        palette.setColor(group, QPalette::Window, tableColor(1));
-        palette.setColor(group, QPalette::AlternateBase, tableColor(24));
-        palette.setColor(group, QPalette::Mid, tableColor(3));
-        palette.setColor(group, QPalette::Light, tableColor(25));
+        palette.setColor(group, QPalette::Base, commonColor(0));
+        palette.setColor(group, QPalette::Window, commonColor(1));
+        palette.setColor(group, QPalette::AlternateBase, commonColor(24));
+        palette.setColor(group, QPalette::Mid, commonColor(3));
+        palette.setColor(group, QPalette::Light, commonColor(25));
     }
-    set({QPalette::Active, QPalette::Disabled}, QPalette::Highlight, tableColor(8));
-    set({QPalette::Inactive}, QPalette::Highlight, tableColor(10));
+    set({QPalette::Active, QPalette::Disabled}, QPalette::Highlight, commonColor(8));
+    set({QPalette::Inactive}, QPalette::Highlight, commonColor(10));
     set({QPalette::Active, QPalette::Inactive}, QPalette::HighlightedText, Qt::white);
-    set({QPalette::Active, QPalette::Inactive}, QPalette::Text, tableColor(26));
-    set({QPalette::Active, QPalette::Inactive}, QPalette::WindowText, tableColor(26));
-    set({QPalette::Disabled}, QPalette::WindowText, tableColor(27));
-    set({QPalette::Active, QPalette::Inactive}, QPalette::Link, tableColor(8));
-    set({QPalette::Disabled}, QPalette::Link, tableColor(18));
-    set({QPalette::Active}, QPalette::ButtonText, tableColor(26));
-    set({QPalette::Disabled}, QPalette::ButtonText, tableColor(27));
+    set({QPalette::Active, QPalette::Inactive}, QPalette::Text, commonColor(26));
+    set({QPalette::Active, QPalette::Inactive}, QPalette::WindowText, commonColor(26));
+    set({QPalette::Disabled}, QPalette::WindowText, commonColor(27));
+    set({QPalette::Active, QPalette::Inactive}, QPalette::Link, commonColor(8));
+    set({QPalette::Disabled}, QPalette::Link, commonColor(18));
+    set({QPalette::Active}, QPalette::ButtonText, commonColor(26));
+    set({QPalette::Disabled}, QPalette::ButtonText, commonColor(27));
 }
 
 void CIxoCommonStyle::polish(QWidget* widget)
@@ -123,12 +123,12 @@ void CIxoCommonStyle::polish(QWidget* widget)
             StylePolish::applyLineRules(frame, role, commonImage(CommonImage::VerticalMakkara).width());
         } else if (!StylePolish::giveToolbarFontRole(widget, role, false) && role == QLatin1String("tooltip.textfield")
                    && widget->layout()) {
-            widget->layout()->setContentsMargins(tableMargins(8) + QMargins(10, 9, 10, 11));
+            widget->layout()->setContentsMargins(commonMargins(8) + QMargins(10, 9, 10, 11));
         }
     }
     StylePolish::applyWidgetFontRole(widget, false,
                                      [this](const QString& fontRole, QPalette& palette, QFont& font, int& lineSpacing) {
-                                         return applyFontRole(fontRole, palette, font, lineSpacing);
+                                         return applyCommonFontRole(fontRole, palette, font, lineSpacing);
                                      });
 }
 

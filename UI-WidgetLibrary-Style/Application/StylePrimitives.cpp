@@ -37,7 +37,7 @@ bool drawWindowFrame(const CIxoCommonStyle& style, const QStyleOption* option, Q
     }
     const auto outline = [&] {
         const QPen pen = painter->pen();
-        painter->setPen(style.tableColor(kFrameGray));
+        painter->setPen(style.commonColor(kFrameGray));
         painter->drawRect(QRect(QPoint(r.left(), r.top() - 1), QPoint(r.right() - 1, r.bottom() + 1)));
         painter->setPen(pen);
     };
@@ -71,7 +71,7 @@ bool drawFrame(const CIxoCommonStyle& style, const QStyleOption* option, QPainte
         return true;
     const StyleFrameDrawing::FrameImages images{style.commonImage(PaneHeaderBackground),
                                                style.commonImage(RecipientPopup),
-                                               style.commonImage(VerticalMakkara), style.tableColor(kFrameGray)};
+                                               style.commonImage(VerticalMakkara), style.commonColor(kFrameGray)};
     if (StyleFrameDrawing::drawSharedFrameRole(option, painter, widget, role, images))
         return true;
     if (role.startsWith(QLatin1String("window.")))
@@ -115,7 +115,7 @@ void clipArrowedToolTip(const CIxoCommonStyle& style, const QStyleOption* option
     const bool vertical = arrow->orientation == Qt::Vertical;
     const QPixmap image = vertical ? style.commonImage(ToolTipArrowUp) : style.commonImage(ToolTipArrowLeft);
     const QRect arrowRect = StyleDrawing::arrowToolTipArrowRect(body, image.size(), arrow->alignment, vertical,
-                                                                arrow->offset, style.tableMargins(8));
+                                                                arrow->offset, style.commonMargins(8));
     painter->setClipRegion(QRegion(body).subtracted(QRegion(arrowRect)));
 }
 

@@ -14,6 +14,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTransform>
+#include <QtMath>
 #include <QWidget>
 
 #include <cmath>
@@ -447,7 +448,8 @@ void drawTextWithLineSpacing(QPainter* painter, const QRect& rect, int flags, co
     QTextLayout layout(text, painter->font());
     QTextOption option;
     option.setAlignment(QStyle::visualAlignment(painter->layoutDirection(), Qt::Alignment(flags)));
-    option.setWrapMode((flags & Qt::TextWordWrap) ? QTextOption::WordWrap : QTextOption::WrapAnywhere);
+    option.setWrapMode((flags & Qt::TextWordWrap) ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                                  : QTextOption::WrapAnywhere);
     option.setTextDirection(QApplication::layoutDirection());
     layout.setTextOption(option);
 
@@ -473,6 +475,33 @@ void drawTextWithLineSpacing(QPainter* painter, const QRect& rect, int flags, co
     layout.draw(painter, rect.topLeft());
     if (shift)
         painter->translate(-dx, 0);
+}
+
+QRect textWrapBounds(const QFont& font, const QRect& rect, int flags, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    const QRect words = metrics.boundingRect(rect, flags, text);
+    if (!(flags & Qt::TextWordWrap) || rect.width() <= 0 || words.width() <= rect.width())
+        return words;
+    // A word overflows the line: lay the text out as it is drawn, breaking
+    // that word, and measure the lines as the font metrics do.
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    qreal width = 0;
+    qreal height = -metrics.leading();
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(rect.width());
+        height += metrics.leading() + line.height();
+        width = qMax(width, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    QRect bounds(0, 0, qCeil(width), qCeil(height));
+    bounds = QStyle::alignedRect(Qt::LeftToRight, Qt::Alignment(flags) & Qt::AlignHorizontal_Mask, bounds.size(),
+                                 QRect(rect.topLeft(), QSize(rect.width(), bounds.height())));
+    return bounds;
 }
 
 void resolveFontRole(QFont* font, QPalette* palette, const QString& fontRole, const QWidget* widget)

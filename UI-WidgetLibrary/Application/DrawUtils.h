@@ -65,7 +65,11 @@ void setDragAndDropCursors(QDrag* drag);
 void drawOutlinedText(QPainter* painter, const QString& family, QSize size, const QString& text,
                       const QColor& textColour, const QColor& outlineColour, const int& pixelSize,
                       const float& outlineWidth, const QMargins& margins);
+// Word-wrapped text (Qt::TextWordWrap in flags) breaks a word that is wider
+// than a line by itself inside the word; textWrapBounds measures it so, as
+// QFontMetrics::boundingRect measures text whose words all fit.
 void drawTextWithLineSpacing(QPainter* painter, const QRect& rect, int flags, const QString& text, int lineSpacing);
+QRect textWrapBounds(const QFont& font, const QRect& rect, int flags, const QString& text);
 
 // The font and palette of a font role as the widget's style (the
 // application's without a widget) gives them; a role it does not know

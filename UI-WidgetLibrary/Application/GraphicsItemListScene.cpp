@@ -66,6 +66,10 @@ CGraphicsProxyScene::CGraphicsProxyScene(QAbstractItemModel* model, CIxoAbstract
         connect(m_pModel, &QAbstractItemModel::rowsAboutToBeRemoved, this, &CGraphicsProxyScene::onRowsAboutToBeRemoved);
         connect(m_pModel, &QAbstractItemModel::rowsRemoved, this, &CGraphicsProxyScene::onRowsRemoved);
         connect(m_pModel, &QAbstractItemModel::dataChanged, this, &CGraphicsProxyScene::onDataChanged);
+        // A reset or a move changes rows without the signals above.
+        connect(m_pModel, &QAbstractItemModel::modelReset, this, &CGraphicsProxyScene::onModelReset);
+        connect(m_pModel, &QAbstractItemModel::rowsMoved, this, &CGraphicsProxyScene::onRowsMoved);
+        connect(m_pModel, &QObject::destroyed, this, &CGraphicsProxyScene::onModelDestroyed);
     }
     setSelectionModel(new QItemSelectionModel(m_pModel, this));
     rebuild(false);
@@ -81,6 +85,16 @@ QGraphicsView* CGraphicsProxyScene::listView() const
 int CGraphicsProxyScene::itemCount() const
 {
     return m_pLayout->count();
+}
+
+QItemSelectionModel* CGraphicsProxyScene::selectionModel() const
+{
+    return m_pSelectionModel;
+}
+
+CIxoAbstractViewItemFactory* CGraphicsProxyScene::itemFactory() const
+{
+    return m_pFactory;
 }
 
 void CGraphicsProxyScene::setSelectionModel(QItemSelectionModel* selectionModel)
@@ -109,6 +123,8 @@ void CGraphicsProxyScene::setItemFactory(CIxoAbstractViewItemFactory* factory)
 
 CIxoAbstractViewItem* CGraphicsProxyScene::createBoundItem(int row)
 {
+    if (!m_pFactory || !m_pModel)
+        return nullptr;
     CIxoAbstractViewItem* item = m_pFactory->createItem(m_pBackground);
     if (item)
         item->setIndex(m_pModel->index(row, 0));
@@ -125,11 +141,7 @@ void CGraphicsProxyScene::rebuild(bool keepItems)
     const QModelIndexList selected = m_pSelectionModel ? m_pSelectionModel->selectedIndexes() : QModelIndexList();
 
     if (!keepItems) {
-        for (int i = m_pLayout->count() - 1; i >= 0; --i) {
-            QGraphicsLayoutItem* item = m_pLayout->itemAt(i);
-            m_pLayout->removeAt(i);
-            delete item;
-        }
+        removeAllItems();
         for (int row = 0; row < rows; ++row) {
             if (CIxoAbstractViewItem* item = createBoundItem(row))
                 m_pLayout->addItem(item);
@@ -148,11 +160,20 @@ void CGraphicsProxyScene::rebuild(bool keepItems)
             auto* item = static_cast<CIxoAbstractViewItem*>(m_pLayout->itemAt(row));
             const QModelIndex index = m_pModel->index(row, 0);
             item->setIndex(index);
-            if (selected.contains(index))
-                item->setSelected(true);
+            // Rows may have moved under the items: each shows its row's state.
+            item->setSelected(selected.contains(index));
         }
     }
     view->viewport()->setUpdatesEnabled(true);
+}
+
+void CGraphicsProxyScene::removeAllItems()
+{
+    for (int i = m_pLayout->count() - 1; i >= 0; --i) {
+        QGraphicsLayoutItem* item = m_pLayout->itemAt(i);
+        m_pLayout->removeAt(i);
+        delete item;
+    }
 }
 
 void CGraphicsProxyScene::fitToView()
@@ -196,6 +217,8 @@ CIxoAbstractViewItem* CGraphicsProxyScene::itemFromIndex(const QModelIndex& inde
 
 QModelIndex CGraphicsProxyScene::indexFromItem(CIxoAbstractViewItem* item) const
 {
+    if (!m_pModel)
+        return QModelIndex();
     for (int i = 0; i < m_pLayout->count(); ++i) {
         if (m_pLayout->itemAt(i) == item)
             return m_pModel->index(i, 0);
@@ -208,6 +231,25 @@ void CGraphicsProxyScene::onLayoutChanged()
     rebuild(false);
 }
 
+void CGraphicsProxyScene::onModelReset()
+{
+    rebuild(false);
+    fitToView();
+}
+
+void CGraphicsProxyScene::onRowsMoved()
+{
+    rebuild(true);
+}
+
+void CGraphicsProxyScene::onModelDestroyed()
+{
+    // Nothing is left to show; no item may reach for the model again.
+    removeAllItems();
+    if (listView())
+        fitToView();
+}
+
 void CGraphicsProxyScene::onRowsAboutToBeInserted(const QModelIndex&, int, int)
 {
 }
@@ -216,7 +258,7 @@ void CGraphicsProxyScene::onRowsAboutToBeInserted(const QModelIndex&, int, int)
 // rows) never touch its items.
 void CGraphicsProxyScene::onRowsInserted(const QModelIndex& parent, int first, int last)
 {
-    if (parent.isValid() || !graphicsListHas(m_pFactory, "m_pFactory"))
+    if (parent.isValid() || !m_pModel || !graphicsListHas(m_pFactory, "m_pFactory"))
         return;
     for (int row = first; row <= last; ++row) {
         if (CIxoAbstractViewItem* item = createBoundItem(row))
@@ -238,7 +280,7 @@ void CGraphicsProxyScene::onRowsAboutToBeRemoved(const QModelIndex& parent, int 
 
 void CGraphicsProxyScene::onRowsRemoved(const QModelIndex& parent, int first, int)
 {
-    if (parent.isValid())
+    if (parent.isValid() || !m_pModel)
         return;
     for (int i = first; i < m_pModel->rowCount(parent) && i < m_pLayout->count(); ++i)
         static_cast<CIxoAbstractViewItem*>(m_pLayout->itemAt(i))->setIndex(m_pModel->index(i, 0, parent));
@@ -247,7 +289,7 @@ void CGraphicsProxyScene::onRowsRemoved(const QModelIndex& parent, int first, in
 
 void CGraphicsProxyScene::onDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
 {
-    if (topLeft.parent().isValid())
+    if (topLeft.parent().isValid() || !m_pModel)
         return;
     for (int row = topLeft.row(); row <= bottomRight.row() && row < m_pLayout->count(); ++row)
         static_cast<CIxoAbstractViewItem*>(m_pLayout->itemAt(row))->setIndex(m_pModel->index(row, 0));
@@ -339,7 +381,7 @@ void CGraphicsProxyScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
     const QModelIndex index = indexFromItem(item);
-    if (!(m_pModel->flags(index) & Qt::ItemIsSelectable))
+    if (!m_pModel || !(m_pModel->flags(index) & Qt::ItemIsSelectable))
         return;
 
     auto plainClick = [&]() {
@@ -372,7 +414,8 @@ void CGraphicsProxyScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
 void CGraphicsProxyScene::commitSelection()
 {
-    m_pSelectionModel->select(QItemSelection(), QItemSelectionModel::Select);
+    if (m_pSelectionModel)
+        m_pSelectionModel->select(QItemSelection(), QItemSelectionModel::Select);
 }
 
 void CGraphicsProxyScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)

@@ -8,6 +8,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsWidget>
 #include <QItemSelection>
+#include <QPointer>
 
 class CIxoAbstractViewItem;
 class CIxoAbstractViewItemFactory;
@@ -46,14 +47,17 @@ public:
     CGraphicsProxyScene(QAbstractItemModel* model, CIxoAbstractViewItemFactory* factory, QObject* parent);
     ~CGraphicsProxyScene() override;
 
+    // Null once the model is gone.
     QAbstractItemModel* model() const { return m_pModel; }
-    QItemSelectionModel* selectionModel() const { return m_pSelectionModel; }
+    // Null once a selection model set from outside is gone.
+    QItemSelectionModel* selectionModel() const;
     void setSelectionModel(QItemSelectionModel* selectionModel);
     // 1: mouse and keys leave the current index and selection alone.
     void setSelectionMode(int mode) { m_selectionMode = mode; }
     int selectionMode() const { return m_selectionMode; }
     void setItemFactory(CIxoAbstractViewItemFactory* factory);
-    CIxoAbstractViewItemFactory* itemFactory() const { return m_pFactory; }
+    // Null once a factory set from outside is gone.
+    CIxoAbstractViewItemFactory* itemFactory() const;
 
     void rebuild(bool keepItems);
     void fitToView();
@@ -73,6 +77,9 @@ public slots:
     void onCurrentColumnChanged(const QModelIndex& current, const QModelIndex& previous);
     void onCurrentRowChanged(const QModelIndex& current, const QModelIndex& previous);
     void onSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void onModelReset();
+    void onRowsMoved();
+    void onModelDestroyed();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -85,11 +92,19 @@ private:
     class QGraphicsView* listView() const;
     CIxoAbstractViewItem* createBoundItem(int row);
     void commitSelection();
+    void removeAllItems();
 
-    QAbstractItemModel* m_pModel;
+    // Who owns what. The model is its setter's and may go first. The
+    // background and its layout are items of this scene and go with it.
+    // The selection model the scene makes is its child; one set from outside
+    // is its setter's and may go first. The view's default factory is the
+    // view's child, deleted here only when another replaces it; a factory set
+    // from outside is its setter's and may go first. What the scene does not
+    // own it holds guarded, so a gone one reads as null.
+    QPointer<QAbstractItemModel> m_pModel;
     CBackgroundWidget* m_pBackground;
     CGraphicsListLayout* m_pLayout;
-    QItemSelectionModel* m_pSelectionModel = nullptr;
+    QPointer<QItemSelectionModel> m_pSelectionModel;
     int m_selectionMode = 0;
-    CIxoAbstractViewItemFactory* m_pFactory;
+    QPointer<CIxoAbstractViewItemFactory> m_pFactory;
 };

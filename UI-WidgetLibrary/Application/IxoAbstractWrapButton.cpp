@@ -10,8 +10,10 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QtMath>
 
 class CIxoAbstractWrapButtonPrivate : public CIxoWidgetPrivate
 {
@@ -22,6 +24,12 @@ public:
     }
 
     virtual QRect labelRect() const;
+    bool isRichText() const;
+    // The label's text for a width; *tip becomes the whole text as it reads
+    // when the result is shorter, else empty.
+    QString elidedText(const QFontMetrics& metrics, int width, QString* tip) const;
+    // Where the label's text stands, in the button.
+    QRect shownTextRect() const;
     virtual QRect labelGeometry() const { return label ? label->geometry() : QRect(); }
     QSize sizeFromLabel(const QSize& size) const;
     // Height of the label's text at the label's width, kept until the width,
@@ -54,10 +62,71 @@ static int focusVMargin(const QWidget* w)
 
 QRect CIxoAbstractWrapButtonPrivate::labelRect() const
 {
+    // Inside the focus frame's room, which the size hints keep around the
+    // label: the frame never runs over the text.
     const int indent = q->labelIndent();
+    const int hm = focusHMargin(q);
     const int vm = focusVMargin(q);
-    const QRect logical(QPoint(indent, vm / 2), QPoint(q->width() - 1, q->height() - 1 - vm));
+    const QRect logical(QPoint(indent + hm, vm), QPoint(q->width() - 1 - hm, q->height() - 1 - vm));
     return QStyle::visualRect(q->layoutDirection(), q->rect(), logical);
+}
+
+bool CIxoAbstractWrapButtonPrivate::isRichText() const
+{
+    return label->textFormat() == Qt::RichText
+           || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+}
+
+QString CIxoAbstractWrapButtonPrivate::elidedText(const QFontMetrics& metrics, int width, QString* tip) const
+{
+    if (!isRichText()) {
+        const QString elided = metrics.elidedText(text, elideMode, width);
+        *tip = elided != text ? text : QString();
+        return elided;
+    }
+    // Rich text is elided as it reads, not as it is written: the characters
+    // that stay keep their formatting and links.
+    QTextDocument document;
+    document.setDefaultFont(label->font());
+    document.setHtml(text);
+    const QString reads = document.toPlainText();
+    const QString elided = metrics.elidedText(reads, elideMode, width);
+    if (elided == reads) {
+        tip->clear();
+        return text;
+    }
+    *tip = reads;
+    int kept = 0;
+    while (kept < elided.size() && kept < reads.size() && elided.at(kept) == reads.at(kept))
+        ++kept;
+    const int keptAtEnd = qMax(0, elided.size() - kept - 1);
+    QTextCursor cursor(&document);
+    cursor.setPosition(kept);
+    cursor.setPosition(reads.size() - keptAtEnd, QTextCursor::KeepAnchor);
+    cursor.insertText(QString(QChar(0x2026)));
+    return document.toHtml();
+}
+
+QRect CIxoAbstractWrapButtonPrivate::shownTextRect() const
+{
+    const QRect room = label->contentsRect();
+    const Qt::Alignment alignment = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    if (isRichText()) {
+        // Laid out as the label lays out rich text: a document at the
+        // label's width when it wraps, bold and all.
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        document.setHtml(label->text());
+        if (label->wordWrap())
+            document.setTextWidth(room.width());
+        const QSize size(qCeil(document.idealWidth()), qCeil(document.size().height()));
+        return QStyle::alignedRect(Qt::LeftToRight, alignment, size, room).translated(label->pos());
+    }
+    int flags = int(alignment);
+    if (label->wordWrap())
+        flags |= Qt::TextWordWrap;
+    return label->fontMetrics().boundingRect(room, flags, label->text()).translated(label->pos());
 }
 
 QSize CIxoAbstractWrapButtonPrivate::sizeFromLabel(const QSize& size) const
@@ -84,7 +153,16 @@ CWrapLabel::CWrapLabel(QWidget* parent)
     Q_ASSERT_X(bOk, "CWrapLabel::CWrapLabel", "connect() failed");
     Q_UNUSED(bOk);
     if (QApplication::layoutDirection() == Qt::RightToLeft)
-        setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+        alignFor(Qt::RightToLeft);
+}
+
+void CWrapLabel::alignFor(Qt::LayoutDirection direction)
+{
+    // The text stands next to the indicator: on the right in a right-to-left
+    // layout, else where a label puts it; centred in height either way, as
+    // the indicator's place is reckoned.
+    setAlignment((direction == Qt::RightToLeft ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft)
+                 | Qt::AlignVCenter);
 }
 
 void CWrapLabel::onLinkClicked(const QString& /*strLink*/)
@@ -114,6 +192,10 @@ bool CWrapLabel::event(QEvent* e)
     case QEvent::ContextMenu:
         e->ignore();
         return true;
+    case QEvent::LayoutDirectionChange:
+        // Every change counts, not only the direction the label was made in.
+        alignFor(layoutDirection());
+        return QLabel::event(e);
     default:
         return QLabel::event(e);
     }
@@ -256,9 +338,7 @@ bool CIxoAbstractWrapButton::hitButton(const QPoint& pos) const
     if (d->label->wordWrap())
         flags |= Qt::TextWordWrap;
     // Rich text is measured as it shows, without its markup.
-    const bool bRich = d->label->textFormat() == Qt::RichText
-                       || (d->label->textFormat() == Qt::AutoText && Qt::mightBeRichText(d->text));
-    const QString shown = bRich ? QTextDocumentFragment::fromHtml(d->text).toPlainText() : d->text;
+    const QString shown = d->isRichText() ? QTextDocumentFragment::fromHtml(d->text).toPlainText() : d->text;
     const QRect br = d->label->fontMetrics().boundingRect(geometry, flags, shown);
     const QRect logical(QPoint(0, 0),
                         QPoint(labelIndent() + 2 * focusHMargin(this) + br.width() - 1, height() - 1));
@@ -283,11 +363,14 @@ void CIxoAbstractWrapButton::paintEvent(QPaintEvent* /*e*/)
             // Elide to the button's own width: a partial repaint (the label
             // repainting itself) must not shorten the text.
             d->lastPaintWidth = o.rect.width();
-            const QString elided =
-                o.fontMetrics.elidedText(o.text, d->elideMode, d->lastPaintWidth - labelIndent());
+            QString tip;
+            // The label's room: the button less the indent and the focus
+            // frame's room on both sides.
+            const int room = d->lastPaintWidth - labelIndent() - 2 * focusHMargin(this);
+            const QString elided = d->elidedText(o.fontMetrics, room, &tip);
             if (d->label->text() != elided)
                 d->label->setText(elided);
-            d->label->setToolTip(elided != o.text ? o.text : QString());
+            d->label->setToolTip(tip);
         }
         const QRect g = d->labelGeometry();
         // The text block as the label lays it out at its own width: the
@@ -321,8 +404,11 @@ void CIxoAbstractWrapButton::paintEvent(QPaintEvent* /*e*/)
     if ((o.state & QStyle::State_HasFocus) && bHasText) {
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(o);
-        focus.rect = d->labelRect().adjusted(-focusHMargin(this), -focusVMargin(this),
-                                             focusHMargin(this), focusVMargin(this));
+        // Around the text with the focus margins' room, inside the button:
+        // never through the text, never cut off.
+        focus.rect = d->shownTextRect()
+                         .adjusted(-focusHMargin(this), -focusVMargin(this), focusHMargin(this), focusVMargin(this))
+                         .intersected(rect());
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
 }

@@ -23,6 +23,9 @@ signals:
 public slots:
     void onLinkClicked(const QString& strLink);
 
+public:
+    void alignFor(Qt::LayoutDirection direction);
+
 protected:
     bool event(QEvent* e) override;
 

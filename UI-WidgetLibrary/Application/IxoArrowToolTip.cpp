@@ -259,13 +259,20 @@ QWidget* CIxoArrowToolTip::anchorWidget() const
 void CIxoArrowToolTip::setContentWidget(QWidget* widget)
 {
     auto* row = static_cast<QHBoxLayout*>(layout());
+    // The content that gives way leaves the tip's face: out of the row and
+    // hidden (it stays its owner's), never painted over what replaces it.
+    QWidget* previous = d->m_pContent;
+    if (previous && previous != widget && row->indexOf(previous) >= 0) {
+        row->removeWidget(previous);
+        previous->hide();
+    }
     if (widget) {
-        row->insertWidget(0, widget);
+        if (row->indexOf(widget) < 0)
+            row->insertWidget(0, widget);
+        widget->show();
         d->m_pTextLabel->hide();
         d->m_pIconLabel->hide();
-    } else if (row->count() == 3) {
-        if (d->m_pContent)
-            row->removeWidget(d->m_pContent);
+    } else {
         d->m_pTextLabel->setVisible(!d->m_pTextLabel->text().isEmpty());
         d->m_pIconLabel->setVisible(!d->m_pIconLabel->pixmap(Qt::ReturnByValue).isNull());
     }

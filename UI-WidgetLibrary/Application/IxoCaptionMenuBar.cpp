@@ -1,12 +1,12 @@
 #include "UI-WidgetLibrary/Application/IxoCaptionMenuBar.h"
 
-#include "Platform/WindowSystem/WinWindows.h"
 #include "UI-WidgetLibrary/Application/DrawUtils.h"
 #include "UI-WidgetLibrary/Application/IxoCaptionCommands.h"
 #include "UI-WidgetLibrary/Application/IxoMenu.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 #include "UI-WidgetLibrary/Application/IxoToolTip.h"
 #include "UI-WidgetLibrary/Application/IxoWidgetPrivate.h"
+#include "UI-WidgetLibrary/Application/IxoWindowDrag.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -18,13 +18,11 @@
 #include <QSet>
 #include <QSignalMapper>
 #include <QStyle>
-#include <QWindow>
 
 #include <memory>
 
 namespace {
 
-constexpr WinWindows::WPARAM kHitCaption = 2;
 // From the outer end inwards.
 constexpr int kButtonOrder[] = {CIxoCaptionMenuBar::Close, CIxoCaptionMenuBar::Maximise, CIxoCaptionMenuBar::Restore,
                                 CIxoCaptionMenuBar::Minimise};
@@ -124,8 +122,7 @@ public:
     QSet<int> disabledIds;
     QSet<int> shownIds;
     Qt::WindowFlags windowHints;
-    bool dragAllowed = false;
-    QPoint lastGlobal;
+    CIxoWindowDrag drag;
     int hoveredId = 0;
     int pressedId = 0;
     std::unique_ptr<QSignalMapper> mapper;
@@ -217,9 +214,7 @@ QString CIxoCaptionMenuBar::title() const { return d->title; }
 
 QRect CIxoCaptionMenuBar::takeRestoreGeometry()
 {
-    const QRect saved = m_dragGeometry;
-    m_dragGeometry = QRect();
-    return saved;
+    return d->drag.takeGeometryBeforeMove();
 }
 
 QMenu* CIxoCaptionMenuBar::createSystemMenu()
@@ -272,11 +267,8 @@ void CIxoCaptionMenuBar::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         d->pressedId = d->buttonAt(this, event->pos());
         if (!menuActive()) {
-            if (d->pressedId == 0) {
-                QWidget* parent = parentWidget();
-                d->dragAllowed = !parent || !(parent->windowState() & Qt::WindowMaximized);
-                d->lastGlobal = event->globalPos();
-            }
+            if (d->pressedId == 0)
+                d->drag.start(parentWidget(), event->globalPos());
         }
         if (d->pressedId != 0)
             update();
@@ -284,41 +276,15 @@ void CIxoCaptionMenuBar::mousePressEvent(QMouseEvent* event)
     QMenuBar::mousePressEvent(event);
 }
 
-void CIxoCaptionMenuBar::moveWindowBy(const QPoint& globalPos)
-{
-    QWidget* top = window();
-    if (m_dragGeometry.isNull())
-        m_dragGeometry = top->geometry();
-    top->move(top->pos() + (globalPos - d->lastGlobal));
-}
-
 void CIxoCaptionMenuBar::mouseMoveEvent(QMouseEvent* event)
 {
     const int previousHovered = d->hoveredId;
     d->hoveredId = d->buttonAt(this, event->pos());
-    // A window manager's own move usually swallows the release: without the
-    // left button held there is no drag any more.
-    const bool leftHeld = event->buttons() & Qt::LeftButton;
-    if (d->dragAllowed && leftHeld && !menuActive() && previousHovered == 0) {
-        const QPoint globalPos = event->globalPos();
-        QWidget* top = window();
-        if (top->isWindow()) {
-            bool systemMove = false;
-            if (!top->testAttribute(Qt::WA_DontShowOnScreen) && top->windowHandle()) {
-                const HWND hwnd = WinWindows::handleOf(top->windowHandle());
-                WinWindows::ReleaseCapture();
-                systemMove = WinWindows::PostMessage(hwnd, WinWindows::WM_SYSCOMMAND, WinWindows::SC_MOVE | kHitCaption, 0);
-            }
-            if (systemMove) {
-                d->lastGlobal = globalPos;
-                return;
-            }
-            // The window system cannot move the window: move it ourselves.
-            moveWindowBy(globalPos);
-        }
-        d->lastGlobal = globalPos;
+    if (!menuActive() && previousHovered == 0) {
+        if (d->drag.follow(window(), event) == CIxoWindowDrag::SystemMove)
+            return;
     } else {
-        d->dragAllowed = false;
+        d->drag.end();
     }
     if (previousHovered != d->hoveredId)
         update();
@@ -327,7 +293,7 @@ void CIxoCaptionMenuBar::mouseMoveEvent(QMouseEvent* event)
 
 void CIxoCaptionMenuBar::mouseReleaseEvent(QMouseEvent* event)
 {
-    d->dragAllowed = false;
+    d->drag.end();
     if (event->button() == Qt::LeftButton) {
         const int id = d->buttonAt(this, event->pos());
         if (id != 0 && id == d->pressedId && !d->disabledIds.contains(id)) {
@@ -356,7 +322,7 @@ void CIxoCaptionMenuBar::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CIxoCaptionMenuBar::leaveEvent(QEvent* event)
 {
-    d->dragAllowed = false;
+    d->drag.end();
     QMenuBar::leaveEvent(event);
 }
 

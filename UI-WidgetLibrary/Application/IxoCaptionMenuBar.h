@@ -69,8 +69,5 @@ protected:
 
 private:
     bool menuActive() const;
-    void moveWindowBy(const QPoint& globalPos);
-
-    QRect m_dragGeometry;
     CIxoCaptionMenuBarPrivate* d = nullptr;
 };

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QStyleHintReturnMask>
 #include <QStyleOption>
+#include <QWindow>
 
 class CIxoDialogPrivate : public CIxoWindowPrivate
 {
@@ -102,7 +103,16 @@ CIxoDialogTitleBar* CIxoDialog::titleBar() const
 
 void CIxoDialog::setAlwaysOnTop(bool onTop)
 {
-    setWindowFlags(onTop ? windowFlags() | Qt::WindowStaysOnTopHint : windowFlags() & ~Qt::WindowStaysOnTopHint);
+    const Qt::WindowFlags flags =
+        onTop ? windowFlags() | Qt::WindowStaysOnTopHint : windowFlags() & ~Qt::WindowStaysOnTopHint;
+    // setWindowFlags would hide a shown dialog, and hiding ends its exec():
+    // a native window takes the new flag as it stands.
+    if (QWindow* native = windowHandle()) {
+        overrideWindowFlags(flags);
+        native->setFlags(flags);
+        return;
+    }
+    setWindowFlags(flags);
 }
 
 bool CIxoDialog::isAlwaysOnTop() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
@@ -153,13 +163,18 @@ void CIxoDialog::resizeEvent(QResizeEvent* event)
 void CIxoDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    fitToContents();
+    centreOnReferenceWindow();
+}
+
+void CIxoDialog::fitToContents()
+{
     const QRect header = ixoFitDialogHeaders(this, this);
     if (header.isValid())
         setMinimumWidth(header.width());
     adjustSize();
     resize(size());
     updateGeometry();
-    centreOnReferenceWindow();
 }
 
 void CIxoDialog::centreOnReferenceWindow()

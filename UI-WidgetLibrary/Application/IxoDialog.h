@@ -50,6 +50,10 @@ protected:
     void showEvent(QShowEvent* event) override;
     // Native messages: the dialog consumes none.
     virtual bool winEvent(WinWindows::MSG* message, long* result);
+    // Sizes the dialog when it is shown, before it is centred: header labels
+    // widen it to fit, then it takes its layout's size. A dialog that keeps
+    // its own size rules replaces this.
+    virtual void fitToContents();
 
 private:
     void centreOnReferenceWindow();

@@ -1,9 +1,7 @@
 #include "UI-WidgetLibrary/Application/IxoDraggableTitleBar.h"
 
-#include "UI-WidgetLibrary/Application/IxoNativeWindow.h"
 #include "UI-WidgetLibrary/Application/IxoWidgetPrivate.h"
-
-#include "Platform/WindowSystem/WinWindows.h"
+#include "UI-WidgetLibrary/Application/IxoWindowDrag.h"
 
 #include <QEvent>
 #include <QEventTransition>
@@ -20,9 +18,7 @@ class CIxoDraggableTitleBarPrivate : public CIxoWidgetPrivate
 public:
     using CIxoWidgetPrivate::CIxoWidgetPrivate;
 
-    int lastGlobalX = 0;
-    int lastGlobalY = 0;
-    bool dragAllowed = false;
+    CIxoWindowDrag drag;
     bool pressed = false;
 };
 
@@ -109,52 +105,22 @@ void CIxoDraggableTitleBar::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    if (QWidget* window = parentWidget())
-        d->dragAllowed = !(window->windowState() & Qt::WindowMaximized);
-    d->lastGlobalX = event->globalPos().x();
-    d->lastGlobalY = event->globalPos().y();
+    d->drag.start(parentWidget(), event->globalPos());
     d->pressed = true;
     update();
 }
 
 void CIxoDraggableTitleBar::mouseMoveEvent(QMouseEvent* event)
 {
-    // A window manager's own move usually swallows the release: a move
-    // without the left button ends the drag instead of starting a new one.
-    if (!(event->buttons() & Qt::LeftButton)) {
-        if (d->pressed || d->dragAllowed) {
-            d->dragAllowed = false;
-            d->pressed = false;
-            update();
-        }
-        return;
+    if (d->drag.follow(parentWidget(), event) == CIxoWindowDrag::ButtonUp && d->pressed) {
+        d->pressed = false;
+        update();
     }
-    if (!d->dragAllowed)
-        return;
-    const QPoint previous(d->lastGlobalX, d->lastGlobalY);
-    d->lastGlobalX = event->globalPos().x();
-    d->lastGlobalY = event->globalPos().y();
-    QWidget* window = parentWidget();
-    if (!window || !window->isWindow())
-        return;
-    moveWindowBy(window, event->globalPos() - previous);
-}
-
-void CIxoDraggableTitleBar::moveWindowBy(QWidget* window, const QPoint& delta)
-{
-    if (!window->testAttribute(Qt::WA_DontShowOnScreen)) {
-        WinWindows::ReleaseCapture();
-        constexpr WinWindows::WPARAM kMoveByCaption = WinWindows::SC_MOVE | 0x0002; // HTCAPTION
-        if (WinWindows::PostMessage(ixoNativeWindow(window), WinWindows::WM_SYSCOMMAND, kMoveByCaption, 0))
-            return;
-    }
-    // Off screen, or where the window system cannot move it: move it here.
-    window->move(window->pos() + delta);
 }
 
 void CIxoDraggableTitleBar::mouseReleaseEvent(QMouseEvent*)
 {
-    d->dragAllowed = false;
+    d->drag.end();
     d->pressed = false;
     update();
 }

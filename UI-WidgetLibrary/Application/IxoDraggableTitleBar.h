@@ -42,7 +42,6 @@ protected:
 
 private:
     void fitHeightToStyle();
-    void moveWindowBy(QWidget* window, const QPoint& delta);
 
     float m_backgroundOpacity = 0.0f;
     QState* m_pHoveredState = nullptr;

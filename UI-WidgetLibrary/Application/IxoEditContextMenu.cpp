@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 
-#include <memory>
 
 namespace IxoEditContextMenu {
 
@@ -53,19 +53,30 @@ bool isCopyOrCut(const QAction* action)
 
 void execForLineEdit(QLineEdit* editor, const QPoint& globalPos)
 {
-    std::unique_ptr<QMenu> standard(editor->createStandardContextMenu());
-    CIxoMenu menu(editor, true);
-    menu.setShortcutsVisible(false);
-    takeStandardActions(standard.get(), &menu);
+    QMenu* standard = editor->createStandardContextMenu();
+    auto* menu = new CIxoMenu(editor, true);
+    menu->setShortcutsVisible(false);
+    takeStandardActions(standard, menu);
     if (editor->echoMode() == QLineEdit::Password) {
-        for (QAction* action : menu.actions()) {
+        for (QAction* action : menu->actions()) {
             if (isCopyOrCut(action))
                 action->setVisible(false);
         }
     }
-    menu.exec(globalPos);
+    execForField(editor, standard, menu, globalPos);
+}
+
+void execForField(QWidget* field, QMenu* standard, QMenu* menu, const QPoint& globalPos)
+{
+    // Either menu may be the field's child and die with it.
+    const QPointer<QMenu> guardedStandard(standard);
+    const QPointer<QMenu> guardedMenu(menu);
+    const QMetaObject::Connection closing = QObject::connect(field, &QObject::destroyed, menu, &QMenu::close);
+    menu->exec(globalPos);
+    QObject::disconnect(closing);
     // The standard menu owns the actions: it goes first, then the menu.
-    standard.reset();
+    delete guardedStandard.data();
+    delete guardedMenu.data();
 }
 
 } // namespace IxoEditContextMenu

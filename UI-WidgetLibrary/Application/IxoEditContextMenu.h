@@ -7,6 +7,7 @@ class QAction;
 class QLineEdit;
 class QMenu;
 class QPoint;
+class QWidget;
 
 namespace IxoEditContextMenu {
 
@@ -22,5 +23,11 @@ bool isCopyOrCut(const QAction* action);
 // Builds and runs the menu of a line edit at globalPos; in password echo
 // mode it offers neither Copy nor Cut.
 void execForLineEdit(QLineEdit* editor, const QPoint& globalPos);
+
+// Runs menu, which shows the actions of standard, for field at globalPos,
+// then deletes both. The field may go while the menu is open (its owner is
+// deleted): the menu closes with it and nothing is deleted twice. Nothing
+// of field may be used after this returns before checking it still lives.
+void execForField(QWidget* field, QMenu* standard, QMenu* menu, const QPoint& globalPos);
 
 } // namespace IxoEditContextMenu

@@ -1,5 +1,6 @@
 #include "UI-WidgetLibrary/Application/IxoGradientButton.h"
 
+#include "UI-WidgetLibrary/Application/IxoContent.h"
 #include "UI-WidgetLibrary/Application/IxoPushButtonCommon.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 #include "UI-WidgetLibrary/Application/IxoToolTip.h"
@@ -82,7 +83,7 @@ bool CIxoGradientButton::event(QEvent* e)
         initStyleOption(&option);
         const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
         if (fontMetrics().horizontalAdvance(text()) > contents.width()) {
-            CIxoToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), text(), this);
+            CIxoToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), IxoContent::richFromPlain(text()), this);
             return true;
         }
     }

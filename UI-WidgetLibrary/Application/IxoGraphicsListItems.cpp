@@ -77,8 +77,17 @@ void CIxoStandardItem::setIndex(const QModelIndex& index)
     const int s = iconSide();
     m_text = index.data(Qt::DisplayRole).toString();
     m_pixmap = index.data(Qt::DecorationRole).value<QIcon>().pixmap(QSize(s, s), QIcon::Normal, QIcon::On);
+    // A held text item shows the row's text from now on, not its old one.
+    if (m_pTextItem)
+        showTextIn(m_pTextItem);
     updateGeometry();
     update();
+}
+
+void CIxoStandardItem::showTextIn(CGraphicsTextItem* item) const
+{
+    // Model data: shown as written, never read as markup.
+    item->setPlainText(m_text);
 }
 
 bool CIxoStandardItem::event(QEvent* event)
@@ -170,7 +179,7 @@ void CIxoStandardItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* 
             item->document()->setDocumentMargin(0);
         }
         adoptTextItem(item);
-        item->setHtml(m_text);
+        showTextIn(item);
         item->setPos(textPos);
     }
 

@@ -77,6 +77,7 @@ private:
     friend class CGraphicsTextItem;
     CGraphicsTextItem* takeTextItem();
     void adoptTextItem(CGraphicsTextItem* item);
+    void showTextIn(CGraphicsTextItem* item) const;
 
     CGraphicsTextItem* m_pTextItem = nullptr;
     QString m_text;

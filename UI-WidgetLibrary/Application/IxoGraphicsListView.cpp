@@ -5,13 +5,16 @@
 #include "IxoWidgetPrivate.h"
 
 #include <QItemSelectionModel>
+#include <QPointer>
 
 class CIxoGraphicsListViewPrivate : public CIxoWidgetPrivate
 {
 public:
     using CIxoWidgetPrivate::CIxoWidgetPrivate;
 
-    CIxoAbstractViewItemFactory* m_pFactory = nullptr;
+    // The default factory is the view's child; one set from outside is its
+    // setter's and may go first.
+    QPointer<CIxoAbstractViewItemFactory> m_pFactory;
     int m_selectionMode = 0;
 };
 

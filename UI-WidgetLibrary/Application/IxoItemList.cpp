@@ -69,7 +69,7 @@ CIxoItemList::~CIxoItemList()
 
 void CIxoItemList::addItem(IxoListItem* item)
 {
-    if (!item)
+    if (!item || d->model->items().contains(item))
         return;
     d->model->addItem(item);
     if (item->kind == IxoListItem::Information) {

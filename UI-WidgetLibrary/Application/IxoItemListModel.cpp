@@ -73,7 +73,8 @@ bool CIxoItemListModel::removeRows(int row, int count, const QModelIndex& parent
 
 void CIxoItemListModel::addItem(IxoListItem* item)
 {
-    if (!item)
+    // An entry is held once: held twice it would be deleted twice.
+    if (!item || m_items.contains(item))
         return;
     const int row = m_items.size();
     beginInsertRows(QModelIndex(), row, row);

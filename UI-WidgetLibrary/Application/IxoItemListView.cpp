@@ -1,5 +1,6 @@
 #include "UI-WidgetLibrary/Application/IxoItemListView.h"
 
+#include "UI-WidgetLibrary/Application/IxoContent.h"
 #include "UI-WidgetLibrary/Application/IxoItemListModel.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 #include "UI-WidgetLibrary/Application/IxoToolTip.h"
@@ -100,9 +101,9 @@ QSize CIxoItemListDelegate::sizeHint(const QStyleOptionViewItem& option, const Q
         return QSize(kEdgeWidth, 2 * p);
     if (index.column() == CIxoItemListModel::kIconColumn) {
         if (index.data(CIxoItemListModel::RemovableRole).toBool())
-            return QSize(m_removeIconSize.width(), m_removeIconSize.height() + 2 * p);
+            return QSize(m_removeIconSize.width() + kIconGap, m_removeIconSize.height() + 2 * p);
         if (index.data(CIxoItemListModel::InformationRole).toBool())
-            return QSize(m_informationIconSize.width(), m_informationIconSize.height() + 2 * p);
+            return QSize(m_informationIconSize.width() + kIconGap, m_informationIconSize.height() + 2 * p);
         return QSize(0, 0);
     }
     QString text = index.column() == 1 ? index.data(Qt::DisplayRole).toString()
@@ -142,8 +143,11 @@ void CIxoItemListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         } else if (index.data(CIxoItemListModel::InformationRole).toBool()) {
             pixmap = m_informationIcon.pixmap(m_informationIconSize, QIcon::Normal, QIcon::Off);
         }
+        // The gap stands on the detail's side of the icon.
+        const QRect iconArea = QStyle::visualRect(option.direction, option.rect,
+                                                  option.rect.adjusted(kIconGap, 0, 0, 0));
         if (!pixmap.isNull())
-            style->drawItemPixmap(painter, option.rect, Qt::AlignHCenter | Qt::AlignVCenter, pixmap);
+            style->drawItemPixmap(painter, iconArea, Qt::AlignHCenter | Qt::AlignVCenter, pixmap);
     }
 }
 
@@ -156,7 +160,7 @@ bool CIxoItemListDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     const QVariant tip = index.data(Qt::ToolTipRole);
     if (tip.canConvert<QString>()) {
-        CIxoToolTip::showText(event->globalPos(), tip.toString(), view);
+        CIxoToolTip::showText(event->globalPos(), IxoContent::richFromPlain(tip.toString()), view);
         return true;
     }
     const QVariant display = index.data(Qt::DisplayRole);
@@ -168,6 +172,6 @@ bool CIxoItemListDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
     if (elided == full)
         CIxoToolTip::hideText();
     else
-        CIxoToolTip::showText(event->globalPos(), full, view);
+        CIxoToolTip::showText(event->globalPos(), IxoContent::richFromPlain(full), view);
     return true;
 }

@@ -24,6 +24,8 @@ class CIxoItemListDelegate : public QStyledItemDelegate
 public:
     static const int kEdgeWidth = 12;
     static const int kMarginUnit = 2;
+    // Room between the detail text and the icon after it.
+    static const int kIconGap = 6;
 
     explicit CIxoItemListDelegate(CIxoItemListView* view);
     ~CIxoItemListDelegate() override;

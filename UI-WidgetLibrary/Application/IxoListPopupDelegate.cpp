@@ -1,5 +1,7 @@
 #include "UI-WidgetLibrary/Application/IxoListPopupDelegate.h"
 
+#include "UI-WidgetLibrary/Application/IxoContent.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHelpEvent>
@@ -40,15 +42,45 @@ QSize CIxoListPopupDelegate::sizeHint(const QStyleOptionViewItem& option, const 
     const int lineHeight = qMax(option.fontMetrics.height(), kMinimumLineHeight);
     int height = lineHeight;
     if (const QAbstractItemModel* model = index.model()) {
+        const int most = mostLineBreaks(model);
+        if (most > 0)
+            height = lineHeight * (most + 1);
+    }
+    return QSize(option.rect.width(), height);
+}
+
+int CIxoListPopupDelegate::mostLineBreaks(const QAbstractItemModel* model) const
+{
+    if (model != m_pCountedModel) {
+        for (const QMetaObject::Connection& connection : qAsConst(m_modelConnections))
+            disconnect(connection);
+        m_modelConnections.clear();
+        m_pCountedModel = model;
+        m_mostLineBreaks = -1;
+        auto* self = const_cast<CIxoListPopupDelegate*>(this);
+        m_modelConnections = {
+            connect(model, &QAbstractItemModel::dataChanged, self, &CIxoListPopupDelegate::forgetLineBreaks),
+            connect(model, &QAbstractItemModel::rowsInserted, self, &CIxoListPopupDelegate::forgetLineBreaks),
+            connect(model, &QAbstractItemModel::rowsRemoved, self, &CIxoListPopupDelegate::forgetLineBreaks),
+            connect(model, &QAbstractItemModel::rowsMoved, self, &CIxoListPopupDelegate::forgetLineBreaks),
+            connect(model, &QAbstractItemModel::modelReset, self, &CIxoListPopupDelegate::forgetLineBreaks),
+            connect(model, &QAbstractItemModel::layoutChanged, self, &CIxoListPopupDelegate::forgetLineBreaks),
+        };
+    }
+    if (m_mostLineBreaks < 0) {
         int most = 0;
         for (int row = 0; row < model->rowCount(); ++row) {
             const QString text = model->data(model->index(row, 0), Qt::DisplayRole).toString();
             most = qMax(most, int(text.count(QLatin1Char('\n'))));
         }
-        if (most > 0)
-            height = lineHeight * (most + 1);
+        m_mostLineBreaks = most;
     }
-    return QSize(option.rect.width(), height);
+    return m_mostLineBreaks;
+}
+
+void CIxoListPopupDelegate::forgetLineBreaks()
+{
+    m_mostLineBreaks = -1;
 }
 
 void CIxoListPopupDelegate::paint(QPainter* painter, const QStyleOptionViewItem& viewOption,
@@ -110,7 +142,7 @@ bool CIxoListPopupDelegate::helpEvent(QHelpEvent* e, QAbstractItemView* pView, c
         return QAbstractItemDelegate::helpEvent(e, pView, option, index);
     const QVariant tip = index.data(Qt::ToolTipRole);
     if (tip.canConvert<QString>()) {
-        QToolTip::showText(e->globalPos(), tip.toString(), pView);
+        QToolTip::showText(e->globalPos(), IxoContent::richFromPlain(tip.toString()), pView);
         return true;
     }
     const QVariant display = index.data(Qt::DisplayRole);
@@ -123,6 +155,6 @@ bool CIxoListPopupDelegate::helpEvent(QHelpEvent* e, QAbstractItemView* pView, c
     if (option.fontMetrics.elidedText(text, option.textElideMode, rect.width()) == text)
         QToolTip::hideText();
     else
-        QToolTip::showText(e->globalPos(), text, pView);
+        QToolTip::showText(e->globalPos(), IxoContent::richFromPlain(text), pView);
     return true;
 }

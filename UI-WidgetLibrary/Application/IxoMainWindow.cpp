@@ -66,13 +66,13 @@ CIxoMainWindow::CIxoMainWindow(QWidget* parent)
     d = new CIxoMainWindowPrivate(this);
 
     onAvailableGeometryChanged(ixoMonitorIndexAt(geometry().center()));
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    for (int i = 0; i < screens.size(); ++i) {
-        const bool ok = connect(screens[i], &QScreen::availableGeometryChanged, this,
-                                [this, i]() { onAvailableGeometryChanged(i); });
-        Q_ASSERT_X(ok, "CIxoMainWindow::CIxoMainWindow", "ok");
-        Q_UNUSED(ok);
-    }
+    // Screens come and go while the program runs: each is tracked, and a
+    // change is reported by the screen's place at that moment.
+    for (QScreen* screen : QGuiApplication::screens())
+        trackScreen(screen);
+    const bool ok = connect(qApp, &QGuiApplication::screenAdded, this, &CIxoMainWindow::trackScreen);
+    Q_ASSERT_X(ok, "CIxoMainWindow::CIxoMainWindow", "ok");
+    Q_UNUSED(ok);
 
     resize(1024, 680);
 
@@ -160,6 +160,15 @@ void CIxoMainWindow::showStatusBar()
 void CIxoMainWindow::hideStatusBar()
 {
     statusBar()->hide();
+}
+
+void CIxoMainWindow::trackScreen(QScreen* screen)
+{
+    const bool ok = connect(screen, &QScreen::availableGeometryChanged, this, [this, screen]() {
+        onAvailableGeometryChanged(QGuiApplication::screens().indexOf(screen));
+    });
+    Q_ASSERT_X(ok, "CIxoMainWindow::trackScreen", "ok");
+    Q_UNUSED(ok);
 }
 
 void CIxoMainWindow::onAvailableGeometryChanged(int screen)

@@ -11,6 +11,7 @@
 #include "IxoSplitter.h"
 
 class CIxoMainWindowPrivate;
+class QScreen;
 class QStatusBar;
 
 // A tool bar that never shows the toolkit's tool-bar context menu.
@@ -64,6 +65,7 @@ protected:
 
 private:
     void updateContentMask();
+    void trackScreen(QScreen* screen);
 
     CIxoMainWindowPrivate* d = nullptr;
 };

@@ -85,7 +85,10 @@ int CIxoOverlappingLabel::effectiveLineSpacing(const QFontMetrics& metrics) cons
 
 QRect CIxoOverlappingLabel::textBounds(const QFontMetrics& metrics, const QRect& rect) const
 {
-    return metrics.boundingRect(rect, static_cast<int>(d->alignment) | Qt::TextWordWrap, labelSizingText(d->text));
+    // Measured as drawn: a word too long for a line breaks inside it.
+    Q_UNUSED(metrics); // the label's own font, which every caller measures with
+    return CommonUILibrary::textWrapBounds(font(), rect, static_cast<int>(d->alignment) | Qt::TextWordWrap,
+                                           labelSizingText(d->text));
 }
 
 int CIxoOverlappingLabel::heightWithSpacing(const QFontMetrics& metrics, const QRect& bounds) const
@@ -115,8 +118,10 @@ QSize CIxoOverlappingLabel::minimumSizeHint() const
 {
     ensurePolished();
     const QFontMetrics metrics = fontMetrics();
-    // One pixel wide, so that the text breaks at every word.
-    const QRect bounds = textBounds(metrics, QRect(0, 0, 1, 0));
+    // One pixel wide, so that the text breaks at every word (and no word
+    // inside itself).
+    const QRect bounds =
+        metrics.boundingRect(QRect(0, 0, 1, 0), static_cast<int>(d->alignment) | Qt::TextWordWrap, labelSizingText(d->text));
     QSize size(bounds.width(), metrics.height());
     if (layoutDirection() == Qt::RightToLeft)
         size.rwidth() += xWidth(metrics);

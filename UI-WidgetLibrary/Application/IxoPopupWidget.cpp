@@ -73,7 +73,10 @@ void CIxoPopupWidget::setVisible(bool visible)
         if (visible) {
             setWindowOpacity(d->m_opacity);
         } else {
-            d->m_opacity = windowOpacity();
+            // A fade-out hides at opacity 0: that is no opacity to come back
+            // with, the one before the fade is.
+            if (windowOpacity() > 0.0)
+                d->m_opacity = windowOpacity();
             setWindowOpacity(0.0);
             repaint();
         }
@@ -89,6 +92,8 @@ void CIxoPopupWidget::fadeIn()
 
 void CIxoPopupWidget::fadeOut()
 {
+    if (isVisible() && windowOpacity() > 0.0)
+        d->m_opacity = windowOpacity();
     d->m_pFade->setDirection(1);
     d->m_pFade->startFade(300);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A frameless pop-up container: a content widget over a background the
 // style stretches as a nine-slice image, with fade slots. The window
-// opacity a pop-up had when it was hidden comes back with the next show.
+// opacity a pop-up had when it was hidden (before a fade-out, for a faded
+// pop-up) comes back with the next show.
 // The owner decides when to show, fade and hide it; it has no timer.
 
 #include <QPixmap>

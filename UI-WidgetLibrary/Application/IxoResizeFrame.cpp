@@ -20,6 +20,7 @@ CIxoResizeFrame::CIxoResizeFrame(QObject* parent)
 
 CIxoResizeFrame::~CIxoResizeFrame()
 {
+    releaseCursor();
     if (!m_pFrame)
         return;
     m_pFrame->removeEventFilter(this);
@@ -98,14 +99,25 @@ void CIxoResizeFrame::updateCursor(const QPoint& pos)
     if (pos.x() >= r.right() - m_gripSize)
         edges |= Right;
     m_edges = edges;
-    const QCursor* current = QApplication::overrideCursor();
-    m_cursorShape = current ? current->shape() : Qt::ArrowCursor;
     const Qt::CursorShape wanted = cursorShapeFor(edges);
-    if (wanted != m_cursorShape) {
-        m_cursorShape = wanted;
-        QApplication::restoreOverrideCursor();
+    // The ring's cursor stands on top of whatever cursor the application
+    // set (a wait cursor, say) and only ever replaces its own.
+    if (!m_bOwnCursor) {
         QApplication::setOverrideCursor(QCursor(wanted));
+        m_bOwnCursor = true;
+        m_cursorShape = wanted;
+    } else if (wanted != m_cursorShape) {
+        QApplication::changeOverrideCursor(QCursor(wanted));
+        m_cursorShape = wanted;
     }
+}
+
+void CIxoResizeFrame::releaseCursor()
+{
+    if (m_bOwnCursor)
+        QApplication::restoreOverrideCursor();
+    m_bOwnCursor = false;
+    m_cursorShape = Qt::ArrowCursor;
 }
 
 void CIxoResizeFrame::press(const QPoint& globalPos)
@@ -171,10 +183,8 @@ bool CIxoResizeFrame::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_pFrame) {
         switch (event->type()) {
         case QEvent::Leave:
-            if (!m_bNativeResizing) {
-                QApplication::restoreOverrideCursor();
-                m_cursorShape = Qt::ArrowCursor;
-            }
+            if (!m_bNativeResizing)
+                releaseCursor();
             break;
         case QEvent::MouseMove: {
             auto* mouse = static_cast<QMouseEvent*>(event);

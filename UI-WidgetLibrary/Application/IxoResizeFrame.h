@@ -38,6 +38,7 @@ protected:
 
 private:
     void updateCursor(const QPoint& pos);
+    void releaseCursor();
     void press(const QPoint& globalPos);
     void resizeStep(const QPoint& globalPos, Qt::MouseButtons buttons);
     bool windowSystemCanResize() const;
@@ -52,5 +53,7 @@ private:
     QPoint m_lastGlobal;
     bool m_bPressed = false;
     Qt::CursorShape m_cursorShape = Qt::ArrowCursor;
+    // The ring has an override cursor of its own on the application's stack.
+    bool m_bOwnCursor = false;
     int m_edges = 0;
 };

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStyleOptionButton>
 
 namespace {
@@ -81,6 +82,8 @@ public:
     QIcon kindIcon;
     QSize kindPixmapSize = QSize(-1, -1);
     bool invertedLook = false;
+    // The horizontal policy was relaxed from Minimum for word wrap.
+    bool shrinksForWrap = false;
 };
 
 CIxoSecondaryButton::CIxoSecondaryButton(QWidget* parent)
@@ -134,14 +137,27 @@ bool CIxoSecondaryButton::wordWrap() const
 
 void CIxoSecondaryButton::setWordWrap(bool bWrap)
 {
-    QSizePolicy policy = sizePolicy();
-    policy.setHeightForWidth(bWrap);
-    QWidget::setSizePolicy(policy);
+    applySizePolicy(sizePolicy(), bWrap);
 }
 
 void CIxoSecondaryButton::setSizePolicy(QSizePolicy policy)
 {
-    policy.setHeightForWidth(wordWrap());
+    applySizePolicy(policy, wordWrap());
+}
+
+void CIxoSecondaryButton::applySizePolicy(QSizePolicy policy, bool bWrap)
+{
+    // A wrapping button may be narrower than its text on one line (down to
+    // its minimum size hint): a push button's own horizontal policy would
+    // keep it at the one-line width, and its lines would never wrap.
+    if (bWrap && policy.horizontalPolicy() == QSizePolicy::Minimum) {
+        policy.setHorizontalPolicy(QSizePolicy::Preferred);
+        d->shrinksForWrap = true;
+    } else if (!bWrap && d->shrinksForWrap && policy.horizontalPolicy() == QSizePolicy::Preferred) {
+        policy.setHorizontalPolicy(QSizePolicy::Minimum);
+        d->shrinksForWrap = false;
+    }
+    policy.setHeightForWidth(bWrap);
     QWidget::setSizePolicy(policy);
 }
 
@@ -157,6 +173,16 @@ void CIxoSecondaryButton::setInvertedLook(bool bInverted)
 }
 
 QSize CIxoSecondaryButton::sizeHint() const
+{
+    QSize size = oneLineSizeHint();
+    // A wrapping button is as high as its lines at the width it has, so that
+    // a layout gives it that height also under a fixed vertical policy.
+    if (wordWrap() && width() > 0)
+        size.setHeight(qMax(size.height(), heightForWidth(width())));
+    return size;
+}
+
+QSize CIxoSecondaryButton::oneLineSizeHint() const
 {
     ensurePolished();
     QStyleOptionButton option;
@@ -185,13 +211,43 @@ QSize CIxoSecondaryButton::minimumSizeHint() const
     return size;
 }
 
+int CIxoSecondaryButton::graphicRoom() const
+{
+    // The icon that painting hands to the style: the kind's graphic for
+    // Secondary, the kind icon for the link kinds, else the button's own.
+    bool shown = !icon().isNull();
+    QSize size = iconSize();
+    if (d->buttonType == Secondary) {
+        shown = shown || !d->kindIcon.isNull();
+        size = d->kindPixmapSize;
+    } else if (hasKindGraphic(d->buttonType)) {
+        shown = !d->kindIcon.isNull();
+        size = d->kindPixmapSize;
+    }
+    if (!shown || size.width() <= 0)
+        return 0;
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return size.width() + style()->pixelMetric(IxoStyle::PM_ButtonIconTextSpacing, &option, this);
+}
+
 int CIxoSecondaryButton::heightForWidth(int width) const
 {
+    // The text wraps in what the graphic leaves of the width, as it is drawn.
     const QFontMetrics fm = fontMetrics();
+    const int textWidth = qMax(1, width - graphicRoom());
     const int wrapped =
-        fm.boundingRect(QRect(0, 0, width, 4000), Qt::TextWordWrap | Qt::TextShowMnemonic, text()).height();
+        fm.boundingRect(QRect(0, 0, textWidth, 4000), Qt::TextWordWrap | Qt::TextShowMnemonic, text()).height();
     const int oneLine = fm.size(Qt::TextShowMnemonic, text()).height();
-    return sizeHint().height() + wrapped - oneLine;
+    return oneLineSizeHint().height() + wrapped - oneLine;
+}
+
+void CIxoSecondaryButton::resizeEvent(QResizeEvent* e)
+{
+    QPushButton::resizeEvent(e);
+    // A new width gives a wrapping button a new height.
+    if (wordWrap() && e->size().width() != e->oldSize().width())
+        updateGeometry();
 }
 
 void CIxoSecondaryButton::paintEvent(QPaintEvent* /*e*/)
@@ -209,8 +265,8 @@ void CIxoSecondaryButton::paintEvent(QPaintEvent* /*e*/)
     option.text = text();
     option.invertedLook = d->invertedLook;
     option.wordWrap = wordWrap();
-    option.textLink = d->buttonType == TextLink || d->buttonType == TextLinkWhite;
-    option.checkedLevel = isChecked() ? 1.0f : 0.0f;
+    option.hoverBackground = d->buttonType == TextLink || d->buttonType == TextLinkWhite;
+    option.iconQuarterTurns = isChecked() ? 1.0f : 0.0f;
 
     const QVariant opacity = property("buttonOpacity");
     painter.setOpacity(opacity.isValid() ? opacity.toReal() : 1.0);

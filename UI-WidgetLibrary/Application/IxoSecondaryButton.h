@@ -54,7 +54,13 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool hitButton(const QPoint& pos) const override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    QSize oneLineSizeHint() const;
+    void applySizePolicy(QSizePolicy policy, bool bWrap);
+    // Width the painted graphic and its spacing take from the text.
+    int graphicRoom() const;
+
     CIxoSecondaryButtonPrivate* d;
 };

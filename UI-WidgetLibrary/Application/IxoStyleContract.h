@@ -222,9 +222,9 @@ public:
     QString text;
     bool invertedLook = false; // the style draws the icon on the right
     bool wordWrap = false;
-    bool textLink = false; // the style's hover background
-    int linkKind = 0; // background kind: 1 text link, 2 white text link, 0 none
-    float checkedLevel = 0.0f; // 1.0 checked; the style turns the icon by it (quarter turns)
+    bool hoverBackground = false; // the mouse-over draws the link background (text links)
+    int linkKind = 0; // which link background: 1 text link, 2 white text link, 0 none
+    float iconQuarterTurns = 0.0f; // the style turns the icon by this many quarter turns (1 while checked)
 };
 
 // The pop-up widget's frame (PE_PopupWidget): its pixmap with nine-slice

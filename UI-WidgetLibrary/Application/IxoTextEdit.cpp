@@ -19,8 +19,6 @@
 #include <QVariant>
 #include <QWheelEvent>
 
-#include <memory>
-
 namespace {
 
 // One lock for the highlight rectangles of every text edit.
@@ -211,11 +209,10 @@ void CIxoTextEdit::wheelEvent(QWheelEvent* e)
 
 void CIxoTextEdit::contextMenuEvent(QContextMenuEvent* e)
 {
-    std::unique_ptr<QMenu> standard(createStandardContextMenu());
-    CIxoMenu menu(nullptr, false);
-    IxoEditContextMenu::takeStandardActions(standard.get(), &menu);
-    menu.exec(e->globalPos());
-    standard.reset();
+    QMenu* standard = createStandardContextMenu();
+    auto* menu = new CIxoMenu(nullptr, false);
+    IxoEditContextMenu::takeStandardActions(standard, menu);
+    IxoEditContextMenu::execForField(this, standard, menu, e->globalPos());
 }
 
 void CIxoTextEdit::paintHighlights()

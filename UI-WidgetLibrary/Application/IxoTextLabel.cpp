@@ -1,5 +1,6 @@
 #include "UI-WidgetLibrary/Application/IxoTextLabel.h"
 
+#include "UI-WidgetLibrary/Application/IxoContent.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 #include "UI-WidgetLibrary/Application/IxoWidgetPrivate.h"
 #include "UI-WidgetLibrary/Application/LabelSizing.h"
@@ -119,7 +120,7 @@ bool CIxoTextLabel::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip && d->fadeTextToolTip && toolTip().isEmpty()) {
         if (fontMetrics().horizontalAdvance(d->text) > width())
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), d->text, this);
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), IxoContent::richFromPlain(d->text), this);
     }
     return QWidget::event(event);
 }

@@ -72,12 +72,29 @@ CIxoToolTipLabel::~CIxoToolTipLabel()
 void CIxoToolTipLabel::setTipText(const QString& text)
 {
     setText(text);
+    resize(sizeHint() + extraSize());
+    restartExpiryTimer();
+}
+
+QSize CIxoToolTipLabel::extraSize() const
+{
     const QFontMetrics metrics(font());
     QSize extra(1, 0);
     if (metrics.descent() == 2 && metrics.ascent() >= 11)
         extra.setHeight(1);
-    resize(sizeHint() + extra);
-    restartExpiryTimer();
+    return extra;
+}
+
+void CIxoToolTipLabel::fitToScreen(const QRect& screen)
+{
+    if (screen.isNull() || width() <= screen.width())
+        return;
+    // A tip wider than its screen wraps, plain text too.
+    setWordWrap(true);
+    QSize size = sizeHint() + extraSize();
+    if (size.width() > screen.width())
+        size = QSize(screen.width(), heightForWidth(screen.width() - extraSize().width()) + extraSize().height());
+    resize(size);
 }
 
 void CIxoToolTipLabel::restartExpiryTimer()
@@ -106,6 +123,7 @@ bool CIxoToolTipLabel::tipChanged(const QPoint& localPos, const QString& text, Q
 void CIxoToolTipLabel::placeAt(const QPoint& globalPos, QWidget* widget)
 {
     const QRect screen = screenRectFor(globalPos, widget);
+    fitToScreen(screen);
     const Qt::LayoutDirection direction = widget ? widget->layoutDirection() : QApplication::layoutDirection();
     const int w = width();
     const int h = height();

@@ -59,6 +59,8 @@ protected:
 
 private:
     void restartExpiryTimer();
+    QSize extraSize() const;
+    void fitToScreen(const QRect& screen);
 
     QBasicTimer m_expiryTimer;
     int m_iExpiryInterval = 0;

@@ -1,6 +1,6 @@
 #include "Updater/Application/FileDownloader.h"
 
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/WinNetwork.h"
 #include "Updater/Application/FileDownloaderPrivate.h"
 #include "Updater/Application/FileDownloader_qt.h"

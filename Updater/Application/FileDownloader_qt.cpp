@@ -1,7 +1,7 @@
 #include "Updater/Application/FileDownloader_qt.h"
 
-#include "Application/Shared/SafeWrite.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/SafeWrite.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/WinNetwork.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "Updater/Application/UpdateFileReader.h"
 
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "Updater/Application/UpdateInfos.h"
 
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "Updater/Application/UpdateManager.h"
 
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Updater/Application/FileDownloader.h"
 #include "Updater/Application/UpdateManagerPrivate.h"
 
@@ -115,6 +115,11 @@ void CUpdateManager::setProxy(const QNetworkProxy& proxy)
     traceProxySettings(proxy);
     d->setProxy(proxy);
     InstallerTrace::write(method + QStringLiteral(" END"));
+}
+
+void CUpdateManager::setTrustCheck(trustCheck_t check)
+{
+    d->mTrustCheck = std::move(check);
 }
 
 bool CUpdateManager::isFileTrusted(const QString& path)

@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+
 class CUpdateManagerPrivate;
 class QThread;
 
@@ -23,6 +25,9 @@ class CUpdateManager : public QObject, public IDebugModuleIdentify
     Q_OBJECT
 
 public:
+    // Whether a downloaded file carries the installer's own trusted signature.
+    using trustCheck_t = std::function<bool(const QString& path)>;
+
     explicit CUpdateManager(QObject* parent = nullptr);
     // Cancels a running download, ends the worker thread and frees what
     // the manager owns.
@@ -43,6 +48,9 @@ public:
     // The running download ends with code 2.
     bool cancel();
     void setProxy(const QNetworkProxy& proxy);
+    // The signature check a downloaded patch must pass; the program gives
+    // its own before the first download. Without one nothing is trusted.
+    void setTrustCheck(trustCheck_t check);
     bool isFileTrusted(const QString& path);
     // Whether path is a file this manager downloaded into its own folder
     // (a full release or the update file); a patch's reported path, the

@@ -1,6 +1,6 @@
 #include "Updater/Application/UpdateManagerPrivate.h"
 
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Updater/Application/FileDownloader.h"
 #include "Updater/Application/platform/win/FileDownloader_win.h"
 

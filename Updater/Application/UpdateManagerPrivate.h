@@ -61,6 +61,7 @@ public:
     QString mConfigUrl;
     QString mCurrentVersion;
     QString mLanguageCode;
+    CUpdateManager::trustCheck_t mTrustCheck;
     QStringList mUsedRmCodes;
     QString mSettingsFileUrl;
     QString mBaseUrl;

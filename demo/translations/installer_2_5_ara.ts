@@ -1308,6 +1308,15 @@
         <comment>%1 = file name, %2 = reason given by the system</comment>
         <translation>تعذر حفظ اتفاقية الترخيص في %1: ‏%2</translation>
     </message>
+    <message>
+        <source>The licence agreement cannot be shown here: its file is larger than %1 MB.</source>
+        <comment>%1 = the largest size shown, in megabytes</comment>
+        <translation>لا يمكن عرض اتفاقية الترخيص هنا: حجم ملفها أكبر من %1 ميغابايت.</translation>
+    </message>
+    <message>
+        <source>The licence agreement could not be read.</source>
+        <translation>تعذرت قراءة اتفاقية الترخيص.</translation>
+    </message>
 </context>
 <context>
     <name>Link text</name>

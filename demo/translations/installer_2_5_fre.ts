@@ -1292,6 +1292,15 @@
         <comment>%1 = file name, %2 = reason given by the system</comment>
         <translation>Impossible d'enregistrer le contrat de licence dans %1 : %2</translation>
     </message>
+    <message>
+        <source>The licence agreement cannot be shown here: its file is larger than %1 MB.</source>
+        <comment>%1 = the largest size shown, in megabytes</comment>
+        <translation>Le contrat de licence ne peut pas être affiché ici : son fichier dépasse %1 Mo.</translation>
+    </message>
+    <message>
+        <source>The licence agreement could not be read.</source>
+        <translation>Le contrat de licence n'a pas pu être lu.</translation>
+    </message>
 </context>
 <context>
     <name>Link text</name>

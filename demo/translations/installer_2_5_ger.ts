@@ -1292,6 +1292,15 @@
         <comment>%1 = file name, %2 = reason given by the system</comment>
         <translation>Die Lizenzvereinbarung konnte nicht unter %1 gespeichert werden: %2</translation>
     </message>
+    <message>
+        <source>The licence agreement cannot be shown here: its file is larger than %1 MB.</source>
+        <comment>%1 = the largest size shown, in megabytes</comment>
+        <translation>Die Lizenzvereinbarung kann hier nicht angezeigt werden: Ihre Datei ist größer als %1 MB.</translation>
+    </message>
+    <message>
+        <source>The licence agreement could not be read.</source>
+        <translation>Die Lizenzvereinbarung konnte nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>Link text</name>

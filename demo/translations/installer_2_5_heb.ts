@@ -1292,6 +1292,15 @@
         <comment>%1 = file name, %2 = reason given by the system</comment>
         <translation>לא ניתן היה לשמור את הסכם הרישיון ב-%1: ‏%2</translation>
     </message>
+    <message>
+        <source>The licence agreement cannot be shown here: its file is larger than %1 MB.</source>
+        <comment>%1 = the largest size shown, in megabytes</comment>
+        <translation>לא ניתן להציג כאן את הסכם הרישיון: הקובץ שלו גדול מ-%1 MB.</translation>
+    </message>
+    <message>
+        <source>The licence agreement could not be read.</source>
+        <translation>לא ניתן היה לקרוא את הסכם הרישיון.</translation>
+    </message>
 </context>
 <context>
     <name>Link text</name>

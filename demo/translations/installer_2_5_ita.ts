@@ -1292,6 +1292,15 @@
         <comment>%1 = file name, %2 = reason given by the system</comment>
         <translation>Impossibile salvare il contratto di licenza in %1: %2</translation>
     </message>
+    <message>
+        <source>The licence agreement cannot be shown here: its file is larger than %1 MB.</source>
+        <comment>%1 = the largest size shown, in megabytes</comment>
+        <translation>Il contratto di licenza non può essere mostrato qui: il suo file supera %1 MB.</translation>
+    </message>
+    <message>
+        <source>The licence agreement could not be read.</source>
+        <translation>Non è stato possibile leggere il contratto di licenza.</translation>
+    </message>
 </context>
 <context>
     <name>Link text</name>

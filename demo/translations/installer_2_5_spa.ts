@@ -1292,6 +1292,15 @@
         <comment>%1 = file name, %2 = reason given by the system</comment>
         <translation>No se ha podido guardar el contrato de licencia en %1: %2</translation>
     </message>
+    <message>
+        <source>The licence agreement cannot be shown here: its file is larger than %1 MB.</source>
+        <comment>%1 = the largest size shown, in megabytes</comment>
+        <translation>El contrato de licencia no se puede mostrar aquí: su archivo supera los %1 MB.</translation>
+    </message>
+    <message>
+        <source>The licence agreement could not be read.</source>
+        <translation>No se ha podido leer el contrato de licencia.</translation>
+    </message>
 </context>
 <context>
     <name>Link text</name>

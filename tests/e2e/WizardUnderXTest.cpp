@@ -146,10 +146,14 @@ protected:
     }
 
     // Answers the cancel question with Yes and saves the screen once the
-    // box is gone.
-    void answerYes(const QString& state)
+    // box is gone: by a click on Yes, or by Return, which the button drawn
+    // as the default (Yes) takes.
+    void answerYes(const InstallerRun& run, const QString& state, bool byReturn = false)
     {
-        ASSERT_TRUE(click(kCancelQuestion, kYesInBox));
+        if (byReturn)
+            ASSERT_TRUE(keysToBox(run, QStringLiteral("Return")));
+        else
+            ASSERT_TRUE(click(kCancelQuestion, kYesInBox));
         const QDeadlineTimer deadline(kPageMs);
         while (xdo().windowExists(kCancelQuestion) && !deadline.hasExpired())
             QThread::msleep(100);
@@ -241,7 +245,7 @@ TEST_P(CancelDuringProgressTest, AsksAndYesRollsBack)
 
     ASSERT_TRUE(click(kWizard, GetParam().button));
     ASSERT_TRUE(reach(run, QStringLiteral("IxoMessageBox"), QStringLiteral("7-asked")));
-    ASSERT_NO_FATAL_FAILURE(answerYes(QStringLiteral("8-answered")));
+    ASSERT_NO_FATAL_FAILURE(answerYes(run, QStringLiteral("8-answered")));
     // The answer is in before the package goes on.
     EXPECT_TRUE(run.installedProducts().isEmpty());
     run.releaseHeldCalls();
@@ -258,7 +262,11 @@ INSTANTIATE_TEST_SUITE_P(Ways, CancelDuringProgressTest,
                                            cancelWay_t{"TheCancelButton", kCancelButton}),
                          [](const ::testing::TestParamInfo<cancelWay_t>& info) { return info.param.name; });
 
-TEST_F(WizardUnderXTest, ClosingTheWindowOnTheLicenceEndsTheRunWithoutInstalling)
+class ClosingOnTheLicenceTest : public WizardUnderXTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(ClosingOnTheLicenceTest, EndsTheRunWithoutInstalling)
 {
     InstallerRun run;
     ASSERT_TRUE(run.machineReady());
@@ -271,13 +279,18 @@ TEST_F(WizardUnderXTest, ClosingTheWindowOnTheLicenceEndsTheRunWithoutInstalling
 
     ASSERT_TRUE(click(kWizard, kCloseButton));
     ASSERT_TRUE(reach(run, QStringLiteral("IxoMessageBox"), QStringLiteral("4-asked")));
-    ASSERT_NO_FATAL_FAILURE(answerYes(QStringLiteral("5-answered")));
+    ASSERT_NO_FATAL_FAILURE(answerYes(run, QStringLiteral("5-answered"), GetParam()));
     ASSERT_TRUE(run.waitForEnd(kEndMs)) << "closing did not end the run";
     EXPECT_FALSE(run.crashed());
     EXPECT_EQ(0, run.exitCode()) << run.output().toStdString();
     EXPECT_EQ(QStringList(), run.installedProducts());
     EXPECT_EQ(0, run.programFileCount());
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, ClosingOnTheLicenceTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "YesByReturn" : "YesByClick");
+                         });
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "Application/UI/CMaintenancePage.h"
 #include "Application/UI/CProgressPage.h"
 #include "UI-WidgetLibrary/Application/IxoGradientButton.h"
+#include "tests/support/ui/IsolatedName.h"
 
 #include <QCoreApplication>
 
@@ -67,7 +68,7 @@ TEST_P(MaintenanceGallery, EachChoiceToItsResult)
     emit m_controller->currentProductNameChanged(QCoreApplication::translate("CInstallationController", choice.product));
     emit m_controller->installProgress(6000);
     deliver();
-    EXPECT_EQ(progress->titleText(), QStringLiteral("%1 %2").arg(QLatin1String(choice.progressTitle),
+    EXPECT_EQ(readable(progress->titleText()), QStringLiteral("%1 %2").arg(QLatin1String(choice.progressTitle),
                                                                   QLatin1String(choice.product)));
     picture(QStringLiteral("progress"));
 
@@ -83,7 +84,7 @@ TEST_P(MaintenanceGallery, EachChoiceToItsResult)
     // The add-on alone: named with its own version; it has no program that
     // Finish would start.
     if (auto* finish = qobject_cast<CFinishPage*>(wizard()->currentPage())) {
-        EXPECT_EQ(finish->titleText(), QStringLiteral("Brelt Ixo Player 1.3.0 successfully installed"));
+        EXPECT_EQ(readable(finish->titleText()), QStringLiteral("Brelt Ixo Player 1.3.0 successfully installed"));
         EXPECT_EQ(finish->bodyText(), QString());
         EXPECT_EQ(wizard()->button(CIxoWizardButtons::Exit)->text(), QStringLiteral("Exit"));
     }

@@ -7,6 +7,7 @@
 #include "Application/UI/CInstallerWizard.h"
 #include "Application/UI/CLanguagePage2.h"
 #include "UI-WidgetLibrary/Application/IxoProgressBar.h"
+#include "tests/support/ui/IsolatedName.h"
 
 #include <QLabel>
 
@@ -38,7 +39,7 @@ TEST_F(GalleryTest, AWebUpdateFoundAndDownloaded)
     deliver();
     EXPECT_EQ(download->progressBar()->value(), 35);
     EXPECT_EQ(download->timeLeftLabel()->text(), QStringLiteral("About 1 minute 20 seconds left"));
-    EXPECT_EQ(wizard()->headerTitle(), QStringLiteral("Brelt Dorod"));
+    EXPECT_EQ(readable(wizard()->headerTitle()), QStringLiteral("Brelt Dorod"));
     picture(QStringLiteral("downloading"));
 
     // Cancel asks; No goes on downloading.

@@ -26,6 +26,7 @@
 #include "tests/support/LocalTlsServer.h"
 #include "tests/support/TempFolderOverride.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
+#include "tests/support/ui/IsolatedName.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -303,7 +304,7 @@ TEST_F(WebUpdateWindowRun, ANewerSignedReleaseIsFoundDownloadedAndHandedOver)
 
     checkAnswered(program);
     ASSERT_EQ(startPage()->state(), CLanguagePage2::DownloadNeeded);
-    EXPECT_EQ(startPage()->messageLabel()->text(),
+    EXPECT_EQ(readable(startPage()->messageLabel()->text()),
               QStringLiteral("To download the latest version of Brelt Dorod (99.0) from the web, just click "
                              "Download."));
     EXPECT_EQ(buttonText(Button::Next), QStringLiteral("Download"));
@@ -314,7 +315,7 @@ TEST_F(WebUpdateWindowRun, ANewerSignedReleaseIsFoundDownloadedAndHandedOver)
     EXPECT_EQ(m_window->operation(), CInstallerMainWindow::WuDownloading);
     ASSERT_TRUE(waitFor([this] { return downloadPage()->progressBar()->value() > 0; }, kWaitMs));
     EXPECT_EQ(downloadPage()->state(), CDownloadPage::Downloading);
-    EXPECT_EQ(downloadPage()->headingLabel()->text(), QStringLiteral("Downloading Brelt Dorod..."));
+    EXPECT_EQ(readable(downloadPage()->headingLabel()->text()), QStringLiteral("Downloading Brelt Dorod..."));
     // The line under the heading follows the engine's estimate.
     ASSERT_TRUE(waitFor([this] { return downloadPage()->timeLeftLabel()->text().endsWith(QStringLiteral(" left")); },
                         kWaitMs))
@@ -324,7 +325,7 @@ TEST_F(WebUpdateWindowRun, ANewerSignedReleaseIsFoundDownloadedAndHandedOver)
 
     ASSERT_TRUE(waitFor([this] { return downloadPage()->state() != CDownloadPage::Downloading; }, kWaitMs));
     ASSERT_EQ(downloadPage()->state(), CDownloadPage::Finished);
-    EXPECT_EQ(downloadPage()->messageLabel()->text(),
+    EXPECT_EQ(readable(downloadPage()->messageLabel()->text()),
               QStringLiteral("Finished downloading Brelt Dorod. To start installing it, click Install."));
     EXPECT_EQ(buttonText(kInstallButton), QStringLiteral("Install"));
     EXPECT_EQ(m_window->operation(), CInstallerMainWindow::Idle);

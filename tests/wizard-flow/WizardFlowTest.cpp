@@ -21,6 +21,7 @@
 #include "Platform/testing/MsiTestControl.h"
 #include "Platform/testing/ProcessTestControl.h"
 #include "UI-WidgetLibrary/Application/IxoGradientButton.h"
+#include "tests/support/ui/IsolatedName.h"
 
 #include <QApplication>
 #include <QFile>
@@ -200,7 +201,7 @@ TEST_F(WizardFlowTest, RepairAndRemovalThroughTheMaintenancePage)
         repair.maintenancePage()->repairButton()->click();
         ASSERT_TRUE(WizardRun::waitFor([&] { return repair.wizard()->currentId() == 11; }, kOperationMs))
             << "the repair did not end";
-        EXPECT_EQ(repair.completePage()->titleText(), "Brelt Dorod repaired");
+        EXPECT_EQ(readable(repair.completePage()->titleText()), "Brelt Dorod repaired");
         saveScreenshot(repair.window(), "repaired");
         EXPECT_TRUE(repair.release());
     }
@@ -213,7 +214,7 @@ TEST_F(WizardFlowTest, RepairAndRemovalThroughTheMaintenancePage)
         removal.maintenancePage()->uninstallButton()->click();
         ASSERT_TRUE(WizardRun::waitFor([&] { return removal.wizard()->currentId() == 11; }, kOperationMs))
             << "the removal did not end";
-        EXPECT_EQ(removal.completePage()->titleText(), "Brelt Dorod uninstalled");
+        EXPECT_EQ(readable(removal.completePage()->titleText()), "Brelt Dorod uninstalled");
         saveScreenshot(removal.window(), "uninstalled");
         EXPECT_TRUE(removal.release());
     }

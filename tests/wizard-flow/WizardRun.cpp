@@ -93,7 +93,7 @@ void WizardRun::onOffer(C::operationType type)
     m_controller->getCurrentLanguage(languageId, languageCode);
     m_pWizard->setLanguage(languageId, languageCode);
 
-    connect(m_pWizard, &CInstallerWizard::startOperation, this, [this] { startChosen(m_pWizard->m_operType); });
+    connect(m_pWizard, &CInstallerWizard::startOperation, this, [this] { startChosen(m_pWizard->operationType()); });
     connect(m_controller.get(), &C::installProgressReset, m_pWizard, &CInstallerWizard::operationProgressReset,
             Qt::QueuedConnection);
     connect(m_controller.get(), &C::installProgress, m_pWizard, &CInstallerWizard::operationProgress,
@@ -110,7 +110,7 @@ void WizardRun::onOffer(C::operationType type)
 
 void WizardRun::buildInstallation()
 {
-    m_pWizard->m_operType = C::OPERATION_TYPE_INSTALL;
+    m_pWizard->setOperationType(C::OPERATION_TYPE_INSTALL);
 
     QMap<uint, QString> languages;
     int defaultId = -1;
@@ -158,7 +158,7 @@ void WizardRun::buildInstallation()
 
 void WizardRun::buildMaintenance()
 {
-    m_pWizard->m_operType = C::OPERATION_TYPE_MAINTENANCE;
+    m_pWizard->setOperationType(C::OPERATION_TYPE_MAINTENANCE);
     m_pMaintenancePage = new CMaintenancePage(CMaintenancePage::ChoiceRepair | CMaintenancePage::ChoiceUninstall,
                                               m_pWizard, false, 0, false);
     m_pMaintenancePage->setContentsMargins(25, 0, 25, 0);
@@ -171,7 +171,7 @@ void WizardRun::buildMaintenance()
     m_pWizard->setPage(11, m_pCompletePage);
 
     auto choose = [this](int operType) {
-        m_pWizard->m_operType = operType;
+        m_pWizard->setOperationType(OperationType(operType));
         m_pWizard->switchToPage(8);
     };
     connect(m_pMaintenancePage, &CMaintenancePage::repairSelected, this, [choose] { choose(C::OPERATION_TYPE_REPAIR); });

@@ -4,7 +4,7 @@
 
 #include "Application/Engine/CUnpacker.h"
 #include "Application/Settings/CUtf16LineBuffer.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/WinFiles.h"
 #include "Platform/testing/FilesTestControl.h"
 #include "Platform/testing/ProcessTestControl.h"

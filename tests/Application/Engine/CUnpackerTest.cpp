@@ -4,7 +4,7 @@
 
 #include "Application/Engine/CUnpacker.h"
 #include "Application/Engine/PayloadMarker.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/testing/MachineTestControl.h"
 #include "Platform/testing/ProcessTestControl.h"
 

@@ -4,9 +4,9 @@
 // planted link or configuration in the cache must not reach.
 
 #include "Application/Engine/CInstallationPackageHandler.h"
-#include "Application/Shared/CachePath.h"
+#include "Shared/CachePath.h"
 #include "Application/Settings/PackageRecord.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/WinEnvironment.h"
 #include "Platform/WinRegistry.h"
 #include "Platform/testing/ProcessTestControl.h"

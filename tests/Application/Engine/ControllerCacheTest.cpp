@@ -4,9 +4,9 @@
 
 #include "Application/Engine/CInstallationController.h"
 #include "Application/Engine/CResourceHandler.h"
-#include "Application/Shared/CachePath.h"
+#include "Shared/CachePath.h"
 #include "Application/Engine/CUnpacker.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/testing/ProcessTestControl.h"
 #include "tests/Application/Engine/ControllerTestAccess.h"
 #include "tests/Application/Engine/InstalledStateTestSupport.h"

@@ -4,7 +4,7 @@
 #include "Application/Engine/CInstallationController.h"
 #include "Application/Engine/CInstallationPackageHandler.h"
 #include "Application/Engine/CUnpacker.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/testing/DebugTestControl.h"
 #include "tests/Application/Engine/ControllerTestAccess.h"
 #include "tests/support/MachineRootTest.h"

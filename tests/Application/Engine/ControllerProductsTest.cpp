@@ -75,8 +75,10 @@ TEST_F(ControllerProductsTest, KnownProductsHaveTextsAndIcons)
     QIcon icon;
     ASSERT_TRUE(Access::productInfo(m_controller, kMainId, &name, &description, &icon));
     EXPECT_EQ(name, QStringLiteral("Brelt Dorod"));
-    EXPECT_EQ(description, QStringLiteral("Brelt Dorod is an essential part of the Brelt Services, and therefore it "
-                                          "cannot be unselected."));
+    // The name stands in first-strong isolates in the sentence.
+    EXPECT_EQ(description, QChar(0x2068) + QStringLiteral("Brelt Dorod") + QChar(0x2069) +
+                               QStringLiteral(" is an essential part of the Brelt Services, and therefore it "
+                                              "cannot be unselected."));
     EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
 
     ASSERT_TRUE(Access::productInfo(m_controller, kPlayerId, &name, &description, &icon));

@@ -4,7 +4,7 @@
 
 #include "Application/Engine/CInstallationController.h"
 #include "Application/Engine/OverallProgress.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "tests/Application/Engine/ControllerTestAccess.h"
 #include "tests/Application/Engine/InstalledStateTestSupport.h"
 #include "tests/support/MachineRootTest.h"

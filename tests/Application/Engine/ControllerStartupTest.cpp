@@ -3,7 +3,7 @@
 // language the run starts with.
 
 #include "Application/Engine/CInstallationController.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/testing/ComTestControl.h"
 #include "tests/Application/Engine/ControllerSignalLog.h"
 #include "tests/Application/Engine/ControllerTestAccess.h"
@@ -244,6 +244,16 @@ TEST_F(ControllerStartupTest, TheFirstFailedCheckIsTheInitError)
         EXPECT_EQ(QStringList{row.outcome}, checks());
         EXPECT_EQ(row.outcome.startsWith(QLatin1String("operationType")), Access::startupChecksDone(*m_controller));
     }
+}
+
+TEST_F(ControllerStartupTest, ABlockingProductIsNamedWholeHoweverLongItsName)
+{
+    // Longer than the first buffer of the product query: named, not empty.
+    const QString name = QStringLiteral("Brelt PC Suite ") + QString(290, QLatin1Char('x'));
+    install(guid("PB"), guid("UB"), QStringLiteral("1.0"), name);
+    useSettings(configuration(QString(), QStringLiteral("[BLOCKINGPRODUCT1]\nUPGRADECODE=%1\nAFFECTEDPKGS=PKG1\n")
+                                             .arg(guid("UB"))));
+    EXPECT_EQ(QStringList{QStringLiteral("initError(20185,%1)").arg(name)}, checks());
 }
 
 TEST_F(ControllerStartupTest, AWebUpdateResultWaitsForTheOperationType)

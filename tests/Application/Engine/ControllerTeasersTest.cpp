@@ -4,6 +4,7 @@
 
 #include "Application/Engine/CInstallationController.h"
 #include "tests/Application/Engine/ControllerRunTest.h"
+#include "tests/support/HostileText.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/Utf16Text.h"
 
@@ -257,4 +258,41 @@ TEST_F(ControllerTeasersTest, EveryPictureOfTheTeaserFolderAndItsSvgFile)
     QString svg;
     EXPECT_TRUE(m_controller->getTeaserSvgFile(svg));
     EXPECT_EQ(teaserFolder() + QStringLiteral("teaser.svg"), svg);
+}
+
+TEST_F(ControllerTeasersTest, TeaserFilesAreReadOnlyAsRegularFilesOfATeasersSize)
+{
+    // Teasers may come unsigned from the web: what their names lead to must
+    // neither hold the run up nor cost more than a teaser shows.
+    useSettings(QString());
+    writeTeaserFolder();
+    const QString folder = teaserFolder();
+    HostileText::Traps traps;
+    ASSERT_TRUE(traps.ready());
+    ASSERT_TRUE(traps.makeFifo(folder + "pipe.png"));
+    ASSERT_TRUE(traps.makeFifo(folder + "pipe.txt"));
+    // A picture whose header claims 16000 x 16000 pixels (a gigabyte
+    // decoded) in a small file.
+    ASSERT_TRUE(writeBytes(folder + "wide.png", HostileText::hugePng(16000, 16000)));
+    ASSERT_TRUE(writeBytes(folder + "long.txt", "1033 " + QByteArray(70 * 1024, 'x') + "\r\n"));
+    const struct {
+        const char* what;
+        const char* picture;
+        const char* text;
+        const char* frame;
+    } cases[] = {
+        {"pipes", "pipe.png", "pipe.txt", "0x0 0x0 []"},
+        {"a picture far larger than shown", "wide.png", "one.txt", "0x0 0x0 [1031:Hallo,1033:Welcome]"},
+        {"a text file no teaser needs", "one.png", "long.txt", "4x3 0x0 []"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        useSettings(QStringLiteral("[TEASER1]\nPICTUREFILE=%1\nTEXTFILE=%2\n")
+                        .arg(QLatin1String(c.picture), QLatin1String(c.text)));
+        QFile::remove(folder + "Teasers.icf");
+        QVector<teaserUiInfo_t> frames;
+        EXPECT_TRUE(m_controller->loadTeasers(frames));
+        EXPECT_EQ(QStringList{QLatin1String(c.frame)}, describe(frames));
+    }
+    EXPECT_FALSE(traps.fifoOpened()) << "a pipe was opened as a teaser file";
 }

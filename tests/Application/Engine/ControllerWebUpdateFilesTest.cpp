@@ -3,7 +3,7 @@
 // installer a patch applies to) and the web-update core's installer.
 
 #include "Application/Engine/CInstallationController.h"
-#include "Application/Shared/CachePath.h"
+#include "Shared/CachePath.h"
 #include "tests/Application/Engine/ControllerTestAccess.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/SigningTest.h"

@@ -2,7 +2,7 @@
 // worker, and the component-path query over the installed products.
 
 #include "Application/Engine/CInstallationPackageHandler.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "PackageHandlerRecorder.h"
 #include "Platform/WinMsi.h"
 #include "Platform/WinProcess.h"

@@ -3,7 +3,7 @@
 // can fail.
 
 #include "Application/Engine/CInstallationController.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "tests/Application/Engine/ControllerTestAccess.h"
 #include "tests/support/MachineRootTest.h"
 #include "tests/support/QtMessageCapture.h"

@@ -165,13 +165,23 @@ TEST_F(InstalledProductTest, ProductWithoutNameEndsTheListAfterItself)
     EXPECT_TRUE(products[0].productName.isEmpty());
 }
 
-TEST_F(InstalledProductTest, OverlongVersionStaysEmpty)
+TEST_F(InstalledProductTest, NamesAndVersionsLongerThanTheFirstBufferAreReadWhole)
 {
-    install(code(1), kUpgrade, QString(260, QLatin1Char('1')), "Long");
+    // The first buffer holds 259 characters: a longer fact answers "more
+    // data" with its length, and the query asks again with room for it.
+    const QString longName = QStringLiteral("Brelt ") + QString(300, QLatin1Char('N'));
+    const QString longVersion = QString(259, QLatin1Char('1')) + QStringLiteral(".2");
+    install(code(1), kUpgrade, longVersion, longName);
+    install(code(2), kUpgrade, "2.0", QString(259, QLatin1Char('S')));
+    install(code(3), kUpgrade, "3.0", "Third");
     QVector<installedProductInfo_t> products;
     ASSERT_TRUE(m_handler.GetInstalledProduct(kUpgrade, products));
-    EXPECT_TRUE(products[0].version.isEmpty());
-    EXPECT_EQ(products[0].productName, QStringLiteral("Long"));
+    // Every related product is looked at, not only those before a long name.
+    ASSERT_EQ(products.size(), 3);
+    EXPECT_EQ(products[0].productName, longName);
+    EXPECT_EQ(products[0].version, longVersion);
+    EXPECT_EQ(products[1].productName, QString(259, QLatin1Char('S')));
+    EXPECT_EQ(products[2].productName, QStringLiteral("Third"));
 }
 
 TEST_F(InstalledProductTest, NothingInstalledOrNoCodeOrFilledList)

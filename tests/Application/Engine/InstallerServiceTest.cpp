@@ -5,7 +5,7 @@
 #include "Application/Engine/CInstallationController.h"
 #include "Application/Settings/CInstallationSettings.h"
 #include "Application/Settings/CUtf16LineBuffer.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/WinPipes.h"
 #include "Platform/WinRegistry.h"
 #include "Platform/WinServices.h"

@@ -3,7 +3,7 @@
 
 #include "Application/Engine/CInstallationController.h"
 #include "Application/Settings/CInstallationSettings.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/SocketPath.h"
 #include "tests/Application/Engine/ControllerTestAccess.h"
 #include "tests/support/MachineRootTest.h"

@@ -3,7 +3,7 @@
 // would hand them.
 
 #include "Application/Engine/CInstallationPackageHandler.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "PackageHandlerRecorder.h"
 #include "Platform/WinMsi.h"
 #include "Platform/testing/MsiTestControl.h"

@@ -2,7 +2,7 @@
 // custom actions of the configuration and of an add-on configuration.
 
 #include "Application/Engine/CInstallationController.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "tests/Application/Engine/ControllerTestAccess.h"
 #include "tests/Application/Engine/InstalledStateTestSupport.h"
 #include "tests/support/QtMessageCapture.h"

@@ -4,7 +4,7 @@
 #include "tests/Application/Engine/InstalledStateTestSupport.h"
 #include "tests/support/QtMessageCapture.h"
 
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 
 namespace {
 

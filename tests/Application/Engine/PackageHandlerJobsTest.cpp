@@ -2,7 +2,7 @@
 // Installer stand-in with real .msi packages.
 
 #include "Application/Engine/CInstallationPackageHandler.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "PackageHandlerRecorder.h"
 #include "Platform/WinFolders.h"
 #include "Platform/WinMsi.h"

@@ -3,9 +3,9 @@
 #include "tests/support/QtMessageCapture.h"
 
 #include "Application/Engine/Packer.h"
-#include "Application/Shared/PayloadEntryName.h"
+#include "Shared/PayloadEntryName.h"
 #include "Application/Engine/PayloadMarker.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 
 #include <QCoreApplication>
 #include <QDir>

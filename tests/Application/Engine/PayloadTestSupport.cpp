@@ -2,7 +2,7 @@
 
 #include "Application/Engine/Packer.h"
 #include "Application/Engine/PayloadMarker.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 
 #include "Application/Engine/CResourceHandler.h"
 #include "Application/Engine/CUnpacker.h"
-#include "Application/Shared/CachePath.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/CachePath.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/testing/ProcessTestControl.h"
 #include "tests/Application/Engine/PayloadTestSupport.h"
 #include "tests/support/QtMessageCapture.h"

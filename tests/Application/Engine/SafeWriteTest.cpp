@@ -1,7 +1,7 @@
 // Writes below a root that others can write into, tried as an attacker
 // would: real links, real owners and permission bits.
 
-#include "Application/Shared/SafeWrite.h"
+#include "Shared/SafeWrite.h"
 #include "tests/support/MachineRootTest.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TestFiles.h"

@@ -9,7 +9,7 @@
 #include "Application/Engine/Packer.h"
 #include "Application/Engine/PayloadArchive.h"
 #include "Application/Engine/SevenZipArchive.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 
 #include <QDir>
 #include <QFile>

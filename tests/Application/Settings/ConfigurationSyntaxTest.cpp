@@ -1,5 +1,5 @@
 #include "Application/Settings/CInstallationSettings.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "tests/support/QtMessageCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "tests/Application/Settings/ConfigurationTestSupport.h"
 
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "tests/Application/Settings/ConfigurationTestSupport.h"
 #include "tests/support/QtMessageCapture.h"
 #include "tests/support/SettingsRecords.h"

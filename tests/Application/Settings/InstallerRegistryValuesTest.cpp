@@ -1,4 +1,4 @@
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/WinRegistry.h"
 #include "Platform/testing/EnvironmentTestControl.h"
 #include "Platform/testing/RegistryTestControl.h"

@@ -4,6 +4,7 @@
 #include "UI-WidgetLibrary/Application/IxoGradientButton.h"
 #include "UI-WidgetLibrary/Application/IxoProgressBar.h"
 #include "UI-WidgetLibrary/Application/IxoSpinnerWidget.h"
+#include "tests/support/ui/IsolatedName.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -79,7 +80,7 @@ TEST_F(DownloadPageTest, EachOutcomeShowsItsTextAndButtons)
         EXPECT_EQ(page->state(), c.expectedState) << c.state;
         const bool failure = c.expectedState == 2 || c.expectedState == 5;
         QLabel* shown = failure ? page->failureDetailLabel() : page->messageLabel();
-        EXPECT_EQ(shown->text(), c.shown) << c.state;
+        EXPECT_EQ(readable(shown->text()), c.shown) << c.state;
         EXPECT_TRUE(shown->isVisible()) << c.state;
         EXPECT_FALSE(page->progressBar()->isVisible()) << c.state;
         EXPECT_EQ(rowOf(page), c.row) << c.state;
@@ -113,7 +114,7 @@ TEST_F(DownloadPageTest, ProgressAndTimeLeftFollowTheEngine)
     auto* page = new CDownloadPage(m_pWizard, true, -1, false);
     page->setContentsMargins(25, 0, 25, 25);
     enter(2, page);
-    EXPECT_EQ(page->headingLabel()->text(), QStringLiteral("Downloading Brelt Dorod..."));
+    EXPECT_EQ(readable(page->headingLabel()->text()), QStringLiteral("Downloading Brelt Dorod..."));
     EXPECT_EQ(page->timeLeftLabel()->text(), QStringLiteral("This may take a few minutes."));
     EXPECT_EQ(visibleButtons(), QList<int>{kCancel});
     EXPECT_TRUE(isButtonEnabled(kCancel));

@@ -7,6 +7,7 @@
 #include "UI-WidgetLibrary/Application/IxoCheckBox.h"
 #include "UI-WidgetLibrary/Application/IxoGradientButton.h"
 #include "UI-WidgetLibrary/Application/IxoSecondaryButton.h"
+#include "tests/support/ui/IsolatedName.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -91,20 +92,20 @@ TEST_F(FinishPageTest, TheResultsTellWhatWasInstalledAndWhatFailed)
                          c.results.removeOffered, c.results.nextInsteadOfStart, c.results.consentGiven, "2.5.1.77");
         enter(9, page);
         EXPECT_EQ(isOkIcon(page), c.okIcon) << c.state;
-        EXPECT_EQ(page->titleText(), c.title) << c.state;
-        EXPECT_EQ(page->bodyText(), c.body) << c.state;
+        EXPECT_EQ(readable(page->titleText()), c.title) << c.state;
+        EXPECT_EQ(readable(page->bodyText()), c.body) << c.state;
         if (c.failure.isEmpty() || c.results.installed.isEmpty()) {
             EXPECT_TRUE(!page->isFailureLineShown() || page->failureText().isEmpty()) << c.state;
         } else {
             EXPECT_TRUE(page->isFailureLineShown()) << c.state;
-            EXPECT_EQ(page->failureText(), c.failure) << c.state;
+            EXPECT_EQ(readable(page->failureText()), c.failure) << c.state;
         }
         EXPECT_EQ(page->isWarningIconShown(), c.warningIcon) << c.state;
         EXPECT_EQ(page->consentBox()->isVisible(), c.consentShown) << c.state;
         EXPECT_EQ(page->privacyLink()->isVisible(), c.consentShown) << c.state;
         EXPECT_EQ(visibleButtons(), c.buttons) << c.state;
         if (!c.mainCaption.isEmpty()) {
-            EXPECT_EQ(buttonText(CIxoWizardButtons::Exit), c.mainCaption) << c.state;
+            EXPECT_EQ(readable(buttonText(CIxoWizardButtons::Exit)), c.mainCaption) << c.state;
         }
         picture(c.state);
     }
@@ -219,7 +220,7 @@ TEST_F(FinishPageTest, ReturnAfterThePrivacyDetailsPressesStart)
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
     auto* start = qobject_cast<CIxoGradientButton*>(m_pWizard->button(CIxoWizardButtons::Exit));
     ASSERT_NE(start, nullptr);
-    ASSERT_EQ(start->text(), "Start Brelt Dorod");
+    ASSERT_EQ(start->text(), "Start " + isolated("Brelt Dorod"));
 
     int opened = 0;
     QTimer closer;

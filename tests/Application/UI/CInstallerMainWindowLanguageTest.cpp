@@ -8,6 +8,7 @@
 #include "UI-WidgetLibrary/Application/IxoRadioButton.h"
 #include "tests/support/ui/UiFacts.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
+#include "tests/support/ui/IsolatedName.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -154,7 +155,7 @@ TEST_F(LanguageTest, AMissingTranslationIsReportedAndShowsTheSourceTexts)
             .arg(QStringLiteral(BRELT_TEST_LANGUAGE_DIR))))
         << facts.debuggerOutput().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(page->currentChoice()->text(), QStringLiteral("Install the current version"));
-    EXPECT_EQ(m_window->wizard()->headerTitle(), QStringLiteral("Brelt Dorod 1.0.0"));
+    EXPECT_EQ(readable(m_window->wizard()->headerTitle()), QStringLiteral("Brelt Dorod 1.0.0"));
 }
 
 TEST_F(LanguageTest, TheHeaderFollowsThePageTitleAfterASwitch)
@@ -196,7 +197,7 @@ TEST_F(LanguageTest, TheHeaderFollowsThePageTitleAfterASwitch)
                          {1033, "eng-us", c.english}};
             for (const auto& step : steps) {
                 switchTo(step.language, step.code);
-                EXPECT_EQ(wizard->headerTitle().toStdString(), step.title) << c.type << " page " << id;
+                EXPECT_EQ(readable(wizard->headerTitle()).toStdString(), step.title) << c.type << " page " << id;
                 EXPECT_EQ(wizard->currentPage()->title(), wizard->headerTitle()) << c.type << " page " << id;
                 EXPECT_EQ(m_window->getPageTitle(id), wizard->headerTitle());
             }
@@ -268,7 +269,7 @@ TEST_F(LanguageTest, TheHeaderChangesLanguageWithThePage)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QStringList texts;
     for (QLabel* label : wizard->currentPage()->findChildren<QLabel*>())
-        texts << label->text();
+        texts << readable(label->text());
     ASSERT_TRUE(texts.contains(QStringLiteral("Hier können Sie Brelt Dorod reparieren oder die Anwendung deinstallieren.")))
         << texts.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(wizard->headerTitle(), QStringLiteral("Wartung"));

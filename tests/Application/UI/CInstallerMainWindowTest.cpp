@@ -7,6 +7,7 @@
 #include "tests/Application/UI/WizardTestPage.h"
 #include "tests/support/ui/UiFacts.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
+#include "tests/support/ui/IsolatedName.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -54,7 +55,7 @@ TEST_F(MainWindowTest, StaysHiddenUntilTheWizardIsBuilt)
     detect(CInstallationController::OPERATION_TYPE_INSTALL);
     ASSERT_NE(m_window->wizard(), nullptr);
     EXPECT_TRUE(m_window->isVisible());
-    EXPECT_EQ(m_window->wizard()->m_operType, 3);
+    EXPECT_EQ(m_window->wizard()->operationType(), CInstallationController::OPERATION_TYPE_INSTALL);
     saveScreenshot(m_window.get(), QStringLiteral("installation-frame"));
 
     // A page in the frame, under the window's caption.
@@ -73,7 +74,7 @@ TEST_F(MainWindowTest, AFullySilentRunStartsAtOnceAndNeverShows)
     detect(CInstallationController::OPERATION_TYPE_ADDON_CONFIGURATION);
     EXPECT_FALSE(m_window->isVisible());
     EXPECT_EQ(FakeController::callsNamed(QStringLiteral("StartOperation")), QStringList({"StartOperation(3)"}));
-    EXPECT_EQ(m_window->wizard()->m_operType, 3) << "type 5 is kept as 3";
+    EXPECT_EQ(m_window->wizard()->operationType(), CInstallationController::OPERATION_TYPE_INSTALL) << "type 5 is kept as 3";
 }
 
 TEST_F(MainWindowTest, KeepsItsFixedSizeCentredOnThePrimaryScreen)
@@ -376,6 +377,7 @@ TEST_F(MainWindowTest, TypeZeroIsAnInitialisationFailure)
     detect(CInstallationController::OPERATION_TYPE_NONE);
     EXPECT_EQ(m_boxes->seen().size(), 1);
     EXPECT_TRUE(m_runEnd->ended());
+    EXPECT_EQ(FakeController::countOf(QStringLiteral("ReleaseController")), 1) << "the run ends once";
     EXPECT_EQ(m_window->wizard(), nullptr);
 }
 
@@ -478,7 +480,7 @@ TEST_P(ProductNameTextTest, TheNameIsLookedUpAsAPlaceholderOnlyInTextsWithoutMar
     makeWiredWindow();
     const QString text = m_window->translateWithProductName(GetParam().source);
     QCoreApplication::removeTranslator(&translator);
-    EXPECT_EQ(text, QString::fromUtf8(GetParam().expected));
+    EXPECT_EQ(readable(text), QString::fromUtf8(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ProductNameTextTest, ::testing::Values(

@@ -10,6 +10,7 @@
 #include "UI-WidgetLibrary/Application/IxoProgressBar.h"
 #include "UI-WidgetLibrary/Application/IxoRadioButton.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
+#include "tests/support/ui/IsolatedName.h"
 
 #include <QAction>
 #include <QApplication>
@@ -112,15 +113,15 @@ TEST_F(WebInstallerRun, EachPageIsHeadedByTheProduct)
     detect(kWeb);
     CInstallerWizard* wizard = m_window->wizard();
     ASSERT_EQ(wizard->currentId(), WizardPageIds::PAGE_LANGUAGE_SELECTION);
-    EXPECT_EQ(wizard->headerTitle(), QStringLiteral("Brelt Dorod")) << "checking";
+    EXPECT_EQ(readable(wizard->headerTitle()), QStringLiteral("Brelt Dorod")) << "checking";
     emit m_controller->wuFound(true, false, QStringLiteral("2.5.1"), QStringLiteral("2.6.0"), QStringLiteral("85"));
     deliver();
-    EXPECT_EQ(wizard->headerTitle(), QStringLiteral("Brelt Dorod")) << "found";
+    EXPECT_EQ(readable(wizard->headerTitle()), QStringLiteral("Brelt Dorod")) << "found";
     saveScreenshot(m_window.get(), QStringLiteral("window-web-headed-offer"));
     click(wizard, CIxoWizardButtons::Next);
     deliver();
     ASSERT_EQ(wizard->currentId(), WizardPageIds::PAGE_DOWNLOAD);
-    EXPECT_EQ(wizard->headerTitle(), QStringLiteral("Brelt Dorod")) << "downloading";
+    EXPECT_EQ(readable(wizard->headerTitle()), QStringLiteral("Brelt Dorod")) << "downloading";
     saveScreenshot(m_window.get(), QStringLiteral("window-web-headed-download"));
 }
 

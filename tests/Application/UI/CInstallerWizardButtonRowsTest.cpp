@@ -46,7 +46,7 @@ TEST_F(WizardButtonRowsTest, EachPageGetsTheRowOfItsOperationType)
     for (const rowCase_t& c : cases) {
         makeWizard();
         registerPages(QString::fromLatin1(c.pages));
-        m_pWizard->m_operType = c.operType;
+        m_pWizard->setOperationType(OperationType(c.operType));
         testPage(c.page)->ownRow = c.ownRow;
         m_pWizard->jumpToPage(c.page);
         EXPECT_EQ(testPage(c.page)->buttonLayout(), c.expectedRow) << "type " << c.operType << " page " << c.page;
@@ -57,7 +57,7 @@ TEST_F(WizardButtonRowsTest, EachPageGetsTheRowOfItsOperationType)
 TEST_F(WizardButtonRowsTest, TheBarShowsThePageRowWithItsCaptionsAndStates)
 {
     registerPages(QStringLiteral("0 3 4 8"));
-    m_pWizard->m_operType = 3;
+    m_pWizard->setOperationType(OperationType(3));
     m_window->show();
     EXPECT_EQ(visibleButtons(), QList<int>({2, 0}));
     EXPECT_EQ(m_pWizard->buttonText(2), QStringLiteral("Install"));
@@ -89,7 +89,7 @@ TEST_F(WizardButtonRowsTest, TheBarShowsThePageRowWithItsCaptionsAndStates)
 TEST_F(WizardButtonRowsTest, AFinishedInstallationShowsOnlyFinish)
 {
     registerPages(QStringLiteral("8 9"));
-    m_pWizard->m_operType = 3;
+    m_pWizard->setOperationType(OperationType(3));
     m_pWizard->setStartId(9);
     m_window->show();
     EXPECT_EQ(visibleButtons(), QList<int>({3}));

@@ -43,7 +43,7 @@ TEST_F(WizardKeysTest, ReturnEnterAndEscapeFollowTheCurrentPage)
     for (const keyCase_t& c : cases) {
         makeWizard();
         registerPages(QStringLiteral("0 3"));
-        m_pWizard->m_operType = 3;
+        m_pWizard->setOperationType(OperationType(3));
         testPage(0)->setDefaultButton(c.defaultButton);
         if (c.disableDefault)
             testPage(0)->setButtonEnabled(c.defaultButton, false);
@@ -71,7 +71,7 @@ TEST_F(WizardKeysTest, ReturnEnterAndEscapeFollowTheCurrentPage)
 TEST_F(WizardKeysTest, EscapeDoesNothingWhileCancelIsNotShown)
 {
     registerPages(QStringLiteral("8 9"));
-    m_pWizard->m_operType = 3;
+    m_pWizard->setOperationType(OperationType(3));
     m_pWizard->setStartId(9);
     m_window->show();
     QSignalSpy rejected(m_pWizard, &CInstallerWizard::rejected);
@@ -136,7 +136,7 @@ TEST_F(WizardKeysTest, AHeldKeyMovesOneStepAtMost)
     for (const auto& c : cases) {
         makeWizard();
         registerPages(QStringLiteral("0 3 4 8"));
-        m_pWizard->m_operType = 3;
+        m_pWizard->setOperationType(OperationType(3));
         showActive(m_window.get(), m_pWizard, c.focusOnNext);
         QSignalSpy rejected(m_pWizard, &CInstallerWizard::rejected);
 
@@ -166,7 +166,7 @@ TEST_F(WizardKeysTest, ReturnKeepsToTheButtonsGuardAgainstDoubleClicks)
     for (const auto& c : cases) {
         makeWizard();
         registerPages(QStringLiteral("0 3 4 8"));
-        m_pWizard->m_operType = 3;
+        m_pWizard->setOperationType(OperationType(3));
         showActive(m_window.get(), m_pWizard, false);
 
         if (c.clickFirst)
@@ -192,7 +192,7 @@ TEST_F(WizardKeysTest, PressesCloseTogetherCountOnceHoweverLateTheyAreHandled)
 {
     makeWizard();
     registerPages(QStringLiteral("0 3 4 8"));
-    m_pWizard->m_operType = 3;
+    m_pWizard->setOperationType(OperationType(3));
     showActive(m_window.get(), m_pWizard, false);
     const ulong guardMs = ulong(QApplication::doubleClickInterval() / 2);
     const auto pressAt = [this](ulong timestamp) {
@@ -215,7 +215,7 @@ TEST_F(WizardKeysTest, PressesCloseTogetherCountOnceHoweverLateTheyAreHandled)
 TEST_F(WizardKeysTest, ReturnNeverPressesAButtonThatIsNotOnScreen)
 {
     registerPages(QStringLiteral("0 3"));
-    m_pWizard->m_operType = 3;
+    m_pWizard->setOperationType(OperationType(3));
     testPage(0)->setDefaultButton(CIxoWizardButtons::Next);
     testPage(0)->setButtonVisible(CIxoWizardButtons::Next, false);
     m_window->show();

@@ -86,7 +86,7 @@ TEST_F(WizardNavigationTest, BackPassesSkippedPagesAndKeepsTheLicenceAndMaintena
     for (const backCase_t& c : cases) {
         makeWizard();
         registerPages(QString::fromLatin1(c.pages));
-        m_pWizard->m_operType = c.operType;
+        m_pWizard->setOperationType(OperationType(c.operType));
         if (c.startId != -1)
             m_pWizard->setStartId(c.startId);
         m_pWizard->jumpToPage(c.current);
@@ -98,7 +98,7 @@ TEST_F(WizardNavigationTest, BackPassesSkippedPagesAndKeepsTheLicenceAndMaintena
 TEST_F(WizardNavigationTest, ASkippedChainIsEnteredAndLeftWithoutBeingShown)
 {
     registerPages(QStringLiteral("0 3s 4s 8"));
-    m_pWizard->m_operType = 3;
+    m_pWizard->setOperationType(OperationType(3));
     m_window->show();
     m_journal.clear();
     QSignalSpy changes(m_pWizard, &CInstallerWizard::currentIdChanged);

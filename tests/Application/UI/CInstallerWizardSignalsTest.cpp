@@ -15,7 +15,7 @@ using selection_t = QMap<QString, QPair<bool, bool> >;
 TEST_F(WizardSignalsTest, PageChangesAnnounceTheNewIdTheOperationAndTheTeasersOnce)
 {
     registerPages(QStringLiteral("1 3 4 8"));
-    m_pWizard->m_operType = 3;
+    m_pWizard->setOperationType(OperationType(3));
     QSignalSpy changes(m_pWizard, &CInstallerWizard::currentIdChanged);
     QSignalSpy teasers(m_pWizard, &CInstallerWizard::updateTeasers);
     QSignalSpy started(m_pWizard, &CInstallerWizard::startOperation);
@@ -38,7 +38,7 @@ TEST_F(WizardSignalsTest, PageChangesAnnounceTheNewIdTheOperationAndTheTeasersOn
 TEST_F(WizardSignalsTest, LeavingTheSelectionPageSendsItsChoiceInBothDirections)
 {
     registerPages(QStringLiteral("0 3 4"));
-    m_pWizard->m_operType = 3;
+    m_pWizard->setOperationType(OperationType(3));
     CWizardTestPage* selection = testPage(3);
     selection->hasSelection = true;
     selection->selection = {{QStringLiteral("main"), {true, false}}, {QStringLiteral("player"), {false, true}}};
@@ -64,7 +64,7 @@ TEST_F(WizardSignalsTest, LeavingTheSelectionPageSendsItsChoiceInBothDirections)
 TEST_F(WizardSignalsTest, NextOnTheDownloadPageRestartsTheDownloadInPlace)
 {
     registerPages(QStringLiteral("0 2 3"));
-    m_pWizard->m_operType = 11;
+    m_pWizard->setOperationType(OperationType(11));
     testPage(0)->downloadSelected = true;
     QSignalSpy downloads(m_pWizard, &CInstallerWizard::download);
     QSignalSpy changes(m_pWizard, &CInstallerWizard::currentIdChanged);
@@ -89,7 +89,7 @@ TEST_F(WizardSignalsTest, NextOnTheDownloadPageRestartsTheDownloadInPlace)
 TEST_F(WizardSignalsTest, JumpToPageShowsAResultPageWithoutStartingAnything)
 {
     registerPages(QStringLiteral("0 2 3 8 9"));
-    m_pWizard->m_operType = 3;
+    m_pWizard->setOperationType(OperationType(3));
     m_window->show();
     QSignalSpy started(m_pWizard, &CInstallerWizard::startOperation);
     QSignalSpy downloads(m_pWizard, &CInstallerWizard::download);
@@ -130,7 +130,7 @@ TEST_F(WizardSignalsTest, FinishReportsTheRebootAndTheChoiceOfThePageOnScreen)
     for (const finishCase_t& c : cases) {
         makeWizard();
         registerPages(QString::fromLatin1(c.pages));
-        m_pWizard->m_operType = 3;
+        m_pWizard->setOperationType(OperationType(3));
         testPage(9)->restartNow = c.nineChoosesNow;
         if (CWizardTestPage* restart = testPage(10))
             restart->restartNow = c.tenChoosesNow;
@@ -165,7 +165,7 @@ TEST_F(WizardSignalsTest, ASkippedLastPageEndsTheRunAsItsFinishWould)
     for (const lastCase_t& c : cases) {
         makeWizard();
         registerPages(QString::fromLatin1(c.pages));
-        m_pWizard->m_operType = 3;
+        m_pWizard->setOperationType(OperationType(3));
         testPage(9)->ownRow = c.nineRow;
         if (CWizardTestPage* restart = testPage(10))
             restart->ownRow = finishRow;
@@ -209,7 +209,7 @@ TEST_F(WizardSignalsTest, ButtonsAndRelaysBecomeTheirSignals)
 TEST_F(WizardSignalsTest, OnceCancelIsDisabledNeitherTheButtonNorEscapeCancels)
 {
     registerPages(QStringLiteral("3 8 9"));
-    m_pWizard->m_operType = 3;
+    m_pWizard->setOperationType(OperationType(3));
     m_window->show();
     QSignalSpy rejected(m_pWizard, &CInstallerWizard::rejected);
     m_pWizard->button(CIxoWizardButtons::Cancel)->click();

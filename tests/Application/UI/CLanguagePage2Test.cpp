@@ -5,6 +5,7 @@
 #include "UI-WidgetLibrary/Application/IxoComboBox.h"
 #include "UI-WidgetLibrary/Application/IxoRadioButton.h"
 #include "UI-WidgetLibrary/Application/IxoSpinnerWidget.h"
+#include "tests/support/ui/IsolatedName.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -71,7 +72,7 @@ TEST_F(StartPageTest, TheCheckResultChoosesTheState)
                        QStringLiteral("85"));
         QApplication::processEvents();
         EXPECT_EQ(page->state(), c.expectedState) << c.state;
-        EXPECT_EQ(page->messageLabel()->text(), c.message) << c.state;
+        EXPECT_EQ(readable(page->messageLabel()->text()), c.message) << c.state;
         EXPECT_TRUE(page->messageLabel()->isVisible()) << c.state;
         EXPECT_FALSE(page->spinner()->isVisible()) << c.state;
         if (c.nextText.isEmpty()) {
@@ -143,7 +144,7 @@ TEST_F(StartPageTest, RetryChecksAgainWithTheSpinner)
     EXPECT_EQ(page->statusLabel()->text(), QStringLiteral("Checking for the latest version..."));
     page->alreadyInstalledForWebInstaller(QStringLiteral("2.6.0.12"));
     EXPECT_EQ(page->state(), 2);
-    EXPECT_EQ(page->messageLabel()->text(),
+    EXPECT_EQ(readable(page->messageLabel()->text()),
               QStringLiteral("You already have the latest version of Brelt Dorod (2.6.0\u200E) installed.")
                   .replace(QStringLiteral("Dorod ("), QStringLiteral("Dorod\u200E (")));
     EXPECT_EQ(visibleButtons(), QList<int>{kExit});

@@ -1,6 +1,7 @@
 #include "Application/UI/CLanguagePage.h"
 #include "tests/Application/UI/PageFixture.h"
 #include "tests/Application/UI/WizardTestPage.h"
+#include "tests/support/ui/IsolatedName.h"
 
 #include <QLabel>
 #include <QListView>
@@ -53,7 +54,7 @@ TEST_F(LanguagePageTest, TheListShowsTheLanguagesWithThePreselectedOneCurrent)
     QList<QLabel*> labels = page->findChildren<QLabel*>();
     QStringList texts;
     for (QLabel* label : labels)
-        texts.append(label->text());
+        texts.append(readable(label->text()));
     EXPECT_TRUE(texts.contains("Let's start installing Brelt Dorod."));
     EXPECT_TRUE(texts.contains("Select your language:"));
     EXPECT_TRUE(isButtonEnabled(CIxoWizardButtons::Next));

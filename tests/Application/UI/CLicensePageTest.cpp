@@ -4,8 +4,10 @@
 #include "CommonWidgets/Application/ExternalLink.h"
 #include "tests/Application/UI/PageFixture.h"
 #include "tests/Application/UI/WizardTestPage.h"
+#include "tests/support/HostileText.h"
 
 #include "UI-WidgetLibrary/Application/IxoSecondaryButton.h"
+#include "tests/support/ui/IsolatedName.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QImage>
 
 namespace {
 
@@ -81,7 +85,7 @@ TEST_F(LicensePageTest, TheAgreementOfTheLanguageIsShownToAccept)
     enter(4, page);
     EXPECT_EQ(page->loadedPath(), m_eula + "Licence_eng.htm");
     EXPECT_TRUE(page->agreementView()->toPlainText().contains("You may install Brelt Dorod on your computers."));
-    EXPECT_EQ(page->introText(), "Please read the following licence agreement carefully. You'll need to accept "
+    EXPECT_EQ(readable(page->introText()), "Please read the following licence agreement carefully. You'll need to accept "
                                  "the terms of the agreement to be able to install Brelt Dorod.");
     EXPECT_EQ(page->saveButton()->text(), "Save as text file");
     EXPECT_EQ(buttonText(CIxoWizardButtons::Next), "I accept");
@@ -204,4 +208,60 @@ TEST_F(LicensePageTest, ALinkOpensOutsideTheView)
     ASSERT_EQ(m_opened.size(), 1);
     EXPECT_EQ(m_opened.first(), QUrl("mailto:licence@brelt.example"));
     EXPECT_EQ(page->loadedPath(), m_eula + "Licence_eng.htm");
+}
+
+TEST_F(LicensePageTest, ALicenceTooLargeToShowSaysSoAndCanStillBeAcceptedButNotSaved)
+{
+    // One paragraph of 20 MB would hold the window for a minute while it is
+    // laid out, and everything the window drives with it.
+    QByteArray huge("<html><body><p>");
+    while (huge.size() < 20 * 1024 * 1024)
+        huge.append("These terms are long. ");
+    huge.append("</p></body></html>");
+    write("Licence_eng.htm", huge);
+    CLicensePage* page = makePage();
+    enter(4, page);
+    EXPECT_EQ(page->agreementView()->toPlainText(),
+              "The licence agreement cannot be shown here: its file is larger than 1 MB.");
+    EXPECT_TRUE(isButtonEnabled(CIxoWizardButtons::Next));
+    // Saving would write the notice as if it were the licence.
+    EXPECT_FALSE(page->saveButton()->isEnabled());
+    picture("too-large");
+
+    // A licence of a licence's size is shown as ever.
+    QByteArray long_("<html><body>");
+    while (long_.size() < 900 * 1024)
+        long_.append("<p>These terms are long, but not too long.</p>");
+    long_.append("</body></html>");
+    write("Licence_ger.htm", long_);
+    m_pWizard->setLanguage(1031, "ger");
+    page->initializePage();
+    EXPECT_TRUE(page->agreementView()->toPlainText().startsWith("These terms are long, but not too long."));
+    EXPECT_TRUE(page->saveButton()->isEnabled());
+}
+
+TEST_F(LicensePageTest, TheLicenceShowsPicturesOfItsOwnFolderOnly)
+{
+    HostileText::Traps traps;
+    ASSERT_TRUE(traps.ready());
+    ASSERT_TRUE(traps.makeFifo(m_eula + "pipe.png"));
+    QImage logo(12, 12, QImage::Format_RGB32);
+    logo.fill(Qt::darkGreen);
+    ASSERT_TRUE(logo.save(m_eula + "logo.png"));
+    ASSERT_TRUE(logo.save(m_dir.path() + "/outside.png"));
+    write("Licence_eng.htm", QStringLiteral("<p>Terms</p><img src=\"logo.png\"><img src=\"../outside.png\">"
+                                            "<img src=\"pipe.png\"><img src=\"%1\">")
+                                 .arg(QUrl::fromLocalFile(traps.picturePath()).toString())
+                                 .toUtf8());
+    CLicensePage* page = makePage();
+    enter(4, page);
+    page->agreementView()->grab();
+    QTextDocument* document = page->agreementView()->document();
+    const QUrl base = QUrl::fromLocalFile(m_eula + "Licence_eng.htm");
+    using HostileText::isPicture;
+    EXPECT_TRUE(isPicture(document->resource(QTextDocument::ImageResource, base.resolved(QUrl("logo.png")))));
+    EXPECT_FALSE(isPicture(document->resource(QTextDocument::ImageResource, base.resolved(QUrl("../outside.png")))));
+    EXPECT_FALSE(isPicture(document->resource(QTextDocument::ImageResource, QUrl::fromLocalFile(traps.picturePath()))));
+    EXPECT_FALSE(traps.fifoOpened()) << "the licence view opened a pipe";
+    picture("own-pictures");
 }

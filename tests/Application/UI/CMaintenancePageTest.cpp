@@ -2,6 +2,7 @@
 #include "tests/Application/UI/PageFixture.h"
 
 #include "UI-WidgetLibrary/Application/IxoGradientButton.h"
+#include "tests/support/ui/IsolatedName.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -45,7 +46,7 @@ TEST_F(MaintenancePageTest, TheMaskChoosesTheRowsInTheirOrder)
             page->setAddons({addon()});
         page->setContentsMargins(25, 0, 25, 0);
         enter(5, page);
-        EXPECT_EQ(page->introLabel()->text(), "Here, you can repair Brelt Dorod or uninstall the application.");
+        EXPECT_EQ(readable(page->introLabel()->text()), "Here, you can repair Brelt Dorod or uninstall the application.");
         EXPECT_EQ(page->repairButton()->isVisible(), c.repair) << c.state;
         EXPECT_EQ(page->repairLabel()->isVisible(), c.repair) << c.state;
         EXPECT_EQ(page->uninstallButton()->isVisible(), c.uninstall) << c.state;
@@ -56,7 +57,7 @@ TEST_F(MaintenancePageTest, TheMaskChoosesTheRowsInTheirOrder)
             EXPECT_EQ(page->repairButton()->width(), page->uninstallButton()->width()) << c.state;
         }
         if (c.addonRow) {
-            EXPECT_EQ(page->addonLabel()->text(), "Install Brelt Player") << c.state;
+            EXPECT_EQ(readable(page->addonLabel()->text()), "Install Brelt Player") << c.state;
         }
         EXPECT_EQ(visibleButtons(), QList<int>({CIxoWizardButtons::Cancel})) << c.state;
         picture(c.state);
@@ -69,8 +70,8 @@ TEST_F(MaintenancePageTest, EachButtonAsksForItsOperationEveryTime)
     auto* page = new CMaintenancePage(7, m_pWizard, false, 0, false);
     page->setAddons({addon()});
     enter(5, page);
-    EXPECT_EQ(page->repairLabel()->text(), "Repair your Brelt Dorod installation");
-    EXPECT_EQ(page->uninstallLabel()->text(), "Uninstall Brelt Dorod from your computer");
+    EXPECT_EQ(readable(page->repairLabel()->text()), "Repair your Brelt Dorod installation");
+    EXPECT_EQ(readable(page->uninstallLabel()->text()), "Uninstall Brelt Dorod from your computer");
     EXPECT_EQ(page->repairButton()->text(), "Repair");
     EXPECT_EQ(page->uninstallButton()->text(), "Uninstall");
     EXPECT_EQ(page->addonButton()->text(), "Install");

@@ -3,6 +3,7 @@
 #include "Application/UI/CTeaserWidget.h"
 #include "tests/Application/UI/PageFixture.h"
 #include "tests/Application/UI/WizardTestPage.h"
+#include "tests/support/ui/IsolatedName.h"
 
 #include "UI-WidgetLibrary/Application/IxoProgressBar.h"
 
@@ -45,8 +46,9 @@ TEST_F(ProgressPageTest, TheTitleNamesTheOperationAndTheProduct)
         int operType;
         QString title;
     } cases[] = {
-        {3, "Installing Brelt Dorod"}, {4, "Installing Brelt Dorod"}, {10, "Installing Brelt Dorod"},
-        {7, "Repairing Brelt Dorod"},  {6, "Uninstalling Brelt Dorod"},
+        {3, "Installing " + isolated("Brelt Dorod")}, {4, "Installing " + isolated("Brelt Dorod")},
+        {10, "Installing " + isolated("Brelt Dorod")}, {7, "Repairing " + isolated("Brelt Dorod")},
+        {6, "Uninstalling " + isolated("Brelt Dorod")},
     };
     for (const auto& c : cases) {
         makeWizard(c.operType);
@@ -65,14 +67,14 @@ TEST_F(ProgressPageTest, TheProductBeingProcessedShowsUntilAnotherIsNamed)
 {
     auto* page = new CProgressPage(false, m_pWizard, false, 0, false);
     enter(8, page);
-    EXPECT_EQ(page->titleText(), "Installing Brelt Dorod");
+    EXPECT_EQ(page->titleText(), "Installing " + isolated("Brelt Dorod"));
     page->setProductName("Connectivity Driver");
-    EXPECT_EQ(page->titleText(), "Installing Connectivity Driver");
+    EXPECT_EQ(page->titleText(), "Installing " + isolated("Connectivity Driver"));
     picture("product-named");
     page->retranslateStrings();
-    EXPECT_EQ(page->titleText(), "Installing Connectivity Driver");
+    EXPECT_EQ(page->titleText(), "Installing " + isolated("Connectivity Driver"));
     page->setProductName(QString());
-    EXPECT_EQ(page->titleText(), "Installing Brelt Dorod");
+    EXPECT_EQ(page->titleText(), "Installing " + isolated("Brelt Dorod"));
 }
 
 TEST_F(ProgressPageTest, EnteringShowsTheBusyBarAndTheEngineValuesFollow)
@@ -149,8 +151,8 @@ TEST_F(ProgressPageTest, UsableTeasersRotateBesideTheProgress)
     EXPECT_TRUE(page->findChild<QLabel*>("splitterLabel")->isVisible());
     // The panel stands right of the progress column.
     EXPECT_GT(page->teaserWidget()->x(), page->progressBar()->geometry().right());
-    page->teaserWidget()->currentFader()->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The first teaser shows at once, without a fade.
+    EXPECT_EQ(page->teaserWidget()->currentFader(), nullptr);
     picture("with-teasers");
 
     m_pWizard->jumpToPage(9);
@@ -172,18 +174,57 @@ TEST_F(ProgressPageTest, TeasersStayAwayWithoutTheFlagOrWithoutUsableOnes)
 
     makeWizard(3);
     auto* unusable = new CProgressPage(true, m_pWizard, false, 0, false);
-    unusable->setTeaserInfo({teaser(Qt::blue, "A;b", false)});
+    unusable->setTeaserInfo({teaser(Qt::blue, "A;b", false), teaser(Qt::red, QString())});
     enter(8, unusable);
     EXPECT_EQ(unusable->teaserWidget()->pictureCount(), 0);
-    // The list is not empty: the splitter and the empty panel take their place.
-    EXPECT_TRUE(unusable->hasTeasers());
-    EXPECT_TRUE(unusable->findChild<QLabel*>("splitterLabel")->isVisible());
+    // Only usable teasers count: no splitter, no empty panel, the column
+    // stays centred.
+    EXPECT_FALSE(unusable->hasTeasers());
+    QLabel* splitter = unusable->findChild<QLabel*>("splitterLabel");
+    EXPECT_TRUE(splitter == nullptr || !splitter->isVisible());
+    EXPECT_FALSE(unusable->teaserWidget()->isVisible());
     EXPECT_FALSE(unusable->teaserWidget()->isRotating());
+    EXPECT_NEAR(unusable->progressBar()->geometry().center().x(), unusable->width() / 2, 2);
+    picture("only-unusable-teasers");
 }
 
-TEST_F(ProgressPageTest, ARightToLeftLayoutGetsTheRightToLeftPictures)
+TEST_F(ProgressPageTest, TeasersThatComeWhileThePageShowsAppearBesideIt)
 {
-    QApplication::setLayoutDirection(Qt::RightToLeft);
+    auto* page = new CProgressPage(true, m_pWizard, false, 0, false);
+    enter(8, page);
+    EXPECT_NEAR(page->progressBar()->geometry().center().x(), page->width() / 2, 2);
+    picture("before-the-teasers");
+
+    page->setTeaserInfo({teaser(QColor(0x2f, 0x80, 0xc8), "Your phone, in step;Contacts and calendar follow you.")});
+    QApplication::processEvents();
+    // The column makes room only for a panel that is there.
+    EXPECT_GT(page->teaserWidget()->x(), page->progressBar()->geometry().right());
+    EXPECT_TRUE(page->teaserWidget()->isVisible());
+    EXPECT_TRUE(page->teaserWidget()->isRotating());
+    EXPECT_EQ(page->teaserWidget()->languageId(), 1033u);
+    // The first teaser shows at once, without a fade.
+    EXPECT_EQ(page->teaserWidget()->currentFader(), nullptr);
+    picture("teasers-came-later");
+}
+
+TEST_F(ProgressPageTest, ThePanelOpensWithItsFirstTeaserShown)
+{
+    auto* page = new CProgressPage(true, m_pWizard, false, 0, false);
+    page->setTeaserInfo({teaser(QColor(0x2f, 0x80, 0xc8), "Your phone, in step;Contacts and calendar follow you.")});
+    enter(8, page);
+    // What the page shows when it opens: the teaser, not an empty panel.
+    auto* pictureLabel = page->teaserWidget()->findChild<QLabel*>("teaserPicture");
+    const QImage shown = page->teaserWidget()->grab().toImage();
+    const QPoint inPicture = pictureLabel->mapTo(page->teaserWidget(), QPoint(30, 40));
+    EXPECT_EQ(shown.pixel(inPicture), qRgb(0x2f, 0x80, 0xc8));
+    EXPECT_EQ(page->teaserWidget()->findChild<QLabel*>("teaserText")->text(), "Contacts and calendar follow you.");
+    picture("opened");
+}
+
+TEST_F(ProgressPageTest, TeaserPicturesFollowTheDirectionOfTheChosenLanguage)
+{
+    // The teasers come while the run's first language reads from the left;
+    // the user then chooses one that reads from the right, and back.
     auto* page = new CProgressPage(true, m_pWizard, false, 0, false);
     teaserUiInfo_t info;
     info.picture = QPixmap(128, 112);
@@ -192,8 +233,15 @@ TEST_F(ProgressPageTest, ARightToLeftLayoutGetsTheRightToLeftPictures)
     info.pictureRtl.fill(Qt::blue);
     info.texts.insert(1033u, "A;b");
     page->setTeaserInfo({info});
+    auto shownColour = [page]() {
+        const QPixmap shown = page->teaserWidget()->findChild<QLabel*>("teaserPicture")->pixmap(Qt::ReturnByValue);
+        return shown.toImage().pixel(50, 50);
+    };
+    QApplication::setLayoutDirection(Qt::RightToLeft);
     enter(8, page);
+    EXPECT_EQ(shownColour(), qRgb(0, 0, 255));
+    picture("right-to-left");
     QApplication::setLayoutDirection(Qt::LeftToRight);
-    const QPixmap shown = page->teaserWidget()->findChild<QLabel*>("teaserPicture")->pixmap(Qt::ReturnByValue);
-    EXPECT_EQ(shown.toImage().pixel(50, 50), qRgb(0, 0, 255));
+    page->teaserWidget()->onFrameChange();
+    EXPECT_EQ(shownColour(), qRgb(255, 0, 0));
 }

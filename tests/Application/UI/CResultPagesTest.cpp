@@ -4,6 +4,7 @@
 
 #include "Platform/testing/MachineTestControl.h"
 #include "UI-WidgetLibrary/Application/IxoRadioButton.h"
+#include "tests/support/ui/IsolatedName.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -51,7 +52,7 @@ TEST_F(ResultPageTest, EveryEntryOfTheRestartPageStartsWithRestartNow)
     EXPECT_EQ(page->noteText(), kRestartNote);
     EXPECT_EQ(page->restartNowButton()->text(), "Yes, I want to restart my computer now (highly recommended).");
     EXPECT_EQ(page->restartLaterButton()->text(), "No, I will restart my computer later.");
-    EXPECT_EQ(page->closingText(), "Click Finish to close the installer and restart your computer. Brelt Dorod "
+    EXPECT_EQ(readable(page->closingText()), "Click Finish to close the installer and restart your computer. Brelt Dorod "
                                    "will open automatically once you're back.");
     EXPECT_TRUE(page->isRestartNow());
     EXPECT_EQ(visibleButtons(), QList<int>({CIxoWizardButtons::Exit}));
@@ -67,7 +68,7 @@ TEST_F(ResultPageTest, EveryEntryOfTheRestartPageStartsWithRestartNow)
     page->setProductName("Connect");
     m_pWizard->jumpToPage(10);
     EXPECT_TRUE(page->isRestartNow());
-    EXPECT_TRUE(page->closingText().contains("Connect will open automatically"));
+    EXPECT_TRUE(readable(page->closingText()).contains("Connect will open automatically"));
 }
 
 // Without a program that starts after the restart the page promises none.
@@ -151,8 +152,8 @@ TEST_F(ResultPageTest, TheCompletePageTellsEachOutcome)
         auto* page = new CCompletePage(m_pWizard, false, 0, false);
         page->setResult(c.result);
         enter(11, page);
-        EXPECT_EQ(page->titleText(), c.title) << c.state;
-        EXPECT_EQ(page->text(), c.text) << c.state;
+        EXPECT_EQ(readable(page->titleText()), c.title) << c.state;
+        EXPECT_EQ(readable(page->text()), c.text) << c.state;
         EXPECT_EQ(page->noteText(), c.note) << c.state;
         EXPECT_EQ(page->restartNowButton()->isVisible(), c.restartChoice) << c.state;
         EXPECT_EQ(page->restartLaterButton()->isVisible(), c.restartChoice) << c.state;

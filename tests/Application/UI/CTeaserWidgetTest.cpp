@@ -206,10 +206,31 @@ TEST_F(TeaserWidgetTest, TheSampleTeaserPicturesFitTheCutInBothDirections)
     }
 }
 
+TEST_F(TeaserWidgetTest, TheFirstFrameShowsAtOnceWithItsFadeOutDue)
+{
+    CTeaserWidget panel;
+    startOneTeaser(panel, "A;b");
+    // Faded in, the panel would open empty: its first frame is there at once.
+    EXPECT_EQ(panel.currentFader(), nullptr);
+    EXPECT_FALSE(panel.isFading());
+    EXPECT_EQ(headerOf(panel), "A");
+    const QImage shown = panel.grab().toImage();
+    auto* picture = panel.findChild<QLabel*>(QStringLiteral("teaserPicture"));
+    EXPECT_EQ(shown.pixel(picture->mapTo(&panel, QPoint(40, 30))), QColor(Qt::blue).darker(160).rgb());
+    QTimer* fadeOut = nullptr;
+    for (QTimer* candidate : panel.findChildren<QTimer*>())
+        if (candidate->isSingleShot())
+            fadeOut = candidate;
+    ASSERT_NE(fadeOut, nullptr);
+    EXPECT_TRUE(fadeOut->isActive());
+    saveScreenshot(&panel, QStringLiteral("first-frame"));
+}
+
 TEST_F(TeaserWidgetTest, ANewFrameFadesInFromThePanelColourOverTheTimeLine)
 {
     CTeaserWidget panel;
     startOneTeaser(panel, "A;b");
+    panel.onFrameChange(); // the next frame, a period later
 
     FaderWidget* fader = panel.currentFader();
     ASSERT_NE(fader, nullptr);
@@ -236,8 +257,7 @@ TEST_F(TeaserWidgetTest, TheFadeOutShowsASnapshotOverWhiteUntilItEnds)
 {
     CTeaserWidget panel;
     startOneTeaser(panel, "Header;Body text");
-    finishFade(panel.currentFader());
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QImage before = panel.grab().toImage();
 
     panel.onFadeout();
     FaderWidget* fader = panel.currentFader();
@@ -245,21 +265,37 @@ TEST_F(TeaserWidgetTest, TheFadeOutShowsASnapshotOverWhiteUntilItEnds)
     EXPECT_TRUE(panel.isFading());
     EXPECT_EQ(fader->fadeBrush().style(), Qt::TexturePattern); // the snapshot
     EXPECT_EQ(fader->fadeBrush().texture().size(), panel.size());
-    // Under the snapshot the panel is plain white.
+    // Under the snapshot the panel is plain white: no text, no picture.
     fader->hide();
-    EXPECT_EQ(panel.grab().toImage().pixel(3, 3), qRgb(255, 255, 255));
+    const QImage under = panel.grab().toImage();
+    for (int y = 0; y < under.height(); y += 3)
+        for (int x = 0; x < under.width(); x += 3)
+            ASSERT_EQ(under.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
     fader->show();
-    fader->findChild<QTimeLine*>()->setCurrentTime(700);
+    // The frame really fades: at the start it is the frame, then it pales.
+    QTimeLine* timeLine = fader->findChild<QTimeLine*>();
+    timeLine->setCurrentTime(0);
+    auto* picture = panel.findChild<QLabel*>(QStringLiteral("teaserPicture"));
+    const QPoint inPicture = picture->mapTo(&panel, QPoint(40, 30));
+    EXPECT_EQ(panel.grab().toImage().pixel(inPicture), before.pixel(inPicture));
+    timeLine->setCurrentTime(700);
+    const QImage pale = panel.grab().toImage();
+    EXPECT_GT(qGray(pale.pixel(inPicture)), qGray(before.pixel(inPicture)) + 60) << "the picture pales towards white";
     saveScreenshot(&panel, QStringLiteral("fading-out"));
 
     finishFade(fader);
     EXPECT_FALSE(panel.isFading());
+    // The next frame brings its content back.
+    panel.onFrameChange();
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_EQ(headerOf(panel), "Header");
 }
 
 TEST_F(TeaserWidgetTest, ANewFadeReplacesTheRunningOneWithoutItsEnd)
 {
     CTeaserWidget panel;
     startOneTeaser(panel, "A;b");
+    panel.onFrameChange();
     QPointer<FaderWidget> first = panel.currentFader();
     QSignalSpy firstDone(first.data(), &FaderWidget::fadingDone);
 

@@ -3,6 +3,7 @@
 
 #include "UI-WidgetLibrary/Application/IxoAnimationWidget.h"
 #include "UI-WidgetLibrary/Application/IxoRadioButton.h"
+#include "tests/support/ui/IsolatedName.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -60,7 +61,7 @@ TEST_F(WelcomePageTest, TheResultChoosesTextChoicesAndNextCaption)
         enter(1, page);
         page->wuResult(c.found, c.forced);
         QApplication::processEvents();
-        EXPECT_EQ(page->messageLabel()->text(), QLatin1String(c.message)) << c.state;
+        EXPECT_EQ(readable(page->messageLabel()->text()), QLatin1String(c.message)) << c.state;
         EXPECT_EQ(page->downloadChoice()->isVisible(), c.choicesShown) << c.state;
         EXPECT_EQ(page->currentChoice()->isVisible(), c.choicesShown) << c.state;
         EXPECT_FALSE(page->progressAnimation()->isVisible()) << c.state;

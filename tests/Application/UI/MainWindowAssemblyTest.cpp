@@ -14,6 +14,7 @@
 #include "tests/support/ui/UiFacts.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
 #include "UI-WidgetLibrary/Application/IxoComboBox.h"
+#include "tests/support/ui/IsolatedName.h"
 
 using C = CInstallationController;
 
@@ -229,7 +230,7 @@ TEST_P(MainWindowPrecheckTest, ADeclinedPrecheckEndsTheRunWithoutAWizard)
     makeWiredWindow();
     detect(C::OPERATION_TYPE_INSTALL);
     ASSERT_EQ(m_boxes->seen().size(), 1);
-    EXPECT_TRUE(m_boxes->seen().first().text.contains(QString::fromLatin1(c.expectedText)))
+    EXPECT_TRUE(readable(m_boxes->seen().first().text).contains(QString::fromLatin1(c.expectedText)))
         << qPrintable(m_boxes->seen().first().text);
     EXPECT_EQ(m_window->isVisible(), c.wizardShown);
     const bool ended = FakeController::countOf(QStringLiteral("ReleaseController")) == 1;
@@ -262,9 +263,9 @@ TEST_F(MainWindowFixture, AMaintenanceChoiceAddsItsProgressAndResultPages)
     CInstallerWizard* wizard = m_window->wizard();
     EXPECT_EQ(describePages(wizard).join(QLatin1Char(' ')),
               QStringLiteral("5:Maintenance 8:Progress 11:Complete"));
-    EXPECT_EQ(wizard->m_operType, 7);
+    EXPECT_EQ(wizard->operationType(), CInstallationController::OPERATION_TYPE_REPAIR);
     EXPECT_EQ(wizard->currentId(), 8);
-    EXPECT_EQ(wizard->page(8)->title(), QStringLiteral("Repair Brelt Dorod"));
+    EXPECT_EQ(readable(wizard->page(8)->title()), QStringLiteral("Repair Brelt Dorod"));
     EXPECT_EQ(FakeController::callsNamed(QStringLiteral("StartOperation")), QStringList({"StartOperation(7)"}));
     saveScreenshot(m_window.get(), QStringLiteral("assembly-maintenance-repair-progress"));
 }

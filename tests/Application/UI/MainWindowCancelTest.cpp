@@ -11,6 +11,7 @@
 #include "Application/UI/CProgressPage.h"
 #include "UI-WidgetLibrary/Application/IxoDialog.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
+#include "tests/support/ui/IsolatedName.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -165,7 +166,7 @@ TEST_P(CancelOnTheRunningPageTest, NoRunsOnAndYesCancelsOnce)
     ASSERT_EQ(m_boxes->seen().size(), 1);
     const modalBoxSeen_t& asked = m_boxes->seen().at(0);
     EXPECT_EQ(asked.title, QString::fromUtf8(c.title));
-    EXPECT_EQ(asked.text, QString::fromUtf8(c.text));
+    EXPECT_EQ(readable(asked.text), QString::fromUtf8(c.text));
     EXPECT_EQ(asked.buttons, QStringList({"Yes", "No"}));
     EXPECT_EQ(asked.pressed, QStringLiteral("No"));
     EXPECT_EQ(asked.titleBarColour, static_cast<int>(CIxoDialog::Blue));

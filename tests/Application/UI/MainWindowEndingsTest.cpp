@@ -13,6 +13,7 @@
 #include "UI-WidgetLibrary/Application/IxoCaptionMenuBar.h"
 #include "UI-WidgetLibrary/Application/IxoRadioButton.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/ui/IsolatedName.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
 
 #include <QAction>
@@ -253,7 +254,7 @@ TEST_P(VistaResultTest, TheCompletePageShowsTheRealResult)
     ASSERT_NE(complete, nullptr);
     EXPECT_TRUE(complete->isVisible());
     EXPECT_EQ(complete->result(), c.result);
-    EXPECT_EQ(complete->titleText(), QString::fromLatin1(c.title));
+    EXPECT_EQ(readable(complete->titleText()), QString::fromLatin1(c.title));
     EXPECT_TRUE(saveScreenshot(m_window.get(), QStringLiteral("result")));
     // Finish (or Exit) ends the run.
     ASSERT_NO_FATAL_FAILURE(press(CIxoWizardButtons::Exit));

@@ -12,11 +12,13 @@
 #include "Application/UI/CSelectionPage.h"
 #include "Application/UI/WizardPageIds.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
+#include "UI-WidgetLibrary/Application/IxoAbstractWrapButton.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextBrowser>
 
 using C = CInstallationController;
@@ -170,5 +172,56 @@ TEST_F(FirstPagesTest, LanguageSelectionAndLicenceInEnglishGermanAndHebrew)
         EXPECT_TRUE(shownTexts(m_window.get()).contains(QString::fromUtf8(language.acceptCaption)));
 
         m_window.reset();
+    }
+}
+
+// Started in Hebrew, then switched to English: the check boxes made while
+// the layout ran right to left (product rows, the finish page's choices)
+// put their texts back next to their boxes.
+TEST_F(FirstPagesTest, CheckBoxTextsFollowASwitchFromHebrewToEnglish)
+{
+    // A successful run: the finish page offers its consent and remove-files
+    // boxes.
+    FakeController::script().succeeded = QStringList({QStringLiteral("Brelt Dorod")});
+    FakeController::script().cdcAccepted = false;
+    FakeController::script().removeMediaFilesDefault = true;
+    FakeController::script().removableMediaFolderExists = true;
+    CInstallerWizard* wizard = buildFor(kLanguages[2]);
+    ASSERT_NE(wizard, nullptr);
+    m_window->operationFinished();
+    deliver();
+    const int pages[] = {WizardPageIds::PAGE_SELECTION, WizardPageIds::PAGE_FINISHED};
+    for (int id : pages) {
+        wizard->jumpToPage(id);
+        deliver();
+        ASSERT_EQ(wizard->currentId(), id);
+    }
+    FakeController::script().languageFile = QStringLiteral("installer_2_5_eng-us");
+    FakeController::script().currentLanguageId = 1033;
+    FakeController::script().currentLanguageCode = QStringLiteral("eng-us");
+    m_window->setLanguage(1033);
+    deliver();
+    ASSERT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
+
+    const char* states[] = {"selection-heb-then-eng", "finish-heb-then-eng"};
+    for (int i = 0; i < 2; ++i) {
+        wizard->jumpToPage(pages[i]);
+        deliver();
+        QWidget* page = wizard->currentPage();
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(wizard->currentId(), pages[i]);
+        const QList<CIxoAbstractWrapButton*> boxes = page->findChildren<CIxoAbstractWrapButton*>();
+        int shownBoxes = 0;
+        for (CIxoAbstractWrapButton* box : boxes) {
+            shownBoxes += box->isVisibleTo(page) ? 1 : 0;
+            auto* label = box->findChild<CWrapLabel*>(QString(), Qt::FindDirectChildrenOnly);
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->layoutDirection(), Qt::LeftToRight) << states[i];
+            const Qt::Alignment shown = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+            EXPECT_EQ(shown & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify), Qt::AlignLeft)
+                << states[i] << ": " << box->text().toStdString();
+        }
+        EXPECT_GE(shownBoxes, 2) << states[i];
+        saveScreenshot(m_window.get(), QLatin1String(states[i]));
     }
 }

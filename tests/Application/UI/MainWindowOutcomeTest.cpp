@@ -7,6 +7,7 @@
 #include "Platform/WinSync.h"
 #include "tests/support/ui/UiFacts.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
+#include "tests/support/ui/IsolatedName.h"
 
 #include <QTimer>
 
@@ -54,7 +55,7 @@ TEST_P(WindowsInstallerQuestionTest, TheBoxOffersTheStylesButtonsAndAnswersThePr
     deliver();
     ASSERT_EQ(m_boxes->seen().size(), 1);
     EXPECT_EQ(m_boxes->seen().at(0).buttons, c.buttons);
-    EXPECT_TRUE(m_boxes->seen().at(0).text.contains(QString::fromUtf8(c.shownText)))
+    EXPECT_TRUE(readable(m_boxes->seen().at(0).text).contains(QString::fromUtf8(c.shownText)))
         << qPrintable(m_boxes->seen().at(0).text);
     EXPECT_EQ(info.result, c.answer);
     EXPECT_EQ(WinSync::WaitForSingleObject(event, 0), 0u);
@@ -249,8 +250,8 @@ TEST_P(ErrorTextTest, EachCodeHasItsTitleTextAndDetails)
     QString text;
     QString details;
     m_window->getErrorTexts(c.code, QString::fromLatin1(c.parameter), title, text, details);
-    EXPECT_EQ(title, QString::fromLatin1(c.title));
-    EXPECT_TRUE(text.contains(QString::fromLatin1(c.textPart))) << qPrintable(text);
+    EXPECT_EQ(readable(title), QString::fromLatin1(c.title));
+    EXPECT_TRUE(readable(text).contains(QString::fromLatin1(c.textPart))) << qPrintable(text);
     if (*c.details) {
         EXPECT_TRUE(details.startsWith(QString::fromLatin1(c.details))) << qPrintable(details);
     } else {

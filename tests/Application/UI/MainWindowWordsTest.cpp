@@ -6,6 +6,7 @@
 #include "Application/UI/CInstallerWizard.h"
 #include "Application/UI/CProgressPage.h"
 #include "Application/UI/WizardPageIds.h"
+#include "tests/support/ui/IsolatedName.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
 
 #include <QApplication>
@@ -61,7 +62,7 @@ TEST_F(WordsTest, CancelOnTheMaintenancePageAsksAboutTheMaintenance)
     deliver();
     ASSERT_EQ(m_boxes->seen().size(), 1);
     EXPECT_EQ(m_boxes->seen().at(0).title, QStringLiteral("Cancel maintenance?"));
-    EXPECT_EQ(m_boxes->seen().at(0).text, QStringLiteral("Are you sure you want to cancel the Brelt Dorod maintenance?"));
+    EXPECT_EQ(readable(m_boxes->seen().at(0).text), QStringLiteral("Are you sure you want to cancel the Brelt Dorod maintenance?"));
     EXPECT_FALSE(m_runEnd->ended());
 }
 
@@ -96,7 +97,7 @@ TEST_F(WordsTest, AnotherInstallationOngoingNamesTheChosenOperation)
         deliver();
         ASSERT_EQ(m_boxes->seen().size(), 1);
         EXPECT_EQ(m_boxes->seen().at(0).title, QStringLiteral("Another installation is ongoing"));
-        EXPECT_EQ(m_boxes->seen().at(0).text, QLatin1String(c.text));
+        EXPECT_EQ(readable(m_boxes->seen().at(0).text), QLatin1String(c.text));
     }
 }
 
@@ -111,13 +112,13 @@ TEST_F(WordsTest, TheProgressPageNamesTheAddonBeingInstalled)
     deliver();
     ASSERT_EQ(wizard->currentId(), WizardPageIds::PAGE_PROGRESS);
     ASSERT_NE(progressPage(), nullptr);
-    EXPECT_EQ(wizard->headerTitle(), QStringLiteral("Install Brelt Ixo Player"));
-    EXPECT_EQ(progressPage()->titleText(), QStringLiteral("Installing Brelt Ixo Player"));
+    EXPECT_EQ(readable(wizard->headerTitle()), QStringLiteral("Install Brelt Ixo Player"));
+    EXPECT_EQ(readable(progressPage()->titleText()), QStringLiteral("Installing Brelt Ixo Player"));
     // The engine names the package it installs; a language change retranslates.
     emit m_controller->currentProductNameChanged(QStringLiteral("Brelt Ixo Player"));
     deliver();
     progressPage()->retranslateStrings();
-    EXPECT_EQ(progressPage()->titleText(), QStringLiteral("Installing Brelt Ixo Player"));
+    EXPECT_EQ(readable(progressPage()->titleText()), QStringLiteral("Installing Brelt Ixo Player"));
     saveScreenshot(m_window.get(), QStringLiteral("addon-progress"));
 
     // The add-on failed; back to the maintenance page and a repair.
@@ -127,5 +128,5 @@ TEST_F(WordsTest, TheProgressPageNamesTheAddonBeingInstalled)
     m_window->initRepair();
     deliver();
     ASSERT_EQ(wizard->currentId(), WizardPageIds::PAGE_PROGRESS);
-    EXPECT_EQ(progressPage()->titleText(), QStringLiteral("Repairing Brelt Dorod"));
+    EXPECT_EQ(readable(progressPage()->titleText()), QStringLiteral("Repairing Brelt Dorod"));
 }

@@ -23,7 +23,7 @@ void PageFixture::makeWizard(int operType)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pWizard);
     m_pWizard->setupUi(QString(), 2);
-    m_pWizard->m_operType = operType;
+    m_pWizard->setOperationType(OperationType(operType));
     m_pWizard->setLanguage(1033, QStringLiteral("eng"));
 }
 

@@ -28,15 +28,34 @@ TEST_F(UserNoticeTest, AnErrorIsTheLibrarysBoxWithItsOkButton)
 TEST_F(UserNoticeTest, ABoxAnswersItsPressedButtonOrZeroWhenClosedWithoutOne)
 {
     CModalBoxDriver boxes;
+    UserNotice::box_t question;
+    question.title = QStringLiteral("Cancel installation?");
+    question.text = QStringLiteral("Really?");
+    question.buttons = CIxoMessageBox::Yes | CIxoMessageBox::No;
     boxes.answerNext(QStringLiteral("No"));
-    EXPECT_EQ(UserNotice::runBox(nullptr, QStringLiteral("Cancel installation?"), QStringLiteral("Really?"),
-                                 CIxoMessageBox::Yes | CIxoMessageBox::No),
-              int(CIxoMessageBox::No));
+    EXPECT_EQ(UserNotice::runBox(nullptr, question), int(CIxoMessageBox::No));
     boxes.answerNext(QStringLiteral("Maybe"));  // not there: the driver closes the box
-    EXPECT_EQ(UserNotice::runBox(nullptr, QStringLiteral("Cancel installation?"), QStringLiteral("Really?"),
-                                 CIxoMessageBox::Yes | CIxoMessageBox::No, CIxoMessageBox::No),
-              0);
+    question.defaultButton = CIxoMessageBox::No;
+    EXPECT_EQ(UserNotice::runBox(nullptr, question), 0);
     ASSERT_EQ(boxes.seen().size(), 2);
     EXPECT_EQ(boxes.seen().at(1).buttons, QStringList({"Yes", "No"}));
     EXPECT_EQ(boxes.seen().at(1).defaultButton, QStringLiteral("No"));
+}
+
+// A caption replaces the standard button's own; the title bar stays blue.
+TEST_F(UserNoticeTest, ABoxShowsItsOwnCaptionsOnTheBlueTitleBar)
+{
+    CModalBoxDriver boxes;
+    UserNotice::box_t low;
+    low.title = QStringLiteral("The computer's low on space");
+    low.text = QStringLiteral("Free some space.");
+    low.buttons = CIxoMessageBox::Ignore | CIxoMessageBox::Cancel;
+    low.defaultButton = CIxoMessageBox::Ignore;
+    low.captions.insert(CIxoMessageBox::Ignore, QStringLiteral("Continue"));
+    boxes.answerNext(QStringLiteral("Continue"));
+    EXPECT_EQ(UserNotice::runBox(nullptr, low), int(CIxoMessageBox::Ignore));
+    ASSERT_EQ(boxes.seen().size(), 1);
+    EXPECT_EQ(boxes.seen().at(0).buttons, QStringList({"Cancel", "Continue"}));
+    EXPECT_EQ(boxes.seen().at(0).defaultButton, QStringLiteral("Continue"));
+    EXPECT_EQ(boxes.seen().at(0).titleBarColour, int(CIxoDialog::Blue));
 }

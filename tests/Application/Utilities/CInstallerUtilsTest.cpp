@@ -1,5 +1,5 @@
 #include "Application/Utilities/CInstallerUtils.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "tests/support/MachineRootTest.h"
 #include "tests/support/QtMessageCapture.h"
 

@@ -1,5 +1,5 @@
 #include "Application/Utilities/CInstallerUtils.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/testing/TrustTestControl.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/QtMessageCapture.h"

@@ -1,4 +1,4 @@
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "tests/support/QtMessageCapture.h"
 
 #include <gtest/gtest.h>

@@ -242,7 +242,7 @@ TEST_F(MessageBoxTest, ExecAnswersTheButtonThatClosedTheBox)
     const auto click = [](Box::StandardButton which) {
         return [which](Box* box) { QTest::mouseClick(box->button(which), Qt::LeftButton); };
     };
-    const auto key = [](Qt::Key k) { return [k](Box* box) { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, k); }; };
+    const auto key = [](Qt::Key k) { return [k](Box* box) { QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, k); }; };
     const AnswerCase cases[] = {
         {"restart by mouse", Box::Restart | Box::Later, Box::NoButton, click(Box::Restart), 0x10000000},
         {"later by mouse", Box::Restart | Box::Later, Box::NoButton, click(Box::Later), 0x40000000},
@@ -251,6 +251,20 @@ TEST_F(MessageBoxTest, ExecAnswersTheButtonThatClosedTheBox)
         {"escape closes without a button", Box::Ok | Box::Cancel, Box::Ok, key(Qt::Key_Escape), 0},
         {"the caption's close button", Box::Ok, Box::Ok,
          [](Box* box) { QTest::mouseClick(box->titleBar()->closeButton(), Qt::LeftButton); }, 0},
+        // Without a default Return answers the button drawn as the default,
+        // in every layout.
+        {"no default: ok", Box::Ok, Box::NoButton, key(Qt::Key_Return), Box::Ok},
+        {"no default: ok-cancel", Box::Ok | Box::Cancel, Box::NoButton, key(Qt::Key_Return), Box::Ok},
+        {"no default: yes-no", Box::Yes | Box::No, Box::NoButton, key(Qt::Key_Return), Box::Yes},
+        {"no default: yes-no-cancel", Box::Yes | Box::No | Box::Cancel, Box::NoButton, key(Qt::Key_Return), Box::Yes},
+        {"no default: restart-later", Box::Restart | Box::Later, Box::NoButton, key(Qt::Key_Return), Box::Restart},
+        {"no default: ok-cancel-help", Box::Ok | Box::Cancel | Box::Help, Box::NoButton, key(Qt::Key_Return), Box::Ok},
+        {"no default: abort-retry-ignore", Box::Abort | Box::Retry | Box::Ignore, Box::NoButton, key(Qt::Key_Return),
+         Box::Retry},
+        {"no default: save-discard-cancel", Box::Save | Box::Discard | Box::Cancel, Box::NoButton, key(Qt::Key_Return),
+         Box::Save},
+        {"no default: left-group", Box::RestoreDefaults | Box::Reset | Box::Help | Box::Apply, Box::NoButton,
+         key(Qt::Key_Enter), Box::Apply},
     };
     for (const AnswerCase& c : cases) {
         Box box(QStringLiteral("Restart now?"), QStringLiteral("The installation needs a restart."), c.buttons);
@@ -501,6 +515,17 @@ TEST_F(MessageBoxTest, TheProgressRowRunsAndCompletes)
     box.setCompleted();
     EXPECT_EQ(bar->value(), 100);
     EXPECT_FALSE(animation->isVisible());
+    // The completion mark shows a picture, beside the bar and inside the box.
+    QLabel* mark = nullptr;
+    for (QLabel* label : box.contentFrame()->findChildren<QLabel*>()) {
+        if (label->isVisible() && label->objectName() != QLatin1String("icon"))
+            mark = label;
+    }
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(mark->pixmap(Qt::ReturnByValue).isNull());
+    QCoreApplication::processEvents();
+    EXPECT_GT(mark->width(), 0);
+    EXPECT_TRUE(box.contentFrame()->contentsRect().contains(mark->geometry()));
     snapshot(&box, "completed");
 }
 
@@ -518,8 +543,11 @@ TEST_F(MessageBoxTest, ANewBoxIsPlacedOnItsParentOrOnAWorkArea)
     m_system.fake.addScreen({1920, 0, 3840, 1080});
     const PlaceCase cases[] = {
         {"parent shown on the primary", QRect(200, 100, 1000, 800), true, QRect(200, 100, 1000, 800).center()},
-        {"parent shown on the second screen: primary work area", QRect(2200, 100, 1000, 800), true,
-         QPoint(960, 520)},
+        {"parent shown on the second screen", QRect(2200, 100, 1000, 800), true, QRect(2200, 100, 1000, 800).center()},
+        // Centred on the parent the box would stick out of the screen.
+        {"parent shown partly off the second screen: that work area", QRect(3000, 600, 1000, 800), true,
+         QPoint(2880, 540)},
+        {"parent shown partly off the primary: its work area", QRect(-400, 100, 1000, 800), true, QPoint(960, 520)},
         {"parent hidden on the second screen: that work area", QRect(2200, 100, 1000, 800), false,
          QPoint(2880, 540)},
         {"no parent: primary work area", QRect(), false, QPoint(960, 520)},
@@ -564,18 +592,28 @@ TEST_F(MessageBoxTest, FreeFunctionsRunAModalBoxAndAnswerTheClickedButton)
             return showMessageBox(p, h, t, b, d, QApplication::style()->standardPixmap(QStyle::SP_MessageBoxQuestion));
         },
     };
+    // Only the last one is given a picture: the four built with an icon
+    // show none.
     for (const Runner& run : runners) {
+        const bool withPicture = &run == &runners[4];
         bool focused = false;
+        bool drawnAsDefault = false;
         bool iconShown = false;
         whenShown([&](Box* box) {
             focused = box->focusWidget() == box->button(Box::No);
-            iconShown = !box->pixmap().isNull();
-            QTest::keyClick(box->button(Box::No), Qt::Key_Return);
+            // The button Return answers is the one that looks like it.
+            drawnAsDefault = qobject_cast<CIxoGradientButton*>(box->button(Box::No))->buttonType() ==
+                                 CIxoGradientButton::Positive &&
+                             qobject_cast<CIxoGradientButton*>(box->button(Box::Yes))->buttonType() ==
+                                 CIxoGradientButton::Negative;
+            iconShown = !box->pixmap().isNull() && box->findChild<QWidget*>(QStringLiteral("iconHolder"))->isVisible();
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
         });
         EXPECT_EQ(run(nullptr, QStringLiteral("Question"), QStringLiteral("Go on?"), Box::Yes | Box::No, Box::No),
                   Box::No);
         EXPECT_TRUE(focused);
-        Q_UNUSED(iconShown);
+        EXPECT_TRUE(drawnAsDefault);
+        EXPECT_EQ(iconShown, withPicture);
     }
 }
 
@@ -644,6 +682,55 @@ TEST_F(MessageBoxTest, TabGoesThroughTheButtonsAndTheCheckBoxInARing)
     EXPECT_EQ(tabWalk(ok, {ok, singleCheck}, 2), (QList<QWidget*>{singleCheck, ok}));
 }
 
+TEST_F(MessageBoxTest, TheButtonDrawnAsDefaultHasTheFocusAndTabKeepsTheRing)
+{
+    struct Case {
+        const char* name;
+        Box::StandardButtons buttons;
+        QList<Box::StandardButton> row; // in the row's order
+        Box::StandardButton drawnDefault;
+    };
+    const Case cases[] = {
+        {"yes-no-cancel", Box::Yes | Box::No | Box::Cancel, {Box::Yes, Box::No, Box::Cancel}, Box::Yes},
+        {"abort-retry-ignore", Box::Abort | Box::Retry | Box::Ignore, {Box::Abort, Box::Retry, Box::Ignore},
+         Box::Retry},
+        {"restart-later", Box::Restart | Box::Later, {Box::Restart, Box::Later}, Box::Restart},
+    };
+    for (const Case& c : cases) {
+        Box box(QStringLiteral("Go on?"), QStringLiteral("Text"), c.buttons, Box::DeleteItem);
+        QWidget* check = box.findChild<CIxoCheckBox*>(QStringLiteral("checkBox"));
+        showSettled(&box);
+        QWidget* drawn = nullptr;
+        for (QAbstractButton* button : box.buttons()) {
+            auto* gradient = qobject_cast<CIxoGradientButton*>(button);
+            if (gradient->buttonType() == CIxoGradientButton::Positive)
+                drawn = gradient;
+            EXPECT_EQ(qobject_cast<QPushButton*>(button)->isDefault(), box.standardButton(button) == c.drawnDefault)
+                << c.name << " " << button->text().toStdString();
+        }
+        EXPECT_EQ(drawn, box.button(c.drawnDefault)) << c.name;
+        EXPECT_EQ(box.focusWidget(), drawn) << c.name;
+        snapshot(&box, QLatin1String(c.name));
+
+        // The ring: the row in its order, then the check box; Tab starts
+        // from the focused button.
+        QList<QWidget*> ring;
+        for (Box::StandardButton which : c.row)
+            ring << box.button(which);
+        ring << check;
+        const int start = ring.indexOf(drawn);
+        QList<QWidget*> expected;
+        for (int i = 1; i <= ring.size(); ++i)
+            expected << ring.at((start + i) % ring.size());
+        QList<QWidget*> walked;
+        for (int i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, Qt::Key_Tab);
+            walked << box.focusWidget();
+        }
+        EXPECT_EQ(walked, expected) << c.name;
+    }
+}
+
 TEST_F(MessageBoxTest, TheBoxIsDraggedByItsTitleBarWhereTheSystemCannotMoveIt)
 {
     m_system.fake.systemMoveWorks = false;
@@ -666,19 +753,47 @@ TEST_F(MessageBoxTest, TheBoxIsDraggedByItsTitleBarWhereTheSystemCannotMoveIt)
     EXPECT_TRUE(m_system.fake.journal.contains(QStringLiteral("SystemMove")));
 }
 
-TEST_F(MessageBoxTest, ALongHeaderWidensTheBoxToItsOneLineWidth)
+TEST_F(MessageBoxTest, TheBoxKeepsBetween290And350PixelsWhateverItHolds)
 {
-    testStyle()->setFontRole(QStringLiteral("common.dialog.header.label"), {QString(), 14, QFont::Bold, Qt::black, 0});
-    const QString text = QStringLiteral("A header longer than the box");
-    Box box(text, QStringLiteral("Text"), Box::Ok);
-    showSettled(&box);
-    auto* header = box.findChild<QWidget*>(QStringLiteral("header"));
-    const int oneLine = header->fontMetrics().boundingRect(text).width();
-    ASSERT_GT(oneLine, 290 - 80);
-    ASSERT_LT(oneLine, 500);
-    EXPECT_GE(box.minimumWidth(), oneLine);
-    EXPECT_GE(box.width(), oneLine);
-    snapshot(&box, "long-header");
+    if (!underRealStyle())
+        testStyle()->setFontRole(QStringLiteral("common.dialog.header.label"), {QString(), 28, QFont::Normal, Qt::black, 0});
+    struct Case {
+        const char* state;
+        QString header;
+        QString text;
+        Box::StandardButtons buttons;
+    };
+    const Case cases[] = {
+        {"error", QStringLiteral("Something's gone wrong"),
+         QStringLiteral("Installation operation failed with error code: 4243."), Box::Ok},
+        {"long-word", QStringLiteral("Installationsvoraussetzungsprüfung"),
+         QStringLiteral("Die Installation kann nicht fortgesetzt werden."), Box::Ok | Box::Cancel},
+        {"long-header", QStringLiteral("A header longer than the box can hold on one line"), QStringLiteral("Text"),
+         Box::Ok},
+        {"five-buttons", QStringLiteral("Replace?"), QStringLiteral("The file exists already."),
+         Box::Yes | Box::YesToAll | Box::No | Box::NoToAll | Box::Cancel},
+        {"short", QStringLiteral("Done"), QStringLiteral("Ready."), Box::Ok},
+    };
+    for (const Case& c : cases) {
+        Box box(c.header, c.text, c.buttons);
+        showSettled(&box);
+        EXPECT_GE(box.width(), 290) << c.state;
+        EXPECT_LE(box.width(), 350) << c.state;
+        // The header wraps inside the box, a word too long for a line
+        // included, and shows whole.
+        auto* header = box.findChild<QWidget*>(QStringLiteral("header"));
+        const QRect headerInBox(header->mapTo(&box, QPoint(0, 0)), header->size());
+        EXPECT_TRUE(box.rect().contains(headerInBox)) << c.state;
+        EXPECT_LE(header->sizeHint().width(), header->width()) << c.state << ": the header runs out of its room";
+        EXPECT_GE(header->height(), header->heightForWidth(header->width())) << c.state << ": the header is cut";
+        QTextBrowser* view = textViewOf(box);
+        EXPECT_GE(view->viewport()->height() + 1, qCeil(view->document()->size().height())) << c.state;
+        // Every button stands inside the bottom frame.
+        for (QAbstractButton* button : box.buttons())
+            EXPECT_TRUE(box.bottomFrame()->rect().contains(button->geometry()))
+                << c.state << " " << button->text().toStdString();
+        snapshot(&box, QLatin1String(c.state));
+    }
 }
 
 TEST_F(MessageBoxTest, AWrappingHeaderKeepsTheBoxWidthAndEverythingShowsWhole)

@@ -267,6 +267,40 @@ TEST_F(WizardButtonsTest, HideButtonKeepsItsRoom)
     rowOf(bar)->activate();
     QApplication::processEvents();
     EXPECT_EQ(bar.button(B::Next)->geometry(), next);
+
+    // Hiding a hidden button again keeps one room, not two.
+    const QStringList once = rowCodes(bar);
+    bar.hideButton(B::Back);
+    bar.hideButton(B::Cancel);
+    rowOf(bar)->activate();
+    QApplication::processEvents();
+    EXPECT_EQ(rowCodes(bar), once);
+    EXPECT_EQ(bar.button(B::Next)->geometry(), next);
+    saveScreenshot(&window, "hidden-twice");
+}
+
+TEST_F(WizardButtonsTest, HideButtonOnABarNotYetShownKeepsTheRoomTheButtonWillTake)
+{
+    QWidget window;
+    window.resize(495, 51);
+    CIxoWizardButtons bar(&window);
+    bar.setButtonLayout({B::Back, B::Stretch, B::Next, B::Spacing, B::Cancel});
+    bar.hideButton(B::Back);
+
+    // The same bar laid out first shows how wide Back is.
+    QWidget reference;
+    reference.resize(495, 51);
+    CIxoWizardButtons shown(&reference);
+    shown.setButtonLayout({B::Back, B::Stretch, B::Next, B::Spacing, B::Cancel});
+    reference.show();
+    QApplication::processEvents();
+
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(rowCodes(bar).first(), QStringLiteral("S%1").arg(shown.button(B::Back)->width()));
+    EXPECT_EQ(bar.button(B::Next)->geometry(), shown.button(B::Next)->geometry());
+    EXPECT_EQ(bar.button(B::Cancel)->geometry(), shown.button(B::Cancel)->geometry());
+    saveScreenshot(&window, "hidden-before-shown");
 }
 
 TEST_F(WizardButtonsTest, SecondClickWithinHalfTheDoubleClickTimeIsDroppedAndLogged)

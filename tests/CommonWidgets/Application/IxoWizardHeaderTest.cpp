@@ -2,6 +2,7 @@
 
 #include "UI-WidgetLibrary/Application/IxoTextLabel.h"
 #include "tests/support/widgets/WidgetTest.h"
+#include "tests/support/widgets/ShownText.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -95,6 +96,6 @@ TEST_F(WizardHeaderTest, TooLongPrimaryTextOffersItsFullTextAsToolTip)
     QHelpEvent help(QEvent::ToolTip, local, primary->mapToGlobal(local));
     QApplication::sendEvent(primary, &help);
     EXPECT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text(), title);
+    EXPECT_EQ(shownText(QToolTip::text()), title);
     QToolTip::hideText();
 }

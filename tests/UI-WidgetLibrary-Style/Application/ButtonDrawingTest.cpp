@@ -17,7 +17,7 @@ CSecondaryButtonStyleOption secondaryOption(CIxoSecondaryButton* button, QStyle:
     option.initFrom(button);
     option.state = state;
     option.text = button->text();
-    option.textLink = button->buttonType() <= CIxoSecondaryButton::TextLinkWhite;
+    option.hoverBackground = button->buttonType() <= CIxoSecondaryButton::TextLinkWhite;
     option.linkKind = button->buttonType() == CIxoSecondaryButton::TextLink ? 1 : 0;
     option.palette.setColor(QPalette::ButtonText, Qt::black);
     return option;

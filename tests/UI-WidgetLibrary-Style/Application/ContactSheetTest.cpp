@@ -194,8 +194,8 @@ TEST_F(ContactSheetTest, EveryControlInEveryState)
                               if (!(option.state & QStyle::State_Enabled))
                                   option.palette.setCurrentColorGroup(QPalette::Disabled);
                               option.text = button->text();
-                              option.textLink = link.type == CIxoSecondaryButton::TextLink;
-                              option.linkKind = option.textLink ? 1 : 0;
+                              option.hoverBackground = link.type == CIxoSecondaryButton::TextLink;
+                              option.linkKind = option.hoverBackground ? 1 : 0;
                               option.rect = QRect(box.left() + 10, box.top() + 10, box.width() - 20, 26);
                               p->setFont(font);
                               style()->drawControl(IxoStyle::CE_SecondaryButton, &option, p, button);

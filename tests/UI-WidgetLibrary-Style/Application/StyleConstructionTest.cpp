@@ -206,8 +206,46 @@ TEST_F(StyleConstructionTest, ColourTableAccessorsOfEachLayer)
     EXPECT_EQ(style.tableColor(15), QColor(Qt::red));
     EXPECT_EQ(style.tableColor(8), QColor(Qt::blue));
     // The common layer keeps its own copy.
-    EXPECT_FALSE(style.CIxoCommonStyle::tableColor(15).isValid());
-    EXPECT_EQ(style.CIxoCommonStyle::tableColor(8), QColor(0, 153, 187));
+    EXPECT_FALSE(style.commonColor(15).isValid());
+    EXPECT_EQ(style.commonColor(8), QColor(0, 153, 187));
+}
+
+// The table accessors answer for the style as built, whichever layer's type
+// the caller holds; the common layer's own tables stay its own.
+TEST_F(StyleConstructionTest, ThroughTheCommonLayersTypeAWindowsStyleAnswersFromItsOwnTables)
+{
+    CIxoWindowsStyle windows(installerRoot());
+    CIxoCommonStyle& style = windows;
+    // Rows the two layers hold differently.
+    for (int id : {0, 3, 4, 8, 13})
+        EXPECT_EQ(style.tableMargins(id), windows.windowsTables().marginsOf(id)) << id;
+    EXPECT_NE(style.tableMargins(3), style.commonMargins(3));
+    EXPECT_EQ(&style.styleTables(), &windows.windowsTables());
+    style.addColors({{15, Qt::red}});
+    EXPECT_EQ(windows.windowsTables().color(15), QColor(Qt::red));
+    EXPECT_FALSE(style.commonColor(15).isValid());
+
+    const CIxoCommonStyle common(installerRoot());
+    EXPECT_EQ(&common.styleTables(), &common.commonTables());
+    EXPECT_EQ(common.tableMargins(3), QMargins(14, 0, 14, 0));
+}
+
+// The installer builds a style after every change of language: a later style
+// of either layer takes the pictures, tables and colours decoded for the first.
+TEST_F(StyleConstructionTest, ALaterStyleSharesWhatTheFirstDecoded)
+{
+    const CIxoWindowsStyle first(installerRoot());
+    const CIxoWindowsStyle second(installerRoot());
+    const CIxoCommonStyle common(installerRoot());
+    EXPECT_EQ(second.windowsImage(WindowsImage::DialogShadow).cacheKey(),
+              first.windowsImage(WindowsImage::DialogShadow).cacheKey());
+    EXPECT_EQ(second.windowsTables().icons.value(3).cacheKey(), first.windowsTables().icons.value(3).cacheKey());
+    EXPECT_TRUE(second.windowsTables().colors.isSharedWith(first.windowsTables().colors));
+    EXPECT_TRUE(common.commonTables().colors.isSharedWith(first.windowsTables().colors));
+    // The same file read by both layers is decoded once.
+    EXPECT_FALSE(common.commonImage(CommonImage::FrameTopLeft).isNull());
+    EXPECT_EQ(common.commonImage(CommonImage::FrameTopLeft).cacheKey(),
+              first.windowsImage(WindowsImage::FrameTopLeft).cacheKey());
 }
 
 } // namespace

@@ -432,7 +432,7 @@ TEST_F(StylePolishTest, FontRoleHintAnswersFromTheWindowsTableAlone)
     EXPECT_EQ(record.font.weight(), QFont::Normal);
     EXPECT_EQ(record.font.family(), QStringLiteral("Segoe UI"));
     // The common layer alone makes the same role bold.
-    EXPECT_TRUE(static_cast<CIxoCommonStyle&>(style()).answerFontRoleHint(&record));
+    EXPECT_TRUE(style().answerCommonFontRoleHint(&record));
     EXPECT_EQ(record.font.weight(), QFont::Bold);
 
     record.fontRole = QStringLiteral("common.dialog.header.label");

@@ -248,9 +248,9 @@ TEST_F(StyleTablesTest, CommonRowsFindOnlyWhatTheCommonRuleNames)
 TEST_F(StyleTablesTest, CommonMarginsAndSlots)
 {
     const CIxoCommonStyle& common = *m_style;
-    EXPECT_EQ(common.tableMargins(0), QMargins(18, 10, 18, 32));
-    EXPECT_EQ(common.tableMargins(3), QMargins(14, 0, 14, 0));
-    EXPECT_EQ(common.tableMargins(8), QMargins(17, 15, 17, 19));
+    EXPECT_EQ(common.commonMargins(0), QMargins(18, 10, 18, 32));
+    EXPECT_EQ(common.commonMargins(3), QMargins(14, 0, 14, 0));
+    EXPECT_EQ(common.commonMargins(8), QMargins(17, 15, 17, 19));
     for (int id : {4, 6, 12, 13})
         EXPECT_FALSE(m_style->commonTables().margins.contains(id)) << id;
 

@@ -199,6 +199,24 @@ TEST_F(ArrowToolTipTest, ContentWidgetReplacesLabelsThatComeBackOnlyWithContent)
     tip.setContentWidget(nullptr);
     EXPECT_FALSE(tip.textLabel()->isHidden());
     EXPECT_TRUE(tip.iconLabel()->isHidden()) << "no pixmap: stays hidden";
+    // The content that gave way is gone from the tip's face, not painted
+    // over the labels.
+    EXPECT_TRUE(content->isHidden());
+    EXPECT_EQ(tip.layout()->indexOf(content), -1);
+    tip.adjustSize();
+    saveScreenshot(&tip, QStringLiteral("content-removed"));
+
+    // Content replaced by other content: only the newest shows.
+    auto* first = new QLabel(QStringLiteral("First"), &tip);
+    auto* second = new QLabel(QStringLiteral("Second"), &tip);
+    tip.setContentWidget(first);
+    tip.setContentWidget(second);
+    EXPECT_TRUE(first->isHidden());
+    EXPECT_EQ(tip.layout()->indexOf(first), -1);
+    EXPECT_FALSE(second->isHidden());
+    EXPECT_TRUE(tip.textLabel()->isHidden());
+    tip.adjustSize();
+    saveScreenshot(&tip, QStringLiteral("content-replaced"));
 }
 
 TEST_F(ArrowToolTipTest, HelpEventShowsTheWidgetsToolTipText)

@@ -1,7 +1,7 @@
 // The word-wrapping check box and radio buttons, driven by mouse and keys.
 
 #include "UI-WidgetLibrary/Application/IxoCheckBox.h"
-#include "UI-WidgetLibrary/Application/IxoRoleCheckBox.h"
+#include "UI-WidgetLibrary/Application/IxoCheckBoxSpecial.h"
 #include "UI-WidgetLibrary/Application/IxoRadioButton.h"
 
 #include "tests/UI-WidgetLibrary/Application/ControlTestHelpers.h"
@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -141,10 +142,11 @@ TEST_F(CheckBoxTest, EachStateIsAskedOfTheStyleAndPictured)
     paintNow(testStyle(), &box);
     const QList<Record> focus = drawnBy(testStyle(), Kind::Primitive, QStyle::PE_FrameFocusRect, &box);
     ASSERT_EQ(focus.size(), 1);
-    // Around the label, grown by the focus margins.
+    // Around the text, grown by the focus margins.
     const QStyle* style = box.style();
-    const QRect label = labelOf(&box)->geometry();
-    EXPECT_EQ(focus.at(0).rect.left(), label.left() - style->pixelMetric(QStyle::PM_FocusFrameHMargin));
+    const QLabel* label = labelOf(&box);
+    const QRect text = label->fontMetrics().boundingRect(label->contentsRect(), int(label->alignment()), label->text());
+    EXPECT_EQ(focus.at(0).rect.left(), label->x() + text.left() - style->pixelMetric(QStyle::PM_FocusFrameHMargin));
     saveScreenshot(&window, QStringLiteral("focused"));
 
     box.setEnabled(false);
@@ -287,7 +289,7 @@ TEST_F(CheckBoxTest, RightToLeftPutsTheIndicatorRightAndAlignsTheLabelRight)
         box.setText(QStringLiteral("Right to left"));
         box.resize(200, 30);
         ASSERT_TRUE(showAndWait(&box));
-        EXPECT_EQ(labelOf(&box)->alignment(), Qt::AlignRight | Qt::AlignAbsolute);
+        EXPECT_EQ(labelOf(&box)->alignment(), Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
         paintNow(testStyle(), &box);
         const QList<Record> drawn = drawnBy(testStyle(), Kind::Primitive, QStyle::PE_IndicatorCheckBox, &box);
         ASSERT_FALSE(drawn.isEmpty());
@@ -296,6 +298,217 @@ TEST_F(CheckBoxTest, RightToLeftPutsTheIndicatorRightAndAlignsTheLabelRight)
         saveScreenshot(&box, QStringLiteral("right-to-left"));
     }
     QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+TEST_F(CheckBoxTest, TheLabelFollowsEveryChangeOfLayoutDirection)
+{
+    struct Case {
+        const char* name;
+        Qt::LayoutDirection madeIn;
+    };
+    const Case cases[] = {{"made-right-to-left", Qt::RightToLeft}, {"made-left-to-right", Qt::LeftToRight}};
+    for (const Case& c : cases) {
+        QApplication::setLayoutDirection(c.madeIn);
+        {
+            QWidget window;
+            window.resize(320, 40);
+            CIxoCheckBox box(&window);
+            box.setText(QStringLiteral("Brelt Ixo Player"));
+            box.setGeometry(0, 0, 320, 30);
+            ASSERT_TRUE(showAndWait(&window)) << c.name;
+            // The text stands next to the indicator, whichever side that is.
+            const auto textBesideIndicator = [&]() {
+                QLabel* label = labelOf(&box);
+                const QRect text = label->fontMetrics().boundingRect(
+                    label->contentsRect(), int(QStyle::visualAlignment(label->layoutDirection(), label->alignment())),
+                    label->text());
+                const int fromIndicator = box.layoutDirection() == Qt::LeftToRight
+                                              ? text.left() : label->width() - 1 - text.right();
+                return fromIndicator < label->fontMetrics().averageCharWidth();
+            };
+            EXPECT_TRUE(textBesideIndicator()) << c.name << ": as made";
+            for (Qt::LayoutDirection next : {Qt::LeftToRight, Qt::RightToLeft, Qt::LeftToRight}) {
+                QApplication::setLayoutDirection(next);
+                QCoreApplication::processEvents();
+                EXPECT_TRUE(textBesideIndicator()) << c.name << " then " << int(next);
+            }
+            QApplication::setLayoutDirection(Qt::RightToLeft);
+            QCoreApplication::processEvents();
+            saveScreenshot(&window, QLatin1String(c.name) + QLatin1String("-now-right-to-left"));
+            QApplication::setLayoutDirection(Qt::LeftToRight);
+            QCoreApplication::processEvents();
+            saveScreenshot(&window, QLatin1String(c.name) + QLatin1String("-now-left-to-right"));
+        }
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+TEST_F(CheckBoxTest, RichTextThatDoesNotWrapIsElidedAsItReads)
+{
+    QWidget window;
+    window.resize(900, 40);
+    CIxoCheckBox box(&window);
+    const QString text = QStringLiteral("I accept the <a href=\"https://example.com/licence\">licence agreement</a> "
+                                        "and the privacy statement of the program");
+    const QString reads = QStringLiteral("I accept the licence agreement and the privacy statement of the program");
+    box.setText(text);
+    box.setGeometry(0, 0, 220, 30);
+    ASSERT_TRUE(showAndWait(&window));
+    box.repaint();
+    QLabel* label = labelOf(&box);
+    const QString shown = QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+    EXPECT_FALSE(shown.contains(QLatin1String("href"))) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(QLatin1String("I accept the licence"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LE(label->sizeHint().width(), label->width() + 2) << "the elided text fits its room";
+    EXPECT_EQ(label->toolTip(), reads);
+    saveScreenshot(&window, QStringLiteral("elided"));
+
+    QSignalSpy links(&box, &CIxoAbstractWrapButton::linkActivated);
+    const int onLink = label->fontMetrics().horizontalAdvance(QStringLiteral("I accept the lic"));
+    QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(label->contentsRect().left() + onLink, label->height() / 2));
+    ASSERT_EQ(links.size(), 1);
+    EXPECT_EQ(links.at(0).at(0).toString(), QStringLiteral("https://example.com/licence"));
+    EXPECT_FALSE(box.isChecked());
+
+    box.resize(890, 30);
+    box.repaint();
+    EXPECT_EQ(label->text(), text);
+    EXPECT_TRUE(label->toolTip().isEmpty());
+}
+
+TEST_F(CheckBoxTest, TheFocusFrameKeepsClearOfTheText)
+{
+    struct Case {
+        const char* name;
+        Qt::LayoutDirection direction;
+        bool wrap;
+        QString text;
+        bool tight; // exactly as large as the box asks, as on a page
+    };
+    const QString product = QStringLiteral("<b>Brelt Ixo Player</b><br>Discover and download new music on Ixo, play "
+                                           "it and transfer it to your device. If you've got a device, activate your "
+                                           "membership.");
+    const Case cases[] = {
+        {"one-line", Qt::LeftToRight, false, QStringLiteral("Send anonymous usage statistics"), false},
+        {"wrapped", Qt::LeftToRight, true,
+         QStringLiteral("Send anonymous usage statistics that help us to make the installer better"), false},
+        {"right-to-left", Qt::RightToLeft, false, QStringLiteral("Send anonymous usage statistics"), false},
+        {"rich-one-line", Qt::LeftToRight, false, QStringLiteral("<b>BRELT IXO PLAYER WWW</b> and <b>MMM</b>"), false},
+        // A product of the selection page: a name in bold over its description.
+        {"rich-wrapped", Qt::LeftToRight, true, product, false},
+        {"rich-wrapped-tight", Qt::LeftToRight, true, product, true},
+        {"one-line-tight", Qt::LeftToRight, false, QStringLiteral("Send anonymous usage statistics"), true},
+        // Elided to the box's width: the ellipsis comes up to the text's room.
+        {"elided-tight", Qt::LeftToRight, false,
+         QStringLiteral("Send anonymous usage statistics that help us to make the installer better"), true},
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        window.setLayoutDirection(c.direction);
+        CIxoCheckBox box;
+        box.setWordWrap(c.wrap);
+        box.setText(c.text);
+        if (c.tight) {
+            box.setParent(&window);
+            box.ensurePolished(); // sized in the font its role gives it
+            const int width = c.wrap ? 230 : qMin(box.sizeHint().width(), 180);
+            box.setGeometry(3, 3, width, c.wrap ? box.heightForWidth(width) : box.sizeHint().height());
+        } else {
+            auto* layout = new QVBoxLayout(&window);
+            layout->addWidget(&box);
+        }
+        window.resize(260, 200);
+        ASSERT_TRUE(showAndWait(&window)) << c.name;
+        window.setAttribute(Qt::WA_KeyboardFocusChange);
+        box.setFocus(Qt::TabFocusReason);
+        ASSERT_SOON(box.hasFocus());
+        paintNow(testStyle(), &box);
+        const QList<Record> focus = drawnBy(testStyle(), Kind::Primitive, QStyle::PE_FrameFocusRect, &box);
+        ASSERT_EQ(focus.size(), 1) << c.name;
+        const QRect frame = focus.at(0).rect;
+        // The text's ink as the label draws it, all of it.
+        QLabel* label = labelOf(&box);
+        if (c.wrap) {
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << c.name << ": the text is cut";
+        }
+        QImage ink(label->size(), QImage::Format_ARGB32);
+        ink.fill(Qt::white);
+        label->render(&ink, QPoint(), QRegion(), QWidget::DrawChildren);
+        QRect text;
+        for (int y = 0; y < ink.height(); ++y) {
+            for (int x = 0; x < ink.width(); ++x) {
+                if (qGray(ink.pixel(x, y)) < 200)
+                    text |= QRect(x, y, 1, 1);
+            }
+        }
+        ASSERT_FALSE(text.isEmpty()) << c.name;
+        text.translate(label->pos());
+        // A pixel of room between the frame's lines and the text, all round.
+        EXPECT_LT(frame.left(), text.left() - 1) << c.name;
+        EXPECT_GT(frame.right(), text.right() + 1) << c.name;
+        EXPECT_LT(frame.top(), text.top() - 1) << c.name;
+        EXPECT_GT(frame.bottom(), text.bottom() + 1) << c.name;
+        EXPECT_TRUE(box.rect().contains(frame)) << c.name << ": the frame is cut";
+        const QList<Record> indicator = drawnBy(testStyle(), Kind::Primitive, QStyle::PE_IndicatorCheckBox, &box);
+        ASSERT_FALSE(indicator.isEmpty());
+        EXPECT_FALSE(frame.intersects(indicator.last().rect)) << c.name;
+        saveScreenshot(&window, QLatin1String(c.name));
+    }
+}
+
+// The ink of a label's text, in its button.
+QRect inkOf(QLabel* label)
+{
+    QImage ink(label->size(), QImage::Format_ARGB32);
+    ink.fill(Qt::white);
+    label->render(&ink, QPoint(), QRegion(), QWidget::DrawChildren);
+    QRect found;
+    for (int y = 0; y < ink.height(); ++y) {
+        for (int x = 0; x < ink.width(); ++x) {
+            if (qGray(ink.pixel(x, y)) < 200)
+                found |= QRect(x, y, 1, 1);
+        }
+    }
+    return found.translated(label->pos());
+}
+
+TEST_F(CheckBoxTest, AProductRowsFocusFrameKeepsClearOfItsTextAtEveryWidth)
+{
+    // As on the selection page: an icon, a bold name over a description in
+    // fonts of their own, wrapped, the box exactly as high as it asks.
+    QWidget window;
+    window.resize(500, 200);
+    CIxoCheckBox box(&window);
+    box.setIcon(QIcon(solidSquare(16, Qt::darkRed)));
+    box.setIconSize(QSize(16, 16));
+    box.setWordWrap(true);
+    box.setText(QStringLiteral("<html><body><span style=\"font-size:10pt; font-weight:bold\">Brelt Ixo Player</span><br>"
+                               "<span style=\"font-size:9pt\">Discover and download new music on Ixo, play it and "
+                               "transfer it to your device. If you've got a device, activate your "
+                               "membership.</span></body></html>"));
+    ASSERT_TRUE(showAndWait(&window));
+    window.setAttribute(Qt::WA_KeyboardFocusChange);
+    box.setFocus(Qt::TabFocusReason);
+    ASSERT_SOON(box.hasFocus());
+    for (int width = 200; width <= 460; width += 4) {
+        box.setGeometry(3, 3, width, box.heightForWidth(width));
+        QCoreApplication::processEvents();
+        paintNow(testStyle(), &box);
+        const QList<Record> focus = drawnBy(testStyle(), Kind::Primitive, QStyle::PE_FrameFocusRect, &box);
+        ASSERT_EQ(focus.size(), 1) << width;
+        const QRect frame = focus.at(0).rect;
+        const QRect text = inkOf(labelOf(&box));
+        ASSERT_FALSE(text.isEmpty()) << width;
+        EXPECT_LT(frame.left(), text.left() - 1) << width;
+        EXPECT_GT(frame.right(), text.right() + 1) << width;
+        EXPECT_LT(frame.top(), text.top() - 1) << width;
+        EXPECT_GT(frame.bottom(), text.bottom() + 1) << width;
+        EXPECT_TRUE(box.rect().contains(frame)) << width;
+        if (width == 400)
+            saveScreenshot(&window, QStringLiteral("product-row"));
+    }
 }
 
 TEST_F(CheckBoxTest, EachButtonCarriesItsRolesAndIndicator)

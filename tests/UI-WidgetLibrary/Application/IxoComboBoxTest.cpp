@@ -7,6 +7,7 @@
 #include "UI-WidgetLibrary/Application/IxoListPopupDelegate.h"
 
 #include "tests/UI-WidgetLibrary/Application/ControlTestHelpers.h"
+#include "tests/support/widgets/ShownText.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QProxyStyle>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QStringListModel>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QToolTip>
@@ -206,6 +208,48 @@ TEST_F(ComboBoxTest, EveryRowIsAsHighAsTheItemWithTheMostLines)
     EXPECT_EQ(delegate.sizeHint(option, model.index(0, 0)), QSize(150, line));
 }
 
+// Counts how often the rows' texts are read.
+class CountingModel : public QStringListModel
+{
+public:
+    using QStringListModel::QStringListModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::DisplayRole)
+            ++reads;
+        return QStringListModel::data(index, role);
+    }
+    mutable int reads = 0;
+};
+
+TEST_F(ComboBoxTest, OpeningALongPopupReadsEachRowAFewTimesNotOnceForEveryOtherRow)
+{
+    QStringList rows;
+    for (int i = 0; i < 600; ++i)
+        rows << (i == 300 ? QStringLiteral("Two\nlines") : QStringLiteral("Item %1").arg(i));
+    CountingModel model(rows);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    CIxoComboBox combo;
+    combo.setModel(&model);
+    layout->addWidget(&combo);
+    window.resize(240, 60);
+    ASSERT_TRUE(showAndWait(&window));
+    model.reads = 0;
+    combo.showPopup();
+    ASSERT_SOON(popupShown(combo));
+    EXPECT_LT(model.reads, 20 * rows.size()) << "reads grow with the square of the rows";
+    // Every row still takes the height of the item with the most lines.
+    const int line = qMax(combo.view()->fontMetrics().height(), 19);
+    EXPECT_EQ(combo.view()->sizeHintForRow(0), 2 * line);
+    model.setData(model.index(300, 0), QStringLiteral("One line now"));
+    EXPECT_EQ(combo.view()->sizeHintForRow(0), line);
+    model.insertRow(5);
+    model.setData(model.index(5, 0), QStringLiteral("Three\nlines\nnow"));
+    EXPECT_EQ(combo.view()->sizeHintForRow(0), 3 * line);
+    combo.hidePopup();
+}
+
 TEST_F(ComboBoxTest, ASlightlyTooLongItemBorrowsSixPixelsBeforeItIsElided)
 {
     ItemTextRecorder recorder;
@@ -299,12 +343,12 @@ TEST_F(ComboBoxTest, ToolTipShowsAnElidedItemWholeAndHidesOverOneThatFits)
 
     EXPECT_TRUE(delegate.helpEvent(&help, &view, option, model.index(1, 0)));
     ASSERT_SOON(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text(), longText);
+    EXPECT_EQ(shownText(QToolTip::text()), longText);
     EXPECT_TRUE(delegate.helpEvent(&help, &view, option, model.index(0, 0)));
     ASSERT_SOON(!QToolTip::isVisible());
     EXPECT_TRUE(delegate.helpEvent(&help, &view, option, model.index(2, 0)));
     ASSERT_SOON(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text(), QStringLiteral("Finnish"));
+    EXPECT_EQ(shownText(QToolTip::text()), QStringLiteral("Finnish"));
     QToolTip::hideText();
     EXPECT_FALSE(delegate.helpEvent(nullptr, &view, option, model.index(0, 0)));
     EXPECT_FALSE(delegate.helpEvent(&help, nullptr, option, model.index(0, 0)));

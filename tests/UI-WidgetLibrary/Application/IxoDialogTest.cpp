@@ -9,6 +9,8 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTimer>
+#include <QWindow>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -135,6 +137,27 @@ TEST_F(IxoDialogTest, AlwaysOnTopIsAWindowFlag)
     EXPECT_TRUE(dialog.isAlwaysOnTop());
     EXPECT_EQ(int(dialog.windowFlags()), 0x2000803 | 0x40000);
     dialog.setAlwaysOnTop(false);
+    EXPECT_EQ(int(dialog.windowFlags()), 0x2000803);
+}
+
+TEST_F(IxoDialogTest, AShownDialogStaysShownAndRunningWhenItGoesOnTopAndBack)
+{
+    WindowSystemTestControl::ScopedFake system;
+    CSampleDialog dialog;
+    bool stayedShown = false;
+    QTimer::singleShot(0, &dialog, [&]() {
+        dialog.setAlwaysOnTop(true);
+        QCoreApplication::processEvents();
+        const bool onTop = dialog.isVisible() && dialog.isAlwaysOnTop() &&
+                           dialog.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+        saveScreenshot(&dialog, "on-top");
+        dialog.setAlwaysOnTop(false);
+        QCoreApplication::processEvents();
+        stayedShown = onTop && dialog.isVisible() && !dialog.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+        dialog.done(7);
+    });
+    EXPECT_EQ(dialog.exec(), 7);
+    EXPECT_TRUE(stayedShown);
     EXPECT_EQ(int(dialog.windowFlags()), 0x2000803);
 }
 

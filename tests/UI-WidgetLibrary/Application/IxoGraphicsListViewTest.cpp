@@ -20,6 +20,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <functional>
+
 namespace {
 
 using namespace ControlTest;
@@ -106,6 +108,95 @@ TEST_F(GraphicsListViewTest, ItemsFollowInsertedAndRemovedRows)
     // Every later item knows its new row.
     for (int row = 0; row < 4; ++row)
         EXPECT_EQ(list.view.indexFromItem(list.item(row)).row(), row);
+}
+
+// What the screen shows of each row: the text item a row holds, else the
+// text it draws itself.
+QStringList onScreen(const CIxoGraphicsListView& view)
+{
+    QStringList texts;
+    CGraphicsProxyScene* scene = view.listScene();
+    for (int row = 0; row < scene->itemCount(); ++row) {
+        auto* item = qobject_cast<CIxoStandardItem*>(scene->itemFromIndex(scene->model()->index(row, 0)));
+        if (!item)
+            texts << QStringLiteral("?");
+        else
+            texts << (item->textItem() ? item->textItem()->toPlainText() : item->text());
+    }
+    return texts;
+}
+
+TEST_F(GraphicsListViewTest, AfterAResetAMoveOrARenameTheListShowsTheModelsRows)
+{
+    struct Case {
+        const char* name;
+        std::function<void(QStringListModel&)> change;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"new list", [](QStringListModel& m) { m.setStringList({"Alpha", "Beta"}); }, {"Alpha", "Beta"}},
+        {"emptied", [](QStringListModel& m) { m.setStringList({}); }, {}},
+        {"longer list", [](QStringListModel& m) { m.setStringList({"One", "Two", "Three", "Four", "Five", "Six"}); },
+         {"One", "Two", "Three", "Four", "Five", "Six"}},
+        {"moved down", [](QStringListModel& m) { m.moveRows(QModelIndex(), 0, 2, QModelIndex(), 4); },
+         {"Row 2", "Row 3", "Row 0", "Row 1"}},
+        {"moved up", [](QStringListModel& m) { m.moveRow(QModelIndex(), 3, QModelIndex(), 0); },
+         {"Row 3", "Row 0", "Row 1", "Row 2"}},
+        {"renamed", [](QStringListModel& m) { m.setData(m.index(1, 0), QStringLiteral("Row one renamed")); },
+         {"Row 0", "Row one renamed", "Row 2", "Row 3"}},
+    };
+    for (const Case& c : cases) {
+        QStringListModel model(numbered(4));
+        CIxoGraphicsListView view;
+        view.resize(240, 200);
+        view.setModel(&model);
+        ASSERT_TRUE(showAndWait(&view)) << c.name;
+        view.viewport()->repaint(); // the rows take their text items
+        ASSERT_EQ(onScreen(view), numbered(4)) << c.name;
+
+        c.change(model);
+        QCoreApplication::processEvents();
+        view.viewport()->repaint();
+        EXPECT_EQ(onScreen(view), c.expected) << c.name;
+        EXPECT_EQ(shownTexts(view), c.expected) << c.name;
+        for (int row = 0; row < view.listScene()->itemCount(); ++row)
+            EXPECT_EQ(view.indexFromItem(view.listScene()->itemFromIndex(model.index(row, 0))).row(), row) << c.name;
+        saveScreenshot(&view, QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('-')));
+    }
+
+    // A model cleared as a whole.
+    QStandardItemModel tree;
+    for (int i = 0; i < 3; ++i)
+        tree.appendRow(new QStandardItem(QStringLiteral("Top %1").arg(i)));
+    CIxoGraphicsListView view;
+    view.resize(240, 200);
+    view.setModel(&tree);
+    ASSERT_TRUE(showAndWait(&view));
+    view.viewport()->repaint();
+    tree.clear();
+    view.viewport()->repaint();
+    EXPECT_EQ(view.listScene()->itemCount(), 0);
+}
+
+TEST_F(GraphicsListViewTest, AClickAfterTheModelWasDeletedFindsNoRows)
+{
+    auto* model = new QStringListModel(numbered(3));
+    CIxoGraphicsListView view;
+    view.resize(240, 200);
+    view.setModel(model);
+    ASSERT_TRUE(showAndWait(&view));
+    view.viewport()->repaint();
+    const QPoint onFirstRow = view.mapFromScene(view.listScene()->itemFromIndex(model->index(0, 0))->mapToScene(QPointF(2, 2)));
+    delete model;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.model(), nullptr);
+    EXPECT_EQ(view.listScene()->itemCount(), 0);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, onFirstRow);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, onFirstRow);
+    QTest::keyClick(view.viewport(), Qt::Key_Down);
+    EXPECT_FALSE(view.indexAt(onFirstRow).isValid());
+    view.viewport()->repaint();
+    saveScreenshot(&view, QStringLiteral("model-deleted"));
 }
 
 TEST_F(GraphicsListViewTest, ChildRowsOfATreeLeaveTheTopLevelItemsAlone)
@@ -231,6 +322,28 @@ TEST_F(GraphicsListViewTest, ReplacingTheFactoryDeletesOnlyTheViewsOwn)
     list.view.setItemFactory(&other);
     EXPECT_EQ(list.view.listScene()->itemCount(), 2);
     EXPECT_EQ(list.view.itemFactory(), &other);
+}
+
+// A selection model or a factory set from outside is its setter's: when it
+// goes first, the list reads it as missing instead of reaching for it.
+TEST_F(GraphicsListViewTest, ASelectionModelOrFactoryFromOutsideMayGoFirst)
+{
+    ListFixture list(2);
+    auto* selection = new QItemSelectionModel(&list.model);
+    list.view.setSelectionModel(selection);
+    auto* factory = new CIxoStandardViewItemFactory;
+    list.view.setItemFactory(factory);
+    delete selection;
+    delete factory;
+    EXPECT_EQ(list.view.selectionModel(), nullptr);
+    EXPECT_EQ(list.view.itemFactory(), nullptr);
+    EXPECT_EQ(list.view.listScene()->itemFactory(), nullptr);
+    list.press(0, Qt::LeftButton);
+    list.key(Qt::Key_Down);
+    QtMessageCapture warnings;
+    list.model.insertRows(1, 1);
+    EXPECT_EQ(list.view.listScene()->itemCount(), 2);
+    EXPECT_TRUE(warnings.contains(QStringLiteral("graphics-view list: missing m_pFactory")));
 }
 
 TEST_F(GraphicsListViewTest, SceneWithoutAViewStillPaintsItsItems)

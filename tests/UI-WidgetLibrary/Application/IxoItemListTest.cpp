@@ -8,6 +8,7 @@
 #include "UI-WidgetLibrary/Application/IxoToolTipLabel.h"
 
 #include "tests/UI-WidgetLibrary/Application/ControlTestHelpers.h"
+#include "tests/support/widgets/ShownText.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -51,8 +52,9 @@ QString tipAt(CIxoItemList& list, int row, int column)
     const QPoint pos = cellCentre(list, row, column);
     QHelpEvent help(QEvent::ToolTip, pos, list.view()->viewport()->mapToGlobal(pos));
     QApplication::sendEvent(list.view()->viewport(), &help);
-    return CIxoToolTipLabel::instance && CIxoToolTipLabel::instance->isVisible() ? CIxoToolTipLabel::instance->text()
-                                                                                 : QString();
+    return CIxoToolTipLabel::instance && CIxoToolTipLabel::instance->isVisible()
+               ? shownText(CIxoToolTipLabel::instance->text())
+               : QString();
 }
 
 } // namespace
@@ -128,6 +130,70 @@ TEST_F(ItemListTest, ClickingTheRemoveIconHandsTheEntryOver)
     EXPECT_EQ(handedOver->text, QStringLiteral("Messages")) << "still valid for the receiver";
     EXPECT_EQ(textsOf(*list), (QStringList{QStringLiteral("Contacts"), QStringLiteral("Notes")}));
     saveScreenshot(&window, "messages-removed");
+}
+
+TEST_F(ItemListTest, TheRemoveIconKeepsClearOfTheDetailText)
+{
+    QWidget window;
+    auto* list = new CIxoItemList(&window);
+    list->setGeometry(0, 0, 320, 120);
+    list->addItem(entry(QStringLiteral("Contacts"), IxoListItem::Removable, QStringLiteral("120 entries")));
+    list->addItem(entry(QStringLiteral("Messages"), IxoListItem::Removable, QStringLiteral("8 entries")));
+    ASSERT_TRUE(showAndWait(&window));
+    saveScreenshot(&window, "detail-and-icon");
+
+    // Selected, every detail is drawn in the highlighted-text colour, which
+    // every style keeps apart from the background.
+    QTableView* view = list->view();
+    view->selectAll();
+    const QImage picture = view->viewport()->grab().toImage();
+    const int border = view->columnViewportPosition(3);
+    for (int row = 0; row < 2; ++row) {
+        const int top = view->rowViewportPosition(row);
+        const QRgb background = picture.pixel(view->columnViewportPosition(1) + 1, top + 1);
+        const auto inked = [&](int x) {
+            for (int y = top; y < top + view->rowHeight(row); ++y) {
+                if (qAbs(qGray(picture.pixel(x, y)) - qGray(background)) > 40)
+                    return true;
+            }
+            return false;
+        };
+        int textRight = -1;
+        for (int x = view->columnViewportPosition(2); x < border; ++x) {
+            if (inked(x))
+                textRight = x;
+        }
+        int iconLeft = -1;
+        for (int x = border; x < border + view->columnWidth(3) && iconLeft < 0; ++x) {
+            if (inked(x))
+                iconLeft = x;
+        }
+        ASSERT_GE(textRight, 0) << row;
+        ASSERT_GE(iconLeft, 0) << row;
+        EXPECT_GE(iconLeft - textRight - 1, 4) << "row " << row << ": the icon touches the detail";
+    }
+}
+
+TEST_F(ItemListTest, AnEntryAddedTwiceIsHeldOnceAndDeletedOnce)
+{
+    {
+        CIxoItemList list;
+        IxoListItem* contacts = entry(QStringLiteral("Contacts"), IxoListItem::Removable);
+        list.addItem(contacts);
+        list.addItem(contacts);
+        list.addItem(entry(QStringLiteral("Notes"), IxoListItem::Plain));
+        EXPECT_EQ(textsOf(list), (QStringList{QStringLiteral("Contacts"), QStringLiteral("Notes")}));
+        EXPECT_EQ(list.model()->rowCount(), 2);
+        list.removeItem(contacts);
+        EXPECT_EQ(textsOf(list), QStringList{QStringLiteral("Notes")});
+    }
+    {
+        // The list going deletes what it holds, each entry once.
+        CIxoItemList list;
+        IxoListItem* photos = entry(QStringLiteral("Photos"), IxoListItem::Removable);
+        list.addItem(photos);
+        list.addItem(photos);
+    }
 }
 
 TEST_F(ItemListTest, DeleteRemovesSelectedRemovableRowsFromTheBottomUp)
@@ -230,7 +296,8 @@ TEST_F(ItemListTest, CellSizesAndRowHeights)
     EXPECT_EQ(delegate->sizeHint(option, list.model()->index(0, 0)), QSize(12, 4));
     EXPECT_EQ(delegate->sizeHint(option, list.model()->index(0, 4)), QSize(12, 4));
     const QSize remove = delegate->removeIconSize();
-    EXPECT_EQ(delegate->sizeHint(option, list.model()->index(0, 3)), QSize(remove.width(), remove.height() + 4));
+    EXPECT_EQ(delegate->sizeHint(option, list.model()->index(0, 3)),
+              QSize(remove.width() + CIxoItemListDelegate::kIconGap, remove.height() + 4));
 
     // The first information entry fixes the height of every later row and
     // ends selection.

@@ -7,6 +7,7 @@
 #include "UI-WidgetLibrary/Application/IxoMenu.h"
 #include "UI-WidgetLibrary/Application/IxoSecondaryButton.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
+#include "UI-WidgetLibrary/Application/IxoTextEdit.h"
 #include "UI-WidgetLibrary/Application/IxoValidatingLineEdit.h"
 
 #include "tests/UI-WidgetLibrary/Application/ControlTestHelpers.h"
@@ -16,12 +17,15 @@
 #include <QHBoxLayout>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStyleOptionFrame>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
 #include <QVBoxLayout>
+
+#include <functional>
 
 using namespace ControlTest;
 
@@ -274,6 +278,42 @@ TEST_F(LineEditTest, PasswordMenusOfferNeitherCopyNorCutInATranslatedLanguage)
     QApplication::removeTranslator(&german);
     QCoreApplication::processEvents();
     EXPECT_EQ(composite->iconButton()->toolTip(), QStringLiteral("Clear"));
+}
+
+TEST_F(LineEditTest, AFieldWhoseOwnerGoesWhileItsMenuIsOpenTakesTheMenuWithIt)
+{
+    struct Case {
+        const char* name;
+        std::function<QWidget*(QWidget* owner)> makeField; // answers the widget that gets the menu request
+    };
+    const Case cases[] = {
+        {"composite", [](QWidget* owner) { return static_cast<QWidget*>((new CIxoLineEdit(owner))->lineEdit()); }},
+        {"second", [](QWidget* owner) { return static_cast<QWidget*>(new CIxoLineEditV2(owner)); }},
+        {"validating", [](QWidget* owner) { return static_cast<QWidget*>(new CIxoValidatingLineEdit(owner)); }},
+        {"text edit", [](QWidget* owner) { return static_cast<QWidget*>(new CIxoTextEdit(owner)); }},
+    };
+    for (const Case& c : cases) {
+        auto* owner = new QWidget;
+        auto* layout = new QVBoxLayout(owner);
+        QWidget* field = c.makeField(owner);
+        layout->addWidget(field->parentWidget() == owner ? field : field->parentWidget());
+        ASSERT_TRUE(showAndWait(owner)) << c.name;
+        QPointer<QWidget> watchedField(field);
+        QPointer<QMenu> menu;
+        bool opened = false;
+        QTimer::singleShot(0, [&menu, &opened, owner]() {
+            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            opened = !menu.isNull();
+            delete owner; // the owner goes while the menu is open
+        });
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(field, &event);
+        EXPECT_TRUE(opened) << c.name;
+        EXPECT_TRUE(watchedField.isNull()) << c.name;
+        EXPECT_TRUE(menu.isNull()) << c.name << ": the menu outlived its field";
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << c.name;
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(LineEditTest, CopyAndCutAreKnownByTheirRole)

@@ -10,11 +10,15 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QScreen>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTextEdit>
 
 #include <memory>
+
+#include <qpa/qplatformscreen.h>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -83,6 +87,53 @@ TEST_F(MainWindowTest, OnlyAChangeOnItsOwnScreenMovesTheMinimum)
     EXPECT_EQ(window.minimumSize(), QSize(1024, 576));
     window.onAvailableGeometryChanged(0);
     EXPECT_EQ(window.minimumSize(), QSize(1000, 500));
+}
+
+// A screen the toolkit learns of while the program runs (plugged in).
+class CPluggedScreen : public QPlatformScreen
+{
+public:
+    explicit CPluggedScreen(const QRect& geometry) : m_geometry(geometry) {}
+    QRect geometry() const override { return m_geometry; }
+    int depth() const override { return 32; }
+    QImage::Format format() const override { return QImage::Format_ARGB32_Premultiplied; }
+
+private:
+    QRect m_geometry;
+};
+
+TEST_F(MainWindowTest, AScreenPluggedInAfterTheWindowWasMadeIsTrackedToo)
+{
+    WindowSystemTestControl::ScopedFake system;
+    system.fake.setSingleScreen(WinWindows::RECT{0, 0, 1280, 1024}, WinWindows::ABE_BOTTOM, 40);
+    CIxoMainWindow window;
+    ASSERT_EQ(window.minimumSize(), QSize(1024, 576));
+
+    const QRect second(1280, 0, 800, 600);
+    system.fake.addScreen(WinWindows::RECT{1280, 0, 2080, 600});
+    auto* plugged = new CPluggedScreen(second); // the toolkit owns it from here
+    QWindowSystemInterface::handleScreenAdded(plugged);
+    ASSERT_EQ(QGuiApplication::screens().size(), 2);
+    window.move(1300, 10); // onto the new screen
+
+    // The new screen's work area shrinks under the window.
+    system.fake.screens[1].work = WinWindows::RECT{1280, 0, 2080, 500};
+    QWindowSystemInterface::handleScreenGeometryChange(
+        plugged->screen(), second, QRect(1280, 0, 800, 500));
+    QWindowSystemInterface::flushWindowSystemEvents();
+    EXPECT_EQ(window.minimumSize(), QSize(924, 500));
+
+    QWindowSystemInterface::handleScreenRemoved(plugged);
+    ASSERT_EQ(QGuiApplication::screens().size(), 1);
+    // With the second screen gone, the first is still tracked at its place.
+    window.move(10, 10);
+    system.fake.screens.removeLast();
+    system.fake.screens[0].work = WinWindows::RECT{0, 0, 1000, 700};
+    QWindowSystemInterface::handleScreenGeometryChange(
+        QGuiApplication::primaryScreen(), QGuiApplication::primaryScreen()->geometry(),
+        QGuiApplication::primaryScreen()->availableGeometry().adjusted(0, 0, -1, 0));
+    QWindowSystemInterface::flushWindowSystemEvents();
+    EXPECT_EQ(window.minimumSize(), QSize(1000, 576));
 }
 
 TEST_F(MainWindowTest, SecondSplitterWidgetKeepsItsBottomRowsClear)

@@ -88,11 +88,16 @@ TEST_F(PopupWidgetTest, OpacityAtHidingComesBackWithTheNextShow)
     popup.show();
     EXPECT_DOUBLE_EQ(popup.windowOpacity(), 1.0);
 
-    // A finished fade-out hides at opacity 0: a plain show stays invisible.
+    // A finished fade-out hides at opacity 0; a plain show brings the pop-up
+    // back as it was before the fade, not as an invisible window that still
+    // takes clicks.
+    popup.setWindowOpacity(0.8);
     popup.fadeOut();
     ASSERT_SOON(popup.isHidden());
     popup.show();
-    EXPECT_DOUBLE_EQ(popup.windowOpacity(), 0.0);
+    EXPECT_TRUE(popup.isVisible());
+    EXPECT_DOUBLE_EQ(popup.windowOpacity(), 0.8);
+    popup.setWindowOpacity(1.0);
 
     popup.hide();
     popup.fadeIn();

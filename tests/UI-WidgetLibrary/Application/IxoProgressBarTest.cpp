@@ -343,7 +343,22 @@ TEST_F(ProgressBarTest, PhasedBarsArePictured)
     }
     window.resize(360, 90);
     ASSERT_TRUE(showAndWait(&window));
+    // What the pictures show: each bar at two of three phases, with their
+    // names, in its own look.
+    for (CIxoPhasedProgressBar* bar : {&light, &dark}) {
+        paintNow(testStyle(), bar);
+        const CPhasedProgressBarStyleOption* option = lastPhasedOption(testStyle(), bar);
+        ASSERT_NE(option, nullptr);
+        EXPECT_EQ(option->progress, 2);
+        EXPECT_EQ(option->maximum, 3);
+        EXPECT_EQ(option->phases.values(), (QStringList{"Prepare", "Install", "Finish"}));
+        EXPECT_EQ(option->dark, bar == &dark);
+        EXPECT_EQ(option->rect, bar->rect());
+    }
     saveScreenshot(&window, QStringLiteral("light-and-dark"));
     light.setEnabled(false);
+    paintNow(testStyle(), &light);
+    EXPECT_FALSE(lastPhasedOption(testStyle(), &light)->state & QStyle::State_Enabled);
+    EXPECT_TRUE(lastPhasedOption(testStyle(), &dark)->state & QStyle::State_Enabled);
     saveScreenshot(&window, QStringLiteral("disabled"));
 }

@@ -7,6 +7,7 @@
 #include "UI-WidgetLibrary/Application/IxoToolTipLabel.h"
 
 #include "tests/UI-WidgetLibrary/Application/ControlTestHelpers.h"
+#include "tests/support/widgets/ShownText.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QVBoxLayout>
 
 using namespace ControlTest;
 
@@ -62,6 +64,23 @@ const CSecondaryButtonStyleOption* lastSecondaryOption(CRecordingTestStyle* styl
     paintNow(style, button);
     const QList<Record> drawn = drawnBy(style, Kind::Control, IxoStyle::CE_SecondaryButton, button);
     return drawn.isEmpty() ? nullptr : drawn.last().optionAs<CSecondaryButtonStyleOption>();
+}
+
+// The state and text the style last drew a push button with, and its role.
+struct DrawnButton {
+    QStyle::State state;
+    QString text;
+    QString role;
+};
+
+DrawnButton lastButtonDrawing(CRecordingTestStyle* style, QWidget* button)
+{
+    paintNow(style, button);
+    const QList<Record> drawn = drawnBy(style, Kind::Control, QStyle::CE_PushButton, button);
+    if (drawn.isEmpty())
+        return {};
+    const auto* option = drawn.last().optionAs<QStyleOptionButton>();
+    return {drawn.last().state, option ? option->text : QString(), drawn.last().role};
 }
 
 } // namespace
@@ -154,7 +173,7 @@ TEST_F(PushButtonTest, GradientButtonShowsItsWholeTextAsToolTipOnlyWhenCutAndUnt
         delete CIxoToolTipLabel::instance;
         QHelpEvent help(QEvent::ToolTip, QPoint(20, 10), button.mapToGlobal(QPoint(20, 10)));
         QApplication::sendEvent(&button, &help);
-        return CIxoToolTipLabel::instance ? CIxoToolTipLabel::instance->text() : QString();
+        return CIxoToolTipLabel::instance ? shownText(CIxoToolTipLabel::instance->text()) : QString();
     };
     EXPECT_EQ(hover(), text);
     saveScreenshot(&window, QStringLiteral("cut"));
@@ -182,19 +201,31 @@ TEST_F(PushButtonTest, GradientButtonStatesArePictured)
     layout->addWidget(&positive);
     layout->addWidget(&negative);
     ASSERT_TRUE(showAndWait(&window));
+    // Each picture shows what the style was asked to draw.
+    EXPECT_EQ(lastButtonDrawing(testStyle(), &positive).text, QStringLiteral("Install"));
+    EXPECT_EQ(lastButtonDrawing(testStyle(), &positive).role, QStringLiteral("button.gradient.Positive"));
+    EXPECT_EQ(lastButtonDrawing(testStyle(), &negative).role, QStringLiteral("button.gradient.Negative"));
+    EXPECT_FALSE(lastButtonDrawing(testStyle(), &positive).state & (QStyle::State_MouseOver | QStyle::State_Sunken));
     saveScreenshot(&window, QStringLiteral("normal"));
 
     hoverOver(&positive);
     ASSERT_SOON(positive.underMouse());
+    EXPECT_TRUE(lastButtonDrawing(testStyle(), &positive).state & QStyle::State_MouseOver);
     saveScreenshot(&window, QStringLiteral("hover"));
     QTest::mousePress(&positive, Qt::LeftButton);
     EXPECT_TRUE(positive.isDown());
+    EXPECT_TRUE(lastButtonDrawing(testStyle(), &positive).state & QStyle::State_Sunken);
     saveScreenshot(&window, QStringLiteral("pressed"));
     QTest::mouseRelease(&positive, Qt::LeftButton);
-    negative.setFocus();
+    window.setAttribute(Qt::WA_KeyboardFocusChange);
+    negative.setFocus(Qt::TabFocusReason);
+    ASSERT_SOON(negative.hasFocus());
+    EXPECT_TRUE(lastButtonDrawing(testStyle(), &negative).state & QStyle::State_HasFocus);
     saveScreenshot(&window, QStringLiteral("focused"));
     positive.setEnabled(false);
     negative.setEnabled(false);
+    EXPECT_FALSE(lastButtonDrawing(testStyle(), &positive).state & QStyle::State_Enabled);
+    EXPECT_FALSE(lastButtonDrawing(testStyle(), &negative).state & QStyle::State_Enabled);
     saveScreenshot(&window, QStringLiteral("disabled"));
 }
 
@@ -237,7 +268,7 @@ TEST_F(PushButtonTest, SecondaryKindsSetRolesGraphicAndCheckability)
         ASSERT_NE(option, nullptr);
         EXPECT_EQ(option->text, QStringLiteral("More information"));
         EXPECT_EQ(option->linkKind, c.linkKind);
-        EXPECT_EQ(option->textLink, c.linkKind != 0);
+        EXPECT_EQ(option->hoverBackground, c.linkKind != 0);
         if (c.pixmapSize.isValid()) {
             EXPECT_EQ(option->iconSize, c.pixmapSize);
         }
@@ -252,7 +283,7 @@ TEST_F(PushButtonTest, SecondaryKindsSetRolesGraphicAndCheckability)
     ASSERT_TRUE(showAndWait(&toggle));
     QTest::mouseClick(&toggle, Qt::LeftButton);
     EXPECT_TRUE(toggle.isChecked());
-    EXPECT_FLOAT_EQ(lastSecondaryOption(testStyle(), &toggle)->checkedLevel, 1.0f);
+    EXPECT_FLOAT_EQ(lastSecondaryOption(testStyle(), &toggle)->iconQuarterTurns, 1.0f);
 }
 
 TEST_F(PushButtonTest, SecondaryGraphicWidensTheSizeHintByItsPixmapAndSpacing)
@@ -294,6 +325,56 @@ TEST_F(PushButtonTest, SecondaryWordWrapLivesInTheSizePolicy)
     button.setSizePolicy(QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed));
     EXPECT_FALSE(button.wordWrap());
     EXPECT_FALSE(lastSecondaryOption(testStyle(), &button)->wordWrap);
+}
+
+TEST_F(PushButtonTest, AWrappingSecondaryButtonGetsTheHeightOfItsLines)
+{
+    testStyle()->setPixmapSize(IxoStyle::SP_SecondaryButton, QSize(16, 16));
+    const QString text = QStringLiteral("Send anonymous usage figures that help us to make the installer better");
+    struct Case {
+        const char* name;
+        CIxoSecondaryButton::iconType kind;
+        bool ownIcon;
+    };
+    const Case cases[] = {
+        {"plain", CIxoSecondaryButton::UserDefined, false},
+        {"with-icon", CIxoSecondaryButton::UserDefined, true},
+        {"with-graphic", CIxoSecondaryButton::Secondary, false},
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        window.setFixedWidth(170);
+        auto* layout = new QVBoxLayout(&window);
+        auto* button = new CIxoSecondaryButton(&window);
+        button->setButtonType(c.kind);
+        if (c.ownIcon) {
+            button->setIcon(QIcon(square(16, Qt::darkGreen)));
+            button->setIconSize(QSize(16, 16));
+        }
+        button->setText(text);
+        button->setWordWrap(true);
+        layout->addWidget(button);
+        layout->addStretch();
+        window.resize(170, 300);
+        ASSERT_TRUE(showAndWait(&window)) << c.name;
+        // The layout settles: a new width, a new height.
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+
+        // The text takes what the graphic leaves of the button's width.
+        paintNow(testStyle(), button);
+        const CSecondaryButtonStyleOption* drawn = lastSecondaryOption(testStyle(), button);
+        ASSERT_NE(drawn, nullptr) << c.name;
+        const int spacing = button->style()->pixelMetric(IxoStyle::PM_ButtonIconTextSpacing, drawn, button);
+        const int graphic = drawn->icon.isNull() ? 0 : drawn->iconSize.width() + spacing;
+        const QFontMetrics metrics = button->fontMetrics();
+        const QRect lines = metrics.boundingRect(QRect(0, 0, button->width() - graphic, 4000),
+                                                 Qt::TextWordWrap | Qt::TextShowMnemonic, text);
+        ASSERT_GT(lines.height(), 2 * metrics.height()) << c.name << ": the text must wrap for this test";
+
+        EXPECT_GE(button->height(), lines.height()) << c.name;
+        saveScreenshot(&window, QLatin1String(c.name));
+    }
 }
 
 TEST_F(PushButtonTest, SecondaryIconFollowsWindowActivityAndHover)
@@ -395,11 +476,23 @@ TEST_F(PushButtonTest, SecondaryKindsArePictured)
         buttons << button;
     }
     ASSERT_TRUE(showAndWait(&window));
+    // Each picture shows what the style was asked to draw: every kind with
+    // its text, a link look only for the text link.
+    for (int i = 0; i < buttons.size(); ++i) {
+        const CSecondaryButtonStyleOption* option = lastSecondaryOption(testStyle(), buttons.at(i));
+        ASSERT_NE(option, nullptr) << i;
+        EXPECT_EQ(option->text, QStringLiteral("Kind %1").arg(int(kinds[i]))) << i;
+        EXPECT_EQ(option->hoverBackground, kinds[i] == CIxoSecondaryButton::TextLink) << i;
+        EXPECT_FALSE(option->state & QStyle::State_MouseOver) << i;
+    }
     saveScreenshot(&window, QStringLiteral("normal"));
     hoverOver(buttons.first());
     ASSERT_SOON(buttons.first()->underMouse());
+    EXPECT_TRUE(lastSecondaryOption(testStyle(), buttons.first())->state & QStyle::State_MouseOver);
     saveScreenshot(&window, QStringLiteral("hover-text-link"));
     for (CIxoSecondaryButton* button : buttons)
         button->setEnabled(false);
+    for (CIxoSecondaryButton* button : buttons)
+        EXPECT_FALSE(lastSecondaryOption(testStyle(), button)->state & QStyle::State_Enabled);
     saveScreenshot(&window, QStringLiteral("disabled"));
 }

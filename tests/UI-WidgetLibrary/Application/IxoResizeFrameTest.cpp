@@ -115,6 +115,27 @@ TEST_F(ResizeFrameTest, ShowsTheResizeCursorOfTheEdgesUnderThePointer)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+TEST_F(ResizeFrameTest, TheApplicationsOwnCursorComesBackWhenThePointerLeavesTheRing)
+{
+    showWindow();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    EXPECT_EQ(cursorAt(QPoint(200, 0)), Qt::SizeVerCursor);
+    EXPECT_EQ(cursorAt(QPoint(0, 150)), Qt::SizeHorCursor);
+    // A release anywhere does not make the ring forget its own cursor.
+    release(ring(), QPoint(0, 150));
+    EXPECT_EQ(cursorAt(QPoint(200, 299)), Qt::SizeVerCursor);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(ring(), &leave);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    // Leaving again takes nothing more away.
+    QApplication::sendEvent(ring(), &leave);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QApplication::restoreOverrideCursor();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(ResizeFrameTest, APressHandsTheGrabbedEdgeToTheWindowSystem)
 {
     showWindow();

@@ -303,6 +303,22 @@ TEST_F(SimpleControlsTest, ThinControlsArePictured)
     layout->addWidget(tabs);
     window.resize(280, 260);
     ASSERT_TRUE(showAndWait(&window));
-    saveScreenshot(&window, "group-slider-scrollbar-tabs");
+    // What the picture shows, as the style was asked to draw it.
+    paintNow(testStyle(), slider);
+    const QList<Record> sliders = drawnBy(testStyle(), Kind::ComplexControl, QStyle::CC_Slider, slider);
+    ASSERT_FALSE(sliders.isEmpty());
+    const auto* sliderOption = sliders.last().optionAs<QStyleOptionSlider>();
+    ASSERT_NE(sliderOption, nullptr);
+    EXPECT_EQ(sliderOption->sliderPosition, 40);
+    EXPECT_EQ(sliderOption->orientation, Qt::Horizontal);
+    paintNow(testStyle(), group);
+    const QList<Record> groups = drawnBy(testStyle(), Kind::ComplexControl, QStyle::CC_GroupBox, group);
+    ASSERT_FALSE(groups.isEmpty());
+    const auto* groupOption = groups.last().optionAs<QStyleOptionGroupBox>();
+    ASSERT_NE(groupOption, nullptr);
+    EXPECT_EQ(groupOption->text, QStringLiteral("Backup"));
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("General"));
     EXPECT_TRUE(slider->isVisible());
+    EXPECT_TRUE(scrollBar->isVisible());
+    saveScreenshot(&window, "group-slider-scrollbar-tabs");
 }

@@ -4,7 +4,7 @@
 #include "UI-WidgetLibrary/Application/IxoEditContextMenu.h"
 #include "UI-WidgetLibrary/Application/IxoMenu.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
-#include "UI-WidgetLibrary/Application/IxoTexBrowser.h"
+#include "UI-WidgetLibrary/Application/IxoTextBrowser.h"
 #include "UI-WidgetLibrary/Application/IxoTextEdit.h"
 
 #include "tests/UI-WidgetLibrary/Application/ControlTestHelpers.h"

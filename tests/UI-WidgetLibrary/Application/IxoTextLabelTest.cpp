@@ -2,6 +2,7 @@
 
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 #include "tests/support/widgets/WidgetTest.h"
+#include "tests/support/widgets/ShownText.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -25,7 +26,7 @@ bool toolTipShows(CIxoTextLabel& label, const QString& text)
     const QPoint local = label.rect().center();
     QHelpEvent help(QEvent::ToolTip, local, label.mapToGlobal(local));
     QApplication::sendEvent(&label, &help);
-    return QToolTip::isVisible() && QToolTip::text() == text;
+    return QToolTip::isVisible() && shownText(QToolTip::text()) == text;
 }
 
 } // namespace

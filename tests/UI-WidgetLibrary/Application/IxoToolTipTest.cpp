@@ -127,6 +127,32 @@ INSTANTIATE_TEST_SUITE_P(Screens, IxoToolTipPlacement, ::testing::Values(
 ), [](const ::testing::TestParamInfo<Placement>& info) { return std::string(info.param.name); });
 // clang-format on
 
+TEST_F(IxoToolTipTest, APlainTipWiderThanItsScreenWrapsAndStaysOnIt)
+{
+    m_system.fake.setSingleScreen(RECT{0, 0, 1280, 1024}, ABE_BOTTOM, 40);
+    QWidget owner;
+    QString text;
+    for (int i = 0; i < 40; ++i)
+        text += QStringLiteral("C:/Program Files/Brelt/Dorod/part%1 ").arg(i);
+    ASSERT_GT(owner.fontMetrics().horizontalAdvance(text), 1280);
+
+    CIxoToolTip::showText(QPoint(600, 400), text, &owner);
+    ASSERT_NE(label(), nullptr);
+    EXPECT_TRUE(label()->wordWrap());
+    EXPECT_LE(label()->width(), 1280);
+    EXPECT_GE(label()->x(), 0);
+    EXPECT_LE(label()->x() + label()->width(), 1280);
+    // The wrapped text is whole: the label is as high as its lines.
+    EXPECT_GE(label()->height(), label()->heightForWidth(label()->width()));
+    saveScreenshot(label(), QStringLiteral("wrapped"));
+
+    // A reused label wraps a new text that is too wide too.
+    CIxoToolTip::showText(QPoint(600, 400), QStringLiteral("Short"), &owner);
+    CIxoToolTip::showText(QPoint(600, 400), text + QStringLiteral("again"), &owner);
+    ASSERT_NE(label(), nullptr);
+    EXPECT_LE(label()->width(), 1280);
+}
+
 TEST_F(IxoToolTipTest, ExpiryTimeGrowsWithLongTexts)
 {
     const struct {

@@ -1,6 +1,6 @@
 #include "Updater/Application/platform/win/UpdateManager_win.h"
 
-#include "Application/Shared/CachePath.h"
+#include "Shared/CachePath.h"
 #include "Platform/testing/MsiTestControl.h"
 #include "tests/Updater/Application/UpdateTestSupport.h"
 #include "tests/support/InstalledProduct.h"

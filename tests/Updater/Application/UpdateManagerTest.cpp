@@ -1,7 +1,8 @@
 #include "Updater/Application/UpdateManager.h"
 #include "Updater/Application/UpdateManagerPrivate.h"
 
-#include "Application/Shared/CachePath.h"
+#include "Application/Utilities/CInstallerUtils.h"
+#include "Shared/CachePath.h"
 #include "Platform/testing/MsiTestControl.h"
 #include "Platform/testing/TransferTestControl.h"
 #include "tests/Updater/Application/DownloadTestSupport.h"
@@ -346,6 +347,16 @@ protected:
                                             "<ProductCode>%2</ProductCode><FileName>patch.exe</FileName></Patch>")
                                  .arg(kUpgrade, kProduct)));
     }
+    // The program gives the manager its own signature check.
+    static void trustAsTheInstallerDoes(CUpdateManager& manager)
+    {
+        manager.setTrustCheck([](const QString& path) {
+            CInstallerUtils utils;
+            bool undecided = false;
+            LONG status = 0;
+            return utils.IsFileTrusted(path, &undecided, &status);
+        });
+    }
     QString installerPath() const
     {
         return CachePath::root() + "ProductCache/" + m_installationId + "/" + kProduct + "/Installer.exe";
@@ -361,6 +372,7 @@ TEST_F(UpdateManagerPatchTest, ATrustedPatchIsKeptAndTheInstallerPathReported)
     const QString patch = writeText(servedPath("updates"), "patch.exe", patternBytes(5000));
     ASSERT_TRUE(TestSigning::sign(patch, m_signer, {m_intermediate}));
     CUpdateManager manager;
+    trustAsTheInstallerDoes(manager);
     const QList<QVariant> found = check(manager, folderUrl());
     ASSERT_EQ(found.value(0).value<iuReturnValue_t>(), IU_PATCH_FOUND);
     EXPECT_EQ(found.value(2).toString(), "1.1");
@@ -374,6 +386,7 @@ TEST_F(UpdateManagerPatchTest, AnUntrustedPatchIsDeletedAndReportedAsTwenty)
 {
     writeText(servedPath("updates"), "patch.exe", patternBytes(5000));
     CUpdateManager manager;
+    trustAsTheInstallerDoes(manager);
     ASSERT_EQ(check(manager, folderUrl()).value(0).value<iuReturnValue_t>(), IU_PATCH_FOUND);
     const QList<QVariant> done = download(manager);
     EXPECT_EQ(done.value(0).value<iuReturnValue_t>(), IU_PATCH_NOT_TRUSTED);

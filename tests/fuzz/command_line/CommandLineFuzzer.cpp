@@ -3,7 +3,7 @@
 // fresh settings object as the start of every run does, with tracing on.
 
 #include "Application/Settings/CInstallationSettings.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "tests/support/Utf16Text.h"
 
 #include <QByteArray>

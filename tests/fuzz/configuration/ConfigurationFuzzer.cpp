@@ -5,7 +5,7 @@
 
 #include "Application/Settings/CInstallationSettings.h"
 #include "Application/Settings/CValidator.h"
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/testing/ResourcesTestControl.h"
 
 #include <QByteArray>

@@ -42,6 +42,7 @@ std::shared_ptr<QStyleOption> copyOption(const QStyleOption* option)
         &copyQtOption<QStyleOptionFrame>,     &copyQtOption<QStyleOptionTitleBar>,
         &copyQtOption<QStyleOptionToolButton>, &copyQtOption<QStyleOptionComboBox>,
         &copyQtOption<QStyleOptionViewItem>,  &copyQtOption<QStyleOptionMenuItem>,
+        &copyQtOption<QStyleOptionSlider>,    &copyQtOption<QStyleOptionGroupBox>,
     };
     for (Copier copier : copiers) {
         if (auto copy = copier(option))
@@ -384,9 +385,9 @@ void CRecordingTestStyle::drawControl(ControlElement element, const QStyleOption
             textRect.setLeft(iconRect.right() + 1 + kButtonIconTextSpacing);
         }
         QFont font = painter->font();
-        font.setUnderline(button->textLink && (option->state & State_MouseOver));
+        font.setUnderline(button->hoverBackground && (option->state & State_MouseOver));
         painter->setFont(font);
-        painter->setPen(option->palette.color(button->textLink ? QPalette::Link : QPalette::ButtonText));
+        painter->setPen(option->palette.color(button->hoverBackground ? QPalette::Link : QPalette::ButtonText));
         painter->drawText(textRect, int(Qt::AlignVCenter | (button->wordWrap ? Qt::TextWordWrap : 0)),
                           button->text);
     } else {

@@ -1,6 +1,6 @@
 #include "UI-WidgetLibrary-Style/Application/platform/win/IxoWindowsStyle.h"
 
-#include "UI-WidgetLibrary-Style/Application/StyleColorTable.h"
+#include "UI-WidgetLibrary-Style/Application/StyleCache.h"
 #include "UI-WidgetLibrary-Style/Application/StyleIds.h"
 #include "UI-WidgetLibrary-Style/Application/StyleResources.h"
 
@@ -9,9 +9,9 @@
 #include "Platform/WinSystem.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QVariant>
 
+#include <memory>
 
 namespace {
 
@@ -32,23 +32,14 @@ const LanguageFonts kLanguageFonts[] = {
     {"vie", 0, 11, nullptr},
 };
 
-// What the Windows layer loaded for a root, copied by the next style of the
-// process instead of loading it again.
-struct WindowsLoaded {
+// What the Windows layer loaded for a root, copied by a later style instead
+// of loading it again.
+struct WindowsLoaded : StyleCache::LayerSet {
     QSharedDataPointer<CIxoWindowsStyle::ImageSet> images;
-    // The common layer's images as the Windows loading left them.
+    // The common layer's images as the Windows loading left it.
     QSharedDataPointer<CIxoCommonStyle::ImageSet> commonImages;
     CIxoStyleTables tables;
 };
-
-QHash<QString, WindowsLoaded*>* g_loaded = nullptr;
-
-void releaseLoaded()
-{
-    qDeleteAll(*g_loaded);
-    delete g_loaded;
-    g_loaded = nullptr;
-}
 
 } // namespace
 
@@ -59,11 +50,7 @@ CIxoWindowsStyle::CIxoWindowsStyle(const QString& resourceRoot)
     // The composition query is ready before the images load, so that the
     // shadow margins follow the desktop as it is when the style is built.
     resolveDwmComposition();
-    if (!g_loaded) {
-        g_loaded = new QHash<QString, WindowsLoaded*>;
-        qAddPostRoutine(releaseLoaded);
-    }
-    if (const WindowsLoaded* loaded = g_loaded->value(resourceRoot)) {
+    if (const WindowsLoaded* loaded = StyleCache::layerSet<WindowsLoaded>(resourceRoot)) {
         m_images = loaded->images;
         setCommonImageSet(loaded->commonImages);
         m_tables = loaded->tables;
@@ -73,15 +60,14 @@ CIxoWindowsStyle::CIxoWindowsStyle(const QString& resourceRoot)
         m_images = new ImageSet;
         loadTitleBarImages();
         loadWindowsImages();
-        auto* stored = new WindowsLoaded;
+        auto stored = std::make_unique<WindowsLoaded>();
         stored->images = m_images;
         stored->commonImages = commonImageSet();
         stored->tables = m_tables;
-        g_loaded->insert(resourceRoot, stored);
+        StyleCache::keepLayerSet(resourceRoot, std::move(stored));
     }
-    m_tables.colors = defaultColorTable();
+    m_tables.colors = StyleCache::colorTable();
     readLanguage();
-    resolveDwmComposition();
     m_toolbarRoles = {QStringLiteral("button.videos.left"), QStringLiteral("button.downloadmap"),
                       QStringLiteral("button.syncall_wrench"), QStringLiteral("button.syncall"),
                       QStringLiteral("button.dashboard")};

@@ -20,6 +20,7 @@ public:
     explicit CIxoWindowsStyle(const QString& resourceRoot);
     ~CIxoWindowsStyle() override;
 
+    // ---- Images (WindowsStyleLoading.cpp) ----
     enum GradientKind { GradientBlack, GradientWhite, GradientSelected, GradientToolbar, GradientKindCount };
 
     // Shared between the styles of a process until one of them writes.
@@ -29,19 +30,6 @@ public:
         RotatedImagePair_t scrollBar[WindowsImage::ScrollPieceCount];
     };
 
-    // The screen scale: vertical pixels per inch / 96 once either direction
-    // exceeds 96, else 1.0; asked anew on every call.
-    static double dpiScale();
-    // Finds the composition query once per process (from Windows Vista on).
-    static void resolveDwmComposition();
-    static bool isCompositionEnabled();
-
-    // The Windows layer's tables.
-    QColor tableColor(int index) const { return m_tables.color(index); }
-    QMargins tableMargins(int id) const { return m_tables.marginsOf(id); }
-    void addColors(const QMap<int, QColor>& colors) { m_tables.addColors(colors); }
-    const CIxoStyleTables& windowsTables() const { return m_tables; }
-
     QPixmap windowsImage(WindowsImage::Slot slot) const { return m_images->images[slot]; }
     GradientButtonImage_t windowsGradient(GradientKind kind, GradientState state) const
     {
@@ -49,19 +37,41 @@ public:
     }
     RotatedImagePair_t scrollBarPiece(WindowsImage::ScrollPiece piece) const { return m_images->scrollBar[piece]; }
 
-    QString languageCode() const { return m_strLanguage; }
-    int fontSizeDelta() const { return m_iFontSizeDelta; }
-    int minimumPointSize() const { return m_iMinimumPointSize; }
-    QString fontFamilyOverride() const { return m_strFontFamily; }
-    bool isToolbarRole(const QString& role) const { return m_toolbarRoles.contains(role); }
-
     // Loads what one id of the id table names; a second call loads it again,
     // except the spinner frames, which load once.
     void loadImageForId(int id);
     void loadTitleBarImages();
     void loadWindowsImages();
 
+    // ---- Tables ----
+    // The Windows layer's tables; tableColor, tableMargins and addColors read
+    // and write these through any pointer to this style.
+    const CIxoStyleTables& windowsTables() const { return m_tables; }
+    const CIxoStyleTables& styleTables() const override { return m_tables; }
+
+protected:
+    CIxoStyleTables& writableStyleTables() override { return m_tables; }
+
+public:
+    // ---- Language and system ----
+    QString languageCode() const { return m_strLanguage; }
+    int fontSizeDelta() const { return m_iFontSizeDelta; }
+    int minimumPointSize() const { return m_iMinimumPointSize; }
+    QString fontFamilyOverride() const { return m_strFontFamily; }
+    bool isToolbarRole(const QString& role) const { return m_toolbarRoles.contains(role); }
+
+    // The screen scale: vertical pixels per inch / 96 once either direction
+    // exceeds 96, else 1.0; asked anew on every call.
+    static double dpiScale();
+    // Finds the composition query once per process (from Windows Vista on).
+    static void resolveDwmComposition();
+    static bool isCompositionEnabled();
+    // Whether the system is older than Windows Vista; asked once per process.
+    static bool isBeforeVista();
+
     // ---- Metrics, geometry, hints, standard pixmaps and text ----
+    // (WindowsStyleMetrics.cpp, WindowsStyleGeometry.cpp, WindowsStyleHints.cpp,
+    // WindowsStylePixmaps.cpp, WindowsStyleText.cpp)
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contentsSize,
@@ -76,8 +86,6 @@ public:
                   QStyleHintReturn* returnData = nullptr) const override;
     QPixmap standardPixmap(StandardPixmap id, const QStyleOption* option = nullptr,
                            const QWidget* widget = nullptr) const override;
-    QIcon standardIcon(StandardPixmap id, const QStyleOption* option = nullptr,
-                       const QWidget* widget = nullptr) const override;
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
                       const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
     void drawFadingText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
@@ -86,7 +94,7 @@ public:
 
 public Q_SLOTS:
     QIcon standardIconImplementation(QStyle::StandardPixmap id, const QStyleOption* option = nullptr,
-                                     const QWidget* widget = nullptr) const;
+                                     const QWidget* widget = nullptr) const override;
 
 private:
     StyleRules::ToolTipImages toolTipImages() const;
@@ -100,33 +108,32 @@ private:
     QRegion windowMask(const QString& role, const QRect& rect) const;
 
 public:
-    // ---- end of metrics, geometry, hints, standard pixmaps and text ----
-    // Drawing, one file per concern: WindowsStylePrimitives.cpp (frames and
-    // panels), WindowsStyleIndicators.cpp, WindowsStyleControls.cpp,
-    // WindowsStyleMenus.cpp, WindowsStyleComplexControls.cpp. What this layer
-    // does not draw goes to the common layer.
+    // ---- Drawing ----
+    // One file per concern: WindowsStylePrimitives.cpp (frames and panels),
+    // WindowsStyleIndicators.cpp, WindowsStyleControls.cpp,
+    // WindowsStyleSmallControls.cpp, WindowsStyleMenus.cpp,
+    // WindowsStyleComplexControls.cpp, WindowsStyleItemControls.cpp. What
+    // this layer does not draw goes to the common layer.
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
-    // ---- Item-list rows and bridge tool buttons (WindowsStyleItemControls.cpp) ----
-    // Tabs are the common layer's.
-    // True when the element is one of these and is drawn with this layer's
+    // Item-list rows and bridge tool buttons (tabs are the common layer's):
+    // true when the element is one of these and is drawn with this layer's
     // images and colours.
     bool drawWindowsItemControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                 const QWidget* widget) const;
-    // ---- end of item-list rows and bridge tool buttons ----
 
-    // ---- Font roles, polish and the application's event filter ----
-    // (WindowsStyleFontRoles.cpp, WindowsStylePolish.cpp)
+    // ---- Font roles (WindowsStyleFontRoles.cpp) ----
+    // The Windows layer's lookup over its own table.
     bool applyFontRole(const QString& role, QPalette& palette, QFont& font, int& lineSpacing) const;
     FontRoleContext fontRoleContext() const;
     // The font-role hint over the Windows table alone.
     bool answerFontRoleHint(QStyleHintReturn* returnData) const;
-    // Whether the system is older than Windows Vista; asked once per process.
-    static bool isBeforeVista();
+
+    // ---- Polish and the application's event filter (WindowsStylePolish.cpp) ----
     void polish(QApplication* application) override;
     void polish(QPalette& palette) override;
     void polish(QWidget* widget) override;
@@ -152,9 +159,7 @@ private:
     void decideMenuShadow(ShadowDecision* shadow) const;
     void attachShadow(QWidget* widget, const ShadowDecision& shadow);
     void forgetAltRepaintWidget(QObject* widget);
-    // ---- end of font roles and polish ----
 
-private:
     void loadStateIconRow(const char* name, int id);
     void loadPixmapRow(const char* name, int id);
     void readLanguage();

@@ -2,6 +2,7 @@
 // Windows image slots, gradient records, scroll-bar pieces and margins.
 
 #include "UI-WidgetLibrary-Style/Application/platform/win/IxoWindowsStyle.h"
+#include "UI-WidgetLibrary-Style/Application/StyleCache.h"
 #include "UI-WidgetLibrary-Style/Application/StyleIds.h"
 
 #include <QDir>
@@ -344,7 +345,7 @@ void CIxoWindowsStyle::loadStateIconRow(const char* name, int id)
 
 void CIxoWindowsStyle::loadPixmapRow(const char* name, int id)
 {
-    m_tables.pixmaps.insert(id, StyleImageLoading::cachedPixmap(imagesPath() + QLatin1String(name)));
+    m_tables.pixmaps.insert(id, StyleCache::pixmap(imagesPath() + QLatin1String(name)));
 }
 
 void CIxoWindowsStyle::loadImageForId(int id)

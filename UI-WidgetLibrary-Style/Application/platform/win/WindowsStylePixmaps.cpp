@@ -75,11 +75,6 @@ QPixmap CIxoWindowsStyle::standardPixmap(StandardPixmap id, const QStyleOption* 
     return CIxoCommonStyle::standardPixmap(id, option, widget);
 }
 
-QIcon CIxoWindowsStyle::standardIcon(StandardPixmap id, const QStyleOption* option, const QWidget* widget) const
-{
-    return standardIconImplementation(id, option, widget);
-}
-
 QIcon CIxoWindowsStyle::standardIconImplementation(QStyle::StandardPixmap id, const QStyleOption* option,
                                                    const QWidget* widget) const
 {

@@ -33,8 +33,8 @@ void setAllGroups(QPalette& palette, QPalette::ColorRole role, const QColor& col
 
 void CIxoWindowsStyle::polish(QApplication* application)
 {
+    // The common layer registered the fonts.
     CIxoCommonStyle::polish(application);
-    registerStyleFonts();
     QFont font = QApplication::font();
     if (!m_strFontFamily.isEmpty())
         font.setFamily(m_strFontFamily);

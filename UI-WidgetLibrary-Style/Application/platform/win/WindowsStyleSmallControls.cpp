@@ -145,7 +145,7 @@ void drawSecondaryButton(const CIxoWindowsStyle& style, const QStyleOption* opti
     QRect content(0, r.top(), qMin(contentWidth, r.width()), r.height());
     content.moveLeft(r.left() + (r.width() - content.width()) / 2);
 
-    if ((state & QStyle::State_MouseOver) && button->textLink && !isPressedButton(widget))
+    if ((state & QStyle::State_MouseOver) && button->hoverBackground && !isPressedButton(widget))
         drawNineSlicePixmap(painter, background,
                             QRect(QPoint(content.left() - 6, r.top() + 3), QPoint(content.right() + 6, r.bottom() - 2)),
                             QMargins(6, 4, 6, 4));
@@ -172,8 +172,8 @@ void drawSecondaryButton(const CIxoWindowsStyle& style, const QStyleOption* opti
         const QIcon::Mode mode =
             !enabled ? QIcon::Disabled : (state & QStyle::State_MouseOver) ? QIcon::Active : QIcon::Normal;
         QPixmap pixmap = button->icon.pixmap(size, mode, (state & QStyle::State_On) ? QIcon::On : QIcon::Off);
-        if (button->checkedLevel != 0.0f)
-            pixmap = pixmap.transformed(QTransform().rotate(double(button->checkedLevel) * 90.0), Qt::SmoothTransformation);
+        if (button->iconQuarterTurns != 0.0f)
+            pixmap = pixmap.transformed(QTransform().rotate(double(button->iconQuarterTurns) * 90.0), Qt::SmoothTransformation);
         painter->drawPixmap(StyleDrawing::centredOn(pixmap.size() / pixmap.devicePixelRatio(), iconRect), pixmap);
     }
     if (!button->wordWrap)

@@ -1,6 +1,6 @@
 #include "Updater/Application/platform/win/FileDownloader_win.h"
 
-#include "Application/Utilities/InstallerTrace.h"
+#include "Shared/InstallerTrace.h"
 #include "Platform/WinCom.h"
 #include "Platform/WinNetwork.h"
 

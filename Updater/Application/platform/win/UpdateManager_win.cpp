@@ -1,12 +1,12 @@
 #include "Updater/Application/platform/win/UpdateManager_win.h"
 
-#include "Application/Shared/CachePath.h"
-#include "Application/Shared/InstalledProducts.h"
-#include "Application/Shared/TargetOs.h"
-#include "Application/Shared/Version.h"
-#include "Application/Utilities/CInstallerUtils.h"
-#include "Application/Utilities/InstallerTrace.h"
-#include "Application/Utilities/PlainName.h"
+#include "Shared/CachePath.h"
+#include "Shared/InstalledProducts.h"
+#include "Shared/TargetOs.h"
+#include "Shared/Version.h"
+#include "Shared/InstallerTrace.h"
+#include "Shared/LanguageTable.h"
+#include "Shared/PlainName.h"
 #include "Platform/WinFiles.h"
 #include "Updater/Application/UpdateFileReader.h"
 
@@ -97,7 +97,7 @@ bool CWinUpdateManagerPrivate::parseInfos(const QString& path, ReleaseInfo* rele
                               + QStringLiteral(" END, retCode = ") + QString::number(0));
         return false;
     }
-    const bool is64Bit = CInstallerUtils::Is64BitWindows();
+    const bool is64Bit = TargetOs::is64BitWindows();
     ReleaseInfo* light = nullptr;
     ReleaseInfo* full = nullptr;
     ReleaseInfo* generic = nullptr;
@@ -378,14 +378,11 @@ iuReturnValue_t CWinUpdateManagerPrivate::checkDiskSpace(qint64* requiredMB, qin
 
 QString CWinUpdateManagerPrivate::languageCode(uint languageId)
 {
-    CInstallerUtils utils;
-    return utils.GetLanguageCode(languageId);
+    return languageCodeOf(languageId);
 }
 
 bool CWinUpdateManagerPrivate::isFileTrusted(const QString& path)
 {
-    CInstallerUtils utils;
-    bool undecided = false;
-    LONG status = 0;
-    return utils.IsFileTrusted(path, &undecided, &status);
+    // No check given: nothing downloaded is trusted.
+    return mTrustCheck && mTrustCheck(path);
 }

@@ -1,0 +1,17 @@
+#pragma once
+// The installer's languages: id, payload file code and English name.
+
+#include <QString>
+#include <QtGlobal>
+
+struct languageRow_t {
+    quint32 id;
+    const char* code;
+    const char* englishName;
+};
+
+extern const languageRow_t kLanguageRows[];
+extern const int kLanguageRowCount;
+
+// The payload file code of the language; empty for one outside the table.
+QString languageCodeOf(quint32 languageId);

@@ -1,0 +1,16 @@
+#include "Shared/PlainName.h"
+
+namespace PlainName {
+
+bool isPlain(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20)
+            return false;
+    }
+    return true;
+}
+
+} // namespace PlainName

@@ -1,0 +1,157 @@
+#include "tests/e2e/SampleVariants.h"
+#include "tests/e2e/support/InstallerRun.h"
+#include "tests/e2e/support/X11Test.h"
+#include "tests/support/HostileText.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <functional>
+#include <ostream>
+
+// Signed variants of the sample whose payload carries hostile content -
+// teasers with markup and a picture of 16000 x 16000 pixels, a licence of
+// 20 MB, a product name with markup and a right-to-left override - driven
+// through the wizard by keys as a person drives it. Each reaches every page
+// and installs. (How long each page takes and how much memory the program
+// needs are figures of bench/hostile-sample-bench.sh.)
+
+namespace {
+
+const QString kWizard = QStringLiteral("^Installer$");
+// Generous: the sanitizer build on a busy machine is slow; a picture decoded
+// whole or a licence laid out at once takes longer still.
+constexpr int kPageMs = 120000;
+constexpr int kInstallationMs = 600000;
+constexpr int kEndMs = 120000;
+constexpr qint64 kClickSpacingMs = 300;
+
+const QString kHostileName = QStringLiteral("<b>Beta</b> &quot;Dorod&quot; <img src=\"/dev/zero\"> ") +
+                             HostileText::kRightToLeftOverride + QStringLiteral("Suite");
+
+QByteArray utf8WithMark(const QString& text)
+{
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+struct hostileSample_t {
+    const char* name;
+    std::function<QMap<QString, QByteArray>(QString*)> files;
+};
+
+void PrintTo(const hostileSample_t& sample, std::ostream* out)
+{
+    *out << sample.name;
+}
+
+QMap<QString, QByteArray> hostileTeasers(QString*)
+{
+    const QString markup = QStringLiteral("<b>Beta</b> &quot;teaser&quot; ") + HostileText::kRightToLeftOverride +
+                           QStringLiteral("Dorod 2.5.14;<img src=\"/dev/zero\"> <a href=\"file:///etc/passwd\">read "
+                                          "me</a> <a href=\"javascript:alert(1)\">run me</a> ") +
+                           QString(5000, QLatin1Char('W'));
+    QString lines;
+    for (const char* language : {"1033", "1031", "1036", "1040", "1034", "1025", "1037"})
+        lines += QLatin1String(language) + QLatin1Char(' ') + markup + QStringLiteral("\r\n");
+    // The third teaser is the first the panel shows (the second picture is
+    // not usable).
+    return {{QStringLiteral("Installer/Teasers/Teaser3.txt"), utf8WithMark(lines)},
+            {QStringLiteral("Installer/Teasers/Teaser2.png"), HostileText::hugePng(16000, 16000)},
+            {QStringLiteral("Installer/Teasers/Teaser2_rtl.png"), HostileText::hugePng(16000, 16000)}};
+}
+
+QMap<QString, QByteArray> longLicence(QString*)
+{
+    // One paragraph of 20 MB: the hardest text to lay out.
+    QByteArray licence("<html><body><p>");
+    const QByteArray words("These terms are long. ");
+    while (licence.size() < 20 * 1024 * 1024)
+        licence.append(words);
+    licence.append("</p></body></html>");
+    return {{QStringLiteral("Installer/Eula/Eula_eng-us.htm"), licence}};
+}
+
+QMap<QString, QByteArray> hostileName(QString* error)
+{
+    const QByteArray translation =
+        SampleVariants::translationWith(QStringLiteral("eng-us"), QStringLiteral("Brelt Dorod"), kHostileName, error);
+    if (translation.isEmpty())
+        return {};
+    return {{QStringLiteral("Installer/Language/installer_2_5_eng-us.qm"), translation}};
+}
+
+} // namespace
+
+class HostileSampleUnderXTest : public X11Test, public ::testing::WithParamInterface<hostileSample_t>
+{
+protected:
+    ::testing::AssertionResult reach(InstallerRun& run, const QString& page, const QString& state,
+                                     int timeoutMs = kPageMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        const QString shown = run.waitForPage(timeoutMs);
+        if (shown != page)
+            return ::testing::AssertionFailure()
+                << "expected " << page.toStdString() << ", the program showed "
+                << (shown.isEmpty() ? std::string("nothing more") : shown.toStdString()) << " after "
+                << clock.elapsed() << " ms";
+        if (!grabScreen(picturePath(state)))
+            return ::testing::AssertionFailure() << "no picture of " << state.toStdString();
+        return ::testing::AssertionSuccess();
+    }
+
+    ::testing::AssertionResult keys(const QString& keys)
+    {
+        const QString window = xdo().waitForWindow(kWizard);
+        if (m_sinceInput.isValid() && m_sinceInput.elapsed() < kClickSpacingMs)
+            QThread::msleep(static_cast<unsigned long>(kClickSpacingMs - m_sinceInput.elapsed()));
+        const bool sent = !window.isEmpty() && xdo().focus(window) && xdo().key(keys);
+        m_sinceInput.start();
+        if (!sent)
+            return ::testing::AssertionFailure() << xdo().error().toStdString();
+        return ::testing::AssertionSuccess();
+    }
+
+    QElapsedTimer m_sinceInput;
+};
+
+TEST_P(HostileSampleUnderXTest, ReachesEveryPageAndInstalls)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QString error;
+    const QMap<QString, QByteArray> files = GetParam().files(&error);
+    ASSERT_FALSE(files.isEmpty()) << error.toStdString();
+    const QString sample = SampleVariants::build(folder.path(), QLatin1String(GetParam().name), files, &error);
+    ASSERT_FALSE(sample.isEmpty()) << error.toStdString();
+
+    InstallerRun run;
+    ASSERT_TRUE(run.machineReady());
+    ASSERT_TRUE(run.start(environment(), {}, sample));
+    ASSERT_TRUE(reach(run, QStringLiteral("CLanguagePage"), QStringLiteral("1-language")));
+    ASSERT_TRUE(keys(QStringLiteral("Return")));
+    ASSERT_TRUE(reach(run, QStringLiteral("CSelectionPage"), QStringLiteral("2-selection")));
+    ASSERT_TRUE(keys(QStringLiteral("Return")));
+    ASSERT_TRUE(reach(run, QStringLiteral("CLicensePage"), QStringLiteral("3-licence")));
+    ASSERT_TRUE(keys(QStringLiteral("shift+Tab shift+Tab space")));
+    ASSERT_TRUE(reach(run, QStringLiteral("CProgressPage"), QStringLiteral("4-progress")));
+    // A teaser of the panel, faded in.
+    QThread::msleep(2500);
+    ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("5-progress-teaser"))));
+    ASSERT_TRUE(reach(run, QStringLiteral("CFinishPage"), QStringLiteral("6-finish"), kInstallationMs));
+    ASSERT_TRUE(keys(QStringLiteral("Return")));
+    ASSERT_TRUE(run.waitForEnd(kEndMs)) << "the finish page did not end the run";
+    EXPECT_FALSE(run.crashed());
+    EXPECT_EQ(0, run.exitCode()) << run.output().toStdString();
+    EXPECT_TRUE(run.installedProducts().contains(QStringLiteral("Brelt Dorod"))) << run.output().toStdString();
+    EXPECT_EQ(QStringList(), run.productsWithoutCachedPackage());
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, HostileSampleUnderXTest,
+                         ::testing::Values(hostileSample_t{"HostileTeasers", hostileTeasers},
+                                           hostileSample_t{"LongLicence", longLicence},
+                                           hostileSample_t{"HostileProductName", hostileName}),
+                         [](const ::testing::TestParamInfo<hostileSample_t>& info) { return info.param.name; });
