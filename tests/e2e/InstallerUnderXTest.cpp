@@ -103,16 +103,20 @@ TEST_F(InstallerUnderXTest, TheSplashStandsWhereTheWizardOpens)
     InstallerRun run;
     ASSERT_TRUE(run.machineReady());
     ASSERT_TRUE(run.start(environment()));
-    const QString splash = xdo().waitForWindowOf(run.processId(), 120000);
-    ASSERT_FALSE(splash.isEmpty()) << "no splash: " << xdo().error().toStdString();
-    const QRect placed = xdo().geometry(splash);
-    ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("splash"))));
-    EXPECT_EQ(placed.size(), QSize(191, 149)) << "the first window is not the splash";
+    const QString first = xdo().waitForWindowOf(run.processId(), 120000);
+    ASSERT_FALSE(first.isEmpty()) << "no window: " << xdo().error().toStdString();
+    const QRect placed = xdo().geometry(first);
+    ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("first-window"))));
     const QString wizard = xdo().waitForWindow(QStringLiteral("^Installer$"), 120000);
     ASSERT_FALSE(wizard.isEmpty()) << xdo().error().toStdString();
     const QRect window = xdo().geometry(wizard);
     // The screen's centre, reckoned as the main window reckons it.
     const QPoint centre((0 + 1279) / 2, (0 + 1023) / 2);
-    EXPECT_EQ(placed.center(), centre) << "the splash stands at " << placed.x() << "," << placed.y();
+    // The engine copies while the window is being built: a copy that ends
+    // first needs no splash, and the wizard is the first window.
+    if (first != wizard) {
+        EXPECT_EQ(placed.size(), QSize(191, 149)) << "the first window is neither the splash nor the wizard";
+        EXPECT_EQ(placed.center(), centre) << "the splash stands at " << placed.x() << "," << placed.y();
+    }
     EXPECT_EQ(window.center(), centre) << "the wizard stands at " << window.x() << "," << window.y();
 }
