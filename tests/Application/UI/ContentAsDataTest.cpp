@@ -20,6 +20,7 @@
 #include "UI-WidgetLibrary/Application/IxoCheckBox.h"
 #include "UI-WidgetLibrary/Application/IxoTextBrowser.h"
 #include "tests/support/HostileText.h"
+#include "tests/support/widgets/LinkClicks.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
 
 #include <QApplication>
@@ -125,21 +126,6 @@ teaserUiInfo_t teaserWith(const QString& text)
     teaser.pictureRtl = picture;
     teaser.texts.insert(1033, QStringLiteral("Header;") + text);
     return teaser;
-}
-
-void clickEveryLink(QTextBrowser* view)
-{
-    QList<int> positions;
-    for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next())
-        for (auto it = block.begin(); !it.atEnd(); ++it)
-            if (it.fragment().charFormat().isAnchor())
-                positions << it.fragment().position() + 1;
-    for (int position : positions) {
-        QTextCursor cursor(view->document());
-        cursor.setPosition(position);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->cursorRect(cursor).center());
-        QApplication::processEvents();
-    }
 }
 
 class ContentAsDataTest : public MainWindowFixture

@@ -6,6 +6,7 @@
 #include "CommonWidgets/Application/testing/ExternalLinkTestControl.h"
 #include "UI-WidgetLibrary/Application/IxoTextBrowser.h"
 #include "tests/support/HostileText.h"
+#include "tests/support/widgets/LinkClicks.h"
 #include "tests/support/widgets/WidgetTest.h"
 
 #include <QApplication>
@@ -27,22 +28,6 @@ constexpr qint64 kCaseMs = 20000;
 QTextBrowser* mainTextOf(Box& box)
 {
     return box.findChild<QTextBrowser*>(QStringLiteral("text"));
-}
-
-// Clicks every link of a view, in order.
-void clickEveryLink(QTextBrowser* view)
-{
-    QList<int> positions;
-    for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next())
-        for (auto it = block.begin(); !it.atEnd(); ++it)
-            if (it.fragment().charFormat().isAnchor())
-                positions << it.fragment().position() + 1;
-    for (int position : positions) {
-        QTextCursor cursor(view->document());
-        cursor.setPosition(position);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->cursorRect(cursor).center());
-        QApplication::processEvents();
-    }
 }
 
 void settle(Box& box)
