@@ -28,11 +28,20 @@ bool CRepeatedKeyFilter::eventFilter(QObject* watched, QEvent* event)
     if (key->isAutoRepeat())
         return true;
     // A press without a time (made up by a test) is never a second one.
-    if (!confirming || event->type() != QEvent::KeyPress || key->timestamp() == 0)
+    if (!confirming || key->timestamp() == 0)
         return false;
+    if (event->type() == QEvent::KeyRelease) {
+        m_lastRelease = key->timestamp();
+        return false;
+    }
+    // The window system repeats a held key as a release and a press of the
+    // same time; a busy program may get them unpaired, without the repeat
+    // flag. Nobody releases and presses a key in the same millisecond.
+    const ulong pressed = key->timestamp();
+    if (pressed == m_lastRelease)
+        return true;
     // One press passes the window and each widget it goes on to: the same
     // time is the same press.
-    const ulong pressed = key->timestamp();
     if (pressed == m_lastPress)
         return false;
     const ulong guardMs = ulong(QApplication::doubleClickInterval() / 2);

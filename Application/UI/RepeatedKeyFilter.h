@@ -22,4 +22,6 @@ private:
     // When the last Return or Enter that was let through was pressed, in
     // the window system's milliseconds; 0 for none.
     ulong m_lastPress = 0;
+    // When Return or Enter was last released, in the same milliseconds.
+    ulong m_lastRelease = 0;
 };

@@ -210,6 +210,35 @@ TEST_F(WizardKeysTest, PressesCloseTogetherCountOnceHoweverLateTheyAreHandled)
     EXPECT_EQ(m_pWizard->currentId(), 4) << "a later press did not go on";
 }
 
+// A held key the window system repeats comes as a release and a press of
+// the same time; when the toolkit fails to pair them (a busy program reads
+// the press late), the press is still the held key, however long after the
+// first press it comes.
+TEST_F(WizardKeysTest, ARepeatTheToolkitDidNotPairIsStillTheHeldKey)
+{
+    makeWizard();
+    registerPages(QStringLiteral("0 3 4 8"));
+    m_pWizard->setOperationType(OperationType(3));
+    showActive(m_window.get(), m_pWizard, false);
+    const ulong guardMs = ulong(QApplication::doubleClickInterval() / 2);
+    const auto keyAt = [this](QEvent::Type type, ulong timestamp) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get();
+        QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier);
+        key.setTimestamp(timestamp);
+        QApplication::sendEvent(target, &key);
+    };
+    keyAt(QEvent::KeyPress, 200000);
+    ASSERT_EQ(m_pWizard->currentId(), 3);
+    waitOutTheGuard();
+    const ulong repeat = 200000 + guardMs * 3;
+    keyAt(QEvent::KeyRelease, repeat);
+    keyAt(QEvent::KeyPress, repeat);
+    EXPECT_EQ(m_pWizard->currentId(), 3) << "the server's repeat went on";
+    keyAt(QEvent::KeyRelease, repeat + 40);
+    keyAt(QEvent::KeyPress, repeat + guardMs * 3);
+    EXPECT_EQ(m_pWizard->currentId(), 4) << "a new press after the release did not go on";
+}
+
 // A page that hides its default button (or a bar left without it) gives
 // Return nothing to press.
 TEST_F(WizardKeysTest, ReturnNeverPressesAButtonThatIsNotOnScreen)
