@@ -1,5 +1,6 @@
 #pragma once
-// A plain toolkit check box that the style draws by a role of its own.
+// A check box without word wrapping or a read-only mode: the toolkit's own,
+// named to the style so that it can be given a look apart from the others.
 
 #include <QCheckBox>
 
