@@ -2,14 +2,13 @@
 // opening a plain combo box of the toolkit with the same items, in the same
 // run. Each row of the library's popup is as high as its tallest item.
 
+#include "BenchMachine.h"
 #include "UI-WidgetLibrary/Application/IxoComboBox.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QSettings>
 #include <QStyleFactory>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -54,11 +53,7 @@ BENCHMARK(plainComboPopup)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMil
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir machine;
-    qputenv("BRELT_MACHINE_ROOT", QFile::encodeName(machine.path()));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, machine.path());
+    const BenchMachine machine;
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     benchmark::Initialize(&argc, argv);

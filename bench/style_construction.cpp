@@ -3,13 +3,12 @@
 // The first construction of each is timed once before the repeated runs,
 // since it decides how late the program's first window appears.
 
+#include "BenchMachine.h"
 #include "UI-WidgetLibrary-Style/Application/platform/win/IxoWindowsStyle.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QSettings>
 #include <QStyleFactory>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -45,12 +44,7 @@ double firstInstall(QStyle* (*make)())
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The stand-in machine and the settings store live in a throw-away folder.
-    QTemporaryDir machine;
-    qputenv("BRELT_MACHINE_ROOT", QFile::encodeName(machine.path()));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, machine.path());
+    const BenchMachine machine;
     QApplication app(argc, argv);
 
     const double fusionFirst = firstInstall([]() { return QStyleFactory::create(QStringLiteral("Fusion")); });

@@ -3,6 +3,7 @@
 // the installer's style, beside the same tree under Qt's Fusion style, in
 // the same run. The style's images are loaded before timing starts.
 
+#include "BenchMachine.h"
 #include "UI-WidgetLibrary-Style/Application/platform/win/IxoWindowsStyle.h"
 #include "UI-WidgetLibrary/Application/IxoCheckBox.h"
 #include "UI-WidgetLibrary/Application/IxoComboBox.h"
@@ -15,9 +16,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QListWidget>
-#include <QSettings>
 #include <QStyleFactory>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -108,12 +107,7 @@ BENCHMARK(fusionStylePage)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The stand-in machine and the settings store live in a throw-away folder.
-    QTemporaryDir machine;
-    qputenv("BRELT_MACHINE_ROOT", QFile::encodeName(machine.path()));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, machine.path());
+    const BenchMachine machine;
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
