@@ -77,6 +77,12 @@ QImage image(const QString& path)
     return cached(&Store::images, path);
 }
 
+bool wasRead(const QString& path)
+{
+    QMutexLocker lock(&g_mutex);
+    return store().pixmaps.contains(path) || store().images.contains(path);
+}
+
 QMap<int, QColor> colorTable()
 {
     QMutexLocker lock(&g_mutex);

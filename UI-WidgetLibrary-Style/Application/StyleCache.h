@@ -23,6 +23,9 @@ namespace StyleCache {
 // missing or does not decode.
 QPixmap pixmap(const QString& path);
 QImage image(const QString& path);
+// Whether a picture of the path was asked for (decoded, or found missing or
+// broken) in this process; for tests and benchmarks of lazy loading.
+bool wasRead(const QString& path);
 
 // The colour table every style starts from (defaultColorTable), built once.
 QMap<int, QColor> colorTable();
