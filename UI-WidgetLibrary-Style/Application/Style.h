@@ -45,19 +45,20 @@ public:
 
     // Shared between the styles of a process until one of them writes.
     struct ImageSet : QSharedData {
-        QPixmap images[CommonImage::SlotCount];
-        GradientButtonImage_t gradients[CommonGradientKindCount][GradientStateCount];
+        CIxoLazyPixmap images[CommonImage::SlotCount];
+        LazyGradient_t gradients[CommonGradientKindCount][GradientStateCount];
     };
 
-    QPixmap commonImage(CommonImage::Slot slot) const { return m_images->images[slot]; }
+    // Each picture is read when first asked for.
+    QPixmap commonImage(CommonImage::Slot slot) const { return m_images->images[slot].pixmap(); }
     GradientButtonImage_t commonGradient(GradientKind kind, GradientState state) const
     {
-        return m_images->gradients[kind][state];
+        return m_images->gradients[kind][state].record();
     }
 
 protected:
     // The Windows layer fills the white radio-button set.
-    QPixmap* commonImageSlot(CommonImage::Slot slot) { return &m_images->images[slot]; }
+    CIxoLazyPixmap* commonImageSlot(CommonImage::Slot slot) { return &m_images->images[slot]; }
     // The Windows layer hands back the set as its loading left it.
     QSharedDataPointer<ImageSet> commonImageSet() const { return m_images; }
     void setCommonImageSet(const QSharedDataPointer<ImageSet>& images) { m_images = images; }

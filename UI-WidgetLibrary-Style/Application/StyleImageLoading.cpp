@@ -53,6 +53,11 @@ void loadInto(QPixmap* slot, const QString& path)
         *slot = pixmap;
 }
 
+void loadInto(CIxoLazyPixmap* slot, const QString& path)
+{
+    slot->addFile(path);
+}
+
 QIcon loadStateIcon(const QString& basePath, StateIconNaming naming, QSize* lastSize)
 {
     QIcon icon;
@@ -106,10 +111,10 @@ void loadSizedImage(CIxoStyleTables* tables, const QString& basePath, int id, co
     tables->iconSizes.insert(id, available.isEmpty() ? QSize(0, 0) : available.last());
 }
 
-GradientButtonImage_t gradientButtonPixmap(const QString& imagesPath, const char* kind, const char* state,
-                                           const QColor& first, const QColor& second)
+LazyGradient_t gradientButtonPixmap(const QString& imagesPath, const char* kind, const char* state,
+                                    const QColor& first, const QColor& second)
 {
-    GradientButtonImage_t record;
+    LazyGradient_t record;
     const QString name = QStringLiteral("GradientButton/%1_%2.png").arg(QLatin1String(kind), QLatin1String(state));
     loadInto(&record.image, imagesPath + name);
     record.first = first;
@@ -117,7 +122,7 @@ GradientButtonImage_t gradientButtonPixmap(const QString& imagesPath, const char
     return record;
 }
 
-void loadGradientStates(GradientButtonImage_t* records, const QString& imagesPath, const char* kind,
+void loadGradientStates(LazyGradient_t* records, const QString& imagesPath, const char* kind,
                         const char* const words[4], const QColor& first, const QColor& second)
 {
     QColor firstFaded = first, secondFaded = second;
@@ -138,7 +143,7 @@ RotatedImagePair_t loadRotatedImagePair(const QString& path)
     return pair;
 }
 
-void loadNumberedFrames(QPixmap* frames, const QString& pattern, int first, int count)
+void loadNumberedFrames(CIxoLazyPixmap* frames, const QString& pattern, int first, int count)
 {
     for (int k = 0; k < count; ++k)
         loadInto(&frames[k], pattern.arg(first + k));

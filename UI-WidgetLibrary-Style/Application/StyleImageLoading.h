@@ -14,6 +14,8 @@
 #include <QSize>
 #include <QString>
 
+#include "UI-WidgetLibrary-Style/Application/StyleLazyPictures.h"
+
 // The six id-keyed tables of one style layer.
 struct CIxoStyleTables {
     QMap<int, QIcon> icons;
@@ -34,19 +36,6 @@ struct CIxoStyleTables {
     }
 };
 
-// A gradient button's image with the two colours its drawing uses.
-struct GradientButtonImage_t {
-    QPixmap image;
-    QColor first;
-    QColor second;
-};
-
-// A vertical scroll-bar piece as stored and turned by -90 degrees.
-struct RotatedImagePair_t {
-    QImage horizontal;
-    QImage vertical;
-};
-
 // The two file-name rules of state icons.
 enum class StateIconNaming { Common, Windows };
 
@@ -55,6 +44,8 @@ namespace StyleImageLoading {
 // Loads path into *slot, decoded once per process (StyleCache); a missing
 // file leaves *slot unchanged.
 void loadInto(QPixmap* slot, const QString& path);
+// The same, when the slot is first asked for.
+void loadInto(CIxoLazyPixmap* slot, const QString& path);
 
 // The six check-indicator files of a base name, in slot order: off-normal,
 // off-mouse-over, off-disabled, on-normal, on-mouse-over, on-disabled.
@@ -72,19 +63,21 @@ void loadStateIconRow(CIxoStyleTables* tables, const QString& basePath, StateIco
 // list). Writes the icon and its size into the tables unless nothing loaded.
 void loadSizedImage(CIxoStyleTables* tables, const QString& basePath, int id, const QList<QSize>& sizes);
 
-// "GradientButton/<kind>_<state>.png" with the colours.
-GradientButtonImage_t gradientButtonPixmap(const QString& imagesPath, const char* kind, const char* state,
-                                           const QColor& first, const QColor& second);
+// "GradientButton/<kind>_<state>.png" with the colours; the image is read
+// when first asked for.
+LazyGradient_t gradientButtonPixmap(const QString& imagesPath, const char* kind, const char* state,
+                                    const QColor& first, const QColor& second);
 
 // The four records of one kind, in the order normal, pressed, mouse-over,
 // disabled, from the state words of the same order. Pressed swaps the
 // colours; disabled fades both to alpha 102.
-void loadGradientStates(GradientButtonImage_t* records, const QString& imagesPath, const char* kind,
+void loadGradientStates(LazyGradient_t* records, const QString& imagesPath, const char* kind,
                         const char* const words[4], const QColor& first, const QColor& second);
 
 RotatedImagePair_t loadRotatedImagePair(const QString& path);
 
-// Frames of a pattern with "%1" for the number, numbers first .. first + count - 1.
-void loadNumberedFrames(QPixmap* frames, const QString& pattern, int first, int count);
+// Frames of a pattern with "%1" for the number, numbers first .. first + count - 1,
+// each read when first asked for.
+void loadNumberedFrames(CIxoLazyPixmap* frames, const QString& pattern, int first, int count);
 
 } // namespace StyleImageLoading

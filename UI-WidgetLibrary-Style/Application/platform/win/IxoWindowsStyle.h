@@ -25,17 +25,21 @@ public:
 
     // Shared between the styles of a process until one of them writes.
     struct ImageSet : QSharedData {
-        QPixmap images[WindowsImage::SlotCount];
-        GradientButtonImage_t gradients[GradientKindCount][GradientStateCount];
-        RotatedImagePair_t scrollBar[WindowsImage::ScrollPieceCount];
+        CIxoLazyPixmap images[WindowsImage::SlotCount];
+        LazyGradient_t gradients[GradientKindCount][GradientStateCount];
+        CIxoLazyRotatedPair scrollBar[WindowsImage::ScrollPieceCount];
     };
 
-    QPixmap windowsImage(WindowsImage::Slot slot) const { return m_images->images[slot]; }
+    // Each picture is read when first asked for.
+    QPixmap windowsImage(WindowsImage::Slot slot) const { return m_images->images[slot].pixmap(); }
     GradientButtonImage_t windowsGradient(GradientKind kind, GradientState state) const
     {
-        return m_images->gradients[kind][state];
+        return m_images->gradients[kind][state].record();
     }
-    RotatedImagePair_t scrollBarPiece(WindowsImage::ScrollPiece piece) const { return m_images->scrollBar[piece]; }
+    RotatedImagePair_t scrollBarPiece(WindowsImage::ScrollPiece piece) const
+    {
+        return m_images->scrollBar[piece].pair();
+    }
 
     // Loads what one id of the id table names; a second call loads it again,
     // except the spinner frames, which load once.

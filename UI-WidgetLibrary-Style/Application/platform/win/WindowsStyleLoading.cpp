@@ -359,7 +359,7 @@ void CIxoWindowsStyle::loadImageForId(int id)
         return;
     }
     if (id == custom(3)) {
-        if (!m_images->images[SpinnerFrame0].isNull())
+        if (m_images->images[SpinnerFrame0].isSet())
             return;
         for (int set = 0; set < 8; ++set)
             loadNumberedFrames(&m_images->images[SpinnerFrame0 + set * 8], images + QLatin1String(kSpinnerPatterns[set]), 1, 8);
@@ -416,7 +416,7 @@ void CIxoWindowsStyle::checkDialogImages(int first, int count) const
         "!m_mDialogBottom[RIGHT ].isNull()",
     };
     for (int slot = first; slot < first + count; ++slot) {
-        if (!m_images->images[slot].isNull())
+        if (!m_images->images[slot].pixmap().isNull())
             continue;
         const char* condition =
             slot == DialogShadow ? "!m_pxmDialogShadow.isNull()" : kConditions[slot - DialogCaptionLeft];
@@ -482,7 +482,7 @@ void CIxoWindowsStyle::loadWindowsImages()
     }
 
     for (const ScrollFile& file : kScrollFiles)
-        m_images->scrollBar[file.piece] = loadRotatedImagePair(images + QStringLiteral("ScrollBar/") + QLatin1String(file.name));
+        m_images->scrollBar[file.piece].setFile(images + QStringLiteral("ScrollBar/") + QLatin1String(file.name));
 
     // Without composition the dialog's shadow is drawn from its image's borders.
     m_tables.margins.insert(0, isCompositionEnabled() ? QMargins(0, 0, 0, 0) : QMargins(14, 14, 14, 14));
