@@ -184,9 +184,9 @@ void CIxoCommonStyle::loadImages()
     loadStateIconRow("MainWindow/CaptionButton-Restore-", 4);
     m_tables.mirroredIds.unite({3, 1, 2, 4, custom(7)});
     loadStateIconRow("CommonIcons/close_alone_light", custom(0x2A));
-    m_tables.pixmaps.insert(custom(5), StyleCache::pixmap(images + QStringLiteral("SecondaryButton/TextLink/textlink/textlink_hover.png")));
-    m_tables.pixmaps.insert(custom(0x52),
-                            StyleCache::pixmap(images + QStringLiteral("SecondaryButton/TextLink/textlink/textlinkwhite_hover.png")));
+    m_tables.pixmapRows.insert(custom(5), CIxoLazyTableRow::pixmap(images + QStringLiteral("SecondaryButton/TextLink/textlink/textlink_hover.png")));
+    m_tables.pixmapRows.insert(custom(0x52),
+                               CIxoLazyTableRow::pixmap(images + QStringLiteral("SecondaryButton/TextLink/textlink/textlinkwhite_hover.png")));
     loadStateIconRow("SecondaryButton/Default/SecondaryButton", custom(6));
     loadStateIconRow("SecondaryButton/Arrow/ArrowRight", custom(7));
     loadStateIconRow("CommonIcons/add_17x17", custom(0x2C));
@@ -205,7 +205,7 @@ void CIxoCommonStyle::loadImages()
         {0x16, "DnD/DnD_semitrans_Copy.png"},  {0x17, "DnD/DnD_semitrans_NotAllowed.png"},
     };
     for (const SlotFile& drag : kDragImages)
-        m_tables.pixmaps.insert(custom(drag.slot), StyleCache::pixmap(images + QLatin1String(drag.name)));
+        m_tables.pixmapRows.insert(custom(drag.slot), CIxoLazyTableRow::pixmap(images + QLatin1String(drag.name)));
 
     m_tables.margins.insert(0, QMargins(18, 10, 18, 32));
     m_tables.margins.insert(9, QMargins(10, 10, 10, 10));

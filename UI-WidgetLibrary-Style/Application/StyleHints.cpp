@@ -85,7 +85,7 @@ int CIxoCommonStyle::styleHint(StyleHint hint, const QStyleOption* option, const
 
     switch (customHintIndex(hint)) {
     case 0:
-        if (StyleRules::answerPixmapSize(m_tables.iconSizes, returnData))
+        if (StyleRules::answerPixmapSize(m_tables, returnData))
             return 1;
         break;
     case 1:

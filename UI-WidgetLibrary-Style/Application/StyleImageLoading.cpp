@@ -85,30 +85,12 @@ QIcon loadStateIcon(const QString& basePath, StateIconNaming naming, QSize* last
 
 void loadStateIconRow(CIxoStyleTables* tables, const QString& basePath, StateIconNaming naming, int id)
 {
-    QSize size;
-    tables->icons.insert(id, loadStateIcon(basePath, naming, &size));
-    tables->iconSizes.insert(id, size);
+    tables->iconRows.insert(id, CIxoLazyTableRow::stateIcon(basePath, naming));
 }
 
 void loadSizedImage(CIxoStyleTables* tables, const QString& basePath, int id, const QList<QSize>& sizes)
 {
-    QIcon icon;
-    if (sizes.isEmpty()) {
-        const QPixmap pixmap = StyleCache::pixmap(basePath);
-        if (!pixmap.isNull())
-            icon.addPixmap(pixmap, QIcon::Normal, QIcon::Off);
-    }
-    for (const QSize& size : sizes) {
-        const QPixmap pixmap =
-            StyleCache::pixmap(basePath + QStringLiteral("_%1x%2").arg(size.width()).arg(size.height()) + QStringLiteral(".png"));
-        if (!pixmap.isNull())
-            icon.addPixmap(pixmap, QIcon::Normal, QIcon::Off);
-    }
-    if (icon.isNull())
-        return;
-    tables->icons.insert(id, icon);
-    const QList<QSize> available = icon.availableSizes(QIcon::Normal, QIcon::Off);
-    tables->iconSizes.insert(id, available.isEmpty() ? QSize(0, 0) : available.last());
+    tables->iconRows.insert(id, CIxoLazyTableRow::sizedIcon(basePath, sizes));
 }
 
 LazyGradient_t gradientButtonPixmap(const QString& imagesPath, const char* kind, const char* state,
@@ -150,3 +132,79 @@ void loadNumberedFrames(CIxoLazyPixmap* frames, const QString& pattern, int firs
 }
 
 } // namespace StyleImageLoading
+
+QSharedPointer<const CIxoLazyTableRow> CIxoLazyTableRow::stateIcon(const QString& basePath, StateIconNaming naming)
+{
+    QSharedPointer<CIxoLazyTableRow> row(new CIxoLazyTableRow(StateIcon, basePath));
+    row->m_naming = naming;
+    return row;
+}
+
+QSharedPointer<const CIxoLazyTableRow> CIxoLazyTableRow::sizedIcon(const QString& basePath, const QList<QSize>& sizes)
+{
+    QSharedPointer<CIxoLazyTableRow> row(new CIxoLazyTableRow(SizedIcon, basePath));
+    row->m_sizes = sizes;
+    return row;
+}
+
+QSharedPointer<const CIxoLazyTableRow> CIxoLazyTableRow::pixmap(const QString& path)
+{
+    return QSharedPointer<const CIxoLazyTableRow>(new CIxoLazyTableRow(Pixmap, path));
+}
+
+bool CIxoLazyTableRow::isPresent() const
+{
+    // Only a sized icon depends on its files for being in the table.
+    if (m_kind != SizedIcon)
+        return true;
+    read();
+    return !m_icon.isNull();
+}
+
+QIcon CIxoLazyTableRow::icon() const
+{
+    read();
+    return m_icon;
+}
+
+QSize CIxoLazyTableRow::iconSize() const
+{
+    read();
+    return m_iconSize;
+}
+
+QPixmap CIxoLazyTableRow::pixmapValue() const
+{
+    read();
+    return m_pixmap;
+}
+
+void CIxoLazyTableRow::read() const
+{
+    if (m_read)
+        return;
+    m_read = true;
+    if (m_kind == Pixmap) {
+        m_pixmap = StyleCache::pixmap(m_path);
+        return;
+    }
+    if (m_kind == StateIcon) {
+        m_icon = StyleImageLoading::loadStateIcon(m_path, m_naming, &m_iconSize);
+        return;
+    }
+    if (m_sizes.isEmpty()) {
+        const QPixmap pixmap = StyleCache::pixmap(m_path);
+        if (!pixmap.isNull())
+            m_icon.addPixmap(pixmap, QIcon::Normal, QIcon::Off);
+    }
+    for (const QSize& size : m_sizes) {
+        const QPixmap pixmap =
+            StyleCache::pixmap(m_path + QStringLiteral("_%1x%2").arg(size.width()).arg(size.height()) + QStringLiteral(".png"));
+        if (!pixmap.isNull())
+            m_icon.addPixmap(pixmap, QIcon::Normal, QIcon::Off);
+    }
+    if (m_icon.isNull())
+        return;
+    const QList<QSize> available = m_icon.availableSizes(QIcon::Normal, QIcon::Off);
+    m_iconSize = available.isEmpty() ? QSize(0, 0) : available.last();
+}

@@ -11,19 +11,69 @@
 #include <QMargins>
 #include <QPixmap>
 #include <QSet>
+#include <QSharedPointer>
 #include <QSize>
 #include <QString>
 
 #include "UI-WidgetLibrary-Style/Application/StyleLazyPictures.h"
 
-// The six id-keyed tables of one style layer.
+// The two file-name rules of state icons.
+enum class StateIconNaming { Common, Windows };
+
+// A row of an icon or pixmap table, read when first asked for. Copies of a
+// table share their rows, so a row is read once for every style of a root.
+class CIxoLazyTableRow
+{
+public:
+    // A state icon from the files of one base path: always in its table,
+    // with the size of the last file that loaded (0 x 0 when none did).
+    static QSharedPointer<const CIxoLazyTableRow> stateIcon(const QString& basePath, StateIconNaming naming);
+    // An icon from base + "_<w>x<h>.png" per size (the base itself for an
+    // empty list): in its table only when a file loads.
+    static QSharedPointer<const CIxoLazyTableRow> sizedIcon(const QString& basePath, const QList<QSize>& sizes);
+    // One file: always in its table, empty when the file is missing or broken.
+    static QSharedPointer<const CIxoLazyTableRow> pixmap(const QString& path);
+
+    bool isPresent() const;
+    QIcon icon() const;
+    QSize iconSize() const;
+    QPixmap pixmapValue() const;
+
+private:
+    enum Kind { StateIcon, SizedIcon, Pixmap };
+    CIxoLazyTableRow(Kind kind, const QString& path) : m_kind(kind), m_path(path) {}
+    void read() const;
+
+    Kind m_kind;
+    QString m_path;
+    StateIconNaming m_naming = StateIconNaming::Common;
+    QList<QSize> m_sizes;
+    mutable bool m_read = false;
+    mutable QIcon m_icon;
+    mutable QSize m_iconSize;
+    mutable QPixmap m_pixmap;
+};
+
+// The id-keyed tables of one style layer. Icons and pixmaps are read when
+// first asked for.
 struct CIxoStyleTables {
-    QMap<int, QIcon> icons;
-    QMap<int, QSize> iconSizes; // size in which the icon of an id is rendered
-    QMap<int, QPixmap> pixmaps;
+    using Row = QSharedPointer<const CIxoLazyTableRow>;
+    QMap<int, Row> iconRows;   // icons with the size in which each is rendered
+    QMap<int, Row> pixmapRows;
     QSet<int> mirroredIds;      // icons mirrored in right-to-left layout
     QMap<int, QMargins> margins; // nine-slice borders: left, top, right, bottom
     QMap<int, QColor> colors;
+
+    bool hasIcon(int id) const
+    {
+        const Row row = iconRows.value(id);
+        return row && row->isPresent();
+    }
+    // An absent row gives a null icon, a size of 0 x 0, respectively a null pixmap.
+    QIcon icon(int id) const { return hasIcon(id) ? iconRows.value(id)->icon() : QIcon(); }
+    QSize iconSize(int id) const { return hasIcon(id) ? iconRows.value(id)->iconSize() : QSize(); }
+    bool hasPixmap(int id) const { return pixmapRows.contains(id); }
+    QPixmap pixmap(int id) const { return hasPixmap(id) ? pixmapRows.value(id)->pixmapValue() : QPixmap(); }
 
     // An absent row gives an invalid colour, respectively zero margins.
     QColor color(int index) const { return colors.value(index); }
@@ -35,9 +85,6 @@ struct CIxoStyleTables {
             colors.insert(it.key(), it.value());
     }
 };
-
-// The two file-name rules of state icons.
-enum class StateIconNaming { Common, Windows };
 
 namespace StyleImageLoading {
 
@@ -55,12 +102,11 @@ extern const char* const kIndicatorSuffixes[6];
 // of the last file that loaded (0 x 0 when none did).
 QIcon loadStateIcon(const QString& basePath, StateIconNaming naming, QSize* lastSize);
 
-// A state icon written into the icon table, and its size into the icon
-// size table, under id, whether or not any file loaded.
+// A state icon row of the icon table under id, whether or not any file
+// loads; read when first asked for.
 void loadStateIconRow(CIxoStyleTables* tables, const QString& basePath, StateIconNaming naming, int id);
 
-// An icon from base + "_<w>x<h>.png" per size (the base itself for an empty
-// list). Writes the icon and its size into the tables unless nothing loaded.
+// A sized icon row of the icon table under id (CIxoLazyTableRow::sizedIcon).
 void loadSizedImage(CIxoStyleTables* tables, const QString& basePath, int id, const QList<QSize>& sizes);
 
 // "GradientButton/<kind>_<state>.png" with the colours; the image is read

@@ -1,5 +1,7 @@
 #include "UI-WidgetLibrary-Style/Application/StyleRules.h"
 
+#include "UI-WidgetLibrary-Style/Application/StyleImageLoading.h"
+
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
 #include <QStyleOption>
@@ -66,12 +68,12 @@ bool toolTipMetric(int n, const QStyleOption* option, const ToolTipImages& image
     }
 }
 
-bool answerPixmapSize(const QMap<int, QSize>& iconSizes, QStyleHintReturn* returnData)
+bool answerPixmapSize(const CIxoStyleTables& tables, QStyleHintReturn* returnData)
 {
     auto* record = ixoRecordCast<CPixmapSizeHintReturn*>(returnData);
-    if (!record || !iconSizes.contains(record->id))
+    if (!record || !tables.hasIcon(record->id))
         return false;
-    record->size = iconSizes.value(record->id);
+    record->size = tables.iconSize(record->id);
     return true;
 }
 

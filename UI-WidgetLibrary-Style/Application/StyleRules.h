@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStyle>
 
+struct CIxoStyleTables;
+
 class CIxoStyleOptionArrowToolTip;
 class QStyleHintReturn;
 class QStyleOption;
@@ -36,9 +38,9 @@ struct ToolTipImages {
 // for other metrics and for the arrow metrics without an arrow tool-tip option.
 bool toolTipMetric(int n, const QStyleOption* option, const ToolTipImages& images, int* value);
 
-// The pixmap-size query (a CPixmapSizeHintReturn) answered from an icon size
-// table; false when the record is missing or the table has no row for its id.
-bool answerPixmapSize(const QMap<int, QSize>& iconSizes, QStyleHintReturn* returnData);
+// The pixmap-size query (a CPixmapSizeHintReturn) answered from the icon rows
+// of a table; false when the record is missing or the table has no icon for its id.
+bool answerPixmapSize(const CIxoStyleTables& tables, QStyleHintReturn* returnData);
 
 // A rectangle of the size centred on the area.
 QRect centred(const QSize& size, const QRect& area);

@@ -19,12 +19,12 @@ QIcon CIxoCommonStyle::iconForLayout(const CIxoStyleTables& tables, int id, cons
 QPixmap CIxoCommonStyle::standardPixmap(StandardPixmap id, const QStyleOption* option, const QWidget* widget) const
 {
     const int key = id;
-    if (m_tables.icons.contains(key)) {
-        return iconForLayout(m_tables, key, m_tables.icons.value(key))
-            .pixmap(m_tables.iconSizes.value(key), QIcon::Normal, QIcon::Off);
+    if (m_tables.hasIcon(key)) {
+        return iconForLayout(m_tables, key, m_tables.icon(key))
+            .pixmap(m_tables.iconSize(key), QIcon::Normal, QIcon::Off);
     }
-    if (m_tables.pixmaps.contains(key))
-        return m_tables.pixmaps.value(key);
+    if (m_tables.hasPixmap(key))
+        return m_tables.pixmap(key);
     if (key == custom(0)) {
         const QString role = styleRoleOf(widget);
         if (role == QLatin1String("menu"))
@@ -50,7 +50,7 @@ QIcon CIxoCommonStyle::standardIcon(StandardPixmap id, const QStyleOption* optio
 QIcon CIxoCommonStyle::standardIconImplementation(QStyle::StandardPixmap id, const QStyleOption* option,
                                                   const QWidget* widget) const
 {
-    if (m_tables.icons.contains(id))
-        return iconForLayout(m_tables, id, m_tables.icons.value(id));
+    if (m_tables.hasIcon(id))
+        return iconForLayout(m_tables, id, m_tables.icon(id));
     return QWindowsStyle::standardIcon(id, option, widget);
 }

@@ -239,7 +239,7 @@ TEST_F(StyleConstructionTest, ALaterStyleSharesWhatTheFirstDecoded)
     const CIxoCommonStyle common(installerRoot());
     EXPECT_EQ(second.windowsImage(WindowsImage::DialogShadow).cacheKey(),
               first.windowsImage(WindowsImage::DialogShadow).cacheKey());
-    EXPECT_EQ(second.windowsTables().icons.value(3).cacheKey(), first.windowsTables().icons.value(3).cacheKey());
+    EXPECT_EQ(second.windowsTables().icon(3).cacheKey(), first.windowsTables().icon(3).cacheKey());
     EXPECT_TRUE(second.windowsTables().colors.isSharedWith(first.windowsTables().colors));
     EXPECT_TRUE(common.commonTables().colors.isSharedWith(first.windowsTables().colors));
     // The same file read by both layers is decoded once.

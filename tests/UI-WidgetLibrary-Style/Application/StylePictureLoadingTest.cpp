@@ -5,6 +5,7 @@
 #include "tests/UI-WidgetLibrary-Style/Application/StyleDrawingTest.h"
 
 #include "UI-WidgetLibrary-Style/Application/StyleCache.h"
+#include "UI-WidgetLibrary-Style/Application/StyleIds.h"
 
 #include "UI-WidgetLibrary/Application/IxoCheckBox.h"
 #include "UI-WidgetLibrary/Application/IxoGradientButton.h"
@@ -61,6 +62,12 @@ protected:
                 style.commonGradient(CIxoCommonStyle::GradientKind(kind), CIxoCommonStyle::GradientState(state));
         for (int piece = 0; piece < ScrollPieceCount; ++piece)
             style.scrollBarPiece(ScrollPiece(piece));
+        for (const CIxoStyleTables* tables : {&style.windowsTables(), &style.commonTables()}) {
+            for (int id : tables->iconRows.keys())
+                tables->icon(id);
+            for (int id : tables->pixmapRows.keys())
+                tables->pixmap(id);
+        }
     }
 
     static QImage render(QWidget* widget, CIxoWindowsStyle* style, const QSize& size)
@@ -76,26 +83,47 @@ private:
     std::vector<std::unique_ptr<QTemporaryDir>> m_roots;
 };
 
-TEST_F(StylePictureLoadingTest, BuildingTheStyleReadsNoPictureOfAControl)
+TEST_F(StylePictureLoadingTest, BuildingTheStyleReadsNoPictureButTheDialogFramesCheck)
 {
     const QString root = freshRoot();
     const CIxoWindowsStyle style(root);
-    const char* const notYet[] = {
-        "CheckBox/Checkbox_ON_NORMAL.png",
-        "RadioButton/RadiobuttonWHITE_ON_NORMAL.png",
-        "WaitAnimation/SpinnerBlack1-16x16.png",
-        "WaitAnimation/progress0.png",
-        "ScrollBar/Common/Scrollbar-Vertical-BarMiddle_NORMAL.png",
-        "GradientButton/Black_NORMAL.png",
-        "GradientButton/Black_normal.png",
-        "Slider/Handle_NORMAL.png",
-        "OptionGroup/button_left_NORMAL.png",
-        "ProgressBar/ProgressBarV2_fill.png",
-        "Menu/menu.png",
-        "Menu/arrow_to_right_selected.png",
+    // Debug builds check the dialog frame's pictures when the style is built.
+    QStringList read;
+    QDirIterator files(root + QStringLiteral("Images"), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (StyleCache::wasRead(path) && !path.startsWith(root + QStringLiteral("Images/Dialog/")))
+            read.append(path.mid(root.size()));
+    }
+    EXPECT_EQ(read, QStringList());
+}
+
+// Controls, table icons and table pixmaps read their files when first asked for.
+TEST_F(StylePictureLoadingTest, APictureIsReadWhenFirstAskedFor)
+{
+    const QString root = freshRoot();
+    const CIxoWindowsStyle style(root);
+    const struct {
+        const char* file;
+        std::function<void()> ask;
+    } cases[] = {
+        {"CheckBox/Checkbox_ON_NORMAL.png", [&] { style.windowsImage(Slot(CheckBox0 + 3)); }},
+        {"RadioButton/RadiobuttonWHITE_ON_NORMAL.png",
+         [&] { style.commonImage(CommonImage::Slot(CommonImage::RadioButtonWhite0 + 3)); }},
+        {"WaitAnimation/SpinnerBlack1-16x16.png", [&] { style.windowsImage(SpinnerFrame0); }},
+        {"GradientButton/Black_NORMAL.png",
+         [&] { style.windowsGradient(CIxoWindowsStyle::GradientBlack, CIxoCommonStyle::GradientNormal); }},
+        {"ScrollBar/Common/Scrollbar-Vertical-BarMiddle_NORMAL.png", [&] { style.scrollBarPiece(BarMiddle0); }},
+        {"Buttons/BUTTON-HelpNORMAL.png", [&] { style.windowsTables().icon(StyleIds::custom(0x30)); }},
+        {"DnD/DnD_Copy.png", [&] { style.standardPixmap(QStyle::StandardPixmap(StyleIds::custom(0xE))); }},
+        {"MainWindow/ixo_48x48.png", [&] { style.windowsTables().hasIcon(StyleIds::custom(0x19)); }},
     };
-    for (const char* name : notYet)
-        EXPECT_FALSE(wasRead(root, name)) << name;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_FALSE(wasRead(root, c.file));
+        c.ask();
+        EXPECT_TRUE(wasRead(root, c.file));
+    }
 }
 
 // Each control drawn first by a style that has read nothing yet, and by one
@@ -146,7 +174,8 @@ TEST_F(StylePictureLoadingTest, AControlReadsItsPicturesWhenDrawnAndLooksAsWhenA
 TEST_F(StylePictureLoadingTest, ABrokenFileLeavesItsPictureEmptyWhenAskedForLater)
 {
     const QString root = freshRoot();
-    for (const char* name : {"CheckBox/Checkbox_ON_NORMAL.png", "Menu/arrow_to_right_selected.png"}) {
+    for (const char* name : {"CheckBox/Checkbox_ON_NORMAL.png", "Menu/arrow_to_right_selected.png",
+                             "MainWindow/ixo_16x16.png", "MainWindow/ixo_48x48.png", "DnD/DnD_Copy.png"}) {
         QFile file(root + QStringLiteral("Images/") + QLatin1String(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write("not a picture");
@@ -158,6 +187,11 @@ TEST_F(StylePictureLoadingTest, ABrokenFileLeavesItsPictureEmptyWhenAskedForLate
     EXPECT_TRUE(style.windowsImage(SubMenuArrowHover).isNull());
     EXPECT_TRUE(style.commonImage(CommonImage::SubMenuArrowHover).isNull());
     EXPECT_FALSE(style.windowsImage(SubMenuArrowNormal).isNull());
+    // A window icon none of whose files decodes is no icon; a broken table
+    // pixmap is an empty one.
+    EXPECT_FALSE(style.windowsTables().hasIcon(StyleIds::custom(0x19)));
+    EXPECT_TRUE(style.windowsTables().hasPixmap(StyleIds::custom(0xE)));
+    EXPECT_TRUE(style.windowsTables().pixmap(StyleIds::custom(0xE)).isNull());
 
     const CIxoWindowsStyle intact(installerRoot());
     EXPECT_EQ(intact.windowsImage(SubMenuArrowHover).cacheKey(), intact.windowsImage(SubMenuArrowSelected).cacheKey());

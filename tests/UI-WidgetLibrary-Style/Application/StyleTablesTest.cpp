@@ -89,11 +89,11 @@ TEST_F(StyleTablesTest, WindowsIconRowsFindTheirFilesByTheWindowsRule)
     };
     const CIxoStyleTables& tables = m_style->windowsTables();
     for (const IconCase& c : cases) {
-        ASSERT_TRUE(tables.icons.contains(c.id)) << c.what;
-        EXPECT_EQ(modesOf(tables.icons.value(c.id)), c.modes) << c.what;
-        EXPECT_EQ(tables.iconSizes.value(c.id), c.size) << c.what;
+        ASSERT_TRUE(tables.hasIcon(c.id)) << c.what;
+        EXPECT_EQ(modesOf(tables.icon(c.id)), c.modes) << c.what;
+        EXPECT_EQ(tables.iconSize(c.id), c.size) << c.what;
     }
-    EXPECT_EQ(tables.icons.value(custom(0x19)).availableSizes(), (QList<QSize>{QSize(16, 16), QSize(48, 48)}));
+    EXPECT_EQ(tables.icon(custom(0x19)).availableSizes(), (QList<QSize>{QSize(16, 16), QSize(48, 48)}));
 }
 
 TEST_F(StyleTablesTest, WindowsRowsWithoutFilesStayEmpty)
@@ -103,9 +103,9 @@ TEST_F(StyleTablesTest, WindowsRowsWithoutFilesStayEmpty)
                               custom(0x4A), custom(0x74), custom(0x82), custom(0x85), custom(0xC8), custom(0xCB),
                               custom(0xD2), custom(0xD8)};
     for (int id : emptyIcons) {
-        ASSERT_TRUE(tables.icons.contains(id)) << std::hex << id;
-        EXPECT_TRUE(tables.icons.value(id).isNull()) << std::hex << id;
-        EXPECT_EQ(tables.iconSizes.value(id), QSize(0, 0)) << std::hex << id;
+        ASSERT_TRUE(tables.hasIcon(id)) << std::hex << id;
+        EXPECT_TRUE(tables.icon(id).isNull()) << std::hex << id;
+        EXPECT_EQ(tables.iconSize(id), QSize(0, 0)) << std::hex << id;
     }
     const int nullPixmaps[] = {custom(0xC),  custom(0x1A), custom(0x1E), custom(0x28), custom(0x32), custom(0x33),
                                custom(0x35), custom(0x36), custom(0x37), custom(0x3C), custom(0x3D), custom(0x40),
@@ -113,14 +113,14 @@ TEST_F(StyleTablesTest, WindowsRowsWithoutFilesStayEmpty)
                                custom(0x4F), custom(0x50), custom(0x51), custom(0x70), custom(0x75), custom(0x7D),
                                custom(0x7E), custom(0xAF), custom(0xB0)};
     for (int id : nullPixmaps) {
-        ASSERT_TRUE(tables.pixmaps.contains(id)) << std::hex << id;
-        EXPECT_TRUE(tables.pixmaps.value(id).isNull()) << std::hex << id;
+        ASSERT_TRUE(tables.hasPixmap(id)) << std::hex << id;
+        EXPECT_TRUE(tables.pixmap(id).isNull()) << std::hex << id;
     }
     // Rows that have no entry at all.
-    EXPECT_FALSE(tables.pixmaps.contains(custom(0x8D)));
+    EXPECT_FALSE(tables.hasPixmap(custom(0x8D)));
     for (int id : {custom(5), custom(0x52)}) {
-        EXPECT_FALSE(tables.pixmaps.contains(id));
-        EXPECT_FALSE(tables.icons.contains(id));
+        EXPECT_FALSE(tables.hasPixmap(id));
+        EXPECT_FALSE(tables.hasIcon(id));
     }
 }
 
@@ -135,7 +135,7 @@ TEST_F(StyleTablesTest, WindowsPixmapRowsHoldTheirImages)
         {custom(0x8E), {48, 48}}, {custom(0x8F), {118, 55}}, {custom(0xA5), {48, 48}}, {custom(0x7F), {48, 48}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(m_style->windowsTables().pixmaps.value(c.id).size(), c.size) << std::hex << c.id;
+        EXPECT_EQ(m_style->windowsTables().pixmap(c.id).size(), c.size) << std::hex << c.id;
 }
 
 TEST_F(StyleTablesTest, WindowsMarginsAndMirroredIds)
@@ -214,7 +214,7 @@ TEST_F(StyleTablesTest, SpinnerFramesLoadOnlyOnce)
     EXPECT_EQ(m_style->windowsImage(WindowsImage::SpinnerFrame0).cacheKey(), before);
     // Other rows load again: the pixmap row is written anew.
     m_style->loadImageForId(custom(0x48));
-    EXPECT_EQ(m_style->windowsTables().pixmaps.value(custom(0x48)).size(), QSize(70, 70));
+    EXPECT_EQ(m_style->windowsTables().pixmap(custom(0x48)).size(), QSize(70, 70));
 }
 
 TEST_F(StyleTablesTest, CommonRowsFindOnlyWhatTheCommonRuleNames)
@@ -234,14 +234,14 @@ TEST_F(StyleTablesTest, CommonRowsFindOnlyWhatTheCommonRuleNames)
     };
     const CIxoStyleTables& tables = m_style->commonTables();
     for (const IconCase& c : cases) {
-        ASSERT_TRUE(tables.icons.contains(c.id)) << c.what;
-        EXPECT_EQ(modesOf(tables.icons.value(c.id)), c.modes) << c.what;
-        EXPECT_EQ(tables.iconSizes.value(c.id), c.size) << c.what;
+        ASSERT_TRUE(tables.hasIcon(c.id)) << c.what;
+        EXPECT_EQ(modesOf(tables.icon(c.id)), c.modes) << c.what;
+        EXPECT_EQ(tables.iconSize(c.id), c.size) << c.what;
     }
-    EXPECT_TRUE(tables.pixmaps.value(custom(5)).isNull());
-    EXPECT_TRUE(tables.pixmaps.contains(custom(0x52)));
-    EXPECT_TRUE(tables.pixmaps.value(custom(0x52)).isNull());
-    EXPECT_EQ(tables.pixmaps.value(custom(0xE)).size(), QSize(24, 24));
+    EXPECT_TRUE(tables.pixmap(custom(5)).isNull());
+    EXPECT_TRUE(tables.hasPixmap(custom(0x52)));
+    EXPECT_TRUE(tables.pixmap(custom(0x52)).isNull());
+    EXPECT_EQ(tables.pixmap(custom(0xE)).size(), QSize(24, 24));
     EXPECT_EQ(tables.mirroredIds, (QSet<int>{1, 2, 3, 4, custom(7)}));
 }
 
@@ -286,8 +286,8 @@ TEST_F(StyleTablesTest, ARootWithoutImagesLoadsNothing)
     const CIxoWindowsStyle empty(QStringLiteral(":/IxoCommonStyle/"));
     EXPECT_TRUE(empty.windowsImage(WindowsImage::DialogShadow).isNull());
     EXPECT_TRUE(empty.commonImage(CommonImage::BrandStripe).isNull());
-    EXPECT_TRUE(empty.windowsTables().icons.value(3).isNull());
-    EXPECT_FALSE(empty.windowsTables().icons.contains(custom(0x19)));
+    EXPECT_TRUE(empty.windowsTables().icon(3).isNull());
+    EXPECT_FALSE(empty.windowsTables().hasIcon(custom(0x19)));
     EXPECT_EQ(empty.tableColor(26), QColor(51, 51, 51));
 }
 

@@ -73,7 +73,7 @@ int CIxoWindowsStyle::styleHint(StyleHint hint, const QStyleOption* option, cons
 
     switch (customHintIndex(hint)) {
     case 0:
-        if (StyleRules::answerPixmapSize(windowsTables().iconSizes, returnData))
+        if (StyleRules::answerPixmapSize(windowsTables(), returnData))
             return 1;
         break;
     case 1:

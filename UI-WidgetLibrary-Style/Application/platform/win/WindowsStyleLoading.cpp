@@ -345,7 +345,7 @@ void CIxoWindowsStyle::loadStateIconRow(const char* name, int id)
 
 void CIxoWindowsStyle::loadPixmapRow(const char* name, int id)
 {
-    m_tables.pixmaps.insert(id, StyleCache::pixmap(imagesPath() + QLatin1String(name)));
+    m_tables.pixmapRows.insert(id, CIxoLazyTableRow::pixmap(imagesPath() + QLatin1String(name)));
 }
 
 void CIxoWindowsStyle::loadImageForId(int id)

@@ -49,12 +49,12 @@ QPixmap CIxoWindowsStyle::standardPixmap(StandardPixmap id, const QStyleOption* 
 {
     const int key = id;
     const CIxoStyleTables& tables = windowsTables();
-    if (tables.icons.contains(key)) {
-        return iconForLayout(tables, key, tables.icons.value(key))
-            .pixmap(tables.iconSizes.value(key), QIcon::Normal, QIcon::Off);
+    if (tables.hasIcon(key)) {
+        return iconForLayout(tables, key, tables.icon(key))
+            .pixmap(tables.iconSize(key), QIcon::Normal, QIcon::Off);
     }
-    if (tables.pixmaps.contains(key))
-        return tables.pixmaps.value(key);
+    if (tables.hasPixmap(key))
+        return tables.pixmap(key);
     if (key == custom(0)) {
         const QString role = styleRoleOf(widget);
         if (role == QLatin1String("menu"))
@@ -80,7 +80,7 @@ QIcon CIxoWindowsStyle::standardIconImplementation(QStyle::StandardPixmap id, co
 {
     const CIxoStyleTables& tables = windowsTables();
     // Only this layer's own rows mirror here; the common layer mirrors its own.
-    if (tables.icons.contains(id))
-        return iconForLayout(tables, id, tables.icons.value(id));
+    if (tables.hasIcon(id))
+        return iconForLayout(tables, id, tables.icon(id));
     return CIxoCommonStyle::standardIconImplementation(id, option, widget);
 }
