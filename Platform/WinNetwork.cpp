@@ -16,6 +16,8 @@
 
 #include <openssl/crypto.h>
 
+#include <memory>
+
 namespace WinNetwork {
 
 BOOL IsNetworkAlive(DWORD* flags)
@@ -49,8 +51,9 @@ int g_hostRootsDelayMs = 0;
 // Qt's default configuration as it was before it was first changed here: it
 // leaves the host's roots to OpenSSL's lookup in the hashed folder at the
 // handshake, which Qt does only while no CA list was set.
-bool g_pristineTaken = false;
-QSslConfiguration g_pristine;
+// Made at first use: a configuration made when the program loads would load
+// and start the TLS library in every program of the stand-in.
+std::unique_ptr<QSslConfiguration> g_pristine;
 
 QDir machineTlsRootsFolder()
 {
@@ -136,12 +139,10 @@ void LoadMachineTlsRoots()
     const QDir folder = machineTlsRootsFolder();
     const QStringList names = machineTlsRootFiles(folder);
     QMutexLocker lock(&g_tlsMutex);
-    if (!g_pristineTaken) {
-        g_pristine = QSslConfiguration::defaultConfiguration();
-        g_pristineTaken = true;
-    }
+    if (!g_pristine)
+        g_pristine = std::make_unique<QSslConfiguration>(QSslConfiguration::defaultConfiguration());
     if (names.isEmpty()) {
-        QSslConfiguration::setDefaultConfiguration(g_pristine);
+        QSslConfiguration::setDefaultConfiguration(*g_pristine);
         return;
     }
     awaitHostRootsLocked(lock);
@@ -151,7 +152,7 @@ void LoadMachineTlsRoots()
         if (file.open(QIODevice::ReadOnly))
             roots += QSslCertificate::fromDevice(&file, QSsl::Pem);
     }
-    QSslConfiguration configuration = g_pristine;
+    QSslConfiguration configuration = *g_pristine;
     configuration.setCaCertificates(roots);
     QSslConfiguration::setDefaultConfiguration(configuration);
 }
