@@ -3,11 +3,14 @@
 
 #include <QAtomicInteger>
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -88,6 +91,51 @@ QString profilePath()
     return Machine::filePath(kProfileName);
 }
 
+// The profile is asked for on every metric the style draws with: its values
+// are kept as read until the file, the root or the test control changes.
+// Opening the settings file each time re-stats it through local time
+// conversions, which cost more than the whole query.
+struct profileFile_t
+{
+    QString path;
+    quint64 generation = 0;
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+
+    bool operator==(const profileFile_t& other) const
+    {
+        return path == other.path && generation == other.generation && exists == other.exists
+               && device == other.device && inode == other.inode && size == other.size
+               && modifiedNs == other.modifiedNs && changedNs == other.changedNs;
+    }
+};
+
+profileFile_t profileFileNow()
+{
+    profileFile_t file;
+    file.path = profilePath();
+    file.generation = g_profileGeneration.loadAcquire();
+    struct stat status;
+    if (::stat(QFile::encodeName(file.path).constData(), &status) == 0) {
+        file.exists = true;
+        file.device = status.st_dev;
+        file.inode = status.st_ino;
+        file.size = status.st_size;
+        file.modifiedNs = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+        file.changedNs = qint64(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec;
+    }
+    return file;
+}
+
+QMutex g_profileMutex;
+bool g_profileRead = false;
+profileFile_t g_profileReadFrom;
+QHash<QString, QVariant> g_profileValues;
+
 } // namespace
 
 namespace Machine {
@@ -115,9 +163,20 @@ QString filePath(const QString& relative)
 
 QVariant profileValue(const QString& key)
 {
-    const QVariant fallback = profileDefaults().value(key);
-    QSettings profile(profilePath(), QSettings::IniFormat);
-    return profile.value(key, fallback);
+    // Stated before reading: a change while it is read is seen next time.
+    const profileFile_t now = profileFileNow();
+    QMutexLocker lock(&g_profileMutex);
+    if (!g_profileRead || !(now == g_profileReadFrom)) {
+        g_profileValues.clear();
+        QSettings profile(now.path, QSettings::IniFormat);
+        const QStringList keys = profile.allKeys();
+        for (const QString& name : keys)
+            g_profileValues.insert(name, profile.value(name));
+        g_profileReadFrom = now;
+        g_profileRead = true;
+    }
+    const auto found = g_profileValues.constFind(key);
+    return found != g_profileValues.constEnd() ? found.value() : profileDefaults().value(key);
 }
 
 bool profileFlag(const QString& key)

@@ -79,8 +79,9 @@ HINTERNET InternetOpenW(const QString& agent, DWORD accessType, const QString& /
         WinSystem::SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    // Requests trust the machine's roots (read as each URL is opened); the
-    // host's roots are read meanwhile, off the caller's thread.
+    // Requests trust the machine's roots (read as each URL is opened); when
+    // the machine holds any, the host's roots join them and are read
+    // meanwhile, off the caller's thread.
     WinNetwork::PreloadHostTlsRoots();
     auto handle = std::make_shared<handle_t>();
     handle->agent = agent;
@@ -122,7 +123,7 @@ HINTERNET InternetOpenUrlW(HINTERNET internet, const QString& url, const QString
         return failOpen(ERROR_INTERNET_UNRECOGNIZED_SCHEME, QStringLiteral("The URL scheme is not supported."));
 
     // The roots as the machine holds them now, as the update library's
-    // downloads trust them.
+    // downloads trust them: without roots of its own, Qt's default trust.
     WinNetwork::LoadMachineTlsRoots();
     auto transfer = std::make_shared<WinInetTransfer::transfer_t>();
     if (!WinInetTransfer::start(transfer, address, root->agent))

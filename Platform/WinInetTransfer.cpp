@@ -8,9 +8,11 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslConfiguration>
 #include <QThread>
 
 #include <functional>
+#include <memory>
 
 namespace WinInetTransfer {
 
@@ -19,23 +21,72 @@ namespace {
 // Bytes held for the caller per transfer; the rest waits in the socket.
 constexpr qint64 kPendingLimit = 1024 * 1024;
 
-// The thread all transfers run on, with its access manager.
+// The network thread's access manager for the TLS trust a request is made
+// with. Qt keeps a server's connection, with the trust it was opened with,
+// for the manager's later requests to that server: a root added to or taken
+// from the machine would go unnoticed. So a change of trust brings a new
+// manager; the one left behind ends with its last reply.
+class TrustedManagers
+{
+public:
+    explicit TrustedManagers(QObject* owner)
+        : m_owner(owner)
+    {
+    }
+
+    QNetworkAccessManager* forTrust(const QSslConfiguration& trust)
+    {
+        if (m_current && trust == m_trust)
+            return m_current;
+        retire(m_current);
+        m_current = new QNetworkAccessManager(m_owner);
+        m_trust = trust;
+        return m_current;
+    }
+
+private:
+    static void retire(QNetworkAccessManager* manager)
+    {
+        if (!manager)
+            return;
+        const QList<QNetworkReply*> replies =
+            manager->findChildren<QNetworkReply*>(QString(), Qt::FindDirectChildrenOnly);
+        if (replies.isEmpty()) {
+            manager->deleteLater();
+            return;
+        }
+        auto left = std::make_shared<int>(replies.size());
+        for (QNetworkReply* reply : replies) {
+            QObject::connect(reply, &QObject::destroyed, manager, [manager, left] {
+                if (--*left == 0)
+                    manager->deleteLater();
+            });
+        }
+    }
+
+    QObject* m_owner;
+    QNetworkAccessManager* m_current = nullptr;
+    QSslConfiguration m_trust;
+};
+
+// The thread all transfers run on, with its access managers.
 class NetworkThread : public QThread
 {
 public:
     void run() override
     {
-        QNetworkAccessManager manager;
+        // The managers are the context's children and end with it.
         QObject context;
+        TrustedManagers managers(&context);
         {
             QMutexLocker lock(&m_mutex);
-            m_manager = &manager;
+            m_managers = &managers;
             m_context = &context;
             m_ready.wakeAll();
         }
         exec();
         QMutexLocker lock(&m_mutex);
-        m_manager = nullptr;
+        m_managers = nullptr;
         m_context = nullptr;
     }
 
@@ -47,19 +98,19 @@ public:
             m_ready.wait(&m_mutex);
     }
 
-    bool post(const std::function<void(QNetworkAccessManager*)>& work)
+    bool post(const std::function<void(TrustedManagers*)>& work)
     {
         QMutexLocker lock(&m_mutex);
         if (!m_context)
             return false;
-        QNetworkAccessManager* manager = m_manager;
-        return QMetaObject::invokeMethod(m_context, [manager, work] { work(manager); }, Qt::QueuedConnection);
+        TrustedManagers* managers = m_managers;
+        return QMetaObject::invokeMethod(m_context, [managers, work] { work(managers); }, Qt::QueuedConnection);
     }
 
 private:
     QMutex m_mutex;
     QWaitCondition m_ready;
-    QNetworkAccessManager* m_manager = nullptr;
+    TrustedManagers* m_managers = nullptr;
     QObject* m_context = nullptr;
 };
 
@@ -67,7 +118,7 @@ QMutex g_threadMutex;
 NetworkThread* g_thread = nullptr;
 bool g_stopRegistered = false;
 
-bool post(const std::function<void(QNetworkAccessManager*)>& work)
+bool post(const std::function<void(TrustedManagers*)>& work)
 {
     QMutexLocker lock(&g_threadMutex);
     if (!g_thread) {
@@ -139,10 +190,13 @@ void pump(transfer_t& transfer, QNetworkReply* reply)
     transfer.changed.wakeAll();
 }
 
-void startOnNetworkThread(QNetworkAccessManager* manager, const std::shared_ptr<transfer_t>& transfer, const QUrl& url,
+void startOnNetworkThread(TrustedManagers* managers, const std::shared_ptr<transfer_t>& transfer, const QUrl& url,
                           const QString& agent)
 {
+    // The trust the caller set for this request.
+    const QSslConfiguration trust = QSslConfiguration::defaultConfiguration();
     QNetworkRequest request(url);
+    request.setSslConfiguration(trust);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setHeader(QNetworkRequest::UserAgentHeader, agent);
@@ -151,7 +205,7 @@ void startOnNetworkThread(QNetworkAccessManager* manager, const std::shared_ptr<
         if (transfer->closed)
             return;
     }
-    QNetworkReply* reply = manager->get(request);
+    QNetworkReply* reply = managers->forTrust(trust)->get(request);
     reply->setReadBufferSize(kPendingLimit);
     {
         QMutexLocker lock(&transfer->mutex);
@@ -200,8 +254,8 @@ void stopNetworkThread()
 
 bool start(const std::shared_ptr<transfer_t>& transfer, const QUrl& url, const QString& agent)
 {
-    return post([transfer, url, agent](QNetworkAccessManager* manager) {
-        startOnNetworkThread(manager, transfer, url, agent);
+    return post([transfer, url, agent](TrustedManagers* managers) {
+        startOnNetworkThread(managers, transfer, url, agent);
     });
 }
 
@@ -240,7 +294,7 @@ QByteArray take(const std::shared_ptr<transfer_t>& transfer, qint64 n)
         more = transfer->moreInReply || !transfer->finished;
     }
     if (more) {
-        post([transfer](QNetworkAccessManager*) {
+        post([transfer](TrustedManagers*) {
             QMutexLocker lock(&transfer->mutex);
             if (transfer->reply && !transfer->closed)
                 pump(*transfer, transfer->reply);
@@ -256,7 +310,7 @@ void close(const std::shared_ptr<transfer_t>& transfer)
         transfer->closed = true;
         transfer->changed.wakeAll();
     }
-    post([transfer](QNetworkAccessManager*) {
+    post([transfer](TrustedManagers*) {
         QNetworkReply* reply = nullptr;
         {
             QMutexLocker lock(&transfer->mutex);

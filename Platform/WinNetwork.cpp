@@ -16,6 +16,8 @@
 
 #include <openssl/crypto.h>
 
+#include <memory>
+
 namespace WinNetwork {
 
 BOOL IsNetworkAlive(DWORD* flags)
@@ -46,6 +48,27 @@ hostRoots_t g_hostRootsState = hostRoots_t::Unread;
 QList<QSslCertificate> g_hostRoots;
 Qt::HANDLE g_hostRootsReader = nullptr;
 int g_hostRootsDelayMs = 0;
+// Qt's default configuration as it was before it was first changed here: it
+// leaves the host's roots to OpenSSL's lookup in the hashed folder at the
+// handshake, which Qt does only while no CA list was set.
+// Made at first use: a configuration made when the program loads would load
+// and start the TLS library in every program of the stand-in.
+std::unique_ptr<QSslConfiguration> g_pristine;
+
+QDir machineTlsRootsFolder()
+{
+    return QDir(Machine::filePath(QStringLiteral("trust/tls-roots")));
+}
+
+QStringList machineTlsRootFiles(const QDir& folder)
+{
+    return folder.entryList({QStringLiteral("*.pem")}, QDir::Files, QDir::Name);
+}
+
+bool machineHoldsTlsRoots()
+{
+    return !machineTlsRootFiles(machineTlsRootsFolder()).isEmpty();
+}
 
 void readHostRoots()
 {
@@ -68,6 +91,8 @@ void readHostRoots()
 
 void PreloadHostTlsRoots()
 {
+    if (!machineHoldsTlsRoots())
+        return;
     {
         QMutexLocker lock(&g_tlsMutex);
         if (g_hostRootsState != hostRoots_t::Unread)
@@ -103,22 +128,31 @@ void awaitHostRootsLocked(QMutexLocker& lock)
 
 void AwaitHostTlsRoots()
 {
+    if (!machineHoldsTlsRoots())
+        return;
     QMutexLocker lock(&g_tlsMutex);
     awaitHostRootsLocked(lock);
 }
 
 void LoadMachineTlsRoots()
 {
+    const QDir folder = machineTlsRootsFolder();
+    const QStringList names = machineTlsRootFiles(folder);
     QMutexLocker lock(&g_tlsMutex);
+    if (!g_pristine)
+        g_pristine = std::make_unique<QSslConfiguration>(QSslConfiguration::defaultConfiguration());
+    if (names.isEmpty()) {
+        QSslConfiguration::setDefaultConfiguration(*g_pristine);
+        return;
+    }
     awaitHostRootsLocked(lock);
-    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     QList<QSslCertificate> roots = g_hostRoots;
-    const QDir folder(Machine::filePath(QStringLiteral("trust/tls-roots")));
-    for (const QString& name : folder.entryList({QStringLiteral("*.pem")}, QDir::Files, QDir::Name)) {
+    for (const QString& name : names) {
         QFile file(folder.filePath(name));
         if (file.open(QIODevice::ReadOnly))
             roots += QSslCertificate::fromDevice(&file, QSsl::Pem);
     }
+    QSslConfiguration configuration = *g_pristine;
     configuration.setCaCertificates(roots);
     QSslConfiguration::setDefaultConfiguration(configuration);
 }

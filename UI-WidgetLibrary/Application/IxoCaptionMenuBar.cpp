@@ -57,16 +57,31 @@ public:
             Q_UNUSED(ok);
             mapper->setMapping(action, id);
         }
-        fetchIcons(bar);
+        // A window makes its caption before it takes its style: the icons
+        // come when first needed, from the style of that time.
         retranslate();
     }
 
-    void fetchIcons(const QWidget* bar)
+    void fetchIcons(const QWidget* bar) const
     {
         for (int id : kButtonOrder) {
             if (QAction* action = actions.value(id))
                 action->setIcon(bar->style()->standardIcon(ixoCaptionCommandPixmap(id)));
         }
+        iconsFetched = true;
+    }
+
+    void ensureIcons(const QWidget* bar) const
+    {
+        if (!iconsFetched)
+            fetchIcons(bar);
+    }
+
+    // Icons that were fetched follow the style and the direction.
+    void refreshIcons(const QWidget* bar) const
+    {
+        if (iconsFetched)
+            fetchIcons(bar);
     }
 
     void retranslate()
@@ -81,6 +96,7 @@ public:
     // Buttons from the outer end inwards, as painted and hit-tested.
     QList<LaidOutButton> layout(const QWidget* bar) const
     {
+        ensureIcons(bar);
         QList<LaidOutButton> buttons;
         const bool rightToLeft = bar->layoutDirection() == Qt::RightToLeft;
         int edge = rightToLeft ? 5 : bar->width() - 7;
@@ -119,6 +135,7 @@ public:
     }
 
     QMap<int, QAction*> actions;
+    mutable bool iconsFetched = false;
     QSet<int> disabledIds;
     QSet<int> shownIds;
     Qt::WindowFlags windowHints;
@@ -249,6 +266,8 @@ bool CIxoCaptionMenuBar::menuActive() const
 
 bool CIxoCaptionMenuBar::event(QEvent* event)
 {
+    if (event->type() == QEvent::Polish)
+        d->ensureIcons(this);
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         QRect rect;
@@ -379,10 +398,10 @@ void CIxoCaptionMenuBar::changeEvent(QEvent* event)
         d->retranslate();
         break;
     case QEvent::LayoutDirectionChange:
-        d->fetchIcons(this);
+        d->refreshIcons(this);
         break;
     case QEvent::StyleChange:
-        d->fetchIcons(this);
+        d->refreshIcons(this);
         // The window outlives the style it was made under: the caption keeps
         // the height the current style answers.
         setFixedHeight(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));

@@ -85,6 +85,21 @@ bool CIxoProgressBar::isBusy() const
     return true;
 }
 
+void CIxoProgressBar::setValue(int value)
+{
+    if (value == this->value())
+        return;
+    if (!updatesEnabled()) {
+        QProgressBar::setValue(value);
+        return;
+    }
+    // With updates off the toolkit's immediate repaint does nothing; turning
+    // them on again asks for one paint with the next frame.
+    setUpdatesEnabled(false);
+    QProgressBar::setValue(value);
+    setUpdatesEnabled(true);
+}
+
 void CIxoProgressBar::setBusyTimeout(int iTimeout)
 {
     if (iTimeout <= 0)

@@ -2,7 +2,7 @@
 // The library's progress bar: the style draws it, and while shown a highlight
 // sweeps across it again and again, resting two seconds between sweeps. The
 // sweep keeps its pace but is drawn at most 30 times a second, and a hidden
-// bar keeps no timer running.
+// bar keeps no timer running. A new value is drawn with the next frame.
 
 #include <QProgressBar>
 
@@ -25,6 +25,9 @@ public:
 
 public slots:
     void setBusyTimeout(int iTimeout);
+    // Takes the value and draws it with the next frame: the toolkit's bar
+    // would paint at once for each value, however often they come.
+    void setValue(int value);
 
 protected slots:
     void onBusyTimerTimeout();

@@ -262,7 +262,11 @@ void CIxoStandardWindow::paintEvent(QPaintEvent*)
     }
     painter.fillRect(QRect(QPoint(c.left() + 10, c.top()), QPoint(c.right() - 10, c.bottom())), window);
 
-    const QPixmap strip(QStringLiteral(":/InstallerStyle/Resources/Images/Backgrounds/standard_window_bottom.png"));
+    if (!d->bottomStripRead) {
+        d->bottomStrip.load(QStringLiteral(":/InstallerStyle/Resources/Images/Backgrounds/standard_window_bottom.png"));
+        d->bottomStripRead = true;
+    }
+    const QPixmap& strip = d->bottomStrip;
     const int y0 = r.bottom();
     if (!strip.isNull()) {
         const int sw = strip.width();

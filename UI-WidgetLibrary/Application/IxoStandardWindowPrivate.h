@@ -5,6 +5,7 @@
 #include "UI-WidgetLibrary/Application/IxoCaptionMenuBar.h"
 #include "UI-WidgetLibrary/Application/IxoWindowPrivate.h"
 
+#include <QPixmap>
 #include <QPointer>
 
 class CIxoResizeFrame;
@@ -24,4 +25,7 @@ public:
     QWidget* layer = nullptr;
     // Guarded: replacing the window's menu widget deletes the caption.
     QPointer<CIxoCaptionMenuBar> captionBar;
+    // The bottom strip, decoded at the first paint rather than at every one.
+    QPixmap bottomStrip;
+    bool bottomStripRead = false;
 };

@@ -34,9 +34,10 @@ void traceProxySettings(const QNetworkProxy& proxy)
 CFileDownloader::CFileDownloader(QObject* parent)
     : QObject(parent)
 {
-    // The host's trusted roots are read now, off this thread (often the
-    // GUI's): reading them when a transfer starts would eat into its
-    // no-progress time, and reading them here would hold the window.
+    // When the machine trusts roots of its own, the host's are read now,
+    // off this thread (often the GUI's): reading them when a transfer starts
+    // would eat into its no-progress time, and reading them here would hold
+    // the window. Without them the host's roots are never read.
     WinNetwork::PreloadHostTlsRoots();
     d = createFileDownloaderPrivate(this);
 }

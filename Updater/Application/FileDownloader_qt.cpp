@@ -93,7 +93,8 @@ bool CQtFileDownloaderPrivate::downloadUsingQt(const QUrl& url, const QString& t
         Q_UNUSED(bOk)
     }
     setProxySettings(mpDownloadManager);
-    // The machine's roots as they stand; the host's were read meanwhile.
+    // The machine's roots as they stand (the host's were read meanwhile),
+    // or Qt's default trust when it has none.
     WinNetwork::LoadMachineTlsRoots();
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);

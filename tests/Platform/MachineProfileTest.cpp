@@ -6,6 +6,7 @@
 #include "tests/support/MachineRootTest.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 using namespace WinSystem;
@@ -163,4 +164,36 @@ TEST_F(MachineProfileTest, CompositionFollowsProfileWritesAndTheMachineRoot)
     WinDwm::DwmIsCompositionEnabled(&enabled);
     EXPECT_EQ(enabled, FALSE);
     EXPECT_EQ(WinDwm::DwmIsCompositionEnabled(nullptr), E_INVALIDARG);
+}
+
+// Another program (a test's helper, a person editing the demo machine) may
+// rewrite the profile behind the test control: every query reads the file
+// as it stands now.
+TEST_F(MachineProfileTest, AProfileRewrittenOutsideIsReadAsItStandsNow)
+{
+    const QString path = machinePath(QStringLiteral("machine.ini"));
+    const auto rewrite = [&](const QByteArray& text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(text.size(), file.write(text));
+    };
+    const QString key = QStringLiteral("System/ScreenDpi");
+    struct step_t {
+        QByteArray text;
+        int expected;
+    };
+    const step_t steps[] = {
+        {"[System]\nScreenDpi=120\n", 120},
+        {"[System]\nScreenDpi=96\n", 96},
+        {"[System]\nIs64Bit=false\nScreenDpi=144\n", 144},
+        {QByteArray(), 96},                 // emptied: the default
+    };
+    for (const step_t& step : steps) {
+        rewrite(step.text);
+        EXPECT_EQ(step.expected, Machine::profileInt(key)) << step.text.constData();
+    }
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(96, Machine::profileInt(key));
+    rewrite("[System]\nScreenDpi=168\n");
+    EXPECT_EQ(168, Machine::profileInt(key));
 }

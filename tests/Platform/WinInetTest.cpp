@@ -8,6 +8,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -212,10 +215,13 @@ TEST_F(WinInetTest, ATlsServerTheMachineTrustsIsRead)
     InternetCloseHandle(internet);
 }
 
+// With roots of the machine's own the host's roots join them, read off the
+// thread that opened the internet.
 TEST_F(WinInetTest, OpeningTheInternetLeavesTheHostsRootsToAnotherThread)
 {
     const QByteArray expected = serve("secure.bin", 3000);
     auto trusted = startLocalTlsServer(workPath("trusted"), workPath("served"), true);
+    ASSERT_TRUE(QFileInfo::exists(machinePath("trust/tls-roots")));
     NetworkTestControl::forgetHostTlsRoots();
     HINTERNET internet = InternetOpenW("Installer", INTERNET_OPEN_TYPE_PRECONFIG, QString(), QString(), 0);
     HINTERNET file = InternetOpenUrlW(internet, trusted->url("secure.bin").toString(), QString(), 0, 0, 0);
@@ -228,6 +234,83 @@ TEST_F(WinInetTest, OpeningTheInternetLeavesTheHostsRootsToAnotherThread)
     EXPECT_NE(NetworkTestControl::hostTlsRootsReader(), nullptr);
     EXPECT_NE(NetworkTestControl::hostTlsRootsReader(), QThread::currentThreadId())
         << "the host's roots were read on the thread that opened the internet";
+}
+
+// Without roots of the machine's own, requests leave the host's roots to
+// the TLS library's lookup at the handshake: nothing reads them all.
+TEST_F(WinInetTest, AMachineWithoutTlsRootsOfItsOwnNeverReadsTheHostsRoots)
+{
+    const QByteArray expected = serve("plain.bin", 2000);
+    serve("secure.bin", 1000);
+    auto untrusted = startLocalTlsServer(workPath("untrusted"), workPath("served"), false);
+    QFile other(machinePath("trust/tls-roots/readme.txt"));
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+    } cases[] = {
+        {"no folder", [] {}},
+        {"an empty folder", [this] { ASSERT_TRUE(QDir().mkpath(machinePath("trust/tls-roots"))); }},
+        {"no PEM file", [&other] { ASSERT_TRUE(other.open(QIODevice::WriteOnly)); other.close(); }},
+    };
+    NetworkTestControl::forgetHostTlsRoots();
+    for (const auto& c : cases) {
+        c.prepare();
+        HINTERNET internet = InternetOpenW("Installer", INTERNET_OPEN_TYPE_PRECONFIG, QString(), QString(), 0);
+        HINTERNET file = InternetOpenUrlW(internet, m_server->url("plain.bin").toString(), QString(), 0, 0, 0);
+        ASSERT_NE(nullptr, file) << c.name;
+        QByteArray body;
+        EXPECT_TRUE(readAll(file, &body)) << c.name;
+        EXPECT_EQ(expected, body) << c.name;
+        InternetCloseHandle(file);
+        EXPECT_EQ(nullptr, InternetOpenUrlW(internet, untrusted->url("secure.bin").toString(), QString(), 0, 0, 0))
+            << c.name;
+        EXPECT_EQ(ERROR_INTERNET_SECURE_FAILURE, WinSystem::GetLastError()) << c.name;
+        InternetCloseHandle(internet);
+        EXPECT_EQ(NetworkTestControl::hostTlsRootsReader(), nullptr) << "the host's roots were read with " << c.name;
+    }
+}
+
+// Each request trusts the roots the folder holds at that moment, beside the
+// host's: a root put there later is trusted, one taken away no longer is,
+// and a root of another server's changes nothing.
+TEST_F(WinInetTest, EachRequestTrustsTheMachinesTlsRootsAsTheFolderHoldsThem)
+{
+    const QByteArray expected = serve("secure.bin", 3000);
+    TestIdentity serverRoot;
+    auto server = startLocalTlsServer(workPath("server"), workPath("served"), false, 60000, &serverRoot);
+    TestSigning otherSigning(workPath("other"));
+    const TestIdentity otherRoot = otherSigning.makeRoot(QStringLiteral("Another Server Root"));
+    const QString folder = machinePath("trust/tls-roots");
+    const QString serverRootFile = QDir(folder).filePath(QFileInfo(serverRoot.certificatePath).fileName());
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+        bool read;
+    } steps[] = {
+        {"no folder", [] {}, false},
+        {"another root", [&] { ASSERT_TRUE(TestSigning::placeTlsRoot(otherRoot)); }, false},
+        {"the server's root added", [&] { ASSERT_TRUE(TestSigning::placeTlsRoot(serverRoot)); }, true},
+        {"the server's root removed", [&] { ASSERT_TRUE(QFile::remove(serverRootFile)); }, false},
+        {"an empty folder", [&] { ASSERT_TRUE(QDir(folder).removeRecursively() && QDir().mkpath(folder)); }, false},
+        {"the server's root alone", [&] { ASSERT_TRUE(TestSigning::placeTlsRoot(serverRoot)); }, true},
+        {"the folder removed", [&] { ASSERT_TRUE(QDir(folder).removeRecursively()); }, false},
+    };
+    HINTERNET internet = InternetOpenW("Installer", INTERNET_OPEN_TYPE_PRECONFIG, QString(), QString(), 0);
+    for (const auto& step : steps) {
+        step.prepare();
+        HINTERNET file = InternetOpenUrlW(internet, server->url("secure.bin").toString(), QString(), 0, 0, 0);
+        if (!step.read) {
+            EXPECT_EQ(nullptr, file) << step.name;
+            EXPECT_EQ(ERROR_INTERNET_SECURE_FAILURE, WinSystem::GetLastError()) << step.name;
+            continue;
+        }
+        ASSERT_NE(nullptr, file) << step.name;
+        QByteArray body;
+        EXPECT_TRUE(readAll(file, &body)) << step.name;
+        EXPECT_EQ(expected, body) << step.name;
+        InternetCloseHandle(file);
+    }
+    InternetCloseHandle(internet);
 }
 
 TEST_F(WinInetTest, TheConnectedStateFollowsTheMachineProfile)

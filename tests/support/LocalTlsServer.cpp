@@ -1,12 +1,12 @@
 #include "tests/support/LocalTlsServer.h"
 
-#include "tests/support/TestSigning.h"
-
 std::unique_ptr<LocalHttpServer> startLocalTlsServer(const QString& workFolder, const QString& servedFolder,
-                                                     bool trusted, int lifetimeMs)
+                                                     bool trusted, int lifetimeMs, TestIdentity* rootOut)
 {
     TestSigning signing(workFolder);
     const TestIdentity root = signing.makeRoot(QStringLiteral("Test Server Root"));
+    if (rootOut)
+        *rootOut = root;
     TestSignerOptions options;
     options.codeSigning = false;
     options.subjectAltName = QStringLiteral("IP:127.0.0.1");

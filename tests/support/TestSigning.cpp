@@ -158,13 +158,18 @@ TestIdentity TestSigning::make(const QString& name, const TestIdentity* issuer, 
 
 bool TestSigning::trustTlsRoot(const TestIdentity& root)
 {
+    const bool copied = placeTlsRoot(root);
+    WinNetwork::LoadMachineTlsRoots();
+    return copied;
+}
+
+bool TestSigning::placeTlsRoot(const TestIdentity& root)
+{
     const QString folder = Machine::filePath(QStringLiteral("trust/tls-roots"));
     QDir().mkpath(folder);
     const QString target = QDir(folder).filePath(QFileInfo(root.certificatePath).fileName());
     QFile::remove(target);
-    const bool copied = QFile::copy(root.certificatePath, target);
-    WinNetwork::LoadMachineTlsRoots();
-    return copied;
+    return QFile::copy(root.certificatePath, target);
 }
 
 bool TestSigning::trustRoot(const TestIdentity& root)

@@ -46,6 +46,8 @@ public:
     // Copies the root's certificate into "trust/tls-roots" of the current
     // machine root and lets the process's TLS clients trust it.
     static bool trustTlsRoot(const TestIdentity& root);
+    // Only copies it there: the next request finds it by itself.
+    static bool placeTlsRoot(const TestIdentity& root);
 
     // Signs the file in place with brelt-sign, carrying the chain's
     // certificates. False (with the tool's output in *errorText) on failure.

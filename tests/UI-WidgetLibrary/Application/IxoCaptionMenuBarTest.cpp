@@ -80,6 +80,33 @@ QSet<int> enabledCommands(const CIxoCaptionMenuBar& bar)
 
 } // namespace
 
+// A window makes its caption before it takes its style: the caption asks
+// only the style it is shown with for its icons.
+TEST_F(CaptionMenuBarTest, AsksOnlyTheStyleItIsShownWithForItsIcons)
+{
+    const CCaptionTestStyle* first = installCaptionStyle();
+    QWidget other;
+    auto* column = new QVBoxLayout(&other);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* caption = new CIxoCaptionMenuBar(&other);
+    column->addWidget(caption);
+    column->addStretch();
+    other.resize(400, 120);
+    caption->setWindowHints(kResizable);
+    const int askedOfFirst = first->captionIconsAsked;
+    const CCaptionTestStyle* second = installCaptionStyle();
+    EXPECT_EQ(askedOfFirst, 0) << "icons of a style the caption was never shown with";
+    EXPECT_EQ(second->captionIconsAsked, 0) << "icons before the caption is shown";
+    other.show();
+    QApplication::processEvents();
+    EXPECT_GT(second->captionIconsAsked, 0);
+    const int close = int(Command::Close);
+    ASSERT_TRUE(caption->buttonRect(close).isValid());
+    EXPECT_EQ(colourAt(caption, caption->buttonRect(close).topLeft() + QPoint(1, 1)),
+              CCaptionTestStyle::modeColour(QIcon::Normal));
+    saveScreenshot(&other, QStringLiteral("icons-of-the-shown-style"));
+}
+
 TEST_F(CaptionMenuBarTest, ShowsAndEnablesTheCommandsForHintsStateAndBlocking)
 {
     struct Case {

@@ -207,6 +207,31 @@ TEST_F(ProgressBarTest, AHiddenBarWakesNothingAndSweepsAgainWhenShown)
     }
 }
 
+// An installation reports its progress far more often than a screen shows
+// it: each new value is drawn with the next frame, not at once.
+TEST_F(ProgressBarTest, NewValuesAreDrawnWithTheNextFrameNotEachAtOnce)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* bar = new CIxoProgressBar(&window);
+    bar->setRange(0, 10000);
+    bar->setMinimumWidth(400);
+    layout->addWidget(bar);
+    ASSERT_TRUE(showAndWait(&window));
+    testStyle()->clearRecords();
+    for (int value = 0; value <= 10000; value += 100)
+        bar->setValue(value);
+    EXPECT_EQ(drawnBy(testStyle(), Kind::Control, QStyle::CE_ProgressBar, bar).size(), 0)
+        << "a value was drawn before the event loop ran";
+    EXPECT_EQ(bar->value(), 10000);
+    ASSERT_SOON(!drawnBy(testStyle(), Kind::Control, QStyle::CE_ProgressBar, bar).isEmpty());
+    const QList<Record> drawn = drawnBy(testStyle(), Kind::Control, QStyle::CE_ProgressBar, bar);
+    const auto* option = drawn.last().optionAs<CProgressBarStyleOption>();
+    ASSERT_NE(option, nullptr);
+    EXPECT_EQ(option->progress, 10000) << "the last value is the one drawn";
+    saveScreenshot(&window, QStringLiteral("full-after-many-values"));
+}
+
 TEST_F(ProgressBarTest, BusyTimeoutReadsBackInSecondsAndNeverStopsTheSweep)
 {
     struct Case

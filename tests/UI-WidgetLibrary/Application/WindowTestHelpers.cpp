@@ -44,6 +44,7 @@ QIcon CCaptionTestStyle::standardIcon(StandardPixmap icon, const QStyleOption* o
     case SP_TitleBarMinButton:
     case SP_TitleBarMaxButton:
     case SP_TitleBarNormalButton: {
+        ++captionIconsAsked;
         QIcon result;
         for (QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Selected, QIcon::Disabled})
             result.addPixmap(glyphPixmap(icon, mode), mode, QIcon::Off);

@@ -39,6 +39,9 @@ public:
                        const QWidget* widget = nullptr) const override;
     QPixmap standardPixmap(StandardPixmap pixmap, const QStyleOption* option = nullptr,
                            const QWidget* widget = nullptr) const override;
+
+    // How often a caption button's icon was asked for.
+    mutable int captionIconsAsked = 0;
 };
 
 // Installs a fresh caption test style as the application style; the

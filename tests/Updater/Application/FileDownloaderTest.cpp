@@ -7,6 +7,7 @@
 #include "Platform/testing/TransferTestControl.h"
 #include "tests/Updater/Application/DownloadTestSupport.h"
 #include "tests/support/QtMessageCapture.h"
+#include "tests/support/LocalTlsServer.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TestFiles.h"
 
@@ -109,12 +110,14 @@ TEST_P(FileDownloaderTest, DownloadsOverTlsFromATrustedServer)
     EXPECT_EQ(readFile(target()), bytes);
 }
 
-// A downloader is often made on the GUI thread: the host's roots are read
-// on another thread, and its downloads still trust the machine's roots.
+// A downloader is often made on the GUI thread: on a machine with roots of
+// its own the host's roots are read on another thread, and its downloads
+// still trust the machine's roots.
 TEST_P(FileDownloaderTest, MakingADownloaderLeavesTheHostsRootsToAnotherThread)
 {
     const QByteArray bytes = serve("file.bin", 16 * 1024);
     LocalHttpServer& tls = startTlsServer(true);
+    ASSERT_TRUE(QFileInfo::exists(machinePath("trust/tls-roots")));
     NetworkTestControl::forgetHostTlsRoots();
     CFileDownloader downloader;
     const downloadOutcome_t outcome = runDownload(downloader, tls.url("file.bin"), target(), true);
@@ -130,6 +133,9 @@ TEST_P(FileDownloaderTest, MakingADownloaderLeavesTheHostsRootsToAnotherThread)
 TEST_P(FileDownloaderTest, ReadingTheHostsRootsDoesNotCountAsADownloadWithoutProgress)
 {
     const QByteArray bytes = serve("file.bin", 16 * 1024);
+    // Only a machine with roots of its own reads the host's.
+    TestSigning signing(workPath("roots"));
+    ASSERT_TRUE(TestSigning::placeTlsRoot(signing.makeRoot(QStringLiteral("Machine Root"))));
     NetworkTestControl::forgetHostTlsRoots();
     NetworkTestControl::setHostTlsRootsDelayMs(1500);
     struct undoDelay_t {
@@ -140,6 +146,58 @@ TEST_P(FileDownloaderTest, ReadingTheHostsRootsDoesNotCountAsADownloadWithoutPro
     const downloadOutcome_t outcome = runDownload(downloader, m_server->url("file.bin"), target(), true);
     ASSERT_EQ(outcome.finishedTargets.size(), 1) << "failures: " << ::testing::PrintToString(outcome.failures);
     EXPECT_EQ(readFile(target()), bytes);
+    EXPECT_NE(NetworkTestControl::hostTlsRootsReader(), nullptr);
+}
+
+// Without roots of the machine's own the host's roots are left to the TLS
+// library's lookup at the handshake: nothing reads them all, and a server
+// neither trusts is still refused.
+TEST_P(FileDownloaderTest, AMachineWithoutTlsRootsOfItsOwnNeverReadsTheHostsRoots)
+{
+    const QByteArray bytes = serve("file.bin", 16 * 1024);
+    LocalHttpServer& tls = startTlsServer(false);
+    NetworkTestControl::forgetHostTlsRoots();
+    CFileDownloader downloader;
+    const downloadOutcome_t plain = runDownload(downloader, m_server->url("file.bin"), target(), true);
+    ASSERT_EQ(plain.finishedTargets.size(), 1) << "failures: " << ::testing::PrintToString(plain.failures);
+    EXPECT_EQ(readFile(target()), bytes);
+    QFile::remove(target());
+    const downloadOutcome_t secure = runDownload(downloader, tls.url("file.bin"), target(), true);
+    EXPECT_EQ(secure.failures, QList<int>{transferService() ? IU_DOWNLOAD_FAILED : IU_DOWNLOAD_NOT_STARTED});
+    EXPECT_FALSE(QFileInfo::exists(target()));
+    EXPECT_EQ(NetworkTestControl::hostTlsRootsReader(), nullptr);
+}
+
+// Each download trusts the roots the folder holds as it starts.
+TEST_P(FileDownloaderTest, EachDownloadTrustsTheMachinesTlsRootsAsTheFolderHoldsThem)
+{
+    const QByteArray bytes = serve("file.bin", 16 * 1024);
+    TestIdentity serverRoot;
+    m_tlsServer = startLocalTlsServer(workPath("server"), servedPath(), false, 60000, &serverRoot);
+    const QString folder = machinePath("trust/tls-roots");
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+        bool read;
+    } steps[] = {
+        {"no folder", [] {}, false},
+        {"the server's root added", [&] { ASSERT_TRUE(TestSigning::placeTlsRoot(serverRoot)); }, true},
+        {"an empty folder", [&] { ASSERT_TRUE(QDir(folder).removeRecursively() && QDir().mkpath(folder)); }, false},
+    };
+    for (const auto& step : steps) {
+        step.prepare();
+        QFile::remove(target());
+        const downloadOutcome_t outcome = runDownload(*m_downloader, m_tlsServer->url("file.bin"), target(), true);
+        if (step.read) {
+            ASSERT_EQ(outcome.finishedTargets.size(), 1) << step.name;
+            EXPECT_EQ(readFile(target()), bytes) << step.name;
+        } else {
+            EXPECT_EQ(outcome.failures,
+                      QList<int>{transferService() ? IU_DOWNLOAD_FAILED : IU_DOWNLOAD_NOT_STARTED})
+                << step.name;
+            EXPECT_FALSE(QFileInfo::exists(target())) << step.name;
+        }
+    }
 }
 
 TEST_P(FileDownloaderTest, EachFaultEndsInOneFailureAndNoFile)

@@ -144,8 +144,9 @@ bool CWinFileDownloaderPrivate::downloadUsingBitsApi(const QUrl& url, const QStr
         return false;
     }
     removeHangingBitsJobs(mpManager, kJobName);
-    // The service's transfer needs the host's roots: reading them must not
-    // eat into the no-progress time that starts with the job.
+    // The service's transfer needs the host's roots when the machine has
+    // roots of its own: reading them must not eat into the no-progress time
+    // that starts with the job.
     WinNetwork::AwaitHostTlsRoots();
 
     QMutexLocker lock(&mJobMutex);
