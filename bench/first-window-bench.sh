@@ -66,26 +66,28 @@ window_run() {
   end_launched
 }
 
-# The engine alone: milliseconds until it offers the operation.
+# The engine alone: milliseconds until it offers the operation. The shell
+# stamps the lines itself: a reader program started beside the driver would
+# add its own start-up (half a second for some interpreters) to the figure.
 engine_run() {
   fresh_machine
-  local start
-  start=$(date +%s%N)
-  QT_QPA_PLATFORM=offscreen "$build/tests/driver/engine_driver" --timeout=60000 "$build/demo/SampleInstaller.exe" 2>/dev/null |
-    python3 -c '
-import sys, time, json
-# Unbuffered: each line is stamped as it comes.
-for line in iter(sys.stdin.buffer.raw.readline, b""):
-    try:
-        record = json.loads(line)
-    except ValueError:
-        continue
-    if record.get("kind") == "signal" and record.get("name") == "operationTypeDetected" and record.get("args", [1])[0] != 1:
-        print(time.time_ns())
-        break
-' >"$work/offer" || true
-  [ -s "$work/offer" ] || { echo "first-window-bench: the engine driver made no offer" >&2; exit 1; }
-  ms_between "$start" "$(cat "$work/offer")" >>"$work/engine.offer"
+  local start line offer="" driver
+  # The shell's own clock, in nanoseconds; no program is started to read it.
+  start=${EPOCHREALTIME//[!0-9]/}000
+  while IFS= read -r line; do
+    case "$line" in
+      *'"kind":"signal"'*'"name":"operationTypeDetected"'* | *'"name":"operationTypeDetected"'*'"kind":"signal"'*)
+        case "$line" in
+          *'"args":[1,'*) ;;
+          *) offer=${EPOCHREALTIME//[!0-9]/}000; break ;;
+        esac ;;
+    esac
+  done < <(QT_QPA_PLATFORM=offscreen "$build/tests/driver/engine_driver" --timeout=60000 "$build/demo/SampleInstaller.exe" 2>/dev/null)
+  driver=$!
+  kill "$driver" 2>/dev/null || true
+  wait "$driver" 2>/dev/null || true
+  [ -n "$offer" ] || { echo "first-window-bench: the engine driver made no offer" >&2; exit 1; }
+  ms_between "$start" "$offer" >>"$work/engine.offer"
 }
 
 echo "load before: $(load_now)"
