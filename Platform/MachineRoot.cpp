@@ -86,9 +86,25 @@ QString defaultRoot()
     return QDir(base.isEmpty() ? QDir::homePath() : base).filePath(QStringLiteral("brelt-machine"));
 }
 
+// The root as named now, made or not.
+QString namedRoot()
+{
+    QString root;
+    {
+        QMutexLocker lock(&g_rootMutex);
+        root = g_rootOverride;
+    }
+    if (root.isEmpty())
+        root = QString::fromLocal8Bit(qgetenv("BRELT_MACHINE_ROOT"));
+    if (root.isEmpty())
+        root = defaultRoot();
+    return QDir::cleanPath(QDir(root).absolutePath());
+}
+
+// Reading the profile needs no folder: a missing root has the defaults.
 QString profilePath()
 {
-    return Machine::filePath(kProfileName);
+    return QDir(namedRoot()).filePath(kProfileName);
 }
 
 // The profile is asked for on every metric the style draws with: its values
@@ -142,16 +158,7 @@ namespace Machine {
 
 QString rootPath()
 {
-    QString root;
-    {
-        QMutexLocker lock(&g_rootMutex);
-        root = g_rootOverride;
-    }
-    if (root.isEmpty())
-        root = QString::fromLocal8Bit(qgetenv("BRELT_MACHINE_ROOT"));
-    if (root.isEmpty())
-        root = defaultRoot();
-    root = QDir::cleanPath(QDir(root).absolutePath());
+    const QString root = namedRoot();
     QDir().mkpath(root);
     return root;
 }
@@ -212,7 +219,7 @@ void setRootOverride(const QString& path)
 
 void setProfileValue(const QString& key, const QVariant& value)
 {
-    QSettings profile(profilePath(), QSettings::IniFormat);
+    QSettings profile(Machine::filePath(kProfileName), QSettings::IniFormat);
     profile.setValue(key, value);
     profile.sync();
     g_profileGeneration.fetchAndAddOrdered(1);
@@ -220,7 +227,7 @@ void setProfileValue(const QString& key, const QVariant& value)
 
 void clearProfileValue(const QString& key)
 {
-    QSettings profile(profilePath(), QSettings::IniFormat);
+    QSettings profile(Machine::filePath(kProfileName), QSettings::IniFormat);
     profile.remove(key);
     profile.sync();
     g_profileGeneration.fetchAndAddOrdered(1);
