@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QResource>
 #include <QVector>
 
 QStringList CIxoCommonStyle::styleFontFiles()
@@ -35,6 +36,21 @@ QStringList CIxoCommonStyle::styleFontFiles()
     return kFiles;
 }
 
+namespace {
+
+// A compiled-in font stored as it is is used in place: copying megabytes of
+// fonts would cost more than reading the few tables that are needed.
+QByteArray styleFontData(const QString& path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.data())
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), int(resource.size()));
+    QFile font(path);
+    return font.open(QIODevice::ReadOnly) ? font.readAll() : QByteArray();
+}
+
+} // namespace
+
 void CIxoCommonStyle::registerStyleFonts()
 {
     // Every style installation would remove and register the same ten files
@@ -51,10 +67,7 @@ void CIxoCommonStyle::registerStyleFonts()
     registered.clear();
     const QString folder = QStringLiteral(":/InstallerStyle/Resources/Fonts/");
     for (const QString& file : styleFontFiles()) {
-        QFile font(folder + file);
-        if (!font.open(QIODevice::ReadOnly))
-            continue;
-        const int id = QFontDatabase::addApplicationFontFromData(font.readAll());
+        const int id = QFontDatabase::addApplicationFontFromData(styleFontData(folder + file));
         if (id >= 0)
             registered.append(id);
     }
