@@ -1,6 +1,6 @@
 #pragma once
-// A check box without word wrapping or a read-only mode: the toolkit's own,
-// named to the style so that it can be given a look apart from the others.
+// The toolkit's check box with a style role of its own, so that the style
+// can draw it apart from the library's word-wrapping check box.
 
 #include <QCheckBox>
 
