@@ -50,9 +50,9 @@ Qt::HANDLE g_hostRootsReader = nullptr;
 int g_hostRootsDelayMs = 0;
 // Qt's default configuration as it was before it was first changed here: it
 // leaves the host's roots to OpenSSL's lookup in the hashed folder at the
-// handshake, which Qt does only while no CA list was set.
-// Made at first use: a configuration made when the program loads would load
-// and start the TLS library in every program of the stand-in.
+// handshake, which Qt does only while no CA list was set. Taken at first
+// use: made when the program loads, it would start the TLS library in every
+// program of the stand-in.
 std::unique_ptr<QSslConfiguration> g_pristine;
 
 QDir machineTlsRootsFolder()
