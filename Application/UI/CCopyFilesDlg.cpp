@@ -6,6 +6,7 @@
 #include "UI-WidgetLibrary-Style/Application/PixmapHelpers.h"
 #include "UI-WidgetLibrary/Application/IxoEffects.h"
 #include "UI-WidgetLibrary/Application/IxoSpinnerWidget.h"
+#include "UI-WidgetLibrary/Application/WindowClosing.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -125,11 +126,14 @@ void CCopyFilesDlg::progress(uint entries)
 
 void CCopyFilesDlg::filecopyDone(bool success)
 {
-    if (success && m_pFadeEffect) {
-        m_pFadeEffect->setDirection(1);
-        m_pFadeEffect->startFade(kFadeMilliseconds);
-    }
-    hide();
+    // A copy that ends as the splash opens closes it once it is on screen.
+    WindowClosing::whenOnScreen(this, [this, success]() {
+        if (success && m_pFadeEffect) {
+            m_pFadeEffect->setDirection(1);
+            m_pFadeEffect->startFade(kFadeMilliseconds);
+        }
+        hide();
+    });
 }
 
 void CCopyFilesDlg::showEvent(QShowEvent* event)

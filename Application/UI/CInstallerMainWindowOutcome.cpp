@@ -16,6 +16,7 @@
 #include "Application/Utilities/CInstallerUtils.h"
 #include "CommonWidgets/Application/IxoMessageBox.h"
 #include "Shared/InstallerTrace.h"
+#include "UI-WidgetLibrary/Application/WindowClosing.h"
 #include "Platform/WinSync.h"
 #include "Platform/WinSystem.h"
 
@@ -96,7 +97,8 @@ void answer(errorInfo_t* info, int result)
 int CInstallerMainWindow::runBox(const UserNotice::box_t& box, QWidget* parent)
 {
     return UserNotice::runBox(parent, box, [this](CIxoMessageBox& shown) {
-        connect(this, &CInstallerMainWindow::closeMessageBox, &shown, &CIxoMessageBox::reject);
+        connect(this, &CInstallerMainWindow::closeMessageBox, &shown,
+                [&shown]() { WindowClosing::whenOnScreen(&shown, [&shown]() { shown.reject(); }); });
     });
 }
 
@@ -128,7 +130,8 @@ void CInstallerMainWindow::showErrorTexts(const QString& title, const QString& t
     box.setTitle(title);
     box.setText(text, details);
     box.setTitleBarColor(CIxoDialog::Blue);
-    connect(this, &CInstallerMainWindow::closeMessageBox, &box, &CInfoMessageBox::reject);
+    connect(this, &CInstallerMainWindow::closeMessageBox, &box,
+            [&box]() { WindowClosing::whenOnScreen(&box, [&box]() { box.reject(); }); });
     box.exec();
 }
 

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QTest>
 #include <QTimer>
 
 using C = CInstallationController;
@@ -125,6 +126,9 @@ TEST_F(MainWindowFixture, AFailedOperationShowsItsDetailsInAParentlessBoxThatThe
         parent = box->parentWidget();
         details = box->details();
         emit m_window->closeMessageBox();
+        // A box closes once it is on the screen.
+        for (int waited = 0; waited < 3000 && box->isVisible(); waited += 10)
+            QTest::qWait(10);
         closedByWindow = !box->isVisible();
         if (!closedByWindow)
             box->reject();

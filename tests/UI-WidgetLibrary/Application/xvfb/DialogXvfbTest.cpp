@@ -4,6 +4,7 @@
 // since no window manager takes the move over.
 
 #include "UI-WidgetLibrary/Application/IxoDialog.h"
+#include "UI-WidgetLibrary/Application/WindowClosing.h"
 
 #include "tests/support/XServerTest.h"
 
@@ -111,6 +112,54 @@ TEST(DialogUnderXvfb, CentresOnItsParentAndFollowsItsTitleBar)
     xdotool({QStringLiteral("mousemove"), QString::number(grip.x() + 150), QString::number(grip.y() + 40)});
     QTest::qWait(200);
     EXPECT_EQ(serverGeometry(dialog.winId()).topLeft(), placed.topLeft() + QPoint(80, 40));
+}
+
+namespace {
+
+QStringList g_messages;
+
+void keepMessage(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    g_messages << text;
+}
+
+} // namespace
+
+// A modal box the program closes the moment it opens (the engine's answer
+// came at once): the X server must not be asked to focus a window that is
+// no longer on the screen, which it answers with an error on stderr.
+TEST(DialogUnderXvfb, AModalDialogClosedAsItOpensLeavesTheServerWithoutErrors)
+{
+    g_messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+    for (int round = 0; round < 3; ++round) {
+        QDialog dialog;
+        dialog.setModal(true);
+        dialog.resize(200, 100);
+        dialog.show();
+        bool exposedAtClose = false;
+        WindowClosing::whenOnScreen(&dialog, [&]() {
+            exposedAtClose = dialog.windowHandle()->isExposed();
+            dialog.hide();
+        });
+        for (int waited = 0; waited < 5000 && dialog.isVisible(); waited += 10)
+            QTest::qWait(10);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_TRUE(exposedAtClose) << "round " << round;
+        // Whatever error the server sends comes within a round trip.
+        QTest::qWait(300);
+    }
+    qInstallMessageHandler(previous);
+    const QStringList serverErrors = g_messages.filter(QLatin1String("XCB error"));
+    EXPECT_TRUE(serverErrors.isEmpty()) << serverErrors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(DialogUnderXvfb, AWindowNotOnTheScreenClosesAtOnce)
+{
+    QDialog dialog;
+    bool closed = false;
+    WindowClosing::whenOnScreen(&dialog, [&]() { closed = true; });
+    EXPECT_TRUE(closed);
 }
 
 int main(int argc, char** argv)
