@@ -9,4 +9,6 @@ cd "$(dirname "$0")/.."
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRELT_SANITIZE=ON >/dev/null
 cmake --build build-asan ${JOBS:+-j "$JOBS"}
 cd build-asan
-ctest --output-on-failure -j"${JOBS:-$(nproc)}"
+# A test that never ends fails by name after 15 minutes (the slowest take
+# about a minute) instead of holding up the whole run.
+ctest --output-on-failure --timeout 900 -j"${JOBS:-$(nproc)}"
