@@ -53,7 +53,14 @@ void watchOwner(pid_t owner)
 {
     const int owned = int(::syscall(SYS_pidfd_open, owner, 0));
     if (owned < 0) {
-        if (errno == ESRCH)
+        // Where the kernel or a sandbox refuses the descriptor, the owner
+        // is asked after now and then instead.
+        bool gone = errno == ESRCH;
+        while (!gone && !g_stopping.load()) {
+            ::usleep(200000);
+            gone = ::kill(owner, 0) != 0 && errno == ESRCH;
+        }
+        if (gone)
             ::kill(::getpid(), SIGTERM);
         return;
     }

@@ -297,7 +297,9 @@ private:
             m_holdCommand = -1;
             m_holding = true;
             m_changed.notify_all();
-            m_changed.wait(lock, [&] { return m_released; });
+            // Bounded: a test that fails before its release must not keep
+            // the controller's thread, and the test with it, for good.
+            m_changed.wait_for(lock, std::chrono::seconds(120), [&] { return m_released; });
             m_holding = false;
         }
         m_changed.notify_all();

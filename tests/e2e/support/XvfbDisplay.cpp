@@ -16,7 +16,10 @@ XvfbDisplay::XvfbDisplay(QSize screen)
     // chosen here could be taken by another test's server in between, and
     // that server would then answer for ours.
     auto* server = new QProcess;
-    server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Not the test's own stderr: a server left behind by a test that died
+    // would hold the test runner's output open, and the runner would wait
+    // for it for good.
+    server->setStandardErrorFile(QProcess::nullDevice());
     server->start(QStringLiteral("Xvfb"),
                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
                    QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()), QStringLiteral("-nolisten"),
