@@ -479,7 +479,8 @@ TEST_F(TransferServiceJobsTest, ALinkPutAtAJobsPartialFileBetweenTriesIsNotWritt
     QSignalSpy progress(&downloader, &CFileDownloader::downloadProgress);
     ASSERT_TRUE(downloader.downloadFile(m_server->url("file.bin"), folder + "/file.bin", false));
     QStringList partial;
-    for (int i = 0; i < 100 && (partial.isEmpty() || m_server->requestCount("file.bin") == 0); ++i) {
+    // Ten seconds: a loaded machine may take more than one to start a job.
+    for (int i = 0; i < 500 && (partial.isEmpty() || m_server->requestCount("file.bin") == 0); ++i) {
         QTest::qWait(20);
         partial = QDir(folder).entryList({"BIT*.tmp"}, QDir::Files | QDir::Hidden);
     }
