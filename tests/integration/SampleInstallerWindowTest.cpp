@@ -4,11 +4,13 @@
 #include "tests/integration/SampleInstallerTest.h"
 #include "tests/integration/XvfbServer.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QThread>
 
 namespace {
 
@@ -62,11 +64,19 @@ bool haveXTools()
 // came.
 QString waitForWindow(const QString& display, const QString& namePattern)
 {
-    return xdotool(display,
-                   {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                    QStringLiteral("--name"), namePattern},
-                   kWaitMs)
-        .section(QLatin1Char('\n'), 0, 0);
+    // xdotool gives up at once when a window it looks at goes away (the
+    // splash closing, say): it is asked again until the time is up.
+    const QDeadlineTimer deadline(kWaitMs);
+    do {
+        const QString found = xdotool(display,
+                                      {QStringLiteral("search"), QStringLiteral("--sync"),
+                                       QStringLiteral("--onlyvisible"), QStringLiteral("--name"), namePattern},
+                                      int(qMax<qint64>(deadline.remainingTime(), 1)));
+        if (!found.isEmpty())
+            return found.section(QLatin1Char('\n'), 0, 0);
+        QThread::msleep(100);
+    } while (!deadline.hasExpired());
+    return QString();
 }
 
 } // namespace
