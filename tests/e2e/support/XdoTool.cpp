@@ -80,9 +80,16 @@ QString XdoTool::waitForOtherWindowOf(qint64 processId, const QString& notThis, 
 
 bool XdoTool::windowExists(const QString& titlePattern) const
 {
-    QString found;
-    return run({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), titlePattern}, &found)
-           && !found.isEmpty();
+    // A search that meets a window going away ends with an X error, which
+    // says nothing of the window looked for: it is asked again.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        QString found;
+        if (run({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), titlePattern},
+                &found))
+            return !found.isEmpty();
+        QThread::msleep(50);
+    }
+    return false;
 }
 
 QRect XdoTool::geometry(const QString& window) const
