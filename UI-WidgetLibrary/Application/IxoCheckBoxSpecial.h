@@ -1,6 +1,7 @@
 #pragma once
-// The toolkit's check box with a style role of its own, so that the style
-// can draw it apart from the library's word-wrapping check box.
+// Qt's QCheckBox unchanged, tagged with a role name that the style looks
+// up: a one-line check box in the installer's look, for callers that need
+// no wrapping text.
 
 #include <QCheckBox>
 
