@@ -16,9 +16,9 @@
 #include "Application/Utilities/CInstallerUtils.h"
 #include "CommonWidgets/Application/IxoMessageBox.h"
 #include "Shared/InstallerTrace.h"
-#include "UI-WidgetLibrary/Application/WindowClosing.h"
 #include "Platform/WinSync.h"
 #include "Platform/WinSystem.h"
+#include "UI-WidgetLibrary/Application/WindowClosing.h"
 
 
 namespace {
