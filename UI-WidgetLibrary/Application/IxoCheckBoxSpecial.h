@@ -1,7 +1,7 @@
 #pragma once
-// Qt's QCheckBox unchanged, tagged with a role name that the style looks
-// up: a one-line check box in the installer's look, for callers that need
-// no wrapping text.
+// For a label that stays on one line: sizes and signals as QCheckBox does.
+// Labels that may wrap take CIxoCheckBox; the role name lets the style tell
+// the two apart.
 
 #include <QCheckBox>
 
