@@ -228,8 +228,8 @@ TEST_F(EngineStartupTest, TheMachineProfileCanStopTheStart)
 TEST_F(EngineStartupTest, InstalledProductsCanBlockTheInstallation)
 {
     installProduct(QStringLiteral("{0B2C7C48-2D4B-4E55-9D1A-6F0B3F7C1A01}"), kPredecessorUpgradeCode,
-                   QStringLiteral("6.2.0"), QStringLiteral("Brelt PC Suite"));
-    EXPECT_EQ(initError(QStringLiteral("20185,\"Brelt PC Suite\"")), runDriver(sampleInstaller()).heard);
+                   QStringLiteral("6.2.0"), QStringLiteral("Brelt Desktop Manager"));
+    EXPECT_EQ(initError(QStringLiteral("20185,\"Brelt Desktop Manager\"")), runDriver(sampleInstaller()).heard);
 
     TearDown();
     SetUp();
