@@ -320,6 +320,13 @@ TEST_F(ButtonDrawingTest, PlainUnderlinedLinkIsUnderlinedUnderTheMouse)
     EXPECT_GT(countColour(normal, accent), 0);
     EXPECT_GT(countColour(hover, accent), countColour(normal, accent) + 20);
     EXPECT_EQ(countColour(normal, Qt::black), 0);
+    // Disabled (the licence's Save with nothing to save), it does not look
+    // like a link that can be clicked.
+    const QImage disabled = draw(QStyle::State_None);
+    EXPECT_EQ(countColour(disabled, accent), 0);
+    EXPECT_FALSE(isBlank(disabled));
+    savePicture(normal, QStringLiteral("plain-link"));
+    savePicture(disabled, QStringLiteral("plain-link-disabled"));
 }
 
 TEST_F(ButtonDrawingTest, FocusedSecondaryButtonGetsAFocusFrame)
@@ -411,3 +418,34 @@ TEST_F(ButtonDrawingTest, SecondaryButtonIsDrawnOnlyFromItsOwnOption)
 }
 
 } // namespace
+
+// A caption with a shortcut letter ("&Speichern", the save dialog's button)
+// that just fits its button is drawn whole: the '&' takes no room.
+TEST_F(ButtonDrawingTest, ACaptionWithAShortcutThatFitsIsDrawnWhole)
+{
+    auto* button = make<QPushButton>();
+    button->setText(QStringLiteral("&Speichern"));
+    QStyleOptionButton option = buttonOption(button, On);
+    const int captionWidth = option.fontMetrics.boundingRect(QRect(), Qt::TextShowMnemonic, option.text).width();
+    // The columns the caption's ink spans when drawn in room of that width.
+    const auto inkWidth = [&](int room) {
+        option.rect = QRect(0, 0, room, 24);
+        const QImage drawn = paint(option.rect.size(), [&](QPainter* painter) {
+            painter->setFont(button->font());
+            style()->drawControl(QStyle::CE_PushButtonLabel, &option, painter, button);
+        });
+        int left = room;
+        int right = -1;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < room; ++x) {
+                if (qAlpha(drawn.pixel(x, y)) > 0) {
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                }
+            }
+        }
+        savePicture(drawn, QStringLiteral("shortcut-caption-%1").arg(room));
+        return right - left;
+    };
+    EXPECT_EQ(inkWidth(captionWidth), inkWidth(captionWidth + 40)) << "the caption was cut in its own width";
+}
