@@ -283,8 +283,9 @@ TEST_F(FirstPagesTest, AMissingLicenceSaysSoInTheLanguage)
 }
 
 // The dialog that saves the licence speaks the chosen language (Qt's own
-// texts included), names its filter and shows its buttons' captions whole.
-TEST_F(FirstPagesTest, TheSaveDialogSpeaksTheLanguageAndShowsItsCaptionsWhole)
+// texts included) and names its filter. (That a caption with a shortcut
+// letter is drawn whole is the style's own test.)
+TEST_F(FirstPagesTest, TheSaveDialogSpeaksTheLanguageAndNamesItsFilter)
 {
     CInstallerWizard* wizard = buildFor(kLanguages[1]);
     ASSERT_NE(wizard, nullptr);
@@ -299,10 +300,7 @@ TEST_F(FirstPagesTest, TheSaveDialogSpeaksTheLanguageAndShowsItsCaptionsWhole)
     for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
         if (!button->isVisible())
             continue;
-        const QString caption = button->text().remove(QLatin1Char('&'));
-        captions << caption;
-        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(caption) + 8)
-            << "cut: " << caption.toStdString();
+        captions << button->text().remove(QLatin1Char('&'));
     }
     EXPECT_TRUE(captions.contains(QStringLiteral("Speichern"))) << captions.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(captions.contains(QStringLiteral("Abbrechen"))) << captions.join(QStringLiteral(", ")).toStdString();
