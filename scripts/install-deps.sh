@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config lld
-  qtbase5-dev qtbase5-private-dev qttools5-dev-tools python3
+  qtbase5-dev qtbase5-private-dev qttools5-dev-tools qttranslations5-l10n python3
   liblzma-dev
   libmsi-dev wixl msitools
   7zip

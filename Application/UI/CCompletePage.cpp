@@ -148,6 +148,7 @@ void CCompletePage::retranslateStrings()
 void CCompletePage::pageButtonLayout(QList<int>& layout)
 {
     const bool installation = OperationKind::isInstallation(operType());
+    setEscapeButton(-1);
     switch (m_result) {
     case Succeeded:
         layout << CIxoWizardButtons::Stretch << CIxoWizardButtons::Exit;
@@ -167,6 +168,8 @@ void CCompletePage::pageButtonLayout(QList<int>& layout)
         setButtonVisible(CIxoWizardButtons::Next, false);
         setButtonEnabled(CIxoWizardButtons::Exit, true);
         setButtonText(CIxoWizardButtons::Exit, tr("Cancel"));
+        // Captioned Cancel, it takes Escape as a Cancel button does.
+        setEscapeButton(CIxoWizardButtons::Exit);
         break;
     default:
         break;

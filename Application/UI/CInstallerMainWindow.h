@@ -198,6 +198,8 @@ private:
     CInstallerWizard* m_pWizard = nullptr;
     CInstallationController* m_pController = nullptr;
     QTranslator m_translator;
+    // Qt's own texts (the save dialog's) in the same language.
+    QTranslator m_qtTranslator;
     uint m_currentLanguage = 0;
     bool m_bDownloadedInstallerPending = false;
     QStringList m_stepTexts;

@@ -7,6 +7,7 @@
 #include "Application/UI/CInstallerWizard.h"
 #include "Application/UI/CInstallerWizardPage.h"
 #include "Application/UI/CSelectionPage.h"
+#include "Application/UI/QtTranslations.h"
 #include "Application/UI/WizardPageIds.h"
 #include "Platform/WinDebug.h"
 
@@ -36,6 +37,14 @@ void CInstallerMainWindow::setLanguage(uint languageId)
         if (!m_translator.load(fileName, folder))
             WinDebug::OutputDebugString(
                 QStringLiteral("CInstallerMainWindow::setLanguage() failed to load %1 from %2\n").arg(fileName, folder));
+        // Qt's own texts first: the installer's, installed later, are asked
+        // first and win where both have one.
+        QCoreApplication::removeTranslator(&m_qtTranslator);
+        QString code;
+        uint named = languageId;
+        m_pController->getCurrentLanguage(named, code);
+        if (QtTranslations::load(&m_qtTranslator, code))
+            QCoreApplication::installTranslator(&m_qtTranslator);
         // Installing posts the language change that retranslates every widget.
         QCoreApplication::installTranslator(&m_translator);
 

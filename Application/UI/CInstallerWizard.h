@@ -150,6 +150,8 @@ private:
     bool handleKeyPress(QKeyEvent* event);
     // Return's way to a button: the one a click takes.
     void pressButton(int which);
+    // No button of the bar drawn as the default.
+    void drawNoDefault();
     // The title keeps to the side the layout starts from.
     void alignHeader();
     // Where Back leads from the current page; -1 for nowhere.

@@ -5,6 +5,8 @@
 
 #include "Application/UI/CInstallerWizardPage.h"
 
+#include "UI-WidgetLibrary/Application/IxoGradientButton.h"
+
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -110,6 +112,11 @@ void CInstallerWizard::updatePage()
         return;
     }
     setHeaderTitle(current->title());
+    // Applying the bar again (a language switch, a page's own update) leaves
+    // the keyboard where the person put it on the page.
+    QWidget* focused = window()->focusWidget();
+    const bool keepFocus = focused && current->isAncestorOf(focused) && focused->isVisibleTo(window()) &&
+                           focused->isEnabled();
     QList<int> own;
     current->pageButtonLayout(own);
     setDefaultButton(current->defaultButton());
@@ -117,7 +124,12 @@ void CInstallerWizard::updatePage()
     // Laying out the bar hands the default and the positive look back to
     // Next and Exit; the page's own default takes them again.
     setDefaultButton(current->defaultButton());
-    setFocusToButton(current->defaultButton());
+    if (current->defaultButton() < 0)
+        drawNoDefault();
+    if (keepFocus)
+        focused->setFocus(Qt::OtherFocusReason);
+    else
+        setFocusToButton(current->defaultButton());
 
     const QMap<int, QString>& texts = current->buttonTexts();
     for (auto it = texts.constBegin(); it != texts.constEnd(); ++it)
@@ -213,6 +225,19 @@ void CInstallerWizard::releaseCancel()
     m_bCancelEnabled = true;
 }
 
+void CInstallerWizard::drawNoDefault()
+{
+    // Keys and looks agree: where Return presses nothing, no button looks
+    // like the one it would press.
+    if (!m_pButtons)
+        return;
+    for (QPushButton* shown : m_pButtons->findChildren<QPushButton*>()) {
+        shown->setDefault(false);
+        if (auto* gradient = qobject_cast<CIxoGradientButton*>(shown))
+            gradient->setButtonType(CIxoGradientButton::Negative);
+    }
+}
+
 bool CInstallerWizard::isOnScreen(int which) const
 {
     QPushButton* shown = m_pButtons ? m_pButtons->button(static_cast<CIxoWizardButtons::WizardButton>(which)) : nullptr;
@@ -236,9 +261,16 @@ bool CInstallerWizard::handleKeyPress(QKeyEvent* event)
 
     if (key == Qt::Key_Escape) {
         QPushButton* cancel = m_pButtons ? m_pButtons->button(CIxoWizardButtons::Cancel) : nullptr;
-        if (cancel && cancel->isVisible() && cancel->isEnabled() && m_bCancelEnabled)
+        if (cancel && cancel->isVisible() && cancel->isEnabled() && m_bCancelEnabled) {
             emit rejected();
-        return false;
+            return false;
+        }
+        CInstallerWizardPage* current = currentPage();
+        const int escape = current ? current->escapeButton() : -1;
+        if (escape < 0 || !isOnScreen(escape))
+            return false;
+        pressButton(escape);
+        return true;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         CInstallerWizardPage* current = currentPage();

@@ -50,6 +50,11 @@ public:
     void setDefaultButton(int button);
     int defaultButton() const { return m_defaultButton; }
 
+    // The button that Escape presses where the bar shows no Cancel (a
+    // result page whose way out is captioned Cancel); -1 for none.
+    void setEscapeButton(int button) { m_escapeButton = button; }
+    int escapeButton() const { return m_escapeButton; }
+
     // Applies this page's wishes to the wizard's bar now.
     void updateWizard();
 
@@ -121,6 +126,7 @@ private:
     bool m_bConstructionFlag = false;
     int m_constructionNumber = 0;
     int m_defaultButton = 2;
+    int m_escapeButton = -1;
 
 protected:
     // The wizard's shared utilities; null until the page is registered.

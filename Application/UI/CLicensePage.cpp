@@ -3,6 +3,7 @@
 #include "Application/UI/CInstallerWizard.h"
 #include "Application/UI/InstallerText.h"
 #include "Application/UI/LicenceText.h"
+#include "Application/UI/UserNotice.h"
 #include "Application/Utilities/SignalConnection.h"
 #include "CommonWidgets/Application/ExternalLink.h"
 #include "UI-WidgetLibrary/Application/IxoOverlappingLabel.h"
@@ -83,10 +84,20 @@ void CLicensePage::linkClicked(const QUrl& url)
 
 void CLicensePage::onSaveAsTextFile()
 {
+    // A notice in the licence's place is not the licence: nothing to save.
+    if (!m_pSaveButton->isEnabled())
+        return;
+    QString text;
+    if (!m_bSaveFromFile) {
+        text = m_pView->toPlainText();
+    } else if (!LicenceText::plainTextOf(m_loadedPath, &text)) {
+        UserNotice::showError(this, tr("Save as text file"), LicenceText::notice(LicenceText::Unreadable));
+        return;
+    }
     LicenceText::saveAs(this,
                         tr("%1 Licence Agreement.txt", "%1 = Name of the product; file name for license agreement")
                             .arg(tr("Brelt Dorod")),
-                        tr("(*.txt)"), m_pView->toPlainText());
+                        tr("Text files (*.txt)"), text);
 }
 
 void CLicensePage::initializePage()
@@ -109,15 +120,16 @@ void CLicensePage::loadFile(const QString& languageCode)
 
     const QString path = LicenceText::filePath(m_eulaFolder, m_filePrefix, languageCode, &m_fileFormat);
     if (path != m_loadedPath) {
-        // A missing file leaves the view empty; the agreement can still be
-        // accepted. One that cannot be shown says so.
-        const QString problem = LicenceText::problemWith(path);
-        if (problem.isEmpty())
+        // A licence that cannot be shown (missing, too large, unreadable)
+        // says so; the agreement can still be accepted.
+        const LicenceText::state_t state = LicenceText::stateOf(path);
+        if (state == LicenceText::Showable)
             m_pView->setSource(QUrl::fromLocalFile(path));
         else
-            m_pView->setPlainText(problem);
-        // Saving writes what the view shows: a notice is not the licence.
-        m_pSaveButton->setEnabled(problem.isEmpty());
+            m_pView->setPlainText(LicenceText::notice(state));
+        // Saving writes the licence, never the notice in its place.
+        m_bSaveFromFile = LicenceText::savableUnshown(state, path);
+        m_pSaveButton->setEnabled(state == LicenceText::Showable || m_bSaveFromFile);
         // The loaded document replaces the one the alignment was set on.
         QTextOption option = m_pView->document()->defaultTextOption();
         option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);

@@ -47,4 +47,6 @@ private:
     QString m_fileFormat;
     QString m_loadedPath;
     QString m_loadedLanguage;
+    // The licence is not shown (too large) but saved from its file.
+    bool m_bSaveFromFile = false;
 };

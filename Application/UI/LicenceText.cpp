@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTextCodec>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 
 QString LicenceText::filePath(const QString& folder, const QString& prefix, const QString& languageCode,
                               QString* format)
@@ -23,19 +26,51 @@ QString LicenceText::filePath(const QString& folder, const QString& prefix, cons
     return folder + prefix + languageCode + extension;
 }
 
-QString LicenceText::problemWith(const QString& path)
+LicenceText::state_t LicenceText::stateOf(const QString& path)
 {
     switch (BoundedFile::check(path, kBytesLimit)) {
     case BoundedFile::Read:
+        return Showable;
     case BoundedFile::Missing:
-        return QString();
+        return Missing;
     case BoundedFile::TooLarge:
+        return TooLarge;
+    default:
+        return Unreadable;
+    }
+}
+
+QString LicenceText::notice(state_t state)
+{
+    switch (state) {
+    case Showable:
+        return QString();
+    case Missing:
+        return tr("The licence agreement could not be found.");
+    case TooLarge:
         return tr("The licence agreement cannot be shown here: its file is larger than %1 MB.",
                   "%1 = the largest size shown, in megabytes")
             .arg(kBytesLimit >> 20);
     default:
         return tr("The licence agreement could not be read.");
     }
+}
+
+bool LicenceText::savableUnshown(state_t state, const QString& path)
+{
+    return state == TooLarge && BoundedFile::check(path, kSaveBytesLimit) == BoundedFile::Read;
+}
+
+bool LicenceText::plainTextOf(const QString& path, QString* text)
+{
+    QByteArray bytes;
+    if (BoundedFile::read(path, kSaveBytesLimit, &bytes) != BoundedFile::Read)
+        return false;
+    // Decoded and read as the view reads it; a fragment is never laid out.
+    const QString markup = Qt::codecForHtml(bytes)->toUnicode(bytes);
+    if (text)
+        *text = QTextDocumentFragment::fromHtml(markup).toPlainText();
+    return true;
 }
 
 bool LicenceText::writeWhole(const QString& path, const QString& text, QString* error)

@@ -21,9 +21,25 @@ public:
     // hold the window for many seconds.
     static constexpr qint64 kBytesLimit = qint64(1) << 20;
 
-    // Why the licence file at path cannot be shown (a text for the user),
-    // or an empty text when it can be shown or is missing.
-    static QString problemWith(const QString& path);
+    // Licences beyond this are not even read to be saved.
+    static constexpr qint64 kSaveBytesLimit = qint64(64) << 20;
+
+    enum state_t {
+        Showable = 0,
+        Missing,
+        TooLarge,
+        Unreadable,
+    };
+    static state_t stateOf(const QString& path);
+    // What stands in the licence's place (a text for the user); empty for
+    // a showable licence.
+    static QString notice(state_t state);
+    // Whether the licence can be saved although it is not shown: one too
+    // large to lay out is still read for its text.
+    static bool savableUnshown(state_t state, const QString& path);
+    // The text of the licence file as the view would show it, read without
+    // laying it out. False when it cannot be read.
+    static bool plainTextOf(const QString& path, QString* text);
 
     // Writes text as UTF-8 (no byte-order mark) to path, whole or not at
     // all: a file already there stays as it was when the write fails.

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QFileDialog;
+
 namespace SaveFileDialog {
 
 using asker_t = std::function<QString(const QString& proposedFile, const QString& filter)>;
@@ -15,5 +17,8 @@ QString ask(const QString& proposedFile, const QString& filter);
 
 // Replaces the dialog; an empty function restores it.
 void setAsker(asker_t asker);
+
+// The dialog ask() shows, set up and not yet shown; the caller owns it.
+QFileDialog* create(const QString& proposedFile, const QString& filter);
 
 } // namespace SaveFileDialog

@@ -218,7 +218,7 @@ void drawPushButtonLabel(const QStyle* style, const QStyleOptionButton* option, 
     const int iconWidth = hasIcon ? option->iconSize.width() : 0;
     int contentWidth = metrics.boundingRect(QRect(), flags, text).width() + iconWidth + spacing;
     if (button.width() < contentWidth) {
-        text = metrics.elidedText(text, Qt::ElideRight, button.width() - iconWidth - spacing);
+        text = metrics.elidedText(text, Qt::ElideRight, button.width() - iconWidth - spacing, Qt::TextShowMnemonic);
         contentWidth = button.width();
     }
     QRect content(0, button.top(), qMin(contentWidth, button.width()), button.height());
@@ -253,8 +253,9 @@ void drawPushButtonLabel(const QStyle* style, const QStyleOptionButton* option, 
         for (int group = 0; group < QPalette::NColorGroups; ++group)
             palette.setColor(QPalette::ColorGroup(group), QPalette::ButtonText, hoverText);
     }
-    if (textRect.width() < metrics.horizontalAdvance(text))
-        text = metrics.elidedText(text, Qt::ElideRight, textRect.width());
+    // Measured as drawn: a shortcut's '&' takes no room.
+    if (textRect.width() < metrics.boundingRect(QRect(), Qt::TextShowMnemonic, text).width())
+        text = metrics.elidedText(text, Qt::ElideRight, textRect.width(), Qt::TextShowMnemonic);
     if (!text.isEmpty())
         drawControlText(style, painter, textRect, flags, palette, enabled, text,
                         TextLook{false, role == QLatin1String("button.dashboard")}, textRole);

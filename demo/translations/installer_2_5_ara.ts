@@ -207,8 +207,8 @@
         <translation>اتفاقية ترخيص %1.txt</translation>
     </message>
     <message>
-        <source>(*.txt)</source>
-        <translation>(*.txt)</translation>
+        <source>Text files (*.txt)</source>
+        <translation>ملفات نصية (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -1316,6 +1316,10 @@
     <message>
         <source>The licence agreement could not be read.</source>
         <translation>تعذرت قراءة اتفاقية الترخيص.</translation>
+    </message>
+    <message>
+        <source>The licence agreement could not be found.</source>
+        <translation>تعذّر العثور على اتفاقية الترخيص.</translation>
     </message>
 </context>
 <context>

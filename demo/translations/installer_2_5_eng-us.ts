@@ -207,8 +207,8 @@
         <translation>%1 Licence Agreement.txt</translation>
     </message>
     <message>
-        <source>(*.txt)</source>
-        <translation>(*.txt)</translation>
+        <source>Text files (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -1300,6 +1300,10 @@
     <message>
         <source>The licence agreement could not be read.</source>
         <translation>The licence agreement could not be read.</translation>
+    </message>
+    <message>
+        <source>The licence agreement could not be found.</source>
+        <translation>The licence agreement could not be found.</translation>
     </message>
 </context>
 <context>

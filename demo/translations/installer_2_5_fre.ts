@@ -207,8 +207,8 @@
         <translation>Contrat de licence %1.txt</translation>
     </message>
     <message>
-        <source>(*.txt)</source>
-        <translation>(*.txt)</translation>
+        <source>Text files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -1300,6 +1300,10 @@
     <message>
         <source>The licence agreement could not be read.</source>
         <translation>Le contrat de licence n'a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The licence agreement could not be found.</source>
+        <translation>Le contrat de licence est introuvable.</translation>
     </message>
 </context>
 <context>

@@ -207,8 +207,8 @@
         <translation>%1 Lizenzvereinbarung.txt</translation>
     </message>
     <message>
-        <source>(*.txt)</source>
-        <translation>(*.txt)</translation>
+        <source>Text files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -1300,6 +1300,10 @@
     <message>
         <source>The licence agreement could not be read.</source>
         <translation>Die Lizenzvereinbarung konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The licence agreement could not be found.</source>
+        <translation>Die Lizenzvereinbarung wurde nicht gefunden.</translation>
     </message>
 </context>
 <context>

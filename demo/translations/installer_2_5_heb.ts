@@ -207,8 +207,8 @@
         <translation>הסכם הרישיון של %1.txt</translation>
     </message>
     <message>
-        <source>(*.txt)</source>
-        <translation>(*.txt)</translation>
+        <source>Text files (*.txt)</source>
+        <translation>קובצי טקסט (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -1300,6 +1300,10 @@
     <message>
         <source>The licence agreement could not be read.</source>
         <translation>לא ניתן היה לקרוא את הסכם הרישיון.</translation>
+    </message>
+    <message>
+        <source>The licence agreement could not be found.</source>
+        <translation>הסכם הרישיון לא נמצא.</translation>
     </message>
 </context>
 <context>

@@ -207,8 +207,8 @@
         <translation>Contratto di licenza %1.txt</translation>
     </message>
     <message>
-        <source>(*.txt)</source>
-        <translation>(*.txt)</translation>
+        <source>Text files (*.txt)</source>
+        <translation>File di testo (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -1300,6 +1300,10 @@
     <message>
         <source>The licence agreement could not be read.</source>
         <translation>Non è stato possibile leggere il contratto di licenza.</translation>
+    </message>
+    <message>
+        <source>The licence agreement could not be found.</source>
+        <translation>Impossibile trovare il contratto di licenza.</translation>
     </message>
 </context>
 <context>

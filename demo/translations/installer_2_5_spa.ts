@@ -207,8 +207,8 @@
         <translation>Contrato de licencia de %1.txt</translation>
     </message>
     <message>
-        <source>(*.txt)</source>
-        <translation>(*.txt)</translation>
+        <source>Text files (*.txt)</source>
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -1300,6 +1300,10 @@
     <message>
         <source>The licence agreement could not be read.</source>
         <translation>No se ha podido leer el contrato de licencia.</translation>
+    </message>
+    <message>
+        <source>The licence agreement could not be found.</source>
+        <translation>No se encontró el contrato de licencia.</translation>
     </message>
 </context>
 <context>

@@ -155,3 +155,93 @@ INSTANTIATE_TEST_SUITE_P(Variants, HostileSampleUnderXTest,
                                            hostileSample_t{"LongLicence", longLicence},
                                            hostileSample_t{"HostileProductName", hostileName}),
                          [](const ::testing::TestParamInfo<hostileSample_t>& info) { return info.param.name; });
+
+namespace {
+
+// The sample whose configuration names a licence prefix no file has.
+QMap<QString, QByteArray> licenceMissing(QString* error)
+{
+    const QString content = SampleVariants::sampleContent(error);
+    if (content.isEmpty())
+        return {};
+    QFile configuration(content + QStringLiteral("/Installer/Configuration.icf"));
+    if (!configuration.open(QIODevice::ReadOnly)) {
+        *error = configuration.errorString();
+        return {};
+    }
+    // The sample's configuration is UTF-16LE with a byte-order mark.
+    const QByteArray bytes = configuration.readAll();
+    if (!bytes.startsWith("\xff\xfe")) {
+        *error = QStringLiteral("the sample's configuration is not UTF-16LE");
+        return {};
+    }
+    QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+    if (!text.contains(QStringLiteral("EULAFILEPREFIX=Eula_"))) {
+        *error = QStringLiteral("the sample names no licence prefix");
+        return {};
+    }
+    text.replace(QStringLiteral("EULAFILEPREFIX=Eula_"), QStringLiteral("EULAFILEPREFIX=Missing_"));
+    QByteArray replaced("\xff\xfe");
+    replaced.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    return {{QStringLiteral("Installer/Configuration.icf"), replaced}};
+}
+
+struct missingLicence_t {
+    const char* name;
+    const char* language;  // the command line's /L=, or empty for the default
+};
+
+void PrintTo(const missingLicence_t& run, std::ostream* out)
+{
+    *out << run.name;
+}
+
+class MissingLicenceLanguageTest : public X11Test, public ::testing::WithParamInterface<missingLicence_t>
+{
+};
+
+} // namespace
+
+// Without the licence of its language (the configuration names a prefix no
+// file has) the licence page says so, in that language, and "I accept"
+// still goes on.
+TEST_P(MissingLicenceLanguageTest, TheLicencePageSaysSoAndIAcceptGoesOn)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QString error;
+    const QMap<QString, QByteArray> files = licenceMissing(&error);
+    ASSERT_FALSE(files.isEmpty()) << error.toStdString();
+    const QString sample = SampleVariants::build(folder.path(), QStringLiteral("LicenceMissing"), files, &error);
+    ASSERT_FALSE(sample.isEmpty()) << error.toStdString();
+
+    InstallerRun run;
+    ASSERT_TRUE(run.machineReady());
+    QStringList arguments;
+    if (*GetParam().language)
+        arguments << QStringLiteral("/L=") + QLatin1String(GetParam().language);
+    ASSERT_TRUE(run.start(environment(), arguments, sample));
+    const auto reach = [&](const QString& page, const QString& state) {
+        const QString shown = run.waitForPage(kPageMs);
+        EXPECT_EQ(page, shown);
+        EXPECT_TRUE(grabScreen(picturePath(state)));
+        return shown == page;
+    };
+    const auto keys = [&](const QString& keys) {
+        QThread::msleep(static_cast<unsigned long>(kClickSpacingMs));
+        const QString window = xdo().waitForWindow(kWizard);
+        return !window.isEmpty() && xdo().focus(window) && xdo().key(keys);
+    };
+    // No language has its licence, so none is offered to choose: the run
+    // starts on the selection, in the default or the asked-for language.
+    ASSERT_TRUE(reach(QStringLiteral("CSelectionPage"), QStringLiteral("2-selection")));
+    ASSERT_TRUE(keys(QStringLiteral("Return")));
+    ASSERT_TRUE(reach(QStringLiteral("CLicensePage"), QStringLiteral("3-licence-missing")));
+    // From the notice back past Cancel to "I accept".
+    ASSERT_TRUE(keys(QStringLiteral("shift+Tab shift+Tab space")));
+    ASSERT_TRUE(reach(QStringLiteral("CProgressPage"), QStringLiteral("4-progress")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MissingLicenceLanguageTest,
+                         ::testing::Values(missingLicence_t{"English", ""}, missingLicence_t{"Hebrew", "1037"}),
+                         [](const ::testing::TestParamInfo<missingLicence_t>& info) { return info.param.name; });

@@ -477,7 +477,10 @@ TEST_F(WizardUnderXTest, AfterAFailedRepairCancelOnTheMaintenancePageEndsTheRun)
 
 struct quickKeys_t {
     const char* name;
-    bool held;  // held down, else struck three times in quick succession
+    const char* key;     // as xdotool names it
+    const char* before;  // keys struck first, to put the focus; may be empty
+    bool held;           // held down, else struck three times in quick succession
+    const char* page;    // the one page or box the keys lead to
 };
 
 void PrintTo(const quickKeys_t& way, std::ostream* out)
@@ -485,35 +488,63 @@ void PrintTo(const quickKeys_t& way, std::ostream* out)
     *out << way.name;
 }
 
-class QuickReturnTest : public WizardUnderXTest, public ::testing::WithParamInterface<quickKeys_t>
+class QuickKeysTest : public WizardUnderXTest, public ::testing::WithParamInterface<quickKeys_t>
 {
 };
 
-// Return held down (the server repeats it) or struck again within a double
-// click goes one page on: from the language page to the selection, where
-// the add-on is offered, and no further.
-TEST_P(QuickReturnTest, GoesOnePageOn)
+// A key that presses a button, held down (the server repeats it) or struck
+// again within a double click, goes one step: from the language page to
+// the selection, where the add-on is offered, and no further; Escape asks
+// once whether to cancel, and the question stays.
+TEST_P(QuickKeysTest, GoOneStep)
 {
     InstallerRun run;
     ASSERT_TRUE(run.machineReady());
     ASSERT_TRUE(run.start(environment()));
     ASSERT_TRUE(reach(run, QStringLiteral("CLanguagePage"), QStringLiteral("1-language")));
+    const QString key = QLatin1String(GetParam().key);
+    if (*GetParam().before) {
+        ASSERT_TRUE(keys(QLatin1String(GetParam().before)));
+        QThread::msleep(500);
+        ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("2-focus-placed"))));
+    }
     if (GetParam().held) {
         const QString window = xdo().waitForWindow(kWizard);
+        waitOutTheClickGuard();
         ASSERT_TRUE(!window.isEmpty() && xdo().focus(window)) << xdo().error().toStdString();
-        ASSERT_TRUE(xdo().holdKey(QStringLiteral("Return"), 1500)) << xdo().error().toStdString();
+        ASSERT_TRUE(xdo().holdKey(key, 1500)) << xdo().error().toStdString();
     } else {
-        ASSERT_TRUE(keys(QStringLiteral("Return Return Return")));
+        ASSERT_TRUE(keys(QStringList{key, key, key}.join(QLatin1Char(' '))));
     }
-    ASSERT_TRUE(reach(run, QStringLiteral("CSelectionPage"), QStringLiteral("2-selection")));
+    ASSERT_TRUE(reach(run, QLatin1String(GetParam().page), QStringLiteral("3-one-step")));
     const QString further = run.waitForPage(3000);
     EXPECT_TRUE(further.isEmpty()) << "the keys went on to " << further.toStdString();
-    ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("3-still-the-selection"))));
+    ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("4-still-there"))));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, QuickReturnTest,
-                         ::testing::Values(quickKeys_t{"Held", true}, quickKeys_t{"StruckThrice", false}),
-                         [](const ::testing::TestParamInfo<quickKeys_t>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Ways, QuickKeysTest,
+    ::testing::Values(quickKeys_t{"ReturnHeld", "Return", "", true, "CSelectionPage"},
+                      quickKeys_t{"ReturnStruckThrice", "Return", "", false, "CSelectionPage"},
+                      // From the list to Install.
+                      quickKeys_t{"SpaceHeldOnInstall", "space", "Tab", true, "CSelectionPage"},
+                      quickKeys_t{"EscapeHeld", "Escape", "", true, "IxoMessageBox"}),
+    [](const ::testing::TestParamInfo<quickKeys_t>& info) { return info.param.name; });
+
+// The language list has the keyboard from the start: Down chooses the next
+// language and Return installs in it.
+TEST_F(WizardUnderXTest, TheArrowsMoveInTheLanguageListFromTheStart)
+{
+    InstallerRun run;
+    ASSERT_TRUE(run.machineReady());
+    ASSERT_TRUE(run.start(environment()));
+    ASSERT_TRUE(reach(run, QStringLiteral("CLanguagePage"), QStringLiteral("1-language")));
+    ASSERT_TRUE(keys(QStringLiteral("Down")));
+    QThread::msleep(500);
+    ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("2-next-language"))));
+    ASSERT_TRUE(keys(QStringLiteral("Return")));
+    ASSERT_TRUE(reach(run, QStringLiteral("CSelectionPage"), QStringLiteral("3-selection")));
+}
 
 // Where a person clicks the finish page's "What's this?" link.
 const QPoint kPrivacyLink(335, 254);

@@ -213,30 +213,64 @@ TEST_F(WizardKeysTest, PressesCloseTogetherCountOnceHoweverLateTheyAreHandled)
 // A held key the window system repeats comes as a release and a press of
 // the same time; when the toolkit fails to pair them (a busy program reads
 // the press late), the press is still the held key, however long after the
-// first press it comes.
+// first press it comes. So for every key that presses a button: Return and
+// Enter press the default, Space the button with the focus (on its
+// release), Escape asks to cancel.
 TEST_F(WizardKeysTest, ARepeatTheToolkitDidNotPairIsStillTheHeldKey)
 {
-    makeWizard();
-    registerPages(QStringLiteral("0 3 4 8"));
-    m_pWizard->setOperationType(OperationType(3));
-    showActive(m_window.get(), m_pWizard, false);
-    const ulong guardMs = ulong(QApplication::doubleClickInterval() / 2);
-    const auto keyAt = [this](QEvent::Type type, ulong timestamp) {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get();
-        QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier);
-        key.setTimestamp(timestamp);
-        QApplication::sendEvent(target, &key);
+    const struct {
+        const char* name;
+        int key;
+        bool focusOnNext;
+        int idAfterRepeats;
+        int rejectedAfterRepeats;
+        int idAfterNewPress;
+        int rejectedAfterNewPress;
+    } cases[] = {
+        {"Return", Qt::Key_Return, false, 3, 0, 4, 0},
+        {"Enter", Qt::Key_Enter, false, 3, 0, 4, 0},
+        {"Space on Next", Qt::Key_Space, true, 3, 0, 4, 0},
+        {"Escape", Qt::Key_Escape, false, 0, 1, 0, 2},
     };
-    keyAt(QEvent::KeyPress, 200000);
-    ASSERT_EQ(m_pWizard->currentId(), 3);
-    waitOutTheGuard();
-    const ulong repeat = 200000 + guardMs * 3;
-    keyAt(QEvent::KeyRelease, repeat);
-    keyAt(QEvent::KeyPress, repeat);
-    EXPECT_EQ(m_pWizard->currentId(), 3) << "the server's repeat went on";
-    keyAt(QEvent::KeyRelease, repeat + 40);
-    keyAt(QEvent::KeyPress, repeat + guardMs * 3);
-    EXPECT_EQ(m_pWizard->currentId(), 4) << "a new press after the release did not go on";
+    ulong base = 200000;
+    for (const auto& c : cases) {
+        makeWizard();
+        registerPages(QStringLiteral("0 3 4 8"));
+        m_pWizard->setOperationType(OperationType(3));
+        showActive(m_window.get(), m_pWizard, c.focusOnNext);
+        QSignalSpy rejected(m_pWizard, &CInstallerWizard::rejected);
+        const ulong guardMs = ulong(QApplication::doubleClickInterval() / 2);
+        const auto keyAt = [&](QEvent::Type type, ulong timestamp) {
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get();
+            QKeyEvent key(type, c.key, Qt::NoModifier, c.key == Qt::Key_Space ? QStringLiteral(" ") : QString());
+            key.setTimestamp(timestamp);
+            QApplication::sendEvent(target, &key);
+        };
+        base += 100000;
+        keyAt(QEvent::KeyPress, base);
+        // Space acts when it is let go; the server's first repeat lets it go.
+        for (int repeat = 1; repeat <= 6; ++repeat) {
+            waitOutTheGuard();
+            const ulong repeatTime = base + guardMs * 3 + ulong(repeat) * 40;
+            keyAt(QEvent::KeyRelease, repeatTime);
+            keyAt(QEvent::KeyPress, repeatTime);
+        }
+        keyAt(QEvent::KeyRelease, base + guardMs * 3 + 400);
+        EXPECT_EQ(m_pWizard->currentId(), c.idAfterRepeats) << c.name << ": the server's repeats went on";
+        EXPECT_EQ(rejected.count(), c.rejectedAfterRepeats) << c.name;
+        saveScreenshot(m_window.get(), QStringLiteral("unpaired-repeats-") + QString::number(c.key, 16));
+
+        // Let go, a new press goes on.
+        waitOutTheGuard();
+        if (c.focusOnNext)
+            m_pWizard->button(CIxoWizardButtons::Next)->setFocus(Qt::OtherFocusReason);
+        else if (QApplication::focusWidget())
+            QApplication::focusWidget()->clearFocus();
+        keyAt(QEvent::KeyPress, base + guardMs * 10);
+        keyAt(QEvent::KeyRelease, base + guardMs * 10 + 60);
+        EXPECT_EQ(m_pWizard->currentId(), c.idAfterNewPress) << c.name << ": a new press after the release did not go on";
+        EXPECT_EQ(rejected.count(), c.rejectedAfterNewPress) << c.name;
+    }
 }
 
 // A page that hides its default button (or a bar left without it) gives

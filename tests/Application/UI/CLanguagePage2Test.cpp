@@ -160,11 +160,17 @@ TEST_F(StartPageTest, TheLanguageSwitchesAtOnceAndTheMinorUpgradeHasNoChoice)
     enter(0, page);
     EXPECT_TRUE(page->comboBox()->isVisible());
     EXPECT_EQ(page->comboBox()->currentText(), QStringLiteral("English (US)"));
+    EXPECT_TRUE(page->comboBox()->hasFocus());
     QSignalSpy changed(page, &CLanguagePage2::languageChanged);
     page->comboBox()->setCurrentIndex(page->comboBox()->findText(QStringLiteral("German")));
     emit page->comboBox()->textActivated(QStringLiteral("German"));
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.first().first().toUInt(), 1031u);
+    // The main window switches the wizard to the language at once; the box
+    // keeps the keyboard, so that the arrows go on choosing.
+    m_pWizard->setLanguage(1031u, QStringLiteral("ger"));
+    EXPECT_TRUE(page->comboBox()->hasFocus()) << "the language switch took the keyboard from the box";
+    picture(QStringLiteral("start-language-switched"));
 
     makeWizard(4);
     auto* upgrade = new CLanguagePage2(m_pWizard, false, -1, false, false);

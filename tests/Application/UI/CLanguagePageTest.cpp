@@ -61,6 +61,10 @@ TEST_F(LanguagePageTest, TheListShowsTheLanguagesWithThePreselectedOneCurrent)
     EXPECT_EQ(buttonText(CIxoWizardButtons::Next), "Install");
     EXPECT_TRUE(page->listView()->hasFocus());
     picture("preselected");
+    // The engine names its language once the page is up: the list keeps
+    // the keyboard.
+    m_pWizard->setLanguage(1036u, "fre");
+    EXPECT_TRUE(page->listView()->hasFocus()) << "the language's texts took the keyboard from the list";
 }
 
 TEST_F(LanguagePageTest, LeavingAnnouncesTheChosenRowsLanguage)

@@ -6,6 +6,7 @@
 #include "tests/Application/UI/WizardTestPage.h"
 #include "tests/support/HostileText.h"
 
+#include "UI-WidgetLibrary/Application/IxoGradientButton.h"
 #include "UI-WidgetLibrary/Application/IxoSecondaryButton.h"
 #include "tests/support/ui/IsolatedName.h"
 
@@ -37,8 +38,10 @@ protected:
         write("Licence_ara.htm", "<html><head><meta charset=\"utf-8\"></head><body><p>\xd8\xa7\xd8\xaa\xd9\x81\xd8\xa7\xd9\x82\xd9\x8a\xd8\xa9</p>"
                                  "</body></html>");
         write("Licence_eng.txt", "Plain licence");
-        SaveFileDialog::setAsker([this](const QString& proposed, const QString&) {
+        SaveFileDialog::setAsker([this](const QString& proposed, const QString& filter) {
             m_proposed = proposed;
+            m_filter = filter;
+            ++m_asked;
             return m_answer;
         });
         UserNotice::setPresenter([this](QWidget*, const QString&, const QString& text) { m_notices.append(text); });
@@ -71,6 +74,8 @@ protected:
     QString m_eula;
     QString m_answer;
     QString m_proposed;
+    QString m_filter;
+    int m_asked = 0;
     QStringList m_notices;
     QList<QUrl> m_opened;
 };
@@ -91,6 +96,16 @@ TEST_F(LicensePageTest, TheAgreementOfTheLanguageIsShownToAccept)
     EXPECT_EQ(buttonText(CIxoWizardButtons::Next), "I accept");
     EXPECT_TRUE(isButtonEnabled(CIxoWizardButtons::Next));
     EXPECT_EQ(page->defaultButton(), -1);
+    // Return presses nothing here, so nothing is drawn as the default:
+    // "I accept" looks like any other button.
+    for (int id = 0; id < CIxoWizardButtons::kButtonSlots; ++id) {
+        QPushButton* shown = m_pWizard->button(id);
+        if (!shown || !shown->isVisible())
+            continue;
+        EXPECT_FALSE(shown->isDefault()) << shown->text().toStdString();
+        if (auto* gradient = qobject_cast<CIxoGradientButton*>(shown))
+            EXPECT_EQ(gradient->buttonType(), CIxoGradientButton::Negative) << shown->text().toStdString();
+    }
     EXPECT_FALSE(page->agreementView()->textInteractionFlags() & Qt::TextSelectableByMouse);
     picture("english");
 
@@ -159,14 +174,33 @@ TEST_F(LicensePageTest, TheFormatGivesTheExtension)
     }
 }
 
-TEST_F(LicensePageTest, AMissingFileLeavesAnEmptyViewThatCanStillBeAccepted)
+TEST_F(LicensePageTest, AMissingFileSaysSoCanStillBeAcceptedAndSavesNothing)
 {
     m_pWizard->setLanguage(1036, "fre");
     CLicensePage* page = makePage();
     enter(4, page);
-    EXPECT_TRUE(page->agreementView()->toPlainText().isEmpty());
+    EXPECT_EQ(page->agreementView()->toPlainText(), "The licence agreement could not be found.");
     EXPECT_TRUE(isButtonEnabled(CIxoWizardButtons::Next));
+    EXPECT_FALSE(page->saveButton()->isEnabled());
     picture("missing-file");
+
+    // A copy saved earlier is not replaced by an empty one.
+    m_answer = m_dir.path() + "/saved.txt";
+    QFile earlier(m_answer);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("the licence as saved before");
+    earlier.close();
+    page->onSaveAsTextFile();
+    EXPECT_EQ(m_asked, 0);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), QByteArray("the licence as saved before"));
+
+    // A language with its licence shows it and saves it again.
+    m_pWizard->jumpToPage(0);
+    m_pWizard->setLanguage(1033, "eng");
+    m_pWizard->jumpToPage(4);
+    EXPECT_TRUE(page->agreementView()->toPlainText().contains("You may install Brelt Dorod"));
+    EXPECT_TRUE(page->saveButton()->isEnabled());
 }
 
 TEST_F(LicensePageTest, SavingWritesTheTextWithoutMarkup)
@@ -176,6 +210,7 @@ TEST_F(LicensePageTest, SavingWritesTheTextWithoutMarkup)
     m_answer = m_dir.path() + "/saved.txt";
     page->saveButton()->click();
     EXPECT_TRUE(m_proposed.endsWith("/Brelt Dorod Licence Agreement.txt"));
+    EXPECT_EQ(m_filter, "Text files (*.txt)");
     QFile saved(m_answer);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QByteArray text = saved.readAll();
@@ -210,7 +245,7 @@ TEST_F(LicensePageTest, ALinkOpensOutsideTheView)
     EXPECT_EQ(page->loadedPath(), m_eula + "Licence_eng.htm");
 }
 
-TEST_F(LicensePageTest, ALicenceTooLargeToShowSaysSoAndCanStillBeAcceptedButNotSaved)
+TEST_F(LicensePageTest, ALicenceTooLargeToShowSaysSoAndCanStillBeAcceptedAndSaved)
 {
     // One paragraph of 20 MB would hold the window for a minute while it is
     // laid out, and everything the window drives with it.
@@ -224,9 +259,18 @@ TEST_F(LicensePageTest, ALicenceTooLargeToShowSaysSoAndCanStillBeAcceptedButNotS
     EXPECT_EQ(page->agreementView()->toPlainText(),
               "The licence agreement cannot be shown here: its file is larger than 1 MB.");
     EXPECT_TRUE(isButtonEnabled(CIxoWizardButtons::Next));
-    // Saving would write the notice as if it were the licence.
-    EXPECT_FALSE(page->saveButton()->isEnabled());
     picture("too-large");
+    // Saving writes the licence, not the notice: its text needs no layout.
+    EXPECT_TRUE(page->saveButton()->isEnabled());
+    m_answer = m_dir.path() + "/saved.txt";
+    page->saveButton()->click();
+    EXPECT_TRUE(m_notices.isEmpty());
+    QFile saved(m_answer);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    EXPECT_TRUE(text.startsWith("These terms are long. These terms are long.")) << text.left(80).toStdString();
+    EXPECT_GT(text.size(), 19 * 1024 * 1024);
+    EXPECT_FALSE(text.contains("<"));
 
     // A licence of a licence's size is shown as ever.
     QByteArray long_("<html><body>");

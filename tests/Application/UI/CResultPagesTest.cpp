@@ -6,6 +6,8 @@
 #include "UI-WidgetLibrary/Application/IxoRadioButton.h"
 #include "tests/support/ui/IsolatedName.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -168,6 +170,15 @@ TEST_F(ResultPageTest, TheCompletePageTellsEachOutcome)
         // Success shows the green stand-in, failure the red one.
         EXPECT_EQ(qGreen(icon.toImage().pixel(5, 24)) > qRed(icon.toImage().pixel(5, 24)), c.result == 0) << c.state;
         picture(c.state);
+
+        // Escape presses the button captioned Cancel, as the note says;
+        // where the page offers no Cancel it presses nothing.
+        QSignalSpy accepted(m_pWizard, &CInstallerWizard::accepted);
+        QSignalSpy rejected(m_pWizard, &CInstallerWizard::rejected);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(m_window.get(), &escape);
+        EXPECT_EQ(accepted.count(), c.finishCaption == "Cancel" ? 1 : 0) << c.state;
+        EXPECT_EQ(rejected.count(), 0) << c.state;
     }
 }
 

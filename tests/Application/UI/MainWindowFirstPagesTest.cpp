@@ -10,16 +10,24 @@
 #include "Application/UI/CLanguagePage.h"
 #include "Application/UI/CLicensePage.h"
 #include "Application/UI/CSelectionPage.h"
+#include "Application/UI/SaveFileDialog.h"
 #include "Application/UI/WizardPageIds.h"
+#include "UI-WidgetLibrary/Application/IxoSecondaryButton.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
 #include "UI-WidgetLibrary/Application/IxoAbstractWrapButton.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QStyle>
+#include <QTest>
+#include <QTemporaryDir>
 #include <QTextBrowser>
+
+#include <memory>
 
 using C = CInstallationController;
 
@@ -106,7 +114,7 @@ protected:
 
     // An installation with a product selection whose default language is
     // the given one: the assembly loads it before it builds the pages.
-    CInstallerWizard* buildFor(const language_t& language)
+    CInstallerWizard* buildFor(const language_t& language, const QString& eulaPrefix = QStringLiteral("Eula_"))
     {
         FakeController::script_t& script = FakeController::script();
         script.languageFolder = QStringLiteral(BRELT_TEST_LANGUAGE_DIR);
@@ -119,7 +127,7 @@ protected:
         script.mainPackageVersion = QStringLiteral("2.5.14.3");
         script.makeProducts = sampleProducts;
         script.eulaFolder = QStringLiteral(BRELT_SAMPLE_EULA_DIR);
-        script.eulaPrefix = QStringLiteral("Eula_");
+        script.eulaPrefix = eulaPrefix;
         script.eulaFormat = QStringLiteral("htm");
         makeWiredWindow();
         detect(C::OPERATION_TYPE_ADDON_CONFIGURATION);
@@ -224,4 +232,80 @@ TEST_F(FirstPagesTest, CheckBoxTextsFollowASwitchFromHebrewToEnglish)
         EXPECT_GE(shownBoxes, 2) << states[i];
         saveScreenshot(m_window.get(), QLatin1String(states[i]));
     }
+}
+
+// Started as the program starts (the window shown, then the engine naming
+// its language), the language page gives the list the keyboard: the arrows
+// choose a language at once instead of walking the buttons.
+TEST_F(FirstPagesTest, TheLanguageListHasTheKeyboardFromTheStart)
+{
+    CInstallerWizard* wizard = buildFor(kLanguages[0]);
+    ASSERT_NE(wizard, nullptr);
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    emit m_controller->languageDetected(kLanguages[0].id);
+    deliver();
+    auto* page = qobject_cast<CLanguagePage*>(wizard->currentPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), page->listView());
+    saveScreenshot(m_window.get(), QStringLiteral("language-list-focused"));
+}
+
+// A language whose licence file is missing says so on the licence page,
+// in that language and from its side.
+TEST_F(FirstPagesTest, AMissingLicenceSaysSoInTheLanguage)
+{
+    const struct {
+        const language_t& language;
+        const char* notice;
+    } cases[] = {
+        {kLanguages[0], "The licence agreement could not be found."},
+        {kLanguages[2], "\xd7\x94\xd7\xa1\xd7\x9b\xd7\x9d \xd7\x94\xd7\xa8\xd7\x99\xd7\xa9\xd7\x99\xd7\x95\xd7\x9f "
+                        "\xd7\x9c\xd7\x90 \xd7\xa0\xd7\x9e\xd7\xa6\xd7\x90."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language.code);
+        // No licence file starts with this prefix.
+        CInstallerWizard* wizard = buildFor(c.language, QStringLiteral("Missing_"));
+        ASSERT_NE(wizard, nullptr);
+        m_window->show();
+        wizard->jumpToPage(WizardPageIds::PAGE_LICENSE);
+        deliver();
+        auto* licence = qobject_cast<CLicensePage*>(wizard->currentPage());
+        ASSERT_NE(licence, nullptr);
+        EXPECT_EQ(licence->agreementView()->toPlainText(), QString::fromUtf8(c.notice));
+        EXPECT_FALSE(licence->saveButton()->isEnabled());
+        EXPECT_TRUE(wizard->button(CIxoWizardButtons::Next)->isEnabled());
+        saveScreenshot(m_window.get(), QStringLiteral("licence-missing-") + QLatin1String(c.language.code));
+        m_window.reset();
+    }
+}
+
+// The dialog that saves the licence speaks the chosen language (Qt's own
+// texts included) and names its filter. (That a caption with a shortcut
+// letter is drawn whole is the style's own test.)
+TEST_F(FirstPagesTest, TheSaveDialogSpeaksTheLanguageAndNamesItsFilter)
+{
+    CInstallerWizard* wizard = buildFor(kLanguages[1]);
+    ASSERT_NE(wizard, nullptr);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::unique_ptr<QFileDialog> dialog(SaveFileDialog::create(
+        folder.path() + QStringLiteral("/Brelt Dorod Lizenzvereinbarung.txt"),
+        QCoreApplication::translate("CLicensePage", "Text files (*.txt)")));
+    dialog->show();
+    deliver();
+    QStringList captions;
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        if (!button->isVisible())
+            continue;
+        captions << button->text().remove(QLatin1Char('&'));
+    }
+    EXPECT_TRUE(captions.contains(QStringLiteral("Speichern"))) << captions.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(captions.contains(QStringLiteral("Abbrechen"))) << captions.join(QStringLiteral(", ")).toStdString();
+    auto* filter = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(filter->currentText(), QStringLiteral("Textdateien (*.txt)"));
+    saveScreenshot(dialog.get(), QStringLiteral("save-dialog-ger"));
 }

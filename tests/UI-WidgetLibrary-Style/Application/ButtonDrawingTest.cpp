@@ -320,6 +320,13 @@ TEST_F(ButtonDrawingTest, PlainUnderlinedLinkIsUnderlinedUnderTheMouse)
     EXPECT_GT(countColour(normal, accent), 0);
     EXPECT_GT(countColour(hover, accent), countColour(normal, accent) + 20);
     EXPECT_EQ(countColour(normal, Qt::black), 0);
+    // Disabled (the licence's Save with nothing to save), it does not look
+    // like a link that can be clicked.
+    const QImage disabled = draw(QStyle::State_None);
+    EXPECT_EQ(countColour(disabled, accent), 0);
+    EXPECT_FALSE(isBlank(disabled));
+    savePicture(normal, QStringLiteral("plain-link"));
+    savePicture(disabled, QStringLiteral("plain-link-disabled"));
 }
 
 TEST_F(ButtonDrawingTest, FocusedSecondaryButtonGetsAFocusFrame)
@@ -411,3 +418,33 @@ TEST_F(ButtonDrawingTest, SecondaryButtonIsDrawnOnlyFromItsOwnOption)
 }
 
 } // namespace
+
+// A caption with a shortcut letter ("S&peichern", the save dialog's button)
+// is drawn whole, not cut as if the '&' took room of its own.
+TEST_F(ButtonDrawingTest, ACaptionWithAShortcutIsDrawnWhole)
+{
+    auto* button = make<QPushButton>();
+    // The caption's ink, drawn with room to spare.
+    const auto ink = [&](const QString& caption) {
+        button->setText(caption);
+        QStyleOptionButton option = buttonOption(button, On);
+        option.rect = QRect(0, 0, option.fontMetrics.horizontalAdvance(caption) + 40, 24);
+        const QImage drawn = paint(option.rect.size(), [&](QPainter* painter) {
+            painter->setFont(button->font());
+            style()->drawControl(QStyle::CE_PushButtonLabel, &option, painter, button);
+        });
+        savePicture(drawn, QString(caption).remove(QLatin1Char('&')) +
+                               (caption.contains(QLatin1Char('&')) ? QStringLiteral("-shortcut") : QString()));
+        int inked = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x)
+                inked += qAlpha(drawn.pixel(x, y)) > 0 ? 1 : 0;
+        }
+        return inked;
+    };
+    // Its letters (and the shortcut's line, where it shows): at least the
+    // ink of the caption without a shortcut.
+    const QString withShortcut = QStringLiteral("S&peichern");
+    const QString plain = QStringLiteral("Speichern");
+    EXPECT_GE(ink(withShortcut), ink(plain)) << "the caption was cut";
+}

@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kFrameGray = 3;
 constexpr int kAccent = 8;
+const QColor kDisabledLinkText(131, 131, 131);
 
 bool isPressedButton(const QWidget* widget)
 {
@@ -191,8 +192,9 @@ void drawSecondaryButton(const CIxoWindowsStyle& style, const QStyleOption* opti
     if (role.endsWith(QLatin1String("textlinkwhite")))
         setButtonText(QColor(QStringLiteral("#ffffff")));
     const bool underlined = role.endsWith(QLatin1String("plain_link_underlined"));
+    // A link that takes no click does not look like one.
     if (underlined)
-        setButtonText(style.tableColor(kAccent));
+        setButtonText(enabled ? style.tableColor(kAccent) : kDisabledLinkText);
 
     painter->save();
     if (!enabled) {
