@@ -103,8 +103,9 @@ TEST_F(LicensePageTest, TheAgreementOfTheLanguageIsShownToAccept)
         if (!shown || !shown->isVisible())
             continue;
         EXPECT_FALSE(shown->isDefault()) << shown->text().toStdString();
-        if (auto* gradient = qobject_cast<CIxoGradientButton*>(shown))
+        if (auto* gradient = qobject_cast<CIxoGradientButton*>(shown)) {
             EXPECT_EQ(gradient->buttonType(), CIxoGradientButton::Negative) << shown->text().toStdString();
+        }
     }
     EXPECT_FALSE(page->agreementView()->textInteractionFlags() & Qt::TextSelectableByMouse);
     picture("english");
