@@ -91,6 +91,15 @@ BOOL GetVolumePathName(const QString& path, QString* volumePath)
     return TRUE;
 }
 
+UINT GetDriveType(const QString& path)
+{
+    if (path.isEmpty() || !QDir::isAbsolutePath(path))
+        return DRIVE_NO_ROOT_DIR;
+    const QString root = QDir::cleanPath(Machine::rootPath());
+    const QString clean = QDir::cleanPath(path);
+    return clean == root || clean.startsWith(root + QLatin1Char('/')) ? DRIVE_FIXED : DRIVE_NO_ROOT_DIR;
+}
+
 DWORD GetFileAttributes(const QString& path)
 {
     const QFileInfo info(path);

@@ -17,6 +17,15 @@ constexpr DWORD ERROR_SHARING_VIOLATION = 32;
 constexpr DWORD ERROR_FILE_EXISTS = 80;
 constexpr DWORD ERROR_DIRECTORY_INVALID = 267;
 
+// What GetDriveType answers.
+constexpr UINT DRIVE_UNKNOWN = 0;
+constexpr UINT DRIVE_NO_ROOT_DIR = 1;
+constexpr UINT DRIVE_REMOVABLE = 2;
+constexpr UINT DRIVE_FIXED = 3;
+constexpr UINT DRIVE_REMOTE = 4;
+constexpr UINT DRIVE_CDROM = 5;
+constexpr UINT DRIVE_RAMDISK = 6;
+
 constexpr DWORD FILE_ATTRIBUTE_READONLY = 0x1;
 constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x10;
 constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
@@ -32,6 +41,12 @@ BOOL GetDiskFreeSpaceEx(const QString& directory, quint64* freeBytesAvailable, q
 // The root of the volume that holds path (its nearest existing folder), with
 // a closing separator: "C:\" on Windows, the host's mount point here.
 BOOL GetVolumePathName(const QString& path, QString* volumePath);
+
+// The kind of drive that holds path (Windows takes the drive's root; this
+// takes any absolute path on it). The stand-in machine has one drive, its
+// machine root: DRIVE_FIXED for a path inside it (".." taken into account),
+// DRIVE_NO_ROOT_DIR for any other path, a relative one included.
+UINT GetDriveType(const QString& path);
 
 // INVALID_FILE_ATTRIBUTES (with ERROR_FILE_NOT_FOUND) for a missing path.
 DWORD GetFileAttributes(const QString& path);

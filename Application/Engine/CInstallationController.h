@@ -386,7 +386,9 @@ private:
     // The program file holds a payload marker, whether or not its archive opens.
     bool carriesPayloadMarker();
     int decideStartupMode(CInstallationSettings* settings);
-    QString computeTargetDir(CInstallationSettings* settings);
+    // False when the target the run names is no folder the machine can
+    // hold; *targetDir is then empty.
+    bool computeTargetDir(CInstallationSettings* settings, QString* targetDir);
     void prepareInstallation(int mode);
     void prepareMaintenance(int mode);
     // Configured languages whose translation or licence text the payload

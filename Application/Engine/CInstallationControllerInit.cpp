@@ -4,6 +4,7 @@
 // resources whose end decides the rest.
 
 #include "Application/Engine/CInstallationController.h"
+#include "Application/Engine/TargetFolder.h"
 #include "Application/Engine/ArchiveSource.h"
 #include "Application/Engine/CInstallationPackageHandler.h"
 #include "Application/Engine/CResourceHandler.h"
@@ -81,7 +82,7 @@ void CInstallationController::_Init()
     CInstallationSettings* settings = m_pSettings;
 
     // 4. to 9.
-    m_targetDir = computeTargetDir(settings);
+    const bool targetUsable = computeTargetDir(settings, &m_targetDir);
     pkgInfo_t* main = nullptr;
     settings->GetPackage(unsigned(settings->GetMainPackageIndex()), main);
     m_pUnpacker->SetTargetRoot(GetUnpackRoot(), settings->GetInstallationId(), main ? main->productCode : QString());
@@ -100,6 +101,19 @@ void CInstallationController::_Init()
     // 10. to 12.
     const int mode = decideStartupMode(settings);
     m_bAddonsAvailable = (mode & STARTUP_MODE_ADDONS_AVAILABLE) != 0;
+    // Nothing is installed into a folder the machine cannot hold: a run
+    // that may install ends before its first page. A removal, an unpack,
+    // the web check and a patch need no target.
+    const bool mayInstall = mode == STARTUP_MODE_NEWER_INSTALLED || mode == STARTUP_MODE_INSTALL ||
+                            mode == STARTUP_MODE_MINOR_UPGRADE ||
+                            mode == (STARTUP_MODE_NEWER_INSTALLED | STARTUP_MODE_ADDONS_AVAILABLE) ||
+                            mode == STARTUP_MODE_MAINTENANCE ||
+                            mode == (STARTUP_MODE_MAINTENANCE | STARTUP_MODE_ADDONS_AVAILABLE);
+    if (!targetUsable && mayInstall) {
+        emit filecopyFinished(true);
+        emit initError(uint(ERROR_BAD_PATHNAME));
+        return;
+    }
     if (mode == STARTUP_MODE_CHECK_WU) {
         // The copy phase that type 1 opened ends here too.
         emit filecopyFinished(true);
@@ -141,27 +155,43 @@ bool CInstallationController::verifyProgramFile()
     return false;
 }
 
-QString CInstallationController::computeTargetDir(CInstallationSettings* settings)
+bool CInstallationController::computeTargetDir(CInstallationSettings* settings, QString* targetDir)
 {
+    targetDir->clear();
     QString folder;
     bool fromCommandLine = false;
     settings->GetTargetFolder(folder, fromCommandLine);
     folder = PayloadEntryName::withSlashes(folder);
-    if (!fromCommandLine) {
-        QString programFiles;
-        if (WinFolders::SHGetFolderPath(WinFolders::CSIDL_PROGRAM_FILES, &programFiles) != S_OK &&
-            WinFolders::SHGetFolderPath(WinFolders::CSIDL_PROGRAM_FILES | WinFolders::CSIDL_FLAG_CREATE,
-                                        &programFiles) != S_OK) {
-            InstallerTrace::write(
-                QStringLiteral("CInstallationController::run() the Program Files folder is not available"));
-            return QString();
+    if (fromCommandLine) {
+        if (!TargetFolder::isUsable(folder)) {
+            InstallerTrace::detail(QStringLiteral("CInstallationController::run() the command line's target folder "
+                                                  "is not an absolute path the machine can hold (%1 characters): %2"),
+                                   folder.size(), folder.left(TargetFolder::kMaxLength));
+            return false;
         }
-        folder = CachePath::withClosingSlash(PayloadEntryName::withSlashes(programFiles)) + folder;
-        if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
-            InstallerTrace::detail(QStringLiteral("CInstallationController::run() cannot create the target folder %1"),
-                                   folder);
+        *targetDir = CachePath::withClosingSlash(QDir::cleanPath(folder));
+        return true;
     }
-    return CachePath::withClosingSlash(folder);
+    QString programFiles;
+    if (WinFolders::SHGetFolderPath(WinFolders::CSIDL_PROGRAM_FILES, &programFiles) != S_OK &&
+        WinFolders::SHGetFolderPath(WinFolders::CSIDL_PROGRAM_FILES | WinFolders::CSIDL_FLAG_CREATE,
+                                    &programFiles) != S_OK) {
+        InstallerTrace::write(QStringLiteral("CInstallationController::run() the Program Files folder is not available"));
+        return true;
+    }
+    const QString path =
+        TargetFolder::belowProgramFiles(PayloadEntryName::withSlashes(programFiles), folder);
+    if (path.isEmpty()) {
+        InstallerTrace::detail(QStringLiteral("CInstallationController::run() the configuration's target folder "
+                                              "leaves the Program Files folder or is too long: %1"),
+                               folder.left(TargetFolder::kMaxLength));
+        return false;
+    }
+    if (!QFileInfo(path).isDir() && !QDir().mkpath(path))
+        InstallerTrace::detail(QStringLiteral("CInstallationController::run() cannot create the target folder %1"),
+                               path);
+    *targetDir = CachePath::withClosingSlash(path);
+    return true;
 }
 
 int CInstallationController::decideStartupMode(CInstallationSettings* settings)

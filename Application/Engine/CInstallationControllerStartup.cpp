@@ -305,9 +305,17 @@ bool CInstallationController::getLanguageInfo(QMap<uint, QString>& languages, in
             languages.insert(uint(language), QString());
     }
     GetDefaultLanguageID(defaultLanguageId);
+    // A language the payload does not offer (a newer installer handed the
+    // current one on, say) is ignored: the wizard keeps its offer.
     int commandLine = -1;
-    if (m_pSettings->GetCmdLineLanguage(commandLine))
-        cmdLineLanguageId = commandLine;
+    if (m_pSettings->GetCmdLineLanguage(commandLine)) {
+        if (isLanguageOffered(commandLine))
+            cmdLineLanguageId = commandLine;
+        else
+            InstallerTrace::detail(QStringLiteral("CInstallationController::getLanguageInfo() the command line's "
+                                                  "language %1 is not offered, ignored"),
+                                   commandLine);
+    }
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "Application/Settings/SegmentRecords.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -329,6 +330,9 @@ private:
     // With reportBadLines, the lines in between that are no key lines go to
     // the validator.
     bool NextKeyValue(CUtf16LineBuffer& reader, QString& key, QString& value, bool reportBadLines = false) const;
+    // Names the segment a header starts, for the traces of repetitions, and
+    // traces a segment that names one already read.
+    void noteSegment(const segmentHeader_t& header, int line);
 
     // Drops the actions of one phase list that do not fit the system.
     void removeCA(std::vector<std::unique_ptr<customActionInfo_t>>& list, int targetOs, bool b64bitSystem);
@@ -340,6 +344,10 @@ private:
                             const pkgInfo_t* package = nullptr) const;
     void ReportUnknownKey(const QString& key, const QString& segmentName, int line) const;
     void ReportBadValue(const QString& key, int line, const QString& value) const;
+    // A key or a segment read a second time: traced in any case (the last
+    // one still wins, as stored files may expect), and handed over.
+    void ReportRepeatedKey(const QString& key, int line) const;
+    void ReportRepeatedSegment(const QString& segmentName, int line) const;
 
     bool HasMainPackageRecord() const;
 
@@ -430,4 +438,9 @@ private:
     bool m_bWebInstallation = false;
     std::vector<std::unique_ptr<osSupportInfo_t>> m_osSupportEntries;
     CValidator* m_pValidator = nullptr;
+    // The segment being read ("GENERAL", "PKG6", ...), its keys so far in
+    // upper case, and the headers of single segments read before.
+    QString m_strSegmentName;
+    mutable QSet<QString> m_segmentKeys;
+    QSet<QString> m_segmentHeaders;
 };

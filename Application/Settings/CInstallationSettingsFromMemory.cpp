@@ -34,6 +34,7 @@ bool CInstallationSettings::LoadPkgSettings(const char* data, unsigned length, i
     downloaded.m_addonPackageNumbers = m_addonPackageNumbers;
     downloaded.m_thirdPartyPackageNumbers = m_thirdPartyPackageNumbers;
     downloaded.m_pValidator = m_pValidator;
+    downloaded.m_strSegmentName = QStringLiteral("PKG");
 
     QString line;
     while (reader.readLine(line)) {
@@ -59,6 +60,7 @@ bool CInstallationSettings::LoadTeaserSettings(const char* data, unsigned length
     if (!readerForBytes(data, length, reader))
         return false;
     QString line;
+    m_strSegmentName = QStringLiteral("TEASER");
     while (reader.readLine(line)) {
         if (!IsComment(line))
             ExtractTeaserSettings(reader);

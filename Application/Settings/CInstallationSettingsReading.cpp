@@ -56,12 +56,14 @@ bool CInstallationSettings::ExtractConfigurationFile(CUtf16LineBuffer& reader)
 {
     reader.seek(1);
     QString line;
+    m_segmentHeaders.clear();
     while (reader.readLine(line)) {
         if (IsComment(line))
             continue;
         segmentHeader_t header;
         if (!IsSegment(line, header))
             continue;
+        noteSegment(header, reader.lineNumber());
         switch (header.type) {
         case SEGMENT_GENERAL:
             ExtractGeneralSettings(reader);
@@ -108,6 +110,26 @@ bool CInstallationSettings::ExtractConfigurationFile(CUtf16LineBuffer& reader)
     }
     UpdatePkgDataStructure();
     return true;
+}
+
+void CInstallationSettings::noteSegment(const segmentHeader_t& header, int line)
+{
+    m_strSegmentName = kSegmentWords[header.type - SEGMENT_GENERAL];
+    if (header.firstNumber != 0 || header.secondNumber != 0)
+        m_strSegmentName += QString::number(header.firstNumber);
+    if (header.secondNumber != 0)
+        m_strSegmentName += QLatin1Char('-') + QString::number(header.secondNumber);
+    m_segmentKeys.clear();
+    // Segments of a kind that adds one record each may repeat unnumbered;
+    // a numbered one, or one of the single segments, names one segment.
+    const bool single = header.type == SEGMENT_GENERAL || header.type == SEGMENT_WEBUPDATE ||
+                        header.type == SEGMENT_INTERNAL || header.type == SEGMENT_CLEANCACHE;
+    if (!single && header.firstNumber == 0 && header.secondNumber == 0)
+        return;
+    if (m_segmentHeaders.contains(m_strSegmentName))
+        ReportRepeatedSegment(m_strSegmentName, line);
+    else
+        m_segmentHeaders.insert(m_strSegmentName);
 }
 
 bool CInstallationSettings::IsSegment(const QString& line, segmentHeader_t& out)
@@ -191,12 +213,20 @@ bool CInstallationSettings::NextKeyValue(CUtf16LineBuffer& reader, QString& key,
         segmentHeader_t header;
         if (IsSegment(line, header)) {
             reader.stepBackLine();
+            m_segmentKeys.clear();
             return false;
         }
-        if (SplitKeyValue(line, key, value))
+        if (SplitKeyValue(line, key, value)) {
+            const QString name = key.toUpper();
+            if (m_segmentKeys.contains(name))
+                ReportRepeatedKey(key, reader.lineNumber());
+            else
+                m_segmentKeys.insert(name);
             return true;
+        }
         if (reportBadLines && m_pValidator)
             m_pValidator->BadLine(line, reader.lineNumber());
     }
+    m_segmentKeys.clear();
     return false;
 }

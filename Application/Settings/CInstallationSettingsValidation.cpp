@@ -3,6 +3,7 @@
 #include "Application/Settings/CInstallationSettings.h"
 
 #include "Application/Settings/CValidator.h"
+#include "Shared/InstallerTrace.h"
 
 bool CInstallationSettings::ValidateKey(const QString& key, const QString& value, int line, int segmentType,
                                         const pkgInfo_t* package) const
@@ -33,4 +34,19 @@ void CInstallationSettings::ReportBadValue(const QString& key, int line, const Q
 {
     if (m_pValidator)
         m_pValidator->BadValue(key, line, value);
+}
+
+void CInstallationSettings::ReportRepeatedKey(const QString& key, int line) const
+{
+    InstallerTrace::detail(QStringLiteral("CInstallationSettings: key %1 repeated in [%2], line %3; the last one wins"),
+                           key, m_strSegmentName, line);
+    if (m_pValidator)
+        m_pValidator->RepeatedKey(key, m_strSegmentName, line);
+}
+
+void CInstallationSettings::ReportRepeatedSegment(const QString& segmentName, int line) const
+{
+    InstallerTrace::detail(QStringLiteral("CInstallationSettings: segment [%1] repeated, line %2"), segmentName, line);
+    if (m_pValidator)
+        m_pValidator->RepeatedSegment(segmentName, line);
 }

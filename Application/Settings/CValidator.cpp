@@ -128,6 +128,16 @@ bool CValidator::BadValue(const QString& key, int line, const QString& value)
     return Raise(VALIDATOR_ERROR, MSG_BAD_VALUE, key, QString::number(line), value);
 }
 
+bool CValidator::RepeatedKey(const QString& key, const QString& segmentName, int line)
+{
+    return Raise(VALIDATOR_WARNING, MSG_REPEATED_KEY, key, QString::number(line), segmentName);
+}
+
+bool CValidator::RepeatedSegment(const QString& segmentName, int line)
+{
+    return Raise(VALIDATOR_WARNING, MSG_REPEATED_SEGMENT, segmentName, QString::number(line));
+}
+
 bool CValidator::RequireValue(const QString& value, const QString& key, const QString& segmentName)
 {
     if (!value.isEmpty())

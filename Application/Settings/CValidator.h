@@ -20,6 +20,8 @@ enum validatorMessage_t : int {
     MSG_MANDATORY_VALUE_MISSING = 2030, // key, segment
     MSG_BAD_MAINPACKAGE = 2031,         // key, line, value
     MSG_UNKNOWN_KEY = 2032,             // key, line, segment
+    MSG_REPEATED_KEY = 2033,            // key, line, segment
+    MSG_REPEATED_SEGMENT = 2034,        // segment, line
     MSG_BAD_LINE = 2039,                // line text or value, line
     MSG_BAD_VALUE = 2045,               // key, line, value
     MSG_NO_MAIN_PACKAGE = 2046,         // "MAINPACKAGE", main package number
@@ -69,6 +71,10 @@ public:
     bool UnknownKey(const QString& key, const QString& segmentName, int line);
     bool BadLine(const QString& lineText, int line);
     bool BadValue(const QString& key, int line, const QString& value);
+    // A key read again in its segment, a segment read again: warnings (the
+    // last one wins).
+    bool RepeatedKey(const QString& key, const QString& segmentName, int line);
+    bool RepeatedSegment(const QString& segmentName, int line);
 
     // Mandatory values of finished segments and records: one finding per
     // missing value; false when there was one, or for a null record.

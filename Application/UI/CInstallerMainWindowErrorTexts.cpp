@@ -131,6 +131,10 @@ const errorText_t kErrorTexts[] = {
                         "Error messabox title"), kNoArgument,
      {QT_TRANSLATE_NOOP("CInstallerMainWindow", "There seems to be a problem with this installation file. To be able to install %1, download the latest version from <a href=\"%2\">%2</a>."), nullptr},
      kProductName, kDownloadPage, true},
+    // The target folder given is none the machine can hold.
+    {161, kAnyOperation, {QT_TRANSLATE_NOOP("CInstallerMainWindow", "Cannot install %1"), nullptr}, kProductName,
+     {QT_TRANSLATE_NOOP("CInstallerMainWindow", "Given path is not valid. Please choose another path."), nullptr},
+     kNoArgument, kNoArgument, false},
     {20123, kAnyOperation, {QT_TRANSLATE_NOOP("CInstallerMainWindow", "Administrator rights needed"), nullptr}, kNoArgument,
      QT_TRANSLATE_NOOP3("CInstallerMainWindow", "There's a problem with installing %1 on your computer, because you don't seem to have the required rights to do so. To install %1, someone with administrator rights should log on and start the installation again.",
                         "%1 = Product name"),

@@ -25,15 +25,22 @@ bool readAnnounced(HINTERNET file, DWORD length, QByteArray* bytes)
     }
     *bytes = QByteArray(int(length), '\0');
     DWORD offset = 0;
-    BOOL lastRead = TRUE;
     while (offset < length) {
         DWORD read = 0;
-        lastRead = InternetReadFile(file, bytes->data() + offset, length - offset, &read);
-        if (!lastRead || read == 0)
-            break;
+        if (!InternetReadFile(file, bytes->data() + offset, length - offset, &read)) {
+            bytes->clear();
+            return false;
+        }
+        // The answer ended before the length it announced: a broken-off
+        // body, never one to fill up and take as whole.
+        if (read == 0) {
+            bytes->clear();
+            WinSystem::SetLastError(ERROR_INTERNET_CONNECTION_ABORTED);
+            return false;
+        }
         offset += read;
     }
-    return lastRead != FALSE;
+    return true;
 }
 
 bool isErrorAnswer(HINTERNET file, const QByteArray& bytes)

@@ -16,9 +16,9 @@ constexpr DWORD kMaxTextBytes = 64 * 1024 * 1024;
 WinInet::HINTERNET open(WinInet::HINTERNET internet, const QString& url);
 // The announced Content-Length; false (GetLastError set) when there is none.
 bool contentLength(WinInet::HINTERNET file, DWORD* length);
-// Reads until length bytes are in, a read fails or a read returns nothing,
-// into length bytes (zeros where nothing came). False when the last read
-// failed or the length is beyond kMaxTextBytes.
+// Reads exactly length bytes. False (GetLastError set, bytes empty) when a
+// read fails, the answer ends before length bytes came, or the length is
+// beyond kMaxTextBytes.
 bool readAnnounced(WinInet::HINTERNET file, DWORD length, QByteArray* bytes);
 // A server's error answer: an error status, or one of the "not found"
 // page titles in any letter case in the text up to its first 0 byte.

@@ -23,6 +23,10 @@ enum iuReturnValue_t : int {
     IU_PATCH_NOT_TRUSTED = 20,
     // The engine's own code for a manager that failed to initialise.
     IU_INITIALISATION_FAILED = 21,
+    // The server answered, but with an update file that cannot be used: it
+    // does not parse, or the release it names cannot be fetched safely. A
+    // failed check, never "nothing newer".
+    IU_UNUSABLE_UPDATE_FILE = 22,
 };
 Q_DECLARE_METATYPE(iuReturnValue_t)
 

@@ -108,3 +108,23 @@ TEST_F(WinFilesTest, FreeSpaceComesFromTheVolumeOrTheProfile)
     EXPECT_FALSE(GetDiskFreeSpaceEx(workPath(), &available, nullptr, nullptr));
     EXPECT_EQ(ERROR_NOT_READY, WinSystem::GetLastError());
 }
+
+TEST_F(WinFilesTest, TheMachineRootIsTheMachinesOneDrive)
+{
+    const QString root = QDir::cleanPath(machineRoot());
+    const struct {
+        QString path;
+        UINT type;
+    } cases[] = {
+        {root, DRIVE_FIXED},
+        {machinePath(QStringLiteral("Program Files/Brelt")), DRIVE_FIXED},
+        {machinePath(QStringLiteral("Program Files/../Brelt")), DRIVE_FIXED},
+        {machinePath(QStringLiteral("Program Files/../../Brelt")), DRIVE_NO_ROOT_DIR},
+        {root + QStringLiteral("-beside/Brelt"), DRIVE_NO_ROOT_DIR},
+        {QStringLiteral("/etc"), DRIVE_NO_ROOT_DIR},
+        {QStringLiteral("Brelt/Dorod"), DRIVE_NO_ROOT_DIR},
+        {QString(), DRIVE_NO_ROOT_DIR},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.type, GetDriveType(c.path)) << c.path.toStdString();
+}

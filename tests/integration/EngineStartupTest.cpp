@@ -278,6 +278,49 @@ TEST_F(EngineStartupTest, TheConfigurationCanStopTheStart)
     }
 }
 
+// The target folder, from the command line or the configuration, is one the
+// machine can hold: an absolute path of sane length on its drive, and the
+// configuration's inside Program Files. Any other ends the run with an error
+// before its first page, and no folder is made for it.
+TEST_F(EngineStartupTest, ATargetTheMachineCannotHoldEndsTheRunBeforeItsFirstPage)
+{
+    const QString outside = QDir::cleanPath(machineRoot() + QStringLiteral("/../outside-target"));
+    const QStringList refused = {kFileCopy, QStringLiteral("filecopyFinished[true]"), QStringLiteral("initError[161]")};
+    const auto configured = [](const QString& folder) {
+        return [folder](QString text) {
+            return text.replace(QStringLiteral("TARGETFOLDER=Brelt\\Dorod"), QStringLiteral("TARGETFOLDER=") + folder);
+        };
+    };
+    const struct {
+        const char* what;
+        QString argument; // "<machine>" stands for the machine root
+        std::function<QString(QString)> edit; // none: the sample as it is
+        QStringList heard;
+    } rows[] = {
+        {"a relative target", QStringLiteral("/TARGET=Brelt\\Dorod"), nullptr, refused},
+        {"a target of 120,000 characters", QStringLiteral("/T=<machine>/") + QString(120000, QLatin1Char('x')), nullptr,
+         refused},
+        {"a target that leaves the machine", QStringLiteral("/TARGET=<machine>/../outside-target"), nullptr, refused},
+        {"a configured target that leaves Program Files", QString(),
+         configured(QStringLiteral("..\\..\\outside-target")), refused},
+        {"a configured target that only climbs within Program Files", QString(),
+         configured(QStringLiteral("Brelt\\..\\Dorod")), offered(5)},
+        {"a target on the machine", QStringLiteral("/TARGET=<machine>/Apps/Dorod"), nullptr, offered(5)},
+    };
+    int variants = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString installer =
+            row.edit ? variant(QStringLiteral("target-%1").arg(++variants), row.edit) : sampleInstaller();
+        QStringList arguments;
+        if (!row.argument.isEmpty())
+            arguments << QString(row.argument).replace(QStringLiteral("<machine>"), machineRoot());
+        const driverRun_t run = runDriver(installer, arguments);
+        EXPECT_EQ(row.heard, run.heard);
+        EXPECT_FALSE(QFileInfo::exists(outside));
+    }
+}
+
 TEST_F(EngineStartupTest, OnlyTheMakersWholeSignatureOpensThePayload)
 {
     const QString unsigned_ = variant(QStringLiteral("unsigned"), [](QString text) { return text + QStringLiteral("\r\n"); }, false);

@@ -4,9 +4,11 @@
 
 #include "tests/integration/SampleInstallerTest.h"
 #include "tests/integration/WebUpdateRelease.h"
+#include "tests/support/HostileUpdateAnswers.h"
 #include "tests/support/LocalTlsServer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 
 #include <functional>
@@ -71,11 +73,12 @@ protected:
 TEST_F(SampleInstallerWebCheckTest, TheExitCodeIsOneOnlyWhenANewerReleaseExists)
 {
     const QString folder = workPath(QStringLiteral("served/updates"));
-    const struct {
-        const char* title;
+    struct case_t {
+        QString title;
         std::function<void()> serve;
         int exitCode;
-    } cases[] = {
+    };
+    QList<case_t> cases = {
         {"newer release", [&] { WebUpdateRelease::serve(folder, QStringLiteral("99.0")); }, 1},
         {"the release being installed", [&] { WebUpdateRelease::serve(folder, QStringLiteral("2.5.14")); }, 0},
         // A server that fails is no answer: nothing to update.
@@ -86,12 +89,25 @@ TEST_F(SampleInstallerWebCheckTest, TheExitCodeIsOneOnlyWhenANewerReleaseExists)
                                 LocalHttpServer::Fault::NotFound);
          },
          0},
-        // Last: the server stays down.
-        {"server down", [&] { m_server->stop(); }, 0},
     };
+    // Nor is an answer that cannot be used, whatever release it names.
+    for (const HostileUpdateAnswers::answer_t& answer : HostileUpdateAnswers::answers()) {
+        const QByteArray body = answer.body;
+        cases.append({QString::fromLatin1(answer.name),
+                      [&, body] {
+                          m_server->setFault(QStringLiteral("updates/") + WebUpdateRelease::updateFileName(),
+                                             LocalHttpServer::Fault::None);
+                          QFile file(QDir(folder).filePath(WebUpdateRelease::updateFileName()));
+                          ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                          file.write(body);
+                      },
+                      0});
+    }
+    // Last: the server stays down.
+    cases.append({"server down", [&] { m_server->stop(); }, 0});
     const QString program = checkingInstaller();
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.title);
+        SCOPED_TRACE(c.title.toStdString());
         c.serve();
         QByteArray output;
         EXPECT_EQ(runCheck(program, &output), c.exitCode) << output.toStdString();

@@ -6,6 +6,7 @@
 #include "Application/Engine/CUnpacker.h"
 #include "Platform/testing/MsiTestControl.h"
 #include "Platform/testing/ProcessTestControl.h"
+#include "tests/support/HostileUpdateAnswers.h"
 #include "tests/support/InstalledProduct.h"
 #include "tests/driver/DriverTestSupport.h"
 #include "tests/support/LocalHttpServer.h"
@@ -286,34 +287,39 @@ TEST_F(WebUpdateHandOffTest, AWebInstallationComparesTheReleaseWithTheInstalledP
 }
 
 // The silent check (CHECK_WU) ends by itself whatever the check meets, with
-// its answer and its exit code: 1 only when an update exists.
+// its answer and its exit code: 1 only when an update exists. An answer that
+// cannot be used is a failed check, as a server that is away is.
 TEST_F(WebUpdateHandOffTest, TheSilentCheckEndsWithEveryAnswer)
 {
-    const struct {
-        const char* title;
+    QString id = kMainId;
+    id.remove('{').remove('}');
+    const QString updateFilePath = "served/updates/" + id + ".xml";
+    struct case_t {
+        QString title;
         std::function<void()> serve;
         bool found;
-    } cases[] = {
-        {"update found", [this] { serveUpdate("99.0", true); }, true},
-        {"bad answer",
-         [this] {
-             QString id = kMainId;
-             id.remove('{').remove('}');
-             writeBytes("served/updates/" + id + ".xml", "<TRUXWebUpdate><Release>");
-         },
-         false},
-        {"nothing newer", [this] { serveUpdate("0.0.1", true); }, false},
-        // Last: the server stays down.
-        {"server unreachable", [this] { m_server->stop(); }, false},
+        bool failed;
     };
+    QList<case_t> cases = {
+        {"update found", [this] { serveUpdate("99.0", true); }, true, false},
+        {"bad answer", [=] { writeBytes(updateFilePath, "<TRUXWebUpdate><Release>"); }, false, true},
+        {"nothing newer", [this] { serveUpdate("0.0.1", true); }, false, false},
+    };
+    for (const HostileUpdateAnswers::answer_t& answer : HostileUpdateAnswers::answers()) {
+        const QByteArray body = answer.body;
+        cases.append({QString::fromLatin1(answer.name), [=] { writeBytes(updateFilePath, body); }, false, true});
+    }
+    // Last: the server stays down.
+    cases.append({"server unreachable", [this] { m_server->stop(); }, false, true});
     const QString address = m_server->url("updates/").toString();
     const QString installer = installerFor(address);
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.title);
+        SCOPED_TRACE(c.title.toStdString());
         c.serve();
         const webUpdateRun_t result = run(installer, {}, {QStringLiteral("/CHECK_WU")}, 30000);
         EXPECT_EQ(result.endReason, "webUpdateChecked") << result.output.toStdString();
         EXPECT_EQ(result.heard.count("wuFound"), 1);
+        EXPECT_EQ(result.heard.contains("wuCheckFailed"), c.failed) << result.output.toStdString();
         const QJsonArray found = argumentsOf(result, "wuFound");
         ASSERT_EQ(found.size(), 5);
         EXPECT_EQ(found.at(0).toBool(), c.found) << result.output.toStdString();

@@ -190,6 +190,17 @@ void LocalHttpServer::Core::answer(QTcpSocket* socket, const request_t& request)
         }
         return;
     }
+    if (fault.fault == Fault::ShortChunked) {
+        QFile in(file);
+        if (in.open(QIODevice::ReadOnly)) {
+            const QByteArray body = in.readAll();
+            socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\nTransfer-Encoding: chunked\r\nContent-Length: " +
+                          QByteArray::number(body.size() + 1000) + "\r\n\r\n" + QByteArray::number(body.size(), 16) +
+                          "\r\n" + body + "\r\n0\r\n\r\n");
+            socket->disconnectFromHost();
+        }
+        return;
+    }
     sendFile(socket, file, fault.fault != Fault::NoLength, fault.fault == Fault::WrongLength ? 1000 : 0);
 }
 

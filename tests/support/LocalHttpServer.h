@@ -22,6 +22,7 @@ public:
         StallAfterStart, // as Slow for the first half of the body, then holds the connection
         Slow,        // sends the body in small pieces with pauses
         WrongLength, // announces more bytes than it sends, then closes
+        ShortChunked, // announces 1000 bytes more than its chunked body, which ends in order, holds
         NoLength,    // sends the body without Content-Length, then closes
         NotFound,    // 404, with the argument as its page when given
         ServerError, // 500

@@ -23,6 +23,7 @@
 #include "UI-WidgetLibrary/Application/IxoProgressBar.h"
 #include "tests/Application/Engine/ControllerTestAccess.h"
 #include "tests/support/ApplicationQuitTakeBack.h"
+#include "tests/support/HostileUpdateAnswers.h"
 #include "tests/support/LocalTlsServer.h"
 #include "tests/support/TempFolderOverride.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
@@ -405,34 +406,68 @@ TEST_F(WebUpdateWindowRun, ACheckThatMeetsAFailingServerShowsTheConnectionError)
 }
 
 // An installation whose copy is old enough to check first: with its update
-// server down it tells the user, checks again on Retry, and installs the
-// version at hand on Install.
-TEST_F(WebUpdateWindowRun, AnInstallationWhoseUpdateServerIsDownTellsTheUserAndGoesOn)
+// server down, or answering with an update file that cannot be used, it
+// tells the user that the check failed, checks again on Retry, and installs
+// the version at hand on Install. Never "you are up to date".
+TEST_F(WebUpdateWindowRun, AnInstallationWhoseUpdateCheckFailsTellsTheUserAndGoesOn)
 {
+    struct case_t {
+        QString title;
+        std::function<void()> fail;
+        QStringList arguments;
+    };
+    const QString updateFile = servedFolder() + QLatin1Char('/') + WebUpdateRelease::updateFileName();
+    QList<case_t> cases;
+    for (const HostileUpdateAnswers::answer_t& answer : HostileUpdateAnswers::answers()) {
+        const QByteArray body = answer.body;
+        const auto serveBroken = [updateFile, body] {
+            QFile file(updateFile);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(file.write(body), body.size());
+        };
+        cases.append({QString::fromLatin1(answer.name), serveBroken, {}});
+        // The right-to-left page shows the same.
+        if (cases.size() == 1)
+            cases.append({QString::fromLatin1(answer.name) + QStringLiteral("-heb"), serveBroken,
+                          {QStringLiteral("/L=1037")}});
+    }
+    // Last: the server stays down.
+    cases.append({QStringLiteral("server-down"), [this] { m_server->stop(); }, {}});
+    cases.append({QStringLiteral("server-down-heb"), [] {}, {QStringLiteral("/L=1037")}});
+
     const QString program = installerVariant(false);
     serveSignedRelease();
-    m_server->stop();
     InstallerFacts::setInstallerFileAge([] { return qint64(2 * 24 * 3600); });
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        c.fail();
+        startRun(program, c.arguments);
+        ASSERT_TRUE(waitFor([this] { return startPage() && startPage()->state() != CLanguagePage2::Checking; },
+                            kWaitMs))
+            << "the check did not answer";
+        ASSERT_EQ(startPage()->state(), CLanguagePage2::NoConnection);
+        if (c.arguments.isEmpty()) {
+            EXPECT_TRUE(
+                startPage()->messageLabel()->text().startsWith(QStringLiteral("Couldn't check for a newer version")))
+                << startPage()->messageLabel()->text().toStdString();
+            EXPECT_EQ(buttonText(Button::Next), QStringLiteral("Install"));
+        }
+        EXPECT_TRUE(buttonShown(kCheckRetryButton));
+        EXPECT_TRUE(buttonShown(Button::Next));
+        EXPECT_EQ(m_window->operation(), CInstallerMainWindow::Idle);
+        savePicture(QStringLiteral("installation-check-failed-") + c.title);
 
-    checkAnswered(program);
-    ASSERT_EQ(startPage()->state(), CLanguagePage2::NoConnection);
-    EXPECT_TRUE(startPage()->messageLabel()->text().startsWith(QStringLiteral("Couldn't check for a newer version")))
-        << startPage()->messageLabel()->text().toStdString();
-    EXPECT_TRUE(buttonShown(kCheckRetryButton));
-    EXPECT_TRUE(buttonShown(Button::Next));
-    EXPECT_EQ(buttonText(Button::Next), QStringLiteral("Install"));
-    EXPECT_EQ(m_window->operation(), CInstallerMainWindow::Idle);
-    savePicture(QStringLiteral("installation-server-down"));
+        ASSERT_TRUE(press(kCheckRetryButton));
+        ASSERT_TRUE(waitFor([this] { return startPage()->state() != CLanguagePage2::Checking; }, kWaitMs))
+            << "the second check did not answer";
+        EXPECT_EQ(startPage()->state(), CLanguagePage2::NoConnection);
 
-    ASSERT_TRUE(press(kCheckRetryButton));
-    ASSERT_TRUE(waitFor([this] { return startPage()->state() != CLanguagePage2::Checking; }, kWaitMs))
-        << "the second check did not answer";
-    EXPECT_EQ(startPage()->state(), CLanguagePage2::NoConnection);
-
-    ASSERT_TRUE(press(Button::Next));
-    EXPECT_EQ(wizard()->currentId(), WizardPageIds::PAGE_SELECTION);
-    EXPECT_TRUE(started().isEmpty());
-    EXPECT_EQ(m_boxes->seen(), QStringList());
+        ASSERT_TRUE(press(Button::Next));
+        EXPECT_EQ(wizard()->currentId(), WizardPageIds::PAGE_SELECTION);
+        EXPECT_TRUE(started().isEmpty());
+        EXPECT_EQ(m_boxes->seen(), QStringList());
+        endRun();
+    }
 }
 
 TEST_F(WebUpdateWindowRun, ADownloadThatFailsShowsTheLostConnectionAndOffersRetry)

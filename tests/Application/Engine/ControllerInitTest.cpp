@@ -595,13 +595,28 @@ TEST_F(ControllerInitTest, EveryRunThatOpensTheCopyPhaseEndsIt)
 
 TEST_F(ControllerInitTest, ALanguageWithoutItsFilesIsNeitherOfferedNorChosen)
 {
-    // French has a translation but no licence text in the payload.
-    init(buildInstaller(mainConfiguration().replace(QStringLiteral("LANGUAGES=1033,1031"),
-                                                    QStringLiteral("LANGUAGES=1036,1031"))));
-    QMap<uint, QString> languages;
-    int defaultLanguage = 0;
-    int commandLineLanguage = 0;
-    ASSERT_TRUE(m_controller->getLanguageInfo(languages, defaultLanguage, commandLineLanguage));
-    EXPECT_EQ(QList<uint>{1031u}, languages.keys());
-    EXPECT_EQ(1031, defaultLanguage);
+    // French has a translation but no licence text in the payload. A
+    // language the command line names is taken only when it is offered.
+    const QString program = buildInstaller(mainConfiguration().replace(QStringLiteral("LANGUAGES=1033,1031"),
+                                                                       QStringLiteral("LANGUAGES=1036,1031")));
+    const struct {
+        const char* option;
+        int commandLine;
+    } cases[] = {{nullptr, -1}, {"/L=1031", 1031}, {"/L=1036", -1}, {"/LANG=1033", -1}, {"/L=99999", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option ? c.option : "none");
+        if (m_controller) {
+            m_controller->ReleaseController();
+            m_controller->wait(20000);
+        }
+        ProcessTestControl::setArguments(c.option ? QStringList{QString::fromLatin1(c.option)} : QStringList());
+        init(program);
+        QMap<uint, QString> languages;
+        int defaultLanguage = 0;
+        int commandLineLanguage = 0;
+        ASSERT_TRUE(m_controller->getLanguageInfo(languages, defaultLanguage, commandLineLanguage));
+        EXPECT_EQ(QList<uint>{1031u}, languages.keys());
+        EXPECT_EQ(1031, defaultLanguage);
+        EXPECT_EQ(c.commandLine, commandLineLanguage);
+    }
 }

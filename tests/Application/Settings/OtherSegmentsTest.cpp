@@ -36,7 +36,9 @@ TEST_F(OtherSegmentsTest, TeasersWithoutPictureAreDropped)
     load(QStringLiteral("[TEASER1]\nPICTUREFILE=a.png\nTEXTFILE=a_\nCOLOUR=red\n"
                         "[TEASER2]\nTEXTFILE=b_\n"
                         "[TEASER1]\nPICTUREFILE=c.png\nPICTUREFILERTL=c_rtl.png\nFONTFILE=c.ttf\nFONTSIZE=12\n"));
-    EXPECT_EQ(QStringList({QStringLiteral("Unknown teaser setting: COLOUR")}), capture.lines());
+    EXPECT_EQ(QStringList({QStringLiteral("Unknown teaser setting: COLOUR"),
+                           QStringLiteral("CInstallationSettings: segment [TEASER1] repeated, line 7")}),
+              capture.lines());
     ASSERT_EQ(2u, m_settings.GetNumberOfTeasers());
     teaserInfo_t teaser;
     ASSERT_TRUE(m_settings.GetTeaser(0, teaser));
@@ -172,11 +174,13 @@ TEST_F(OtherSegmentsTest, SupportedSystems)
         {"TargetOS=winXP\nPlatform=64\nRequiredSPLevel=2", true, {2, 2, 2}, {}},
         {"TARGETOS=WIN2000\nPLATFORM=32", true, {1, 1, 0}, {}},
         {"TARGETOS=WIN8\nTARGETOS=Windows 9\nPLATFORM=64\nREQUIREDSPLEVEL=x", true, {5, 2, 0},
-         {QStringLiteral("Unknown target os: Windows 9")}},
+         {QStringLiteral("CInstallationSettings: key TARGETOS repeated in [OSSUPPORT], line 3; the last one wins"),
+          QStringLiteral("Unknown target os: Windows 9")}},
         {"TARGETOS=Windows XP\nPLATFORM=32", false, {}, {QStringLiteral("Unknown target os: Windows XP"), invalid}},
         {"TARGETOS=WIN7\nPLATFORM=x86", false, {}, {QStringLiteral("Unknown target system: x86"), invalid}},
         {"TARGETOS=WIN7\nPLATFORM=64\nPLATFORM=any", false, {},
-         {QStringLiteral("Unknown target system: any"), invalid}},
+         {QStringLiteral("CInstallationSettings: key PLATFORM repeated in [OSSUPPORT], line 4; the last one wins"),
+          QStringLiteral("Unknown target system: any"), invalid}},
         {"TARGETOS=WINVISTA\nPLATFORM=32\nEDITION=Home", true, {3, 1, 0},
          {QStringLiteral("Unknown OSSUPPORT setting: EDITION")}},
     };

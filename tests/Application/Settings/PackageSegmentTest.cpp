@@ -173,10 +173,12 @@ TEST_F(PackageSegmentTest, ValueRulesOfSingleKeys)
              EXPECT_TRUE(p.uninstallModeGiven);
          }},
         {"UNINSTALLMODE=No", [](const pkgInfo_t& p) { EXPECT_EQ(UNINSTALL_MODE_NO, p.uninstallMode); }},
-        {"UNINSTALLMODE=NO\nUNINSTALLMODE=ALWAYS", [](const pkgInfo_t& p) {
+        {"UNINSTALLMODE=NO\nUNINSTALLMODE=ALWAYS",
+         [](const pkgInfo_t& p) {
              EXPECT_EQ(UNINSTALL_MODE_ALWAYS, p.uninstallMode);
              EXPECT_TRUE(p.uninstallModeGiven);
-         }},
+         },
+         {QStringLiteral("CInstallationSettings: key UNINSTALLMODE repeated in [PKG1], line 3; the last one wins")}},
         {"UNINSTALLMODE=sometimes",
          [](const pkgInfo_t& p) {
              EXPECT_EQ(UNINSTALL_MODE_NO, p.uninstallMode);
@@ -186,15 +188,17 @@ TEST_F(PackageSegmentTest, ValueRulesOfSingleKeys)
         {"PLATFORM=32", [](const pkgInfo_t& p) { EXPECT_EQ(PLATFORM_32BIT, p.platform); }},
         {"PLATFORM=64", [](const pkgInfo_t& p) { EXPECT_EQ(PLATFORM_64BIT, p.platform); }},
         {"PLATFORM=64\nPLATFORM=x64", [](const pkgInfo_t& p) { EXPECT_EQ(PLATFORM_ANY, p.platform); },
-         {QStringLiteral("Unknown platform: x64")}},
+         {QStringLiteral("CInstallationSettings: key PLATFORM repeated in [PKG1], line 3; the last one wins"), QStringLiteral("Unknown platform: x64")}},
         {"TARGETOSS=winXP,winVista,Win7,Win8",
          [](const pkgInfo_t& p) { EXPECT_EQ(targetOsSet_t({2, 3, 4, 5}), p.targetOSs); }},
         {"TARGETOSS=WinXP;Win7", [](const pkgInfo_t& p) { EXPECT_EQ(targetOsSet_t({2, 4}), p.targetOSs); }},
         {"TARGETOSS=WIN2000 WIN2000 win8", [](const pkgInfo_t& p) { EXPECT_EQ(targetOsSet_t({1, 5}), p.targetOSs); }},
         {"TARGETOSS=Windows8", [](const pkgInfo_t& p) { EXPECT_TRUE(p.targetOSs.empty()); }},
-        {"TARGETOSS=WIN7\nTARGETOSS=WINXP", [](const pkgInfo_t& p) { EXPECT_EQ(targetOsSet_t({2}), p.targetOSs); }},
+        {"TARGETOSS=WIN7\nTARGETOSS=WINXP", [](const pkgInfo_t& p) { EXPECT_EQ(targetOsSet_t({2}), p.targetOSs); },
+         {QStringLiteral("CInstallationSettings: key TARGETOSS repeated in [PKG1], line 3; the last one wins")}},
         {"PKGLANGUAGES=1031,,1033\nPKGLANGUAGES=1040",
-         [](const pkgInfo_t& p) { EXPECT_EQ(QList<int>({1031, 0, 1033, 1040}), p.pkgLanguages); }},
+         [](const pkgInfo_t& p) { EXPECT_EQ(QList<int>({1031, 0, 1033, 1040}), p.pkgLanguages); },
+         {QStringLiteral("CInstallationSettings: key PKGLANGUAGES repeated in [PKG1], line 3; the last one wins")}},
         {"COLOUR=red\n=empty key\nPACKAGENAME=a.msi",
          [](const pkgInfo_t& p) { EXPECT_EQ(QStringLiteral("a.msi"), p.packageName); },
          {QStringLiteral("Unknown PKG setting: COLOUR"), QStringLiteral("Unknown PKG setting: ")}},

@@ -1,14 +1,18 @@
 #include "Application/Settings/CValidator.h"
 #include "Platform/testing/ResourcesTestControl.h"
 #include "tests/Application/Settings/ConfigurationTestSupport.h"
+#include "tests/support/QtMessageCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <sstream>
+
+extern std::atomic<bool> installerLoggingEnabled;
 
 namespace {
 
-const int kMessageIds[] = {2030, 2031, 2032, 2039, 2045, 2046, 2049, 2051, 2052, 2054, 2055, 2056, 2061, 2062, 2068, 2089};
+const int kMessageIds[] = {2030, 2031, 2032, 2033, 2034, 2039, 2045, 2046, 2049, 2051, 2052, 2054, 2055, 2056, 2061, 2062, 2068, 2089};
 
 QStringList linesOf(const std::wostringstream& stream)
 {
@@ -317,6 +321,72 @@ TEST_F(ValidatorTest, ParsersHandTheirKeysLinesAndRecordsOver)
     EXPECT_EQ(plain.GetMinDiskSpaceInMB(), m_settings.GetMinDiskSpaceInMB());
     EXPECT_EQ(plain.GetMainProductCode(), m_settings.GetMainProductCode());
     EXPECT_EQ(21, lines().size());
+}
+
+// A key or segment given twice still ends with the last one (stored files
+// may count on it), but the trace says so, with the key and the segment,
+// whether or not a validator is attached.
+TEST_F(ValidatorTest, RepeatedKeysAndSegmentsAreTracedAndTheLastOneWins)
+{
+    const QString text = QStringLiteral("[GENERAL]\n"          // 1
+                                        "MAINPACKAGE=PKG1\n"   // 2
+                                        "MAINPACKAGE=PKG2\n"   // 3
+                                        "mainpackage=PKG6\n"   // 4
+                                        "LANGUAGES=1033\n"     // 5
+                                        "[PKG6]\n"             // 6
+                                        "PACKAGENAME=Six.msi\n" // 7
+                                        "VERSION=1.0\n"        // 8
+                                        "[PKG2]\n"             // 9
+                                        "VERSION=2.0\n"        // 10
+                                        "[PKG6]\n"             // 11
+                                        "VERSION=6.0\n"        // 12
+                                        "VERSION=6.1\n"        // 13
+                                        "[OSSUPPORT]\n"        // 14
+                                        "TARGETOS=WIN7\n"      // 15
+                                        "[OSSUPPORT]\n"        // 16
+                                        "TARGETOS=WIN8\n"      // 17
+                                        "[GENERAL]\n"          // 18
+                                        "DEFAULTLANGUAGE=1033\n");
+    const QStringList traced = {
+        QStringLiteral("CInstallationSettings: key MAINPACKAGE repeated in [GENERAL], line 3; the last one wins"),
+        QStringLiteral("CInstallationSettings: key mainpackage repeated in [GENERAL], line 4; the last one wins"),
+        QStringLiteral("CInstallationSettings: segment [PKG6] repeated, line 11"),
+        QStringLiteral("CInstallationSettings: key VERSION repeated in [PKG6], line 13; the last one wins"),
+        QStringLiteral("CInstallationSettings: segment [GENERAL] repeated, line 18"),
+    };
+    installerLoggingEnabled = true;
+    {
+        QtMessageCapture capture;
+        CInstallationSettings plain;
+        load(plain, text);
+        QStringList repeated;
+        for (const QString& line : capture.lines()) {
+            if (line.contains(QStringLiteral(" repeated")))
+                repeated << line;
+        }
+        EXPECT_EQ(traced, repeated);
+        // The main package is the last one named, read from its first
+        // segment; the second [PKG6] is read as a package of its own.
+        EXPECT_EQ(QStringLiteral("1.0"), plain.GetMainPackageVersion());
+        EXPECT_EQ(3u, plain.GetNumberOfPackages());
+    }
+    installerLoggingEnabled = false;
+
+    m_settings.SetValidator(m_validator.get());
+    load(text);
+    QStringList warnings;
+    for (const QString& line : lines()) {
+        if (line.startsWith(QStringLiteral("WARNING: 2033|")) || line.startsWith(QStringLiteral("WARNING: 2034|")))
+            warnings << line;
+    }
+    EXPECT_EQ((QStringList{
+                  QStringLiteral("WARNING: 2033|MAINPACKAGE|3|GENERAL|"),
+                  QStringLiteral("WARNING: 2033|mainpackage|4|GENERAL|"),
+                  QStringLiteral("WARNING: 2034|PKG6|11||"),
+                  QStringLiteral("WARNING: 2033|VERSION|13|PKG6|"),
+                  QStringLiteral("WARNING: 2034|GENERAL|18||"),
+              }),
+              warnings);
 }
 
 TEST_F(ValidatorTest, DownloadedPackagesAreCheckedToo)

@@ -255,6 +255,20 @@ TEST_F(MainWindowTest, AnInitialisationErrorIsShownThenTheRunEnds)
     EXPECT_FALSE(m_window->isVisible());
 }
 
+// A target folder the machine cannot hold: the box says so, and the run ends.
+TEST_F(MainWindowTest, ATargetFolderThatIsNotValidIsShownThenTheRunEnds)
+{
+    makeWiredWindow();
+    m_boxes->answerNext(QStringLiteral("OK"));
+    emit m_controller->initError(161u);
+    deliver();
+    ASSERT_EQ(m_boxes->seen().size(), 1);
+    EXPECT_EQ(readable(m_boxes->seen().at(0).title), QStringLiteral("Cannot install Brelt Dorod"));
+    EXPECT_TRUE(m_boxes->seen().at(0).text.contains(QStringLiteral("Given path is not valid. Please choose another path.")))
+        << qPrintable(m_boxes->seen().at(0).text);
+    EXPECT_TRUE(endsWith(FakeController::calls(), {"ReleaseController()", "ApplicationExit(0)"}));
+}
+
 // A run that was asked to be fully silent still shows why it could not
 // start: the box is the only word the user gets.
 TEST_F(MainWindowTest, AFullySilentRunStillShowsItsInitialisationError)

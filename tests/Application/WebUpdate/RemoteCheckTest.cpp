@@ -102,24 +102,27 @@ TEST_F(RemoteCheckTest, TheInstallerConfigurationDecidesAboutANewInstaller)
         const char* name;
         const char* version;
         const char* useFullUpgrade;
-        bool errorPage;
+        LocalHttpServer::Fault fault;
         bool found;
     } cases[] = {
-        {"newer, always", "Setup.exe", "3.0", "ALWAYS", false, true},
-        {"newer, for older installations", "Setup.exe", "3.0", "2.5", false, true},
-        {"newer, not for this installation", "Setup.exe", "3.0", "1.5", false, false},
-        {"newer, never", "Setup.exe", "3.0", "NEVER", false, false},
-        {"equal version", "Setup.exe", "2.0", "ALWAYS", false, false},
-        {"error page", "Setup.exe", "3.0", "ALWAYS", true, false},
-        {"name that is a path", "..\\Setup.exe", "3.0", "ALWAYS", false, false},
+        {"newer, always", "Setup.exe", "3.0", "ALWAYS", LocalHttpServer::Fault::None, true},
+        {"newer, for older installations", "Setup.exe", "3.0", "2.5", LocalHttpServer::Fault::None, true},
+        {"newer, not for this installation", "Setup.exe", "3.0", "1.5", LocalHttpServer::Fault::None, false},
+        {"newer, never", "Setup.exe", "3.0", "NEVER", LocalHttpServer::Fault::None, false},
+        {"equal version", "Setup.exe", "2.0", "ALWAYS", LocalHttpServer::Fault::None, false},
+        {"error page", "Setup.exe", "3.0", "ALWAYS", LocalHttpServer::Fault::NotFound, false},
+        // Shorter than announced: broken off, not a whole description.
+        {"short body", "Setup.exe", "3.0", "ALWAYS", LocalHttpServer::Fault::WrongLength, false},
+        {"short body that ends in order", "Setup.exe", "3.0", "ALWAYS", LocalHttpServer::Fault::ShortChunked, false},
+        {"name that is a path", "..\\Setup.exe", "3.0", "ALWAYS", LocalHttpServer::Fault::None, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         m_server = std::make_unique<LocalHttpServer>(workPath("served"));
         ASSERT_TRUE(m_server->start());
         serveText("installer.icf", installerDescription(c.name, url(c.name), c.version, c.useFullUpgrade));
-        if (c.errorPage)
-            m_server->setFault("installer.icf", LocalHttpServer::Fault::NotFound, page);
+        if (c.fault != LocalHttpServer::Fault::None)
+            m_server->setFault("installer.icf", c.fault, page);
         serveText("two.icf", packageDescription("Two", "1.0", kTwo));
         installed_t installed;
         installed.installerUrl = url("installer.icf");

@@ -95,18 +95,35 @@ TEST_F(RemoteTeasersTest, TheConfigurationAndTheMissingFilesComeFromTheTeaserFol
     EXPECT_EQ(0, m_server->requestCount("teasers/a.txt"));
 }
 
+// A file that is missing or comes shorter than announced is not kept, so a
+// later run fetches it again.
 TEST_F(RemoteTeasersTest, TheFilesStopAtTheFirstThatFails)
 {
-    serveTeasers();
-    QFile::remove(workPath("served/teasers/a.txt"));
-    writeLocalTeasers();
-    CWebUpdateCore& core = start("1", url("teasers/Teasers.icf"));
-    // The local configuration, now the downloaded one, is read instead.
-    EXPECT_EQ(1, downloadTeasers(core));
-    EXPECT_EQ((QStringList{"a.png", "b.png"}), teaserPictures());
-    EXPECT_EQ(1, m_server->requestCount("teasers/a.txt"));
-    EXPECT_EQ(0, m_server->requestCount("teasers/b.png"));
-    EXPECT_FALSE(QFile::exists(local("a.txt")));
+    const struct {
+        const char* what;
+        LocalHttpServer::Fault fault;
+    } cases[] = {
+        {"missing", LocalHttpServer::Fault::NotFound},
+        {"short body", LocalHttpServer::Fault::WrongLength},
+        {"short body that ends in order", LocalHttpServer::Fault::ShortChunked},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_server = std::make_unique<LocalHttpServer>(workPath("served"));
+        ASSERT_TRUE(m_server->start());
+        serveTeasers();
+        m_server->setFault("teasers/a.txt", c.fault);
+        QFile::remove(local("Teasers.icf"));
+        writeLocalTeasers();
+        CWebUpdateCore& core = start("1", url("teasers/Teasers.icf"));
+        // The local configuration, now the downloaded one, is read instead.
+        EXPECT_EQ(1, downloadTeasers(core));
+        EXPECT_EQ((QStringList{"a.png", "b.png"}), teaserPictures());
+        EXPECT_EQ(1, m_server->requestCount("teasers/a.txt"));
+        EXPECT_EQ(0, m_server->requestCount("teasers/b.png"));
+        EXPECT_FALSE(QFile::exists(local("a.txt")));
+        EXPECT_FALSE(QFile::exists(local("a.txt.temp")));
+    }
 }
 
 TEST_F(RemoteTeasersTest, ALinkAtTheTemporaryNameIsReplacedNotFollowed)

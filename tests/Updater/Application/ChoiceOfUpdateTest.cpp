@@ -170,13 +170,16 @@ TEST_F(ChoiceOfUpdateTest, FileNameByLanguageAndOnlyPlainNames)
         {lang("Default", "en.exe") + lang("de", "de.exe"), IU_FULL_RELEASE_FOUND, "de.exe"},
         {lang("DE", "de.exe") + lang("default", "en.exe"), IU_FULL_RELEASE_FOUND, "de.exe"},
         {lang("fr", "fr.exe") + lang("Default", "en.exe"), IU_FULL_RELEASE_FOUND, "en.exe"},
+        // No installer for this language: a release that is none for us.
         {lang("fr", "fr.exe"), IU_NOTHING_NEWER, ""},
-        {lang("de", "../evil.exe"), IU_NOTHING_NEWER, ""},
-        {lang("de", "sub/evil.exe"), IU_NOTHING_NEWER, ""},
-        {lang("de", "sub\\evil.exe"), IU_NOTHING_NEWER, ""},
-        {lang("de", "C:evil.exe"), IU_NOTHING_NEWER, ""},
-        {lang("de", "/tmp/evil.exe"), IU_NOTHING_NEWER, ""},
-        {lang("de", ".."), IU_NOTHING_NEWER, ""},
+        // A name that is refused is an answer that cannot be used.
+        {lang("de", "../../x/evil.exe"), IU_UNUSABLE_UPDATE_FILE, ""},
+        {lang("de", "../evil.exe"), IU_UNUSABLE_UPDATE_FILE, ""},
+        {lang("de", "sub/evil.exe"), IU_UNUSABLE_UPDATE_FILE, ""},
+        {lang("de", "sub\\evil.exe"), IU_UNUSABLE_UPDATE_FILE, ""},
+        {lang("de", "C:evil.exe"), IU_UNUSABLE_UPDATE_FILE, ""},
+        {lang("de", "/tmp/evil.exe"), IU_UNUSABLE_UPDATE_FILE, ""},
+        {lang("de", ".."), IU_UNUSABLE_UPDATE_FILE, ""},
     };
     for (const auto& c : cases) {
         m_choice->clearQueue();
@@ -198,7 +201,7 @@ TEST_F(ChoiceOfUpdateTest, OnlyANewerReleaseIsQueuedAndOnlyOnce)
     EXPECT_EQ(choose(newer), IU_FULL_RELEASE_FOUND);
     EXPECT_EQ(choose(newer), IU_FULL_RELEASE_FOUND);
     EXPECT_EQ(m_choice->mDownloadQueue.size(), 1);
-    EXPECT_EQ(choose("<Broken>"), IU_NOTHING_NEWER);
+    EXPECT_EQ(choose("<Broken>"), IU_UNUSABLE_UPDATE_FILE);
     EXPECT_EQ(m_choice->mDownloadQueue.size(), 1);
 }
 

@@ -1,6 +1,7 @@
 #include "Updater/Application/UpdateFileReader.h"
 
 #include "tests/Updater/Application/UpdateTestSupport.h"
+#include "tests/support/HostileUpdateAnswers.h"
 #include "tests/support/QtMessageCapture.h"
 
 #include <gtest/gtest.h>
@@ -92,21 +93,28 @@ TEST(UpdateFileReaderCases, FailuresTraceTheReason)
 {
     QTemporaryDir folder;
     installerLoggingEnabled = true;
-    const struct {
+    struct case_t {
         QByteArray text;
         const char* traceStart;
         const char* reason;
-    } cases[] = {
+    };
+    const case_t cases[] = {
         {"<Other><Release/></Other>", "Failed to parse file ", "Not TRUX update file in line 1"},
         {"<TRUXWebUpdate><Release><Name>a<b/></Name></Release></TRUXWebUpdate>", "Failed to parse file ",
          "Expected character data."},
         {"<TRUXWebUpdate><Release>", "Failed to parse file ", "Premature end of document."},
     };
-    for (const auto& c : cases) {
+    QList<case_t> all(std::begin(cases), std::end(cases));
+    for (const HostileUpdateAnswers::answer_t& answer : HostileUpdateAnswers::answers()) {
+        // The refused name is the choice's to find; the file itself reads.
+        if (QByteArray(answer.traced).startsWith("Failed to parse file "))
+            all.append({answer.body, "Failed to parse file ", " in line "});
+    }
+    for (const auto& c : all) {
         QtMessageCapture capture;
         const QString path = writeText(folder.path(), "bad.xml", c.text);
         UpdateFileReader reader;
-        EXPECT_FALSE(reader.read(path)) << c.text.constData();
+        EXPECT_FALSE(reader.read(path)) << c.text.left(200).toStdString();
         const QString trace = capture.lines().join(QLatin1Char('\n'));
         EXPECT_TRUE(trace.contains(QLatin1String(c.traceStart) + path)) << trace.toStdString();
         EXPECT_TRUE(trace.contains(QLatin1String(c.reason))) << trace.toStdString();

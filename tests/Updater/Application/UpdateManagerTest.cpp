@@ -6,6 +6,7 @@
 #include "Platform/testing/MsiTestControl.h"
 #include "Platform/testing/TransferTestControl.h"
 #include "tests/Updater/Application/DownloadTestSupport.h"
+#include "tests/support/HostileUpdateAnswers.h"
 #include "tests/support/InstalledProduct.h"
 #include "tests/support/QtMessageCapture.h"
 #include "tests/support/QtPrinters.h"
@@ -216,23 +217,42 @@ TEST_F(UpdateManagerTest, DownloadsGoToAFolderOfTheirOwnThatOnlyTheUserCanOpen)
     QFile::remove(publicName);
 }
 
-TEST_F(UpdateManagerTest, NothingNewerAndUnreachableSettingsFile)
+// Only an update file that can be read and used says "nothing newer"; an
+// answer that cannot be used fails the check as a server that is away does,
+// and the trace says why.
+TEST_F(UpdateManagerTest, NothingNewerOnlyFromAnUpdateFileThatCanBeUsed)
 {
     QDir().mkpath(servedPath("updates"));
-    writeText(servedPath("updates"), settingsName(), updateFile("1.0", "Setup.exe", "300"));
-    {
+    struct case_t {
+        QByteArray name;
+        QByteArray served; // none: the address leads nowhere
+        iuReturnValue_t code;
+        QByteArray traced;
+    };
+    QList<case_t> cases = {
+        {"nothing newer", updateFile("1.0", "Setup.exe", "300"), IU_NOTHING_NEWER, "parseSettingsFile() END, retCode = 5"},
+        {"unreachable", QByteArray(), IU_DOWNLOAD_FAILED, "onDownloadFailed(errorCode: 11)"},
+    };
+    for (const HostileUpdateAnswers::answer_t& answer : HostileUpdateAnswers::answers())
+        cases.append({answer.name, answer.body, IU_UNUSABLE_UPDATE_FILE, answer.traced});
+    installerLoggingEnabled = true;
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name.constData());
+        QtMessageCapture capture;
         CUpdateManager manager;
-        const QList<QVariant> result = check(manager, folderUrl());
+        QString address = m_server->url("elsewhere/").toString();
+        if (!c.served.isEmpty()) {
+            writeText(servedPath("updates"), settingsName(), c.served);
+            address = folderUrl();
+        }
+        const QList<QVariant> result = check(manager, address);
         ASSERT_FALSE(result.isEmpty());
-        EXPECT_EQ(result.at(0).value<iuReturnValue_t>(), IU_NOTHING_NEWER);
+        EXPECT_EQ(result.at(0).value<iuReturnValue_t>(), c.code);
         EXPECT_TRUE(result.at(2).toString().isEmpty());
+        const QString trace = capture.lines().join(QLatin1Char('\n'));
+        EXPECT_TRUE(trace.contains(QString::fromUtf8(c.traced))) << trace.toStdString();
     }
-    {
-        CUpdateManager manager;
-        const QList<QVariant> result = check(manager, m_server->url("elsewhere/").toString());
-        ASSERT_FALSE(result.isEmpty());
-        EXPECT_EQ(result.at(0).value<iuReturnValue_t>(), IU_DOWNLOAD_FAILED);
-    }
+    installerLoggingEnabled = false;
 }
 
 TEST_F(UpdateManagerTest, AFailedDownloadCanBeRetried)

@@ -38,6 +38,8 @@ QString errorCode(uint code)
         {2, QStringLiteral("a file was not found")},
         {5, QStringLiteral("access denied")},
         {87, QStringLiteral("a parameter was not valid")},
+        {161, QStringLiteral("the target folder is no absolute path the machine can hold (relative, too long, or "
+                             "outside its drive)")},
         {1602, QStringLiteral("the user cancelled the installation")},
         {1603, QStringLiteral("a fatal error during installation")},
         {1605, QStringLiteral("the product is not installed")},

@@ -88,11 +88,15 @@ CWinUpdateManagerPrivate::CWinUpdateManagerPrivate(CUpdateManager* owner)
 
 bool CWinUpdateManagerPrivate::parseInfos(const QString& path, ReleaseInfo* release, PatchInfo* patch,
                                           QString* latestForceUpdateVersion, QStringList* forcedReleases,
-                                          QStringList* forcedRMCodes, bool* forcedWarning, QString* fwForceVersion)
+                                          QStringList* forcedRMCodes, bool* forcedWarning, QString* fwForceVersion,
+                                          bool* unreadable)
 {
     InstallerTrace::write(QStringLiteral("CWinUpdateManagerPrivate::parseInfos()") + QStringLiteral(" START"));
     UpdateFileReader reader;
-    if (!reader.read(path)) {
+    const bool read = reader.read(path);
+    if (unreadable)
+        *unreadable = !read;
+    if (!read) {
         InstallerTrace::write(QStringLiteral("CUpdateManager::parseInfos() unable to read settings file!")
                               + QStringLiteral(" END, retCode = ") + QString::number(0));
         return false;
@@ -152,9 +156,17 @@ iuReturnValue_t CWinUpdateManagerPrivate::parseSettingsFile(const QString& path,
     QStringList forcedRmCodes;
     bool forcedWarning = false;
     QString fwForceVersion;
+    bool unreadable = false;
     if (!parseInfos(path, &release, &patch, &latestForceVersion, &forcedReleases, &forcedRmCodes, &forcedWarning,
-                    &fwForceVersion)) {
+                    &fwForceVersion, &unreadable)) {
         InstallerTrace::write(QStringLiteral("CWinUpdateManagerPrivate::parseSettingsFile() parseInfos failed!"));
+        // An answer that does not parse says nothing about newer releases:
+        // the check failed (the reader traced why).
+        if (unreadable) {
+            code = IU_UNUSABLE_UPDATE_FILE;
+            InstallerTrace::write(QStringLiteral("CWinUpdateManagerPrivate::parseSettingsFile() the update file "
+                                                 "cannot be parsed, the check failed"));
+        }
         InstallerTrace::end(method, code);
         return code;
     }
@@ -167,12 +179,20 @@ iuReturnValue_t CWinUpdateManagerPrivate::parseSettingsFile(const QString& path,
         InstallerTrace::end(method, code);
         return code;
     }
-    // The name becomes part of a local path and of the download address.
+    // The name becomes part of a local path and of the download address. A
+    // release without an installer for this language is none for us; one
+    // whose name is refused cannot be fetched safely: the check failed.
     const QString releaseFileName = fileNameForRelease(&release);
     if (!PlainName::isPlain(releaseFileName)) {
-        InstallerTrace::detail(
-            QStringLiteral("CWinUpdateManagerPrivate::parseSettingsFile() refusing the release's file name: %1"),
-            releaseFileName);
+        if (!releaseFileName.isEmpty()) {
+            code = IU_UNUSABLE_UPDATE_FILE;
+            InstallerTrace::detail(QStringLiteral("CWinUpdateManagerPrivate::parseSettingsFile() refusing the "
+                                                  "release's file name: \"%1\", the check failed"),
+                                   releaseFileName);
+        } else {
+            InstallerTrace::write(QStringLiteral("CWinUpdateManagerPrivate::parseSettingsFile() the release names "
+                                                 "no installer for this language"));
+        }
         InstallerTrace::end(method, code);
         return code;
     }

@@ -22,9 +22,11 @@ public:
     QString languageCode(uint languageId) override;
     bool isFileTrusted(const QString& path) override;
 
+    // False when no release was chosen; *unreadable then tells whether the
+    // file itself could not be read or parsed.
     bool parseInfos(const QString& path, ReleaseInfo* release, PatchInfo* patch, QString* latestForceUpdateVersion,
                     QStringList* forcedReleases, QStringList* forcedRMCodes, bool* forcedWarning,
-                    QString* fwForceVersion);
+                    QString* fwForceVersion, bool* unreadable = nullptr);
     bool patchApplies(PatchInfo* patch);
     QString fileNameForRelease(ReleaseInfo* release);
     // The installer's cache root, with a closing "/".

@@ -1,0 +1,22 @@
+#pragma once
+// The installation's target folder, as the command line or the
+// configuration names it: where the packages go, so only a folder the
+// machine can hold is taken.
+
+#include <QString>
+
+namespace TargetFolder {
+
+// The longest folder Windows creates: MAX_PATH less room for a file name.
+constexpr int kMaxLength = 248;
+
+// An absolute path of at most kMaxLength characters (once "." and ".." are
+// resolved) on a drive of the machine. The command line's target must be one.
+bool isUsable(const QString& folder);
+
+// The configuration's target (folder, relative) in the Program Files folder
+// (programFiles): the path, resolved, when it stays inside and is usable,
+// else an empty text.
+QString belowProgramFiles(const QString& programFiles, const QString& folder);
+
+} // namespace TargetFolder

@@ -1,0 +1,58 @@
+#include "Application/Engine/TargetFolder.h"
+
+#include "tests/support/MachineRootTest.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TargetFolderTest : public MachineRootTest
+{
+};
+
+} // namespace
+
+TEST_F(TargetFolderTest, OnlyAnAbsolutePathOfSaneLengthOnTheMachine)
+{
+    const QString root = QDir::cleanPath(machineRoot());
+    // The longest that passes, whatever the root's own length.
+    const QString longest = root + QLatin1Char('/') + QString(TargetFolder::kMaxLength - root.size() - 1, QLatin1Char('x'));
+    const struct {
+        QString folder;
+        bool usable;
+    } cases[] = {
+        {root + QStringLiteral("/Program Files/Brelt/Dorod"), true},
+        {root + QStringLiteral("/Apps/./Dorod/"), true},
+        {longest, true},
+        {longest + QLatin1Char('x'), false},
+        {root + QLatin1Char('/') + QString(120000, QLatin1Char('x')), false},
+        {QStringLiteral("Brelt/Dorod"), false},
+        {QStringLiteral("./Dorod"), false},
+        {QString(), false},
+        {root + QStringLiteral("/../Dorod"), false},
+        {QStringLiteral("/tmp/Dorod"), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.usable, TargetFolder::isUsable(c.folder)) << c.folder.left(300).toStdString();
+}
+
+TEST_F(TargetFolderTest, TheConfiguredFolderStaysInProgramFiles)
+{
+    const QString programFiles = QDir::cleanPath(machineRoot()) + QStringLiteral("/Program Files");
+    const struct {
+        QString folder;
+        QString path; // empty: refused
+    } cases[] = {
+        {QStringLiteral("Brelt/Dorod"), programFiles + QStringLiteral("/Brelt/Dorod")},
+        {QStringLiteral("Brelt/../Dorod"), programFiles + QStringLiteral("/Dorod")},
+        {QString(), programFiles},
+        {QStringLiteral("../Dorod"), QString()},
+        {QStringLiteral("../../../Dorod"), QString()},
+        {QStringLiteral("Brelt/../../Dorod"), QString()},
+        {QString(300, QLatin1Char('x')), QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.path, TargetFolder::belowProgramFiles(programFiles, c.folder)) << c.folder.toStdString();
+}
