@@ -5,6 +5,7 @@
 #include "UI-WidgetLibrary-Style/Application/platform/win/IxoWindowsStyle.h"
 
 #include "UI-WidgetLibrary-Style/Application/PixmapHelpers.h"
+#include "UI-WidgetLibrary-Style/Application/StyleColorTable.h"
 #include "UI-WidgetLibrary-Style/Application/StyleDrawing.h"
 #include "UI-WidgetLibrary-Style/Application/platform/win/WindowsStyleDrawing.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
@@ -22,9 +23,6 @@
 using namespace WindowsImage;
 
 namespace {
-
-constexpr int kFrameGray = 3;
-constexpr int kAccent = 8;
 
 bool isPressedButton(const QWidget* widget)
 {
@@ -185,14 +183,14 @@ void drawSecondaryButton(const CIxoWindowsStyle& style, const QStyleOption* opti
             palette.setColor(QPalette::ColorGroup(group), QPalette::ButtonText, color);
     };
     if (enabled && (state & (QStyle::State_MouseOver | QStyle::State_Sunken)))
-        setButtonText(style.tableColor(kAccent));
+        setButtonText(style.tableColor(StyleColor::Accent));
     if (role.endsWith(QLatin1String("textlink")) && isPressedButton(widget))
         setButtonText(Qt::black);
     if (role.endsWith(QLatin1String("textlinkwhite")))
         setButtonText(QColor(QStringLiteral("#ffffff")));
     const bool underlined = role.endsWith(QLatin1String("plain_link_underlined"));
     if (underlined)
-        setButtonText(style.tableColor(kAccent));
+        setButtonText(style.tableColor(StyleColor::Accent));
 
     painter->save();
     if (!enabled) {
@@ -201,7 +199,7 @@ void drawSecondaryButton(const CIxoWindowsStyle& style, const QStyleOption* opti
         painter->setFont(font);
     }
     if (underlined && (state & QStyle::State_MouseOver)) {
-        painter->setPen(style.tableColor(kAccent));
+        painter->setPen(style.tableColor(StyleColor::Accent));
         const int y = textRect.bottom() + 1 - metrics.descent();
         painter->drawLine(textRect.left(), y, textRect.right(), y);
     }
@@ -240,7 +238,7 @@ bool drawSmallControl(const CIxoWindowsStyle& style, QStyle::ControlElement elem
         return true;
     case QStyle::CE_ToolBar: {
         const QRect r = option->rect;
-        painter->setPen(style.tableColor(kFrameGray));
+        painter->setPen(style.tableColor(StyleColor::FrameGray));
         painter->drawRect(r.adjusted(0, -1, -1, 1));
         painter->drawPixmap(r, style.windowsImage(Bridge));
         return true;
