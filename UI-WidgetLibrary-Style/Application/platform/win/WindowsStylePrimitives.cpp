@@ -170,10 +170,20 @@ void CIxoWindowsStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
         if (drawFrame(*this, option, painter, widget))
             return;
         break;
-    case PE_FrameFocusRect:
-        if (!styleRoleOf(widget).contains(QLatin1String("button.gradient")))
+    case PE_FrameFocusRect: {
+        // A gradient button shows its focus in the colour of its caption, so
+        // that the frame stands out on the dark default button as on the
+        // light ones: Space and Return press the button that shows it.
+        const QString role = styleRoleOf(widget);
+        if (role.contains(QLatin1String("button.gradient"))) {
+            const bool dark = role.endsWith(QLatin1String("button.gradient.Positive"));
+            StyleDrawing::drawDottedFocusFrame(painter, r,
+                                               option->palette.color(dark ? QPalette::Light : QPalette::ButtonText));
+        } else {
             StyleDrawing::drawDottedFocusFrame(painter, r);
+        }
         return;
+    }
     case PE_FrameMenu:
         drawNineSlicePixmap(painter, windowsImage(MenuBackground), r, QMargins(10, 10, 10, 10));
         return;
