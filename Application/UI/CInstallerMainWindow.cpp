@@ -6,6 +6,7 @@
 #include "Application/UI/CInstallerWizard.h"
 #include "Application/UI/ScreenPlacement.h"
 #include "Application/Utilities/SignalConnection.h"
+#include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 #include "UI-WidgetLibrary/Application/IxoToolTip.h"
 
 #include <QApplication>
@@ -55,7 +56,7 @@ void CInstallerMainWindow::applyStyle()
 {
     CInstallerStyle* style = new CInstallerStyle(QString::fromLatin1(kResourceRoot));
     QApplication::setStyle(style);
-    const QIcon icon = style->standardIcon(static_cast<QStyle::StandardPixmap>(QStyle::SP_CustomBase + 25));
+    const QIcon icon = style->standardIcon(IxoStyle::SP_ApplicationIcon);
     setWindowIcon(icon);
     QApplication::setWindowIcon(icon);
     // One tool-tip filter serves every style: a language switch applies the

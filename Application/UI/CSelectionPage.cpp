@@ -30,6 +30,9 @@ CSelectionPage::CSelectionPage(CInstallerWizard* wizard, bool flag, int number, 
     m_pScrollArea->setFrameShape(QFrame::NoFrame);
     m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pScrollArea->setContentsMargins(0, 0, 0, 0);
+    // The area itself draws no focus and does nothing on Space or Return; Tab
+    // goes from check box to check box and scrolls each into view.
+    m_pScrollArea->setFocusPolicy(Qt::NoFocus);
 
     m_pContents = new QWidget;
     m_pContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));

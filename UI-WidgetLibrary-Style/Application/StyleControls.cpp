@@ -4,7 +4,9 @@
 #include "UI-WidgetLibrary-Style/Application/Style.h"
 
 #include "UI-WidgetLibrary-Style/Application/PixmapHelpers.h"
+#include "UI-WidgetLibrary-Style/Application/StyleColorTable.h"
 #include "UI-WidgetLibrary-Style/Application/StyleDrawing.h"
+#include "UI-WidgetLibrary-Style/Application/StyleIds.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
 #include <QPainter>
@@ -15,9 +17,7 @@ using namespace CommonImage;
 
 namespace {
 
-constexpr int kHoverTextColor = 8;
 constexpr int kImageButtonMargins = 10;
-constexpr QStyle::ControlElement CE_ImageButton = QStyle::ControlElement(QStyle::CE_CustomBase + 2);
 
 // Three slices in a row, the left one first.
 void drawPhaseSlices(QPainter* painter, const QRect& rect, const QPixmap* slices)
@@ -33,7 +33,7 @@ void drawPhasedProgressBar(const CIxoCommonStyle& style, const QStyleOptionProgr
         return;
     const auto* record = ixoRecordCast<const CPhasedProgressBarStyleOption*>(option);
     QRect bar = option->rect;
-    bar.setBottom(bar.bottom() - style.pixelMetric(QStyle::PixelMetric(QStyle::PM_CustomBase + 9), option, widget));
+    bar.setBottom(bar.bottom() - style.pixelMetric(StyleIds::PM_PhasedBarMiddleHeight, option, widget));
     const int width = bar.width() / phases;
     const int spare = bar.width() - width * phases;
     const int current = option->progress - option->minimum;
@@ -184,7 +184,7 @@ void CIxoCommonStyle::drawControl(ControlElement element, const QStyleOption* op
         drawTextLabel(this, option, painter);
         return;
     }
-    if (element == CE_ImageButton) {
+    if (element == StyleIds::CE_ImageButton) {
         const QPixmap images[3] = {commonImage(DownloadButtonNormal), commonImage(DownloadButtonPressed),
                                    commonImage(DownloadButtonMouseOver)};
         StyleDrawing::drawImageButton(this, option, painter, images, commonMargins(kImageButtonMargins));
@@ -207,7 +207,7 @@ void CIxoCommonStyle::drawControl(ControlElement element, const QStyleOption* op
         break;
     case CE_PushButtonLabel:
         StyleDrawing::drawPushButtonLabel(this, qstyleoption_cast<const QStyleOptionButton*>(option), painter, widget,
-                                          styleRoleOf(widget), commonColor(kHoverTextColor));
+                                          styleRoleOf(widget), commonColor(StyleColor::Accent));
         return;
     case CE_ProgressBar:
         if (drawProgressBar(*this, option, painter, widget))

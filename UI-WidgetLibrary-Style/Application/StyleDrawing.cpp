@@ -449,8 +449,14 @@ void drawTabWidgetFrame(QPainter* painter, const QRect& rect, int topInset)
 
 void drawDottedFocusFrame(QPainter* painter, const QRect& rect)
 {
+    drawDottedFocusFrame(painter, rect, painter->pen().color());
+}
+
+void drawDottedFocusFrame(QPainter* painter, const QRect& rect, const QColor& colour)
+{
     painter->save();
     QPen pen = painter->pen();
+    pen.setColor(colour);
     pen.setStyle(Qt::DotLine);
     pen.setWidth(0);
     painter->setPen(pen);

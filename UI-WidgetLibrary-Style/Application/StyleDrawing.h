@@ -114,7 +114,9 @@ bool drawListPopupItem(const QStyle* style, const QStyleOption* option, QPainter
 void drawRoundedFrame(QPainter* painter, const QRect& rect, qreal radius);
 // The tab widget's frame with rounded bottom corners; topInset is 1 or 2.
 void drawTabWidgetFrame(QPainter* painter, const QRect& rect, int topInset);
-// The primitive of a focus frame around text: a dotted outline.
+// The primitive of a focus frame around text: a dotted outline in the
+// painter's pen colour, or in the given colour.
 void drawDottedFocusFrame(QPainter* painter, const QRect& rect);
+void drawDottedFocusFrame(QPainter* painter, const QRect& rect, const QColor& colour);
 
 } // namespace StyleDrawing

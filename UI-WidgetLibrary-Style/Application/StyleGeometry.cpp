@@ -1,7 +1,9 @@
 // The common layer's sub-element and sub-control rectangles.
 
 #include "UI-WidgetLibrary-Style/Application/Style.h"
+#include "UI-WidgetLibrary-Style/Application/StyleIds.h"
 #include "UI-WidgetLibrary-Style/Application/StyleRules.h"
+#include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
 #include <QAbstractButton>
 #include <QStyleOption>
@@ -11,11 +13,6 @@
 using namespace CommonImage;
 
 namespace {
-
-QStyle::SubElement customElement(int n)
-{
-    return QStyle::SubElement(static_cast<unsigned>(QStyle::SE_CustomBase) + static_cast<unsigned>(n));
-}
 
 // A pixmap property of the widget, null when it is absent.
 QPixmap pixmapProperty(const QWidget* widget, const char* name)
@@ -75,7 +72,7 @@ QRect CIxoCommonStyle::subElementRect(SubElement element, const QStyleOption* op
         const QVariant filterLook = widget ? widget->property("filterLook") : QVariant();
         const QPixmap filterPixmap = pixmapProperty(widget, "filterPixmap");
         if (filterLook.isValid() && filterLook.toBool())
-            left = standardPixmap(StandardPixmap(SP_CustomBase + 0x13), nullptr, widget).width();
+            left = standardPixmap(StyleIds::SP_LineEditFilter, nullptr, widget).width();
         else if (!filterPixmap.isNull())
             left = filterPixmap.width();
         int right = -1;
@@ -92,11 +89,11 @@ QRect CIxoCommonStyle::subElementRect(SubElement element, const QStyleOption* op
     case SE_FrameContents:
         return QWindowsStyle::subElementRect(element, option, widget).adjusted(-1, -1, 1, 1);
     default:
-        if (element == customElement(0))
-            return StyleRules::rowBadgeRect(option, CIxoCommonStyle::standardPixmap(StandardPixmap(SP_CustomBase + 0xB), nullptr, widget).size());
-        if (element == customElement(1))
+        if (element == StyleIds::SE_RowBadge)
+            return StyleRules::rowBadgeRect(option, CIxoCommonStyle::standardPixmap(IxoStyle::SP_ItemListRemove, nullptr, widget).size());
+        if (element == StyleIds::SE_InsetContents)
             return r.adjusted(11, 8, -11, -10);
-        if (element == customElement(2))
+        if (element == IxoStyle::SE_BadgeText)
             return r.adjusted(0, 0, 0, -2);
         break;
     }

@@ -1,6 +1,7 @@
 // The common layer's style hints and window masks.
 
 #include "UI-WidgetLibrary-Style/Application/Style.h"
+#include "UI-WidgetLibrary-Style/Application/StyleColorTable.h"
 #include "UI-WidgetLibrary-Style/Application/StyleRules.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
@@ -8,15 +9,7 @@
 
 namespace {
 
-int customHintIndex(int hint)
-{
-    return static_cast<int>(static_cast<unsigned>(hint) - static_cast<unsigned>(QStyle::SH_CustomBase));
-}
-
-bool isCustomHint(int hint)
-{
-    return static_cast<unsigned>(hint) >= static_cast<unsigned>(QStyle::SH_CustomBase);
-}
+using namespace IxoStyle;
 
 // Rows left out at the far ends: up to count rows, each inset from the left and from the right.
 void addInsetRows(QRegion* region, const QRect& rect, const QVector<int>& left, const QVector<int>& right, bool top)
@@ -83,18 +76,18 @@ int CIxoCommonStyle::styleHint(StyleHint hint, const QStyleOption* option, const
     if (!isCustomHint(hint))
         return QWindowsStyle::styleHint(hint, option, widget, returnData);
 
-    switch (customHintIndex(hint)) {
-    case 0:
+    switch (static_cast<unsigned>(hint)) {
+    case SH_PixmapSize:
         if (StyleRules::answerPixmapSize(m_tables, returnData))
             return 1;
         break;
-    case 1:
-        return static_cast<int>(commonColor(25).rgb());
-    case 2:
+    case SH_Colour1:
+        return static_cast<int>(commonColor(StyleColor::SecondaryText).rgb());
+    case SH_Colour2:
         return static_cast<int>(qRgb(218, 238, 214));
-    case 3:
+    case SH_Colour3:
         return static_cast<int>(qRgb(242, 242, 242));
-    case 4:
+    case SH_TextMargins:
         if (auto* margins = ixoRecordCast<CTextMarginsHintReturn*>(returnData)) {
             if (styleRoleOf(widget) == QLatin1String("lineedit.iconized")) {
                 margins->left = margins->top = margins->right = margins->bottom = 3;
@@ -102,7 +95,7 @@ int CIxoCommonStyle::styleHint(StyleHint hint, const QStyleOption* option, const
             }
         }
         return 0;
-    case 5:
+    case SH_FontRole:
         return answerCommonFontRoleHint(returnData) ? 1 : 0;
     default:
         break;

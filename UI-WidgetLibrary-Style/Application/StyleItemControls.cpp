@@ -3,6 +3,7 @@
 
 #include "UI-WidgetLibrary-Style/Application/Style.h"
 
+#include "UI-WidgetLibrary-Style/Application/StyleColorTable.h"
 #include "UI-WidgetLibrary-Style/Application/StyleItemDrawing.h"
 
 using namespace CommonImage;
@@ -10,7 +11,6 @@ using namespace CommonImage;
 namespace {
 
 // Colour table entry of the line between item-list rows.
-constexpr int kRowSeparatorColour = 18;
 
 } // namespace
 
@@ -18,7 +18,7 @@ bool CIxoCommonStyle::drawItemAndTabControl(ControlElement element, const QStyle
                                             const QWidget* widget) const
 {
     ItemControlLook look;
-    look.separator = commonColor(kRowSeparatorColour);
+    look.separator = commonColor(StyleColor::PaleGray);
     look.bridgeBackground = commonImage(BridgeHighlight);
     if (drawItemControl(element, option, painter, widget, look))
         return true;

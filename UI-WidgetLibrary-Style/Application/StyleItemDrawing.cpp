@@ -1,6 +1,7 @@
 #include "UI-WidgetLibrary-Style/Application/StyleItemDrawing.h"
 
 #include "UI-WidgetLibrary-Style/Application/PixmapHelpers.h"
+#include "UI-WidgetLibrary-Style/Application/StyleIds.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
 #include <QAbstractItemView>
@@ -14,8 +15,6 @@ namespace {
 constexpr int kTextInset = 4;
 constexpr int kSeparatorInset = 3;
 const QMargins kTabMargins(9, 9, 9, 0);
-// The row's badge, the decoration of the item list.
-constexpr QStyle::SubElement kRowBadge = QStyle::SubElement(QStyle::SE_CustomBase);
 
 QIcon::Mode iconMode(QStyle::State state, bool active)
 {
@@ -58,7 +57,7 @@ void drawItemListRow(const QStyle* style, const QStyleOption* option, QPainter* 
     painter->setClipRect(r);
 
     const QRect check = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, item, widget);
-    const QRect badge = style->subElementRect(kRowBadge, item, widget);
+    const QRect badge = style->subElementRect(StyleIds::SE_RowBadge, item, widget);
     const QRect text = textRoom(style, *item, widget).adjusted(kTextInset, kTextInset, -kTextInset, -kTextInset);
 
     const auto* view = qobject_cast<const QAbstractItemView*>(widget);

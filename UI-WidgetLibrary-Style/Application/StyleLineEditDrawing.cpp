@@ -1,7 +1,10 @@
 #include "UI-WidgetLibrary-Style/Application/StyleLineEditDrawing.h"
 
+#include "UI-WidgetLibrary-Style/Application/StyleColorTable.h"
+
 #include "UI-WidgetLibrary-Style/Application/PixmapHelpers.h"
 #include "UI-WidgetLibrary-Style/Application/Style.h"
+#include "UI-WidgetLibrary-Style/Application/StyleIds.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
 #include <QPainter>
@@ -29,7 +32,7 @@ void drawFilterLook(const CIxoCommonStyle& style, const QStyleOptionFrame* optio
     if (widget->autoFillBackground()) {
         margin = style.pixelMetric(IxoStyle::PM_LineEditFilterMargin, option, widget);
         half = int(margin * 0.5);
-        painter->fillRect(r, style.commonColor(7));
+        painter->fillRect(r, style.commonColor(StyleColor::FieldGray));
         painter->drawPixmap(r, style.commonImage(FilterBoxBackground));
         painter->save();
         painter->setPen(QColor(219, 219, 221));
@@ -51,7 +54,7 @@ void drawFilterLook(const CIxoCommonStyle& style, const QStyleOptionFrame* optio
         painter->drawPixmap(QRect(QPoint(width - c - half, margin), QPoint(width - 1 - half, h - 1 + margin)), caps,
                             QRect(c + 1, 0, c, h));
     }
-    const QPixmap icon = style.standardPixmap(QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x13), option, widget);
+    const QPixmap icon = style.standardPixmap(StyleIds::SP_LineEditFilter, option, widget);
     painter->drawPixmap(r.left() + half + 5, r.top() + margin + 5, icon);
 }
 

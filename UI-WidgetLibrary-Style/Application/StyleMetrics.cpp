@@ -1,6 +1,7 @@
 // The common layer's pixel metrics and content sizes.
 
 #include "UI-WidgetLibrary-Style/Application/Style.h"
+#include "UI-WidgetLibrary-Style/Application/StyleIds.h"
 #include "UI-WidgetLibrary-Style/Application/StyleRules.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
@@ -12,16 +13,24 @@ using namespace CommonImage;
 
 namespace {
 
-// The library's own metrics, counted from PM_CustomBase.
-int customIndex(int metric)
-{
-    return static_cast<int>(static_cast<unsigned>(metric) - static_cast<unsigned>(QStyle::PM_CustomBase));
-}
+using namespace IxoStyle;
+using namespace StyleIds;
 
-bool isCustom(int value, unsigned base)
-{
-    return static_cast<unsigned>(value) >= base;
-}
+// The common layer's fixed answers to the custom metrics.
+constexpr StyleRules::FixedMetric kCommonMetrics[] = {
+    {PM_WindowBottomStripHeight, 100},
+    {PM_MainToolBarHeight, 45},
+    {PM_WaitAnimationFrameCount, 8},
+    {PM_DialogBottomFrameHeight, 65},
+    {PM_ProgressBarTextGap, 7},
+    {PM_SuiteFixed41, 41},
+    {PM_SplitterMaskedRows, 7},
+    {PM_SuiteFixed8, 8},
+    {PM_LineEditFilterMargin, 15},
+    {PM_IndicatorIconSpacing, 12},
+    {PM_MainSplitterTopMargin, 0},
+    {PM_BrandStripeHeight, 5},
+};
 
 } // namespace
 
@@ -52,52 +61,29 @@ int CIxoCommonStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     default:
         break;
     }
-    if (!isCustom(metric, PM_CustomBase))
+    if (!isCustomMetric(metric))
         return QWindowsStyle::pixelMetric(metric, option, widget);
 
-    const int n = customIndex(metric);
-    int toolTip = 0;
-    if (StyleRules::toolTipMetric(n, option, commonToolTipImages(), &toolTip))
-        return toolTip;
-    switch (n) {
-    case 0:
-        return 100;
-    case 1:
-        return 45;
-    case 2:
-        return 8;
-    case 3:
-        return 65;
-    case 4:
+    int value = 0;
+    if (StyleRules::fixedMetric(kCommonMetrics, metric, &value))
+        return value;
+    if (StyleRules::toolTipMetric(metric, option, commonToolTipImages(), &value))
+        return value;
+    switch (static_cast<unsigned>(metric)) {
+    case PM_CarouselBallHeight:
         return commonImage(PhonePaneBall).height();
-    case 8:
+    case PM_PaneHeaderHeight:
         return commonImage(PaneHeaderBackground).height();
-    case 9:
+    case PM_PhasedBarMiddleHeight:
         return commonImage(PhasedActiveMiddle).height();
-    case 10:
-        return 7;
-    case 11:
+    case PM_LargerTextSize:
         return commonFontSizeDelta() + 11;
-    case 12:
+    case PM_LargeTextSize:
         return commonFontSizeDelta() + 10;
-    case 13:
-        return 41;
-    case 14:
-        return 7;
-    case 15:
+    case PM_SplitterHandleWidth:
         return commonImage(HoverHandle).width();
-    case 16:
-        return 8;
-    case 17:
-        return 15;
-    case 19:
-        return 12;
-    case 20:
+    case PM_ButtonIconTextSpacing:
         return role.startsWith(QLatin1String("button.secondary")) ? 4 : 10;
-    case 26:
-        return 0;
-    case 27:
-        return 5;
     default:
         break;
     }
@@ -184,7 +170,7 @@ QSize CIxoCommonStyle::sizeFromContents(ContentsType type, const QStyleOption* o
         return role == QLatin1String("itemlist.view") ? size + QSize(23, 8) : size;
     }
     default:
-        if (type == ContentsType(CT_CustomBase + 1)) {
+        if (type == StyleIds::CT_TextButton) {
             const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
             if (!button)
                 return invalid;

@@ -3,6 +3,7 @@
 
 #include "UI-WidgetLibrary-Style/Application/Style.h"
 
+#include "UI-WidgetLibrary-Style/Application/StyleColorTable.h"
 #include "UI-WidgetLibrary-Style/Application/StylePolishRules.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
@@ -98,22 +99,22 @@ void CIxoCommonStyle::polish(QPalette& palette)
             palette.setColor(group, role, colour);
     };
     for (const QPalette::ColorGroup group : all) {
-        palette.setColor(group, QPalette::Base, commonColor(0));
-        palette.setColor(group, QPalette::Window, commonColor(1));
-        palette.setColor(group, QPalette::AlternateBase, commonColor(24));
-        palette.setColor(group, QPalette::Mid, commonColor(3));
-        palette.setColor(group, QPalette::Light, commonColor(25));
+        palette.setColor(group, QPalette::Base, commonColor(StyleColor::BaseWhite));
+        palette.setColor(group, QPalette::Window, commonColor(StyleColor::WindowWhite));
+        palette.setColor(group, QPalette::AlternateBase, commonColor(StyleColor::AlternateBase));
+        palette.setColor(group, QPalette::Mid, commonColor(StyleColor::FrameGray));
+        palette.setColor(group, QPalette::Light, commonColor(StyleColor::SecondaryText));
     }
-    set({QPalette::Active, QPalette::Disabled}, QPalette::Highlight, commonColor(8));
-    set({QPalette::Inactive}, QPalette::Highlight, commonColor(10));
+    set({QPalette::Active, QPalette::Disabled}, QPalette::Highlight, commonColor(StyleColor::Accent));
+    set({QPalette::Inactive}, QPalette::Highlight, commonColor(StyleColor::AccentLight));
     set({QPalette::Active, QPalette::Inactive}, QPalette::HighlightedText, Qt::white);
-    set({QPalette::Active, QPalette::Inactive}, QPalette::Text, commonColor(26));
-    set({QPalette::Active, QPalette::Inactive}, QPalette::WindowText, commonColor(26));
-    set({QPalette::Disabled}, QPalette::WindowText, commonColor(27));
-    set({QPalette::Active, QPalette::Inactive}, QPalette::Link, commonColor(8));
-    set({QPalette::Disabled}, QPalette::Link, commonColor(18));
-    set({QPalette::Active}, QPalette::ButtonText, commonColor(26));
-    set({QPalette::Disabled}, QPalette::ButtonText, commonColor(27));
+    set({QPalette::Active, QPalette::Inactive}, QPalette::Text, commonColor(StyleColor::Text));
+    set({QPalette::Active, QPalette::Inactive}, QPalette::WindowText, commonColor(StyleColor::Text));
+    set({QPalette::Disabled}, QPalette::WindowText, commonColor(StyleColor::DisabledText));
+    set({QPalette::Active, QPalette::Inactive}, QPalette::Link, commonColor(StyleColor::Accent));
+    set({QPalette::Disabled}, QPalette::Link, commonColor(StyleColor::PaleGray));
+    set({QPalette::Active}, QPalette::ButtonText, commonColor(StyleColor::Text));
+    set({QPalette::Disabled}, QPalette::ButtonText, commonColor(StyleColor::DisabledText));
 }
 
 void CIxoCommonStyle::polish(QWidget* widget)

@@ -4,8 +4,10 @@
 #include "UI-WidgetLibrary-Style/Application/Style.h"
 
 #include "UI-WidgetLibrary-Style/Application/PixmapHelpers.h"
+#include "UI-WidgetLibrary-Style/Application/StyleColorTable.h"
 #include "UI-WidgetLibrary-Style/Application/StyleDrawing.h"
 #include "UI-WidgetLibrary-Style/Application/StyleFrameDrawing.h"
+#include "UI-WidgetLibrary-Style/Application/StyleIds.h"
 #include "UI-WidgetLibrary-Style/Application/StyleLineEditDrawing.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
@@ -18,8 +20,6 @@
 using namespace CommonImage;
 
 namespace {
-
-constexpr int kFrameGray = 3;
 
 bool drawWindowFrame(const CIxoCommonStyle& style, const QStyleOption* option, QPainter* painter,
                      const QString& role)
@@ -37,7 +37,7 @@ bool drawWindowFrame(const CIxoCommonStyle& style, const QStyleOption* option, Q
     }
     const auto outline = [&] {
         const QPen pen = painter->pen();
-        painter->setPen(style.commonColor(kFrameGray));
+        painter->setPen(style.commonColor(StyleColor::FrameGray));
         painter->drawRect(QRect(QPoint(r.left(), r.top() - 1), QPoint(r.right() - 1, r.bottom() + 1)));
         painter->setPen(pen);
     };
@@ -71,7 +71,7 @@ bool drawFrame(const CIxoCommonStyle& style, const QStyleOption* option, QPainte
         return true;
     const StyleFrameDrawing::FrameImages images{style.commonImage(PaneHeaderBackground),
                                                style.commonImage(RecipientPopup),
-                                               style.commonImage(VerticalMakkara), style.commonColor(kFrameGray)};
+                                               style.commonImage(VerticalMakkara), style.commonColor(StyleColor::FrameGray)};
     if (StyleFrameDrawing::drawSharedFrameRole(option, painter, widget, role, images))
         return true;
     if (role.startsWith(QLatin1String("window.")))
@@ -189,8 +189,8 @@ void CIxoCommonStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
     case IxoStyle::PE_PopupWidget:
         StyleDrawing::drawToastOrPopup(option, painter, role, commonImage(ToastBackground), commonImage(RecipientPopup));
         return;
-    case PE_CustomBase + 4:
-    case PE_CustomBase + 5:
+    case StyleIds::PE_HomeBackground:
+    case StyleIds::PE_NotifyBackground:
         StyleDrawing::drawHomeOrNotify(option, painter, role, commonImage(HomeBackground),
                                        commonImage(HomeBackgroundMouseOver));
         return;

@@ -43,22 +43,22 @@ int arrowToolTipOffset(const CIxoStyleOptionArrowToolTip& option, int arrowUpWid
     return (option.alignment & Qt::AlignTop) ? margins.top() - d : d - margins.bottom();
 }
 
-bool toolTipMetric(int n, const QStyleOption* option, const ToolTipImages& images, int* value)
+bool toolTipMetric(QStyle::PixelMetric metric, const QStyleOption* option, const ToolTipImages& images, int* value)
 {
     const auto* arrow = ixoRecordCast<const CIxoStyleOptionArrowToolTip*>(option);
-    switch (n) {
-    case 5:
+    switch (static_cast<unsigned>(metric)) {
+    case IxoStyle::PM_ActionToolTipHeight:
         *value = images.pointer.height();
         return true;
-    case 6:
+    case IxoStyle::PM_ActionToolTipMinimumWidth:
         *value = images.pointer.width() + images.right.width() + images.left.width();
         return true;
-    case 7:
+    case IxoStyle::PM_ArrowToolTipOffset:
         if (!arrow)
             return false;
         *value = arrowToolTipOffset(*arrow, images.arrowUp.width(), images.arrowLeft.height(), images.arrowedMargins);
         return true;
-    case 18:
+    case IxoStyle::PM_ArrowToolTipDepth:
         if (!arrow)
             return false;
         *value = arrow->orientation == Qt::Vertical ? 7 : 3;

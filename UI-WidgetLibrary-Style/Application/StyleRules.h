@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStyle>
 
+#include <cstddef>
+
 struct CIxoStyleTables;
 
 class CIxoStyleOptionArrowToolTip;
@@ -34,9 +36,29 @@ struct ToolTipImages {
     QMargins arrowedMargins;    // nine-slice borders of the arrowed frame
 };
 
-// The library's tool-tip metrics (custom 5, 6, 7 and 18) into *value; false
-// for other metrics and for the arrow metrics without an arrow tool-tip option.
-bool toolTipMetric(int n, const QStyleOption* option, const ToolTipImages& images, int* value);
+// The library's tool-tip metrics (action tool tip height and width, arrow
+// offset and depth) into *value; false for other metrics and for the arrow
+// metrics without an arrow tool-tip option.
+bool toolTipMetric(QStyle::PixelMetric metric, const QStyleOption* option, const ToolTipImages& images, int* value);
+
+// One row of a layer's table of fixed metric answers.
+struct FixedMetric {
+    QStyle::PixelMetric metric;
+    int value;
+};
+
+// The table's answer for the metric into *value; false when it has none.
+template <std::size_t N>
+bool fixedMetric(const FixedMetric (&table)[N], QStyle::PixelMetric metric, int* value)
+{
+    for (const FixedMetric& row : table) {
+        if (row.metric == metric) {
+            *value = row.value;
+            return true;
+        }
+    }
+    return false;
+}
 
 // The pixmap-size query (a CPixmapSizeHintReturn) answered from the icon rows
 // of a table; false when the record is missing or the table has no icon for its id.

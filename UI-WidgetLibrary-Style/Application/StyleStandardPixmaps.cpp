@@ -7,8 +7,6 @@
 
 #include <QApplication>
 
-using StyleIds::custom;
-
 QIcon CIxoCommonStyle::iconForLayout(const CIxoStyleTables& tables, int id, const QIcon& icon)
 {
     if (QApplication::layoutDirection() == Qt::RightToLeft && tables.mirroredIds.contains(id))
@@ -25,7 +23,7 @@ QPixmap CIxoCommonStyle::standardPixmap(StandardPixmap id, const QStyleOption* o
     }
     if (m_tables.hasPixmap(key))
         return m_tables.pixmap(key);
-    if (key == custom(0)) {
+    if (id == StyleIds::SP_WindowShadow) {
         const QString role = styleRoleOf(widget);
         if (role == QLatin1String("menu"))
             return commonImage(CommonImage::Menu);
@@ -33,9 +31,9 @@ QPixmap CIxoCommonStyle::standardPixmap(StandardPixmap id, const QStyleOption* o
             return commonImage(CommonImage::ListShadow);
         return commonImage(CommonImage::MainWindowShadow);
     }
-    if (key == custom(0x18))
+    if (id == StyleIds::SP_TextHighlightBubble)
         return commonImage(CommonImage::TextHighlightBubble);
-    if (key == custom(0x1F))
+    if (id == StyleIds::SP_BrandStripe)
         return commonImage(CommonImage::BrandStripe);
     if (key == SP_TitleBarMenuButton)
         return commonImage(CommonImage::TitleBarIcon);

@@ -30,74 +30,92 @@ constexpr const char* kFontRoleProperty = "com_brelt_fontRole";
 // Every style role starts with this prefix; the style works on the rest.
 constexpr const char* kStyleRolePrefix = "ixo.commonuilibrary.";
 
+// A custom id is its number counted from Qt's custom base of its kind; the
+// widgets ask, and the style answers, by the names made from it below.
+constexpr unsigned customId(unsigned base, unsigned n) { return base + n; }
+constexpr QStyle::PixelMetric customMetric(unsigned n) { return QStyle::PixelMetric(customId(QStyle::PM_CustomBase, n)); }
+constexpr QStyle::StandardPixmap customPixmap(unsigned n) { return QStyle::StandardPixmap(customId(QStyle::SP_CustomBase, n)); }
+constexpr QStyle::StyleHint customHint(unsigned n) { return QStyle::StyleHint(customId(QStyle::SH_CustomBase, n)); }
+constexpr QStyle::SubElement customSubElement(unsigned n) { return QStyle::SubElement(customId(QStyle::SE_CustomBase, n)); }
+constexpr QStyle::PrimitiveElement customPrimitive(unsigned n) { return QStyle::PrimitiveElement(customId(QStyle::PE_CustomBase, n)); }
+constexpr QStyle::ControlElement customControl(unsigned n) { return QStyle::ControlElement(customId(QStyle::CE_CustomBase, n)); }
+constexpr QStyle::ContentsType customContents(unsigned n) { return QStyle::ContentsType(customId(QStyle::CT_CustomBase, n)); }
+constexpr int customOptionType(int n) { return static_cast<int>(customId(QStyleOption::SO_CustomBase, static_cast<unsigned>(n))); }
+
+// Whether a metric or hint is a custom one (the style's switches then
+// answer it by its name).
+constexpr bool isCustomMetric(int metric) { return static_cast<unsigned>(metric) >= static_cast<unsigned>(QStyle::PM_CustomBase); }
+constexpr bool isCustomHint(int hint) { return static_cast<unsigned>(hint) >= static_cast<unsigned>(QStyle::SH_CustomBase); }
+
 // Pixel metrics (QStyle::pixelMetric).
-constexpr QStyle::PixelMetric PM_WindowBottomStripHeight = QStyle::PixelMetric(QStyle::PM_CustomBase + 0x00); // frame option and widget
-constexpr QStyle::PixelMetric PM_MainToolBarHeight = QStyle::PixelMetric(QStyle::PM_CustomBase + 0x01);
-constexpr QStyle::PixelMetric PM_WaitAnimationFrameCount = QStyle::PixelMetric(QStyle::PM_CustomBase + 0x02); // 8
-constexpr QStyle::PixelMetric PM_DialogBottomFrameHeight = QStyle::PixelMetric(QStyle::PM_CustomBase + 0x03);
-constexpr QStyle::PixelMetric PM_ActionToolTipHeight = QStyle::PixelMetric(QStyle::PM_CustomBase + 0x05); // fixed only when above 0
-constexpr QStyle::PixelMetric PM_ActionToolTipMinimumWidth = QStyle::PixelMetric(QStyle::PM_CustomBase + 0x06);
-constexpr QStyle::PixelMetric PM_ArrowToolTipOffset = QStyle::PixelMetric(QStyle::PM_CustomBase + 0x07); // arrow option
-constexpr QStyle::PixelMetric PM_SplitterMaskedRows = QStyle::PixelMetric(QStyle::PM_CustomBase + 0x0E);
-constexpr QStyle::PixelMetric PM_SplitterHandleWidth = QStyle::PixelMetric(QStyle::PM_CustomBase + 0x0F);
-constexpr QStyle::PixelMetric PM_LineEditFilterMargin = QStyle::PixelMetric(QStyle::PM_CustomBase + 0x11); // 7
-constexpr QStyle::PixelMetric PM_ArrowToolTipDepth = QStyle::PixelMetric(QStyle::PM_CustomBase + 0x12); // arrow option: 7 vertical, 3 horizontal
-constexpr QStyle::PixelMetric PM_IndicatorIconSpacing = QStyle::PixelMetric(QStyle::PM_CustomBase + 0x13); // 12
-constexpr QStyle::PixelMetric PM_ButtonIconTextSpacing = QStyle::PixelMetric(QStyle::PM_CustomBase + 0x14); // button option and widget
-constexpr QStyle::PixelMetric PM_FullScreenToolBarIconSize = QStyle::PixelMetric(QStyle::PM_CustomBase + 0x16);
-constexpr QStyle::PixelMetric PM_MainSplitterTopMargin = QStyle::PixelMetric(QStyle::PM_CustomBase + 0x1A); // the splitter as widget
-constexpr QStyle::PixelMetric PM_BrandStripeHeight = QStyle::PixelMetric(QStyle::PM_CustomBase + 0x1B);
+constexpr QStyle::PixelMetric PM_WindowBottomStripHeight = customMetric(0x00); // frame option and widget
+constexpr QStyle::PixelMetric PM_MainToolBarHeight = customMetric(0x01);
+constexpr QStyle::PixelMetric PM_WaitAnimationFrameCount = customMetric(0x02); // 8
+constexpr QStyle::PixelMetric PM_DialogBottomFrameHeight = customMetric(0x03);
+constexpr QStyle::PixelMetric PM_ActionToolTipHeight = customMetric(0x05); // fixed only when above 0
+constexpr QStyle::PixelMetric PM_ActionToolTipMinimumWidth = customMetric(0x06);
+constexpr QStyle::PixelMetric PM_ArrowToolTipOffset = customMetric(0x07); // arrow option
+constexpr QStyle::PixelMetric PM_SplitterMaskedRows = customMetric(0x0E);
+constexpr QStyle::PixelMetric PM_SplitterHandleWidth = customMetric(0x0F);
+constexpr QStyle::PixelMetric PM_LineEditFilterMargin = customMetric(0x11); // 7
+constexpr QStyle::PixelMetric PM_ArrowToolTipDepth = customMetric(0x12); // arrow option: 7 vertical, 3 horizontal
+constexpr QStyle::PixelMetric PM_IndicatorIconSpacing = customMetric(0x13); // 12
+constexpr QStyle::PixelMetric PM_ButtonIconTextSpacing = customMetric(0x14); // button option and widget
+constexpr QStyle::PixelMetric PM_FullScreenToolBarWidth = customMetric(0x16);
+constexpr QStyle::PixelMetric PM_MainSplitterTopMargin = customMetric(0x1A); // the splitter as widget
+constexpr QStyle::PixelMetric PM_BrandStripeHeight = customMetric(0x1B);
 
 // Standard pixmaps and icons (QStyle::standardPixmap, standardIcon).
-constexpr QStyle::StandardPixmap SP_WaitAnimationFrame = QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x03); // CAnimationStyleOption
-constexpr QStyle::StandardPixmap SP_CloseIcon = QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x04);
-constexpr QStyle::StandardPixmap SP_SecondaryTextLink = QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x05);
-constexpr QStyle::StandardPixmap SP_SecondaryButton = QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x06);
-constexpr QStyle::StandardPixmap SP_ItemListRemove = QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x0B);
-constexpr QStyle::StandardPixmap SP_BadgeBubble = QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x0D);
-constexpr QStyle::StandardPixmap SP_DragCopyMarker = QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x0E);
-constexpr QStyle::StandardPixmap SP_DragMoveMarker = QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x0F);
-constexpr QStyle::StandardPixmap SP_DragForbiddenMarker = QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x10);
-constexpr QStyle::StandardPixmap SP_DragArrow = QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x12);
-constexpr QStyle::StandardPixmap SP_BadgeBubbleAlternate = QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x14);
-constexpr QStyle::StandardPixmap SP_LineEditClear = QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x1D);
-constexpr QStyle::StandardPixmap SP_DialogCloseIconLight = QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x2A); // purple and green title bars
-constexpr QStyle::StandardPixmap SP_ItemListInformation = QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x31);
-constexpr QStyle::StandardPixmap SP_SecondarySyncInfoHideShow = QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x3E);
-constexpr QStyle::StandardPixmap SP_SecondaryTextLinkWhite = QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x52);
+constexpr QStyle::StandardPixmap SP_WaitAnimationFrame = customPixmap(0x03); // CAnimationStyleOption
+constexpr QStyle::StandardPixmap SP_CloseIcon = customPixmap(0x04);
+constexpr QStyle::StandardPixmap SP_SecondaryTextLink = customPixmap(0x05);
+constexpr QStyle::StandardPixmap SP_SecondaryButton = customPixmap(0x06);
+constexpr QStyle::StandardPixmap SP_ItemListRemove = customPixmap(0x0B);
+constexpr QStyle::StandardPixmap SP_BadgeBubble = customPixmap(0x0D);
+constexpr QStyle::StandardPixmap SP_DragCopyMarker = customPixmap(0x0E);
+constexpr QStyle::StandardPixmap SP_DragMoveMarker = customPixmap(0x0F);
+constexpr QStyle::StandardPixmap SP_DragForbiddenMarker = customPixmap(0x10);
+constexpr QStyle::StandardPixmap SP_DragArrow = customPixmap(0x12);
+constexpr QStyle::StandardPixmap SP_BadgeBubbleAlternate = customPixmap(0x14);
+constexpr QStyle::StandardPixmap SP_ApplicationIcon = customPixmap(0x19); // 16 and 48 pixels
+constexpr QStyle::StandardPixmap SP_LineEditClear = customPixmap(0x1D);
+constexpr QStyle::StandardPixmap SP_DialogCloseIconLight = customPixmap(0x2A); // purple and green title bars
+constexpr QStyle::StandardPixmap SP_ItemListInformation = customPixmap(0x31);
+constexpr QStyle::StandardPixmap SP_SecondarySyncInfoHideShow = customPixmap(0x3E);
+constexpr QStyle::StandardPixmap SP_SecondaryTextLinkWhite = customPixmap(0x52);
 
 // Style hints (QStyle::styleHint).
-constexpr QStyle::StyleHint SH_PixmapSize = QStyle::StyleHint(QStyle::SH_CustomBase + 0x00); // CPixmapSizeHintReturn
-constexpr QStyle::StyleHint SH_Colour1 = QStyle::StyleHint(QStyle::SH_CustomBase + 0x01); // QRgb answers of the style
-constexpr QStyle::StyleHint SH_Colour2 = QStyle::StyleHint(QStyle::SH_CustomBase + 0x02);
-constexpr QStyle::StyleHint SH_Colour3 = QStyle::StyleHint(QStyle::SH_CustomBase + 0x03);
-constexpr QStyle::StyleHint SH_TextMargins = QStyle::StyleHint(QStyle::SH_CustomBase + 0x04); // CTextMarginsHintReturn
-constexpr QStyle::StyleHint SH_FontRole = QStyle::StyleHint(QStyle::SH_CustomBase + 0x05); // CFontRoleHintReturn
+constexpr QStyle::StyleHint SH_PixmapSize = customHint(0x00); // CPixmapSizeHintReturn
+constexpr QStyle::StyleHint SH_Colour1 = customHint(0x01); // QRgb answers of the style
+constexpr QStyle::StyleHint SH_Colour2 = customHint(0x02);
+constexpr QStyle::StyleHint SH_Colour3 = customHint(0x03);
+constexpr QStyle::StyleHint SH_TextMargins = customHint(0x04); // CTextMarginsHintReturn
+constexpr QStyle::StyleHint SH_FontRole = customHint(0x05); // CFontRoleHintReturn
 
 // Sub-element rectangles (QStyle::subElementRect).
-constexpr QStyle::SubElement SE_BadgeText = QStyle::SubElement(QStyle::SE_CustomBase + 0x02); // plain option whose rect is the badge
+constexpr QStyle::SubElement SE_BadgeText = customSubElement(0x02); // plain option whose rect is the badge
 
 // Primitives (QStyle::drawPrimitive).
-constexpr QStyle::PrimitiveElement PE_WindowBottomStrip = QStyle::PrimitiveElement(QStyle::PE_CustomBase + 0x00); // frame option
-constexpr QStyle::PrimitiveElement PE_ToolTipBackground = QStyle::PrimitiveElement(QStyle::PE_CustomBase + 0x01); // by role; arrow option for "tooltip.textfield"
-constexpr QStyle::PrimitiveElement PE_Toast = QStyle::PrimitiveElement(QStyle::PE_CustomBase + 0x02);
-constexpr QStyle::PrimitiveElement PE_PopupWidget = QStyle::PrimitiveElement(QStyle::PE_CustomBase + 0x03); // CIxoStyleOptionPopup
-constexpr QStyle::PrimitiveElement PE_SplitterHoverHandle = QStyle::PrimitiveElement(QStyle::PE_CustomBase + 0x06);
-constexpr QStyle::PrimitiveElement PE_ValidatingLineEditFrame = QStyle::PrimitiveElement(QStyle::PE_CustomBase + 0x07); // features 1: error frame
-constexpr QStyle::PrimitiveElement PE_TextEditHighlight = QStyle::PrimitiveElement(QStyle::PE_CustomBase + 0x08);
+constexpr QStyle::PrimitiveElement PE_WindowBottomStrip = customPrimitive(0x00); // frame option
+constexpr QStyle::PrimitiveElement PE_ToolTipBackground = customPrimitive(0x01); // by role; arrow option for "tooltip.textfield"
+constexpr QStyle::PrimitiveElement PE_Toast = customPrimitive(0x02);
+constexpr QStyle::PrimitiveElement PE_PopupWidget = customPrimitive(0x03); // CIxoStyleOptionPopup
+constexpr QStyle::PrimitiveElement PE_SplitterHoverHandle = customPrimitive(0x06);
+constexpr QStyle::PrimitiveElement PE_ValidatingLineEditFrame = customPrimitive(0x07); // features 1: error frame
+constexpr QStyle::PrimitiveElement PE_TextEditHighlight = customPrimitive(0x08);
 
 // Controls (QStyle::drawControl).
-constexpr QStyle::ControlElement CE_TextLabel = QStyle::ControlElement(QStyle::CE_CustomBase + 0x00); // CTextLabelStyleOption
-constexpr QStyle::ControlElement CE_SecondaryButton = QStyle::ControlElement(QStyle::CE_CustomBase + 0x01); // CSecondaryButtonStyleOption
+constexpr QStyle::ControlElement CE_TextLabel = customControl(0x00); // CTextLabelStyleOption
+constexpr QStyle::ControlElement CE_SecondaryButton = customControl(0x01); // CSecondaryButtonStyleOption
 
-// Option types of the custom records (QStyleOption::SO_CustomBase + n).
-constexpr int SO_TextLabel = QStyleOption::SO_CustomBase + 1;
-constexpr int SO_Animation = QStyleOption::SO_CustomBase + 2;
-constexpr int SO_Popup = QStyleOption::SO_CustomBase + 3;
-constexpr int SO_SecondaryButton = QStyleOption::SO_CustomBase + 5;
-constexpr int SO_ArrowToolTip = QStyleOption::SO_CustomBase + 6;
-constexpr int SO_FullScreenToolBar = QStyleOption::SO_CustomBase + 7;
-constexpr int SO_BrandStripe = QStyleOption::SO_CustomBase + 8;
+// Option types of the custom records, counted from QStyleOption::SO_CustomBase.
+constexpr int SO_TextLabel = customOptionType(1);
+constexpr int SO_Animation = customOptionType(2);
+constexpr int SO_Popup = customOptionType(3);
+constexpr int SO_SecondaryButton = customOptionType(5);
+constexpr int SO_ArrowToolTip = customOptionType(6);
+constexpr int SO_FullScreenToolBar = customOptionType(7);
+constexpr int SO_BrandStripe = customOptionType(8);
 
 // Versions that mark the records keeping a Qt option type. Qt's own
 // versions are small, and Qt's casts accept any version at least theirs.
@@ -307,7 +325,7 @@ constexpr int MV_ItemListRow = 0x49580003;
 constexpr int MV_CheckBoxFocus = 0x49580004;
 } // namespace IxoStyle
 
-// A list row (SE_CustomBase + 0): Qt's view-item option with the row-badge
+// A list row (the row badge's sub-element): Qt's view-item option with the row-badge
 // flag. Keeps Qt's type, marked by its version.
 class CItemListRowStyleOption : public QStyleOptionViewItem {
 public:

@@ -5,10 +5,12 @@
 
 #include "UI-WidgetLibrary/Application/IxoCheckBox.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -163,4 +165,40 @@ TEST_F(SelectionPageTest, ManyProductsScrollInsideThePage)
     EXPECT_LE(page->height(), m_window->height());
     EXPECT_GT(page->scrollArea()->widget()->height(), page->scrollArea()->viewport()->height());
     picture("scrolling");
+}
+
+TEST_F(SelectionPageTest, EveryTabStopIsAProductCheckBoxAndTabBringsItIntoView)
+{
+    // A Tab stop that draws no focus leaves a person guessing what Space and
+    // Return will do: the page's stops are the check boxes a person can
+    // change, and Tab scrolls each into view when the products overflow.
+    auto* page = new CSelectionPage(m_pWizard, true, 0, false);
+    QVector<selectionItemInfo_t> items = products();
+    for (int i = 0; i < 6; ++i)
+        items.append(item(QString("{E000000%1-0000-0000-0000-000000000000}").arg(i), QString("Product %1").arg(i),
+                          "A product", true, true));
+    page->setSelectionItems(items);
+    page->setContentsMargins(25, 0, 25, 0);
+    enter(3, page);
+    QApplication::setActiveWindow(m_window.get());
+
+    QList<QWidget*> stops;
+    QWidget* widget = m_window.get();
+    do {
+        widget = widget->nextInFocusChain();
+        if (page->isAncestorOf(widget) && widget->isVisibleTo(m_window.get()) && widget->isEnabled()
+            && (widget->focusPolicy() & Qt::TabFocus))
+            stops.append(widget);
+    } while (widget != m_window.get());
+    ASSERT_EQ(stops.size(), items.size() - 1) << "every product but the one that cannot be unselected";
+    for (QWidget* stop : stops)
+        EXPECT_EQ(stop->objectName(), QStringLiteral("installCheckBox")) << stop->metaObject()->className();
+
+    stops.first()->setFocus(Qt::TabFocusReason);
+    for (int i = 1; i < stops.size(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), stops.last());
+    const QRect shown(stops.last()->mapTo(page->scrollArea()->viewport(), QPoint(0, 0)), stops.last()->size());
+    EXPECT_TRUE(page->scrollArea()->viewport()->rect().contains(shown)) << "the focused row is scrolled into view";
+    picture("last-product-focused");
 }

@@ -2,11 +2,15 @@
 
 #include "tests/UI-WidgetLibrary-Style/Application/StyleDrawingTest.h"
 
+#include "UI-WidgetLibrary/Application/IxoCheckBox.h"
 #include "UI-WidgetLibrary/Application/IxoGradientButton.h"
+#include "UI-WidgetLibrary/Application/IxoRadioButton.h"
 #include "UI-WidgetLibrary/Application/IxoSecondaryButton.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
+#include <QApplication>
 #include <QStyleOptionButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -258,18 +262,110 @@ TEST_F(ButtonDrawingTest, LongTextStaysInsideTheButton)
     EXPECT_TRUE(isBlank(drawn.copy(70, 0, 130, 25)));
 }
 
-TEST_F(ButtonDrawingTest, FocusFrameIsLeftOutOnGradientButtonsOnly)
+TEST_F(ButtonDrawingTest, FocusFrameTakesTheCaptionColourOfAGradientButton)
 {
-    auto* gradient = make<CIxoGradientButton>();
+    auto* positive = make<CIxoGradientButton>(nullptr, CIxoGradientButton::Positive);
+    auto* negative = make<CIxoGradientButton>(nullptr, CIxoGradientButton::Negative);
     auto* plain = make<QPushButton>();
-    for (QWidget* widget : {static_cast<QWidget*>(gradient), static_cast<QWidget*>(plain)}) {
-        widget->resize(80, 26);
+    struct Case {
+        QWidget* widget;
+        QPalette::ColorRole caption;
+    } cases[] = {{positive, QPalette::Light}, {negative, QPalette::ButtonText}, {plain, QPalette::NoRole}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.widget->metaObject()->className());
+        c.widget->resize(80, 26);
         QStyleOptionFocusRect focus;
-        focus.initFrom(widget);
+        focus.initFrom(c.widget);
+        focus.palette.setColor(QPalette::Light, Qt::white);
+        focus.palette.setColor(QPalette::ButtonText, Qt::darkGray);
         const QImage drawn = paint(QSize(80, 26), [&](QPainter* painter) {
-            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+            painter->setPen(Qt::black);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, c.widget);
         });
-        EXPECT_EQ(isBlank(drawn), widget == gradient);
+        ASSERT_FALSE(isBlank(drawn));
+        const QRgb colour = c.caption == QPalette::NoRole ? qRgb(0, 0, 0) : focus.palette.color(c.caption).rgb();
+        int others = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                others += qAlpha(drawn.pixel(x, y)) != 0 && drawn.pixel(x, y) != colour;
+        EXPECT_EQ(others, 0) << "every dot in the one colour";
+    }
+}
+
+// Whether a person sees which control holds the focus: pixels inside the
+// control's outermost edge whose brightness changes by a quarter of the
+// range or more between the control without and with the focus. A tint of
+// the edge alone does not count.
+int clearlyChangedPixels(const QImage& without, const QImage& with)
+{
+    int changed = 0;
+    for (int y = 1; y < without.height() - 1; ++y) {
+        for (int x = 1; x < without.width() - 1; ++x) {
+            if (qAbs(qGray(without.pixel(x, y)) - qGray(with.pixel(x, y))) >= 64)
+                ++changed;
+        }
+    }
+    return changed;
+}
+
+TEST_F(ButtonDrawingTest, EveryButtonKindShowsItsKeyboardFocus)
+{
+    const QString caption = QStringLiteral("Install");
+    struct Case {
+        const char* name;
+        std::function<QAbstractButton*(QWidget*)> make;
+    };
+    const Case cases[] = {
+        {"dark-default", [&](QWidget* parent) {
+             auto* button = new CIxoGradientButton(parent, CIxoGradientButton::Positive);
+             button->setText(caption);
+             return button;
+         }},
+        {"light", [&](QWidget* parent) {
+             auto* button = new CIxoGradientButton(parent, CIxoGradientButton::Negative);
+             button->setText(caption);
+             return button;
+         }},
+        {"text-link", [&](QWidget* parent) {
+             auto* link = new CIxoSecondaryButton(parent);
+             link->setButtonType(CIxoSecondaryButton::TextLink);
+             link->setText(caption);
+             return link;
+         }},
+        {"check-box", [&](QWidget* parent) {
+             auto* box = new CIxoCheckBox(parent);
+             box->setText(caption);
+             return box;
+         }},
+        {"radio-button", [&](QWidget* parent) {
+             auto* radio = new CIxoRadioButton(parent);
+             radio->setText(caption);
+             return radio;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* window = make<QWidget>();
+        window->setAutoFillBackground(true);
+        window->setPalette(QPalette(Qt::white));
+        auto* layout = new QVBoxLayout(window);
+        QAbstractButton* button = c.make(window);
+        button->setStyle(style());
+        layout->addWidget(button);
+        window->resize(160, 60);
+        window->show();
+        QApplication::setActiveWindow(window);
+        QApplication::processEvents();
+        button->clearFocus();
+        const QImage without = window->grab().toImage();
+        button->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(button->hasFocus());
+        const QImage with = window->grab().toImage();
+        savePicture(without, QString::fromLatin1(c.name) + QStringLiteral("-without-focus"));
+        savePicture(with, QString::fromLatin1(c.name) + QStringLiteral("-focused"));
+        EXPECT_GE(clearlyChangedPixels(without.copy(button->geometry()), with.copy(button->geometry())), 30);
+        window->hide();
     }
 }
 

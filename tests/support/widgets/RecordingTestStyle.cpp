@@ -204,7 +204,7 @@ int CRecordingTestStyle::pixelMetric(PixelMetric metric, const QStyleOption* opt
     }
     case IxoStyle::PM_IndicatorIconSpacing: return kIndicatorIconSpacing;
     case IxoStyle::PM_ButtonIconTextSpacing: return kButtonIconTextSpacing;
-    case IxoStyle::PM_FullScreenToolBarIconSize: return 24;
+    case IxoStyle::PM_FullScreenToolBarWidth: return 24;
     case IxoStyle::PM_MainSplitterTopMargin: return 4;
     case IxoStyle::PM_BrandStripeHeight: return kBrandStripeHeight;
     case PM_ToolTipLabelFrameWidth: return kToolTipFrameWidth;

@@ -4,7 +4,9 @@
 
 #include "UI-WidgetLibrary-Style/Application/platform/win/IxoWindowsStyle.h"
 
+#include "UI-WidgetLibrary-Style/Application/StyleColorTable.h"
 #include "UI-WidgetLibrary-Style/Application/StyleDrawing.h"
+#include "UI-WidgetLibrary-Style/Application/StyleIds.h"
 #include "UI-WidgetLibrary-Style/Application/platform/win/WindowsStyleDrawing.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
@@ -15,9 +17,6 @@
 using namespace WindowsImage;
 
 namespace {
-
-constexpr int kAccent = 8;
-constexpr QStyle::ControlElement CE_MediaBar = QStyle::ControlElement(QStyle::CE_CustomBase + 3);
 
 bool drawGradientBevel(const CIxoWindowsStyle& style, const QStyleOptionButton* option, QPainter* painter,
                        const QString& role)
@@ -131,7 +130,7 @@ void drawMediaBar(const CIxoWindowsStyle& style, const QStyleOption* option, QPa
         const int length = int(double(bar->progress) / bar->maximum * 190);
         painter->fillRect(QRect(QPoint(bar->rect.left(), bar->rect.top() + 13),
                                 QPoint(bar->rect.left() + length - 1, bar->rect.top() + 15)),
-                          style.tableColor(kAccent));
+                          style.tableColor(StyleColor::Accent));
     }
 }
 
@@ -152,7 +151,7 @@ void CIxoWindowsStyle::drawControl(ControlElement element, const QStyleOption* o
             WindowsStyleDrawing::drawSecondaryButton(*this, option, painter, widget);
         return;
     }
-    if (element == CE_MediaBar) {
+    if (element == StyleIds::CE_MediaBar) {
         drawMediaBar(*this, option, painter, widget, role);
         return;
     }
@@ -165,7 +164,7 @@ void CIxoWindowsStyle::drawControl(ControlElement element, const QStyleOption* o
         // Arabic gradient contents span the whole button; a caption at their
         // top would sit above the captions of every other language.
         StyleDrawing::drawPushButtonLabel(this, qstyleoption_cast<const QStyleOptionButton*>(option), painter, widget,
-                                          role, tableColor(kAccent),
+                                          role, tableColor(StyleColor::Accent),
                                           languageCode() == QLatin1String("ara") &&
                                               role.startsWith(QLatin1String("button.gradient")));
         return;

@@ -2,6 +2,7 @@
 
 #include "UI-WidgetLibrary-Style/Application/platform/win/IxoWindowsStyle.h"
 
+#include "UI-WidgetLibrary-Style/Application/StyleIds.h"
 #include "UI-WidgetLibrary-Style/Application/StyleRules.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
@@ -10,11 +11,6 @@
 using namespace WindowsImage;
 
 namespace {
-
-QStyle::SubElement customElement(int n)
-{
-    return QStyle::SubElement(static_cast<unsigned>(QStyle::SE_CustomBase) + static_cast<unsigned>(n));
-}
 
 bool isCheckRole(const QString& role)
 {
@@ -49,7 +45,7 @@ QRect CIxoWindowsStyle::checkBoxSubElementRect(SubElement element, const QStyleO
         if (!button)
             return QRect();
         const int indicator = pixelMetric(radio ? PM_ExclusiveIndicatorWidth : PM_IndicatorWidth, option, widget);
-        const int spacing = pixelMetric(PixelMetric(PM_CustomBase + 19), option, widget);
+        const int spacing = pixelMetric(IxoStyle::PM_IndicatorIconSpacing, option, widget);
         const QRect contents(r.left() + spacing + indicator, r.top() + (r.height() - button->iconSize.height()) / 2,
                              button->iconSize.width(), button->iconSize.height());
         return visualRect(option->direction, r, contents);
@@ -136,8 +132,8 @@ QRect CIxoWindowsStyle::subElementRect(SubElement element, const QStyleOption* o
         return contents;
     }
     default:
-        if (element == customElement(0))
-            return StyleRules::rowBadgeRect(option, standardPixmap(StandardPixmap(SP_CustomBase + 0xB), nullptr, widget).size());
+        if (element == StyleIds::SE_RowBadge)
+            return StyleRules::rowBadgeRect(option, standardPixmap(IxoStyle::SP_ItemListRemove, nullptr, widget).size());
         break;
     }
     return CIxoCommonStyle::subElementRect(element, option, widget);

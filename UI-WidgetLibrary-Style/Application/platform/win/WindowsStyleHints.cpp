@@ -2,24 +2,13 @@
 
 #include "UI-WidgetLibrary-Style/Application/platform/win/IxoWindowsStyle.h"
 
+#include "UI-WidgetLibrary-Style/Application/StyleColorTable.h"
 #include "UI-WidgetLibrary-Style/Application/StyleRules.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
 #include <QWidget>
 
-namespace {
-
-int customHintIndex(int hint)
-{
-    return static_cast<int>(static_cast<unsigned>(hint) - static_cast<unsigned>(QStyle::SH_CustomBase));
-}
-
-bool isCustomHint(int hint)
-{
-    return static_cast<unsigned>(hint) >= static_cast<unsigned>(QStyle::SH_CustomBase);
-}
-
-} // namespace
+using namespace IxoStyle;
 
 QRegion CIxoWindowsStyle::windowMask(const QString& role, const QRect& rect) const
 {
@@ -71,14 +60,14 @@ int CIxoWindowsStyle::styleHint(StyleHint hint, const QStyleOption* option, cons
     if (!isCustomHint(hint))
         return CIxoCommonStyle::styleHint(hint, option, widget, returnData);
 
-    switch (customHintIndex(hint)) {
-    case 0:
+    switch (static_cast<unsigned>(hint)) {
+    case SH_PixmapSize:
         if (StyleRules::answerPixmapSize(windowsTables(), returnData))
             return 1;
         break;
-    case 1:
-        return static_cast<int>(tableColor(25).rgb());
-    case 5:
+    case SH_Colour1:
+        return static_cast<int>(tableColor(StyleColor::SecondaryText).rgb());
+    case SH_FontRole:
         // The Windows table alone answers on this road.
         return answerFontRoleHint(returnData) ? 1 : 0;
     default:

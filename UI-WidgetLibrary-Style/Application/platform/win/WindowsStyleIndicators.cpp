@@ -4,6 +4,7 @@
 #include "UI-WidgetLibrary-Style/Application/platform/win/IxoWindowsStyle.h"
 
 #include "UI-WidgetLibrary-Style/Application/PixmapHelpers.h"
+#include "UI-WidgetLibrary-Style/Application/StyleColorTable.h"
 #include "UI-WidgetLibrary-Style/Application/StyleDrawing.h"
 #include "UI-WidgetLibrary-Style/Application/platform/win/WindowsStyleDrawing.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
@@ -20,7 +21,6 @@ using namespace WindowsImage;
 
 namespace {
 
-constexpr int kAccent = 8;
 constexpr int kToolTipMargins = 7;
 constexpr int kArrowedToolTipMargins = 8;
 constexpr int kRestoreToolTipMargins = 5;
@@ -47,10 +47,10 @@ void drawBranch(const CIxoWindowsStyle& style, const QStyleOption* option, QPain
 {
     const QStyle::State state = option->state;
     const bool selected = state & QStyle::State_Selected;
-    painter->fillRect(option->rect, selected ? QBrush(style.tableColor(kAccent)) : QBrush(Qt::transparent));
+    painter->fillRect(option->rect, selected ? QBrush(style.tableColor(StyleColor::Accent)) : QBrush(Qt::transparent));
     if (!(state & QStyle::State_Item) || !(state & QStyle::State_Children))
         return;
-    const QIcon icon = style.standardIcon(QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x3E), nullptr, nullptr);
+    const QIcon icon = style.standardIcon(IxoStyle::SP_SecondarySyncInfoHideShow, nullptr, nullptr);
     const bool hover = state & QStyle::State_MouseOver;
     const QIcon::Mode mode = !(state & QStyle::State_Enabled) ? QIcon::Disabled
                              : hover && !selected             ? QIcon::Active

@@ -2,13 +2,13 @@
 // images and colour table; the rest goes to the common layer.
 
 #include "UI-WidgetLibrary-Style/Application/platform/win/IxoWindowsStyle.h"
+#include "UI-WidgetLibrary-Style/Application/StyleColorTable.h"
 
 using namespace WindowsImage;
 
 namespace {
 
 // Colour table entry of the line between item-list rows.
-constexpr int kRowSeparatorColour = 18;
 // The Windows bridge background sits this far below the button's centre.
 constexpr int kBridgeBackgroundDrop = 2;
 
@@ -18,7 +18,7 @@ bool CIxoWindowsStyle::drawWindowsItemControl(ControlElement element, const QSty
                                               const QWidget* widget) const
 {
     ItemControlLook look;
-    look.separator = tableColor(kRowSeparatorColour);
+    look.separator = tableColor(StyleColor::PaleGray);
     look.bridgeBackground = windowsImage(BridgeHighlight);
     look.bridgeBackgroundDrop = kBridgeBackgroundDrop;
     return drawItemControl(element, option, painter, widget, look);

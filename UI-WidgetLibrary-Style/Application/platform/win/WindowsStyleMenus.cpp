@@ -3,6 +3,7 @@
 
 #include "UI-WidgetLibrary-Style/Application/platform/win/IxoWindowsStyle.h"
 
+#include "UI-WidgetLibrary-Style/Application/StyleColorTable.h"
 #include "UI-WidgetLibrary-Style/Application/StyleDrawing.h"
 #include "UI-WidgetLibrary-Style/Application/platform/win/WindowsStyleDrawing.h"
 
@@ -15,8 +16,6 @@ using namespace WindowsImage;
 
 namespace {
 
-constexpr int kAccent = 8;
-constexpr int kMenuBarText = 20;
 constexpr int kTextInset = 5;
 const QColor kDisabledText(131, 131, 131);
 
@@ -182,14 +181,14 @@ void drawMenuBarItem(const CIxoWindowsStyle& style, const QStyleOption* option, 
     r.translate(0, 2);
     const bool highlighted = (item->state & QStyle::State_Sunken) || ((item->state & QStyle::State_Selected) && active);
     if (highlighted) {
-        const QColor accent = style.tableColor(kAccent);
+        const QColor accent = style.tableColor(StyleColor::Accent);
         painter->setPen(accent);
         painter->setBrush(accent);
         painter->fillRect(QRect(QPoint(r.left(), r.top() + 2), r.bottomRight()), accent);
         painter->drawLine(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);
         painter->setPen(Qt::white);
     } else {
-        painter->setPen(style.tableColor(kMenuBarText));
+        painter->setPen(style.tableColor(StyleColor::DimText));
     }
     const int flags = mnemonicFlags(style, option, widget, Qt::AlignHCenter | Qt::AlignVCenter);
     QPalette palette = item->palette;

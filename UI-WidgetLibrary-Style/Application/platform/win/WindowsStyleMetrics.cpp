@@ -2,6 +2,7 @@
 
 #include "UI-WidgetLibrary-Style/Application/platform/win/IxoWindowsStyle.h"
 
+#include "UI-WidgetLibrary-Style/Application/StyleIds.h"
 #include "UI-WidgetLibrary-Style/Application/StyleRules.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
@@ -15,15 +16,19 @@ using namespace WindowsImage;
 
 namespace {
 
-int customIndex(int metric)
-{
-    return static_cast<int>(static_cast<unsigned>(metric) - static_cast<unsigned>(QStyle::PM_CustomBase));
-}
+using namespace IxoStyle;
+using namespace StyleIds;
 
-bool isCustomMetric(int metric)
-{
-    return static_cast<unsigned>(metric) >= static_cast<unsigned>(QStyle::PM_CustomBase);
-}
+// The Windows layer's fixed answers to the custom metrics; the others are
+// the common layer's.
+constexpr StyleRules::FixedMetric kWindowsMetrics[] = {
+    {PM_WaitAnimationFrameCount, 8},
+    {PM_ProgressBarTextGap, 7},
+    {PM_SuiteFixed41, 41},
+    {PM_LineEditFilterMargin, 7},
+    {PM_IndicatorIconSpacing, 12},
+    {PM_FullScreenSeekLength, 180},
+};
 
 // The full-screen tool bar's buttons in the order of their image slots.
 enum FullScreenButton { Play, Previous, Next, Pause, Rotate, Exit };
@@ -104,45 +109,34 @@ int CIxoWindowsStyle::pixelMetric(PixelMetric metric, const QStyleOption* option
     if (!isCustomMetric(metric))
         return CIxoCommonStyle::pixelMetric(metric, option, widget);
 
-    const int n = customIndex(metric);
-    int toolTip = 0;
-    if (StyleRules::toolTipMetric(n, option, toolTipImages(), &toolTip))
-        return toolTip;
-    switch (n) {
-    case 2:
-        return 8;
-    case 8:
+    int value = 0;
+    if (StyleRules::fixedMetric(kWindowsMetrics, metric, &value))
+        return value;
+    if (StyleRules::toolTipMetric(metric, option, toolTipImages(), &value))
+        return value;
+    switch (static_cast<unsigned>(metric)) {
+    case PM_PaneHeaderHeight:
         return windowsImage(PaneHeaderGradient).height();
-    case 10:
-        return 7;
-    case 11:
+    case PM_LargerTextSize:
         return fontSizeDelta() + 11;
-    case 12:
+    case PM_LargeTextSize:
         return fontSizeDelta() + 10;
-    case 13:
-        return 41;
-    case 15:
+    case PM_SplitterHandleWidth:
         return windowsImage(HoverHandle).width();
-    case 17:
-        return 7;
-    case 19:
-        return 12;
-    case 20:
+    case PM_ButtonIconTextSpacing:
         if (!role.startsWith(QLatin1String("button.secondary")))
             return 10;
         if (role.endsWith(QLatin1String("user")))
             return 12;
         return role.endsWith(QLatin1String("sync_info_detail")) ? 10 : 4;
-    case 22:
+    case PM_FullScreenToolBarWidth:
         return fullScreenToolBarMetric(metric, option, widget);
-    case 23:
-    case 25:
+    case PM_VideosBackgroundHeight:
+    case PM_FullScreenToolBarHeight:
         return windowsImage(FullScreenVideosBackground).height();
-    case 24:
-        return 180;
-    case 28:
+    case PM_CompactLanguageGap:
         return isCompactLanguage(languageCode()) ? 30 : 60;
-    case 29:
+    case PM_CompactLanguageWidth:
         return isCompactLanguage(languageCode()) ? 250 : 150;
     default:
         break;
@@ -179,7 +173,7 @@ int CIxoWindowsStyle::scrollBarMetric(PixelMetric metric, const QStyleOption* op
 int CIxoWindowsStyle::fullScreenToolBarMetric(PixelMetric metric, const QStyleOption* option,
                                               const QWidget* widget) const
 {
-    if (metric == PixelMetric(PM_CustomBase + 22)) {
+    if (metric == PM_FullScreenToolBarWidth) {
         const auto* bar = ixoRecordCast<const CFullScreenToolBarStyleOption*>(option);
         if (!bar)
             return 0;

@@ -8,7 +8,6 @@
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
 using namespace WindowsImage;
-using StyleIds::custom;
 
 namespace {
 
@@ -55,7 +54,7 @@ QPixmap CIxoWindowsStyle::standardPixmap(StandardPixmap id, const QStyleOption* 
     }
     if (tables.hasPixmap(key))
         return tables.pixmap(key);
-    if (key == custom(0)) {
+    if (id == StyleIds::SP_WindowShadow) {
         const QString role = styleRoleOf(widget);
         if (role == QLatin1String("menu"))
             return windowsImage(MenuShadow);
@@ -65,12 +64,12 @@ QPixmap CIxoWindowsStyle::standardPixmap(StandardPixmap id, const QStyleOption* 
             return windowsImage(DialogShadow);
         return windowsImage(MainWindowShadow);
     }
-    if (key == custom(3)) {
+    if (id == IxoStyle::SP_WaitAnimationFrame) {
         const QPixmap frame = waitAnimationFrame(option);
         if (!frame.isNull())
             return frame;
     }
-    if (key == custom(0x18))
+    if (id == StyleIds::SP_TextHighlightBubble)
         return windowsImage(TextHighlightBubble);
     return CIxoCommonStyle::standardPixmap(id, option, widget);
 }

@@ -6,6 +6,7 @@
 #include "UI-WidgetLibrary-Style/Application/platform/win/IxoWindowsStyle.h"
 
 #include "UI-WidgetLibrary-Style/Application/IxoShadowFrame.h"
+#include "UI-WidgetLibrary-Style/Application/StyleColorTable.h"
 #include "UI-WidgetLibrary-Style/Application/StylePolishRules.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
@@ -101,8 +102,8 @@ void CIxoWindowsStyle::polishWithoutRole(QWidget* widget, ShadowDecision* shadow
         widget->setProperty(IxoStyle::kFontRoleProperty, QStringLiteral("widgetlibrary.menu.item.text"));
         setStyleRole(widget, menuBar ? "menubar" : "menu");
         QPalette palette = widget->palette();
-        setAllGroups(palette, QPalette::Window, tableColor(22));
-        setAllGroups(palette, QPalette::Base, tableColor(22));
+        setAllGroups(palette, QPalette::Window, tableColor(StyleColor::MenuBackground));
+        setAllGroups(palette, QPalette::Base, tableColor(StyleColor::MenuBackground));
         widget->setPalette(palette);
         if (!menuBar)
             decideMenuShadow(shadow);

@@ -4,8 +4,10 @@
 #include "UI-WidgetLibrary-Style/Application/platform/win/IxoWindowsStyle.h"
 
 #include "UI-WidgetLibrary-Style/Application/PixmapHelpers.h"
+#include "UI-WidgetLibrary-Style/Application/StyleColorTable.h"
 #include "UI-WidgetLibrary-Style/Application/StyleDrawing.h"
 #include "UI-WidgetLibrary-Style/Application/StyleFrameDrawing.h"
+#include "UI-WidgetLibrary-Style/Application/StyleIds.h"
 #include "UI-WidgetLibrary-Style/Application/platform/win/WindowsStyleDrawing.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
@@ -19,10 +21,6 @@
 using namespace WindowsImage;
 
 namespace {
-
-constexpr int kFrameGray = 3;
-constexpr int kAccent = 8;
-constexpr int kAlternateBackground = 11;
 
 void drawMainBottomFrame(const CIxoWindowsStyle& style, QPainter* painter, const QRect& target)
 {
@@ -51,7 +49,7 @@ bool drawWindowFrame(const CIxoWindowsStyle& style, const QStyleOption* option, 
     }
     if (role.contains(QLatin1String(".main.toolBar"))) {
         const QPen pen = painter->pen();
-        painter->setPen(style.tableColor(kFrameGray));
+        painter->setPen(style.tableColor(StyleColor::FrameGray));
         painter->drawRect(r);
         painter->setPen(pen);
         painter->drawPixmap(QRect(QPoint(r.left() - 1, r.top()), QPoint(r.right() + 1, r.bottom())),
@@ -67,7 +65,7 @@ bool drawWindowFrame(const CIxoWindowsStyle& style, const QStyleOption* option, 
         painter->restore();
         if (!CIxoWindowsStyle::isCompositionEnabled() && role.contains(QLatin1String(".main"))) {
             const QPen pen = painter->pen();
-            painter->setPen(style.tableColor(kFrameGray));
+            painter->setPen(style.tableColor(StyleColor::FrameGray));
             painter->drawRect(QRect(QPoint(r.left(), r.top() - 1), QPoint(r.right() - 1, r.bottom() + 1)));
             painter->setPen(pen);
         }
@@ -99,7 +97,7 @@ void drawFullScreenToolBar(const CIxoWindowsStyle& style, const QStyleOption* op
         const double position = qMax(0.0, bar->position);
         const int played = int(std::trunc(180 * position));
         painter->setClipping(false);
-        painter->fillRect(QRect(QPoint(17, 13), QPoint(17 + played, 15)), style.tableColor(kAccent));
+        painter->fillRect(QRect(QPoint(17, 13), QPoint(17 + played, 15)), style.tableColor(StyleColor::Accent));
         if (option->state & QStyle::State_MouseOver) {
             const QPixmap handle = style.windowsImage(FullScreenProgressHandlePressed);
             painter->drawPixmap(17 + played - int(handle.width() * 0.5), 14 - handle.height() / 2, handle);
@@ -118,13 +116,13 @@ bool drawFrame(const CIxoWindowsStyle& style, const QStyleOption* option, QPaint
         return true;
     }
     if (role == QLatin1String("itemlist.hline")) {
-        painter->fillRect(r, style.tableColor(kFrameGray));
+        painter->fillRect(r, style.tableColor(StyleColor::FrameGray));
         return true;
     }
     if (role.startsWith(QLatin1String("window.")))
         return drawWindowFrame(style, option, painter, role);
     if (role.endsWith(QLatin1String("frame.alternatebackground"))) {
-        painter->fillRect(r, style.tableColor(kAlternateBackground));
+        painter->fillRect(r, style.tableColor(StyleColor::AlternateBackground));
         return true;
     }
     if (role == QLatin1String("frame.pane.infostripe")) {
@@ -132,7 +130,7 @@ bool drawFrame(const CIxoWindowsStyle& style, const QStyleOption* option, QPaint
         return true;
     }
     const StyleFrameDrawing::FrameImages images{style.windowsImage(PaneHeaderGradient), style.windowsImage(RecipientPopup),
-                                               style.windowsImage(VerticalMakkara), style.tableColor(kFrameGray)};
+                                               style.windowsImage(VerticalMakkara), style.tableColor(StyleColor::FrameGray)};
     if (StyleFrameDrawing::drawSharedFrameRole(option, painter, widget, role, images))
         return true;
     if (role.endsWith(QLatin1String("testFrame"))) {
@@ -172,10 +170,20 @@ void CIxoWindowsStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
         if (drawFrame(*this, option, painter, widget))
             return;
         break;
-    case PE_FrameFocusRect:
-        if (!styleRoleOf(widget).contains(QLatin1String("button.gradient")))
+    case PE_FrameFocusRect: {
+        // A gradient button shows its focus in the colour of its caption, so
+        // that the frame stands out on the dark default button as on the
+        // light ones: Space and Return press the button that shows it.
+        const QString role = styleRoleOf(widget);
+        if (role.contains(QLatin1String("button.gradient"))) {
+            const bool dark = role.endsWith(QLatin1String("button.gradient.Positive"));
+            StyleDrawing::drawDottedFocusFrame(painter, r,
+                                               option->palette.color(dark ? QPalette::Light : QPalette::ButtonText));
+        } else {
             StyleDrawing::drawDottedFocusFrame(painter, r);
+        }
         return;
+    }
     case PE_FrameMenu:
         drawNineSlicePixmap(painter, windowsImage(MenuBackground), r, QMargins(10, 10, 10, 10));
         return;
@@ -199,13 +207,13 @@ void CIxoWindowsStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
         return;
     case IxoStyle::PE_WindowBottomStrip:
         if (isCompositionEnabled()) {
-            painter->setPen(tableColor(kFrameGray));
+            painter->setPen(tableColor(StyleColor::FrameGray));
             painter->drawLine(r.topLeft(), r.topRight());
             painter->setClipRect(QRect(QPoint(r.left() - 1, r.top()), QPoint(r.right() + 1, r.bottom() + 1)));
         }
         drawMainBottomFrame(*this, painter, r);
         return;
-    case PE_CustomBase + 9:
+    case StyleIds::PE_DialogMiddle:
         StyleDrawing::drawThreeSlice(painter, r, windowsImage(DialogMiddleLeft), windowsImage(DialogMiddleMiddle),
                                      windowsImage(DialogMiddleRight));
         return;
@@ -224,8 +232,8 @@ void CIxoWindowsStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
         StyleDrawing::drawToastOrPopup(option, painter, styleRoleOf(widget), windowsImage(ToastBackground),
                                        windowsImage(RecipientPopup));
         return;
-    case PE_CustomBase + 4:
-    case PE_CustomBase + 5:
+    case StyleIds::PE_HomeBackground:
+    case StyleIds::PE_NotifyBackground:
         StyleDrawing::drawHomeOrNotify(option, painter, styleRoleOf(widget), windowsImage(HomeBackground),
                                        windowsImage(HomeBackgroundMouseOver));
         return;

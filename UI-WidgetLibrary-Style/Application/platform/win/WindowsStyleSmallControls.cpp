@@ -5,6 +5,7 @@
 #include "UI-WidgetLibrary-Style/Application/platform/win/IxoWindowsStyle.h"
 
 #include "UI-WidgetLibrary-Style/Application/PixmapHelpers.h"
+#include "UI-WidgetLibrary-Style/Application/StyleColorTable.h"
 #include "UI-WidgetLibrary-Style/Application/StyleDrawing.h"
 #include "UI-WidgetLibrary-Style/Application/platform/win/WindowsStyleDrawing.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
@@ -23,8 +24,6 @@ using namespace WindowsImage;
 
 namespace {
 
-constexpr int kFrameGray = 3;
-constexpr int kAccent = 8;
 const QColor kDisabledLinkText(131, 131, 131);
 
 bool isPressedButton(const QWidget* widget)
@@ -186,7 +185,7 @@ void drawSecondaryButton(const CIxoWindowsStyle& style, const QStyleOption* opti
             palette.setColor(QPalette::ColorGroup(group), QPalette::ButtonText, color);
     };
     if (enabled && (state & (QStyle::State_MouseOver | QStyle::State_Sunken)))
-        setButtonText(style.tableColor(kAccent));
+        setButtonText(style.tableColor(StyleColor::Accent));
     if (role.endsWith(QLatin1String("textlink")) && isPressedButton(widget))
         setButtonText(Qt::black);
     if (role.endsWith(QLatin1String("textlinkwhite")))
@@ -194,7 +193,7 @@ void drawSecondaryButton(const CIxoWindowsStyle& style, const QStyleOption* opti
     const bool underlined = role.endsWith(QLatin1String("plain_link_underlined"));
     // A link that takes no click does not look like one.
     if (underlined)
-        setButtonText(enabled ? style.tableColor(kAccent) : kDisabledLinkText);
+        setButtonText(enabled ? style.tableColor(StyleColor::Accent) : kDisabledLinkText);
 
     painter->save();
     if (!enabled) {
@@ -203,7 +202,7 @@ void drawSecondaryButton(const CIxoWindowsStyle& style, const QStyleOption* opti
         painter->setFont(font);
     }
     if (underlined && (state & QStyle::State_MouseOver)) {
-        painter->setPen(style.tableColor(kAccent));
+        painter->setPen(style.tableColor(StyleColor::Accent));
         const int y = textRect.bottom() + 1 - metrics.descent();
         painter->drawLine(textRect.left(), y, textRect.right(), y);
     }
@@ -242,7 +241,7 @@ bool drawSmallControl(const CIxoWindowsStyle& style, QStyle::ControlElement elem
         return true;
     case QStyle::CE_ToolBar: {
         const QRect r = option->rect;
-        painter->setPen(style.tableColor(kFrameGray));
+        painter->setPen(style.tableColor(StyleColor::FrameGray));
         painter->drawRect(r.adjusted(0, -1, -1, 1));
         painter->drawPixmap(r, style.windowsImage(Bridge));
         return true;
