@@ -34,7 +34,7 @@ CCompletePage::CCompletePage(CInstallerWizard* wizard, bool flag, int number, bo
     m_pRestartNow->hide();
     m_pRestartLater = choice(this);
     m_pRestartLater->hide();
-    m_pRowLayout = new QHBoxLayout;
+    m_pRowLayout = new QHBoxLayout(this);
     m_pRowLayout->setContentsMargins(0, 16, 0, 0);
     m_pRowLayout->setSpacing(0);
     setDefaultButton(CIxoWizardButtons::Exit);

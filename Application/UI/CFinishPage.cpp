@@ -64,7 +64,7 @@ CFinishPage::CFinishPage(CInstallerWizard* wizard, bool flag, int number, bool s
     m_pPrivacyLink->setButtonType(CIxoSecondaryButton::TextLink);
     m_pPrivacyLink->setWordWrap(true);
     m_pPrivacyLink->hide();
-    m_pRowLayout = new QHBoxLayout;
+    m_pRowLayout = new QHBoxLayout(this);
     m_pRowLayout->setContentsMargins(0, 16, 0, 0);
     m_pRowLayout->setSpacing(0);
     setDefaultButton(CIxoWizardButtons::Exit);

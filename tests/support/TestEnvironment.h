@@ -1,6 +1,6 @@
 #pragma once
 // What every test program sets up before its tests run: the offscreen Qt
-// platform and the folders of the source and build trees
-// (BRELT_SOURCE_DIR, BRELT_BINARY_DIR), also for the programs tests start.
+// platform, the folders of the source and build trees (BRELT_SOURCE_DIR,
+// BRELT_BINARY_DIR) and no session bus, also for the programs tests start.
 
 void prepareTestEnvironment();

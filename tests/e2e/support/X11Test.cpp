@@ -25,10 +25,7 @@ void X11Test::TearDown()
 
 QProcessEnvironment X11Test::environment() const
 {
-    QProcessEnvironment environment = m_display->environment();
-    environment.insert(QStringLiteral("LSAN_OPTIONS"),
-                       QStringLiteral("suppressions=%1").arg(QStringLiteral(BRELT_E2E_LSAN_SUPPRESSIONS)));
-    return environment;
+    return m_display->environment();
 }
 
 bool X11Test::grabScreen(const QString& path) const
