@@ -193,6 +193,7 @@ void CInstallationController::StartOperation(operationType type)
     }
     m_succeededProducts.clear();
     m_pendingProducts.clear();
+    m_failedPackage.clear();
     clearOperations();
     int command = COMMAND_NONE;
     switch (type) {

@@ -159,6 +159,9 @@ public:
     void getOperationResults(QStringList& succeeded, QStringList& pending, QString& autostartProduct,
                              bool& removeMemCardFilesDefault, bool& removableMediaFolderExists, QString& version);
     bool isRebootRequired() const;
+    // The file of the package whose Windows Installer call failed last in
+    // this operation ("BreltDorod.msi"); empty when none failed.
+    QString getFailedPackage();
     bool getLanguageInfo(QMap<uint, QString>& languages, int& defaultLanguageId, int& cmdLineLanguageId);
     void getCurrentLanguage(uint& languageId, QString& languageCode);
     // Leaves the record unchanged without settings.
@@ -314,6 +317,8 @@ private:
 
     // Results of the items.
     void recordSucceededItem(const operationItem_t& item);
+    // Keeps the package file of the item that failed, for the error's details.
+    void recordFailedPackage();
     bool isTimedItem(const operationItem_t& item);
 
     // Commands of the operations and their steps.
@@ -543,6 +548,7 @@ private:
     std::atomic<bool> m_bDummyProgressAllowed{true};
     QStringList m_succeededProducts;
     QStringList m_pendingProducts;
+    QString m_failedPackage;
     // The configuration whose autostart entries the end of the run uses.
     CInstallationSettings* m_pAutostartSettings = nullptr;
     // Per product row: marked, and what the update check found for it.

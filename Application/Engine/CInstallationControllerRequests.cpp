@@ -13,6 +13,12 @@ bool CInstallationController::isRebootRequired() const
     return m_fReboot.load();
 }
 
+QString CInstallationController::getFailedPackage()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_failedPackage;
+}
+
 void CInstallationController::getCurrentLanguage(uint& languageId, QString& languageCode)
 {
     // The language table is shared with the controller thread.

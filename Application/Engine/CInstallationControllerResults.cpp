@@ -42,6 +42,27 @@ void CInstallationController::recordSucceededItem(const operationItem_t& item)
     m_pendingProducts.removeOne(name);
 }
 
+void CInstallationController::recordFailedPackage()
+{
+    QString file;
+    if (m_pSettings && m_currentOperation >= 0 && size_t(m_currentOperation) < m_operations.size()) {
+        const operationItem_t& item = *m_operations[size_t(m_currentOperation)];
+        pkgInfo_t* package = nullptr;
+        CInstallationSettings* addon = nullptr;
+        if (item.type != OPERATION_CUSTOM_ACTION) {
+            if (!item.productCode.isEmpty()) {
+                m_pSettings->FindPackage(item.productCode, package);
+            } else if (m_pSettings->GetAddonSettings(item.installationId, addon) && addon) {
+                addon->GetPackage(unsigned(addon->GetMainPackageIndex()), package);
+            }
+        }
+        if (package)
+            file = package->packageName;
+    }
+    QMutexLocker lock(&m_mutex);
+    m_failedPackage = file;
+}
+
 bool CInstallationController::isTimedItem(const operationItem_t& item)
 {
     if (item.type == OPERATION_CUSTOM_ACTION)

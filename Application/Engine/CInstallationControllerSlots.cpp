@@ -8,6 +8,7 @@
 
 void CInstallationController::operationFailed(uint code)
 {
+    recordFailedPackage();
     endOperation();
     emit operationCanCancel();
     if (code == ERROR_INSTALL_USEREXIT) {

@@ -49,6 +49,11 @@ bool CCompletePage::isRestartNow()
     return m_bOfferRestart && rebootRequired() && m_pRestartNow->isChecked();
 }
 
+bool CCompletePage::offersRestartChoice() const
+{
+    return m_bOfferRestart && rebootRequired();
+}
+
 QString CCompletePage::titleText() const
 {
     return m_pTitleLabel->text();

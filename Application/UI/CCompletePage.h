@@ -24,6 +24,7 @@ public:
     void setResult(int result) { m_result = result; }
     int result() const { return m_result; }
     bool isRestartNow() override;
+    bool offersRestartChoice() const override;
 
     void retranslateStrings() override;
     void pageButtonLayout(QList<int>& layout) override;

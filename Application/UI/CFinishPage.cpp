@@ -85,6 +85,8 @@ void CFinishPage::setResults(const QString& applicationName, const QStringList& 
     m_failedNames = failedNames;
     m_bRemoveFilesOffered = removeFilesOffered;
     m_bNextInsteadOfStart = nextInsteadOfStart;
+    // Return presses the one button of the row, drawn as the default.
+    setDefaultButton(nextInsteadOfStart ? CIxoWizardButtons::Next : CIxoWizardButtons::Exit);
     m_version = version;
     m_pRemoveFilesBox->setCheckState(removeFilesChecked ? Qt::Checked : Qt::Unchecked);
     m_pConsentBox->setCheckState(Qt::Checked);

@@ -26,6 +26,9 @@ public:
                     const QStringList& failedNames, bool removeFilesChecked, bool removeFilesOffered,
                     bool nextInsteadOfStart, bool consentGiven, const QString& version);
 
+    // A restart is needed: the page leads on to the restart choice (Next)
+    // instead of starting the product.
+    bool leadsToRestartChoice() const { return m_bNextInsteadOfStart; }
     bool isRemoveFilesChecked() const;
     bool isConsentChecked() const;
     // Whether the user was shown the consent box. A consent the user never

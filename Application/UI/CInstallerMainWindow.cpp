@@ -119,7 +119,7 @@ void CInstallerMainWindow::releaseAndQuit()
 {
     if (m_pController)
         m_pController->ReleaseController();
-    ApplicationExit::quit();
+    ApplicationExit::exit(m_exitCode);
 }
 
 void CInstallerMainWindow::closeApp()
@@ -164,7 +164,7 @@ void CInstallerMainWindow::closeEvent(QCloseEvent* event)
         return;
     case WizardPageIds::PAGE_FINISHED:
     case WizardPageIds::PAGE_COMPLETED:
-        m_pWizard->finishClicked();
+        closeResultPage();
         return;
     default:
         // Follows Cancel's latch past the point of no return.

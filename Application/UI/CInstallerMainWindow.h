@@ -169,8 +169,17 @@ private:
     void watchCancelling(class CProgressPage* page);
     // The restart question; true for Restart.
     bool askRestart();
-    // Restarts when the user chose it on the page, else asks.
-    void restartIfWanted(bool restartNow);
+    // What the user answered to the restart, if anything.
+    enum restartAnswer_t { RestartAsk, RestartNow, RestartLater };
+    // Restarts when the user chose it on the page; asks only when no page
+    // offered the choice.
+    void restartIfWanted(restartAnswer_t answer);
+    // The end of the wizard: the result page's bookkeeping, the restart as
+    // answered, and, only when the user pressed the button that says so,
+    // the installed product (or a downloaded installer) started.
+    void finishRun(bool rebootRequired, restartAnswer_t answer, bool startPrograms);
+    // The window manager's close on a result page.
+    void closeResultPage();
     // Every box of the window: built by UserNotice, and closed when the
     // window says the situation changed (closeMessageBox()).
     int runBox(const UserNotice::box_t& box, QWidget* parent);
@@ -207,6 +216,8 @@ private:
     int m_buildType = 0;
     mainWindowOperation_t m_operation = Idle;
     bool m_bInstallSucceeded = false;
+    // The run's exit code: 0, or the code of the operation that failed last.
+    int m_exitCode = 0;
     OperationType m_operType = CInstallationController::OPERATION_TYPE_NONE;
     QString m_mainPackageVersion;
     QVector<selectionItemInfo_t> m_productInfos;

@@ -189,8 +189,15 @@ QString CInstallerMainWindow::getSystemErrorText(uint code) const
     if (length == 0)
         length = WinSystem::FormatMessage(flags, code, 0, &text, 700);
     text = text.trimmed();
-    if (length == 0 || text.isEmpty())
+    if (length == 0 || text.isEmpty()) {
+        // Named as the user chose it: a repair or a removal is no installation.
+        if (m_operType == C::OPERATION_TYPE_REPAIR)
+            return tr("Repair operation failed with error code: %1.", "%1 = Errorcode in numeric format.").arg(code);
+        if (m_operType == C::OPERATION_TYPE_UNINSTALL)
+            return tr("Uninstallation operation failed with error code: %1.", "%1 = Errorcode in numeric format.")
+                .arg(code);
         return tr("Installation operation failed with error code: %1.", "%1 = Errorcode in numeric format.").arg(code);
+    }
     return text;
 }
 

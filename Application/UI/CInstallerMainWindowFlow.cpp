@@ -178,12 +178,15 @@ void CInstallerMainWindow::startOperation()
         m_operation = Uninstalling;
     else if (type == CInstallationController::OPERATION_TYPE_REPAIR)
         m_operation = Repairing;
+    // A failure of an earlier attempt is not this operation's result.
+    m_exitCode = 0;
     if (m_pController)
         m_pController->StartOperation(type);
 }
 
 void CInstallerMainWindow::startOperationOfType(CInstallationController::operationType type)
 {
+    m_exitCode = 0;
     if (m_pController)
         m_pController->StartOperation(type);
 }

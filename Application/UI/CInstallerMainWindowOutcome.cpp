@@ -92,6 +92,16 @@ void answer(errorInfo_t* info, int result)
         WinSync::SetEvent(info->hEvent);
 }
 
+// A failed operation ends the run with the Windows Installer code of the
+// failure. The engine sends 0 when the user already saw the error, and its
+// own message numbers (20000 and up) are no exit codes a script knows.
+int failureExitCode(uint code)
+{
+    if (code == 0 || code >= 20000u)
+        return int(ERROR_INSTALL_FAILURE);
+    return int(code);
+}
+
 } // namespace
 
 int CInstallerMainWindow::runBox(const UserNotice::box_t& box, QWidget* parent)
@@ -263,11 +273,17 @@ void CInstallerMainWindow::operationEnded()
 void CInstallerMainWindow::operationFailed(uint code)
 {
     operationEnded();
+    m_exitCode = failureExitCode(code);
     if (code != 0 && m_silentMode.flags[SILENT_SHOW_ERRORS]) {
         QString title;
         QString text;
         QString details;
         getErrorTexts(code, QString(), title, text, details);
+        // The details say which package of the run failed.
+        const QString package = m_pController ? m_pController->getFailedPackage() : QString();
+        if (!details.isEmpty() && !package.isEmpty())
+            details += QStringLiteral("<br>") +
+                       tr("Package: %1", "%1 = file name of the package that failed").arg(InstallerText::richName(package));
         showErrorTexts(title, text, details, this);
     }
     // Nobody could leave a fully silent run through its result page.
@@ -286,6 +302,11 @@ void CInstallerMainWindow::operationFinished()
         if (m_pWizard)
             m_pWizard->setRebootRequired(m_pController->isRebootRequired());
         showResults(m_pController->isCDCAccepted(), CCompletePage::Succeeded, false);
+        // An installation that installed nothing failed, as its result page
+        // says.
+        m_exitCode = OperationKind::isInstallation(m_operType) && !m_bInstallSucceeded
+                         ? int(ERROR_INSTALL_FAILURE)
+                         : 0;
         if (m_pWizard)
             m_pWizard->operationFinished();
     }
@@ -296,6 +317,8 @@ void CInstallerMainWindow::operationFinished()
 void CInstallerMainWindow::operationCanceled()
 {
     operationEnded();
+    // The user's own decision: no failure.
+    m_exitCode = 0;
     if (OperationKind::isInstallation(m_operType) || m_silentMode.flags[SILENT_FULLY]) {
         releaseAndQuit();
         return;
@@ -378,10 +401,37 @@ void CInstallerMainWindow::wizardFinished(bool rebootRequired, bool restartNow)
     InstallerTrace::write(QStringLiteral("CInstallerMainWindow::wizardFinished(rebootRequired: %1, reboot:: %2)")
                               .arg(rebootRequired)
                               .arg(restartNow));
+    // Finish on a page that offered now or later is the answer: "later" is
+    // not asked again.
+    restartAnswer_t answer = RestartAsk;
+    if (restartNow)
+        answer = RestartNow;
+    else if (m_pWizard && m_pWizard->isRestartChoiceShown())
+        answer = RestartLater;
+    finishRun(rebootRequired, answer, true);
+}
+
+void CInstallerMainWindow::closeResultPage()
+{
+    // Only Finish carries a restart choice on the screen.
+    if (m_pWizard->isRestartChoiceShown())
+        return;
+    auto* finish = qobject_cast<CFinishPage*>(m_pWizard->currentPage());
+    if (finish && finish->leadsToRestartChoice() && m_pWizard->nextId() != -1) {
+        m_pWizard->nextClicked();
+        return;
+    }
+    // Closing is no "Start": the page's choices are kept, nothing starts.
+    finishRun(m_pWizard->isRebootRequired(), RestartAsk, false);
+}
+
+void CInstallerMainWindow::finishRun(bool rebootRequired, restartAnswer_t answer, bool startPrograms)
+{
     hide();
     if (m_bDownloadedInstallerPending) {
         // Only an installer the engine reported downloaded and trusted.
-        startPendingInstaller();
+        if (startPrograms)
+            startPendingInstaller();
     } else if (OperationKind::isInstallation(m_operType) && m_bInstallSucceeded && m_pController) {
         if (auto* finish = m_pWizard ? qobject_cast<CFinishPage*>(m_pWizard->page(WizardPageIds::PAGE_FINISHED))
                                      : nullptr) {
@@ -395,21 +445,21 @@ void CInstallerMainWindow::wizardFinished(bool rebootRequired, bool restartNow)
         m_pController->setMMCInstallationFlag();
         if (rebootRequired) {
             m_pController->StoreAutostart();
-            restartIfWanted(restartNow);
-        } else if (!m_silentMode.flags[SILENT_FULLY]) {
+            restartIfWanted(answer);
+        } else if (startPrograms && !m_silentMode.flags[SILENT_FULLY]) {
             if (!CInstallerUtils::IsVista64())
                 m_pController->OpenAutolaunchApplications();
         }
     } else if (rebootRequired && m_pController && OperationKind::isRemovalOrRepair(m_operType)) {
         // A repair or removal that needs a restart follows the same choice.
-        restartIfWanted(restartNow);
+        restartIfWanted(answer);
     }
     releaseAndQuit();
 }
 
-void CInstallerMainWindow::restartIfWanted(bool restartNow)
+void CInstallerMainWindow::restartIfWanted(restartAnswer_t answer)
 {
-    if (restartNow || askRestart())
+    if (answer == RestartNow || (answer == RestartAsk && askRestart()))
         m_pController->Reboot();
 }
 
@@ -420,6 +470,8 @@ bool CInstallerMainWindow::askRestart()
     box.text = tr("It is highly recommended that you restart your computer now. <br><br>Connecting your device "
                   "to your computer without restarting the computer may lead to serious system problems.");
     box.buttons = CIxoMessageBox::Restart | CIxoMessageBox::Later;
+    // Return keeps the work open on the screen.
+    box.defaultButton = CIxoMessageBox::Later;
     return runBox(box, this) == CIxoMessageBox::Restart;
 }
 

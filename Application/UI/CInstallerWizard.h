@@ -99,6 +99,9 @@ public:
 
     void setRebootRequired(bool required) { m_bRebootRequired = required; }
     bool isRebootRequired() const { return m_bRebootRequired; }
+    // The page on screen lets the user choose between restarting now and
+    // later (a page passed through unseen has offered nothing).
+    bool isRestartChoiceShown() const;
     bool isCancelEnabled() const { return m_bCancelEnabled; }
 
     CIxoWizardButtons* buttonBar() const { return m_pButtons; }

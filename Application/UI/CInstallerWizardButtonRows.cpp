@@ -187,12 +187,18 @@ void CInstallerWizard::customButtonClicked(CIxoWizardButtons::WizardButton which
     }
 }
 
+bool CInstallerWizard::isRestartChoiceShown() const
+{
+    const CInstallerWizardPage* current = currentPage();
+    return m_bRebootRequired && current && !current->isSkipped() && current->offersRestartChoice();
+}
+
 void CInstallerWizard::finishClicked()
 {
     // Only the choice on the page the user is looking at counts: a restart
     // page never shown (or passed through) has chosen nothing.
     CInstallerWizardPage* current = currentPage();
-    const bool restartNow = m_bRebootRequired && current && !current->isSkipped() && current->isRestartNow();
+    const bool restartNow = isRestartChoiceShown() && current->isRestartNow();
     emit accepted(m_bRebootRequired, restartNow);
 }
 

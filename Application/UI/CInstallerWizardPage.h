@@ -85,6 +85,9 @@ public:
     virtual QMap<QString, QPair<bool, bool> > getSelectionInfo() { return {}; }
     // A page that offers the restart choice: whether restart now is chosen.
     virtual bool isRestartNow() { return false; }
+    // Whether the page shows the restart choice: its Finish answers the
+    // restart question, now or later, and nothing asks again.
+    virtual bool offersRestartChoice() const { return false; }
     // A skipped page that stays current (unseen) until something moves the
     // wizard on, instead of being passed through at once.
     virtual bool waitsWhenSkipped() const { return false; }

@@ -3,6 +3,7 @@
 #include "Application/UI/InstallerText.h"
 #include "Application/UI/PageLayout.h"
 #include "Application/UI/PageWidgets.h"
+#include "Application/Utilities/SignalConnection.h"
 #include "CommonWidgets/Application/IxoWizardButtons.h"
 #include "UI-WidgetLibrary/Application/IxoRadioButton.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
@@ -19,6 +20,9 @@ CRestartPage::CRestartPage(CInstallerWizard* wizard, bool flag, int number, bool
     m_pClosingLabel = PageWidgets::textLabel(this, "installer.page.text.normal");
     m_pRestartNow = choice(this);
     m_pRestartLater = choice(this);
+    SignalConnection::require(
+        connect(m_pRestartNow, &QAbstractButton::toggled, this, &CRestartPage::updateClosingText),
+        "RestartPage: restart now toggled");
     m_pLayout = new QVBoxLayout;
     m_pLayout->setContentsMargins(0, 0, 0, 0);
     m_pLayout->setSpacing(0);
@@ -55,6 +59,21 @@ void CRestartPage::retranslateStrings()
     m_pNoteLabel->setText(tr("Before you can use the application, you must restart your computer."));
     m_pRestartNow->setText(tr("Yes, I want to restart my computer now (highly recommended)."));
     m_pRestartLater->setText(tr("No, I will restart my computer later."));
+    updateClosingText();
+}
+
+void CRestartPage::updateClosingText()
+{
+    if (!m_pRestartNow->isChecked()) {
+        if (m_productName.isEmpty())
+            m_pClosingLabel->setText(tr("Click Finish to close the installer without restarting your computer."));
+        else
+            m_pClosingLabel->setText(tr("Click Finish to close the installer without restarting your computer. "
+                                        "Restart it before you use %1.",
+                                        "%1 = product name which can be used after the restart")
+                                         .arg(InstallerText::name(m_productName)));
+        return;
+    }
     // Without a program that starts after the restart, none is promised.
     if (m_productName.isEmpty())
         m_pClosingLabel->setText(tr("Click Finish to close the installer and restart your computer."));

@@ -19,6 +19,7 @@ public:
     // The product started after the restart; shown from the next entry.
     void setProductName(const QString& name);
     bool isRestartNow() override;
+    bool offersRestartChoice() const override { return true; }
 
     void retranslateStrings() override;
     void pageButtonLayout(QList<int>& layout) override;
@@ -33,6 +34,8 @@ public slots:
 
 private:
     void updateLayout();
+    // The last sentence says what Finish does with the selected choice.
+    void updateClosingText();
 
     QLabel* m_pNoteLabel = nullptr;
     QLabel* m_pClosingLabel = nullptr;

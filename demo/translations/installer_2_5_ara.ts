@@ -754,6 +754,21 @@
         <translation>فشلت عملية التثبيت برمز الخطأ %1.</translation>
     </message>
     <message>
+        <source>Repair operation failed with error code: %1.</source>
+        <comment>%1 = Errorcode in numeric format.</comment>
+        <translation>فشلت عملية الإصلاح برمز الخطأ %1.</translation>
+    </message>
+    <message>
+        <source>Uninstallation operation failed with error code: %1.</source>
+        <comment>%1 = Errorcode in numeric format.</comment>
+        <translation>فشلت عملية إلغاء التثبيت برمز الخطأ %1.</translation>
+    </message>
+    <message>
+        <source>Package: %1</source>
+        <comment>%1 = file name of the package that failed</comment>
+        <translation>الحزمة: %1</translation>
+    </message>
+    <message>
         <source>Something's gone wrong</source>
         <translation>حدث خطأ ما</translation>
     </message>
@@ -1263,6 +1278,15 @@
     <message>
         <source>Click Finish to close the installer and restart your computer.</source>
         <translation>انقر فوق &quot;إنهاء&quot; لإغلاق برنامج التثبيت وإعادة تشغيل الكمبيوتر.</translation>
+    </message>
+    <message>
+        <source>Click Finish to close the installer without restarting your computer.</source>
+        <translation>انقر فوق &quot;إنهاء&quot; لإغلاق برنامج التثبيت دون إعادة تشغيل الكمبيوتر.</translation>
+    </message>
+    <message>
+        <source>Click Finish to close the installer without restarting your computer. Restart it before you use %1.</source>
+        <comment>%1 = product name which can be used after the restart</comment>
+        <translation>انقر فوق &quot;إنهاء&quot; لإغلاق برنامج التثبيت دون إعادة تشغيل الكمبيوتر. أعد تشغيله قبل استخدام %1.</translation>
     </message>
 </context>
 <context>

@@ -738,6 +738,21 @@
         <translation>Installation operation failed with error code: %1.</translation>
     </message>
     <message>
+        <source>Repair operation failed with error code: %1.</source>
+        <comment>%1 = Errorcode in numeric format.</comment>
+        <translation>Repair operation failed with error code: %1.</translation>
+    </message>
+    <message>
+        <source>Uninstallation operation failed with error code: %1.</source>
+        <comment>%1 = Errorcode in numeric format.</comment>
+        <translation>Uninstallation operation failed with error code: %1.</translation>
+    </message>
+    <message>
+        <source>Package: %1</source>
+        <comment>%1 = file name of the package that failed</comment>
+        <translation>Package: %1</translation>
+    </message>
+    <message>
         <source>Something's gone wrong</source>
         <translation>Something's gone wrong</translation>
     </message>
@@ -1247,6 +1262,15 @@
     <message>
         <source>Click Finish to close the installer and restart your computer.</source>
         <translation>Click Finish to close the installer and restart your computer.</translation>
+    </message>
+    <message>
+        <source>Click Finish to close the installer without restarting your computer.</source>
+        <translation>Click Finish to close the installer without restarting your computer.</translation>
+    </message>
+    <message>
+        <source>Click Finish to close the installer without restarting your computer. Restart it before you use %1.</source>
+        <comment>%1 = product name which can be used after the restart</comment>
+        <translation>Click Finish to close the installer without restarting your computer. Restart it before you use %1.</translation>
     </message>
 </context>
 <context>

@@ -738,6 +738,21 @@
         <translation>Der Installationsvorgang ist mit dem Fehlercode %1 fehlgeschlagen.</translation>
     </message>
     <message>
+        <source>Repair operation failed with error code: %1.</source>
+        <comment>%1 = Errorcode in numeric format.</comment>
+        <translation>Der Reparaturvorgang ist mit dem Fehlercode %1 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Uninstallation operation failed with error code: %1.</source>
+        <comment>%1 = Errorcode in numeric format.</comment>
+        <translation>Der Deinstallationsvorgang ist mit dem Fehlercode %1 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Package: %1</source>
+        <comment>%1 = file name of the package that failed</comment>
+        <translation>Paket: %1</translation>
+    </message>
+    <message>
         <source>Something's gone wrong</source>
         <translation>Etwas ist schiefgegangen</translation>
     </message>
@@ -1247,6 +1262,15 @@
     <message>
         <source>Click Finish to close the installer and restart your computer.</source>
         <translation>Klicken Sie auf „Fertig stellen“, um den Installer zu schließen und Ihren Computer neu zu starten.</translation>
+    </message>
+    <message>
+        <source>Click Finish to close the installer without restarting your computer.</source>
+        <translation>Klicken Sie auf „Fertig stellen“, um den Installer zu schließen, ohne Ihren Computer neu zu starten.</translation>
+    </message>
+    <message>
+        <source>Click Finish to close the installer without restarting your computer. Restart it before you use %1.</source>
+        <comment>%1 = product name which can be used after the restart</comment>
+        <translation>Klicken Sie auf „Fertig stellen“, um den Installer zu schließen, ohne Ihren Computer neu zu starten. Starten Sie ihn neu, bevor Sie %1 verwenden.</translation>
     </message>
 </context>
 <context>

@@ -738,6 +738,21 @@
         <translation>פעולת ההתקנה נכשלה עם קוד השגיאה %1.</translation>
     </message>
     <message>
+        <source>Repair operation failed with error code: %1.</source>
+        <comment>%1 = Errorcode in numeric format.</comment>
+        <translation>פעולת התיקון נכשלה עם קוד השגיאה %1.</translation>
+    </message>
+    <message>
+        <source>Uninstallation operation failed with error code: %1.</source>
+        <comment>%1 = Errorcode in numeric format.</comment>
+        <translation>פעולת הסרת ההתקנה נכשלה עם קוד השגיאה %1.</translation>
+    </message>
+    <message>
+        <source>Package: %1</source>
+        <comment>%1 = file name of the package that failed</comment>
+        <translation>חבילה: %1</translation>
+    </message>
+    <message>
         <source>Something's gone wrong</source>
         <translation>משהו השתבש</translation>
     </message>
@@ -1247,6 +1262,15 @@
     <message>
         <source>Click Finish to close the installer and restart your computer.</source>
         <translation>לחץ על 'סיום' כדי לסגור את תוכנית ההתקנה ולהפעיל מחדש את המחשב.</translation>
+    </message>
+    <message>
+        <source>Click Finish to close the installer without restarting your computer.</source>
+        <translation>לחץ על 'סיום' כדי לסגור את תוכנית ההתקנה מבלי להפעיל מחדש את המחשב.</translation>
+    </message>
+    <message>
+        <source>Click Finish to close the installer without restarting your computer. Restart it before you use %1.</source>
+        <comment>%1 = product name which can be used after the restart</comment>
+        <translation>לחץ על 'סיום' כדי לסגור את תוכנית ההתקנה מבלי להפעיל מחדש את המחשב. הפעל אותו מחדש לפני השימוש ב-%1.</translation>
     </message>
 </context>
 <context>

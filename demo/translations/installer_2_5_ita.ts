@@ -738,6 +738,21 @@
         <translation>L'operazione di installazione non è riuscita con il codice di errore %1.</translation>
     </message>
     <message>
+        <source>Repair operation failed with error code: %1.</source>
+        <comment>%1 = Errorcode in numeric format.</comment>
+        <translation>L'operazione di riparazione non è riuscita con il codice di errore %1.</translation>
+    </message>
+    <message>
+        <source>Uninstallation operation failed with error code: %1.</source>
+        <comment>%1 = Errorcode in numeric format.</comment>
+        <translation>L'operazione di disinstallazione non è riuscita con il codice di errore %1.</translation>
+    </message>
+    <message>
+        <source>Package: %1</source>
+        <comment>%1 = file name of the package that failed</comment>
+        <translation>Pacchetto: %1</translation>
+    </message>
+    <message>
         <source>Something's gone wrong</source>
         <translation>Si è verificato un problema</translation>
     </message>
@@ -1247,6 +1262,15 @@
     <message>
         <source>Click Finish to close the installer and restart your computer.</source>
         <translation>Fai clic su Fine per chiudere il programma di installazione e riavviare il computer.</translation>
+    </message>
+    <message>
+        <source>Click Finish to close the installer without restarting your computer.</source>
+        <translation>Fai clic su Fine per chiudere il programma di installazione senza riavviare il computer.</translation>
+    </message>
+    <message>
+        <source>Click Finish to close the installer without restarting your computer. Restart it before you use %1.</source>
+        <comment>%1 = product name which can be used after the restart</comment>
+        <translation>Fai clic su Fine per chiudere il programma di installazione senza riavviare il computer. Riavvialo prima di usare %1.</translation>
     </message>
 </context>
 <context>

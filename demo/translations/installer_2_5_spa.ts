@@ -738,6 +738,21 @@
         <translation>La operación de instalación ha fallado con el código de error %1.</translation>
     </message>
     <message>
+        <source>Repair operation failed with error code: %1.</source>
+        <comment>%1 = Errorcode in numeric format.</comment>
+        <translation>La operación de reparación ha fallado con el código de error %1.</translation>
+    </message>
+    <message>
+        <source>Uninstallation operation failed with error code: %1.</source>
+        <comment>%1 = Errorcode in numeric format.</comment>
+        <translation>La operación de desinstalación ha fallado con el código de error %1.</translation>
+    </message>
+    <message>
+        <source>Package: %1</source>
+        <comment>%1 = file name of the package that failed</comment>
+        <translation>Paquete: %1</translation>
+    </message>
+    <message>
         <source>Something's gone wrong</source>
         <translation>Algo ha salido mal</translation>
     </message>
@@ -1247,6 +1262,15 @@
     <message>
         <source>Click Finish to close the installer and restart your computer.</source>
         <translation>Haga clic en Finalizar para cerrar el instalador y reiniciar el equipo.</translation>
+    </message>
+    <message>
+        <source>Click Finish to close the installer without restarting your computer.</source>
+        <translation>Haga clic en Finalizar para cerrar el instalador sin reiniciar el equipo.</translation>
+    </message>
+    <message>
+        <source>Click Finish to close the installer without restarting your computer. Restart it before you use %1.</source>
+        <comment>%1 = product name which can be used after the restart</comment>
+        <translation>Haga clic en Finalizar para cerrar el instalador sin reiniciar el equipo. Reinícielo antes de usar %1.</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,20 @@ TEST_F(InstallerUnderXTest, SilentInstallationShowsNoWindowAndInstallsTheSuite)
     EXPECT_GT(run.cachedFileCount(), 0) << "the package cache holds nothing";
 }
 
+// A silent run whose installation fails ends with the failure's code
+// (1603; a Linux parent reads its low eight bits), so that a script sees it.
+TEST_F(InstallerUnderXTest, AFailedSilentInstallationEndsWithItsCode)
+{
+    InstallerRun run;
+    ASSERT_TRUE(run.machineReady());
+    ASSERT_TRUE(run.setInstallerResult(QStringLiteral("INSTALL"), 1603));
+    ASSERT_TRUE(run.start(environment(), {QStringLiteral("/SILENT=1")}));
+    ASSERT_TRUE(run.waitForEnd(300000)) << "the silent run did not end by itself";
+    EXPECT_FALSE(run.crashed());
+    EXPECT_EQ(1603 & 0xFF, run.exitCode()) << run.output().toStdString();
+    EXPECT_EQ(QStringList(), run.installedProducts());
+}
+
 TEST_F(InstallerUnderXTest, ADamagedCopyShowsTheTrustErrorAndInstallsNothing)
 {
     InstallerRun run;

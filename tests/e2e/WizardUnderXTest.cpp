@@ -143,6 +143,8 @@ protected:
         ASSERT_TRUE(run.waitForEnd(kEndMs)) << "the finish page did not end the run";
         ASSERT_FALSE(run.crashed());
         ASSERT_EQ(0, run.exitCode()) << run.output().toStdString();
+        // Return pressed "Start Brelt Dorod".
+        EXPECT_TRUE(run.programsLaunched());
     }
 
     // Answers the cancel question with Yes and saves the screen once the
@@ -302,6 +304,9 @@ const QStringList kSuiteWithAddon = sorted(kSuiteWithoutAddon + QStringList{kIxo
 // Long enough for a slow program to settle, short enough for a test that
 // waits for what should not come.
 constexpr int kSettleMs = 60000;
+// The installer ends a failed run with 1603; a Linux parent reads the low
+// eight bits of a process's exit code.
+constexpr int kFailedExitStatus = 1603 & 0xFF;
 
 } // namespace
 
@@ -371,15 +376,9 @@ TEST_F(WizardUnderXTest, OnVista64RestartLaterOnTheCompletePageDoesNotRestart)
     ASSERT_TRUE(keys(QStringLiteral("shift+Tab space")));
     ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("7-later-chosen"))));
     ASSERT_TRUE(keys(QStringLiteral("Return")));
-    // Not now: the installer asks once more, and closing the question keeps
-    // the machine running.
-    ASSERT_TRUE(reach(run, QStringLiteral("IxoMessageBox"), QStringLiteral("8-asked")));
-    EXPECT_FALSE(run.restartRequested());
-    const QString box = xdo().waitForWindow(kRestartQuestion);
-    ASSERT_FALSE(box.isEmpty()) << "no restart question";
-    waitOutTheClickGuard();
-    ASSERT_TRUE(xdo().focus(box) && xdo().key(QStringLiteral("Escape"))) << xdo().error().toStdString();
-    ASSERT_TRUE(run.waitForEnd(kEndMs)) << "the question did not end the run";
+    // "Later" was the answer: nothing asks again.
+    ASSERT_TRUE(run.waitForEnd(kEndMs)) << "Finish with later chosen did not end the run";
+    EXPECT_FALSE(xdo().windowExists(kRestartQuestion)) << "asked again after later";
     EXPECT_FALSE(run.crashed());
     EXPECT_EQ(0, run.exitCode()) << run.output().toStdString();
     EXPECT_FALSE(run.restartRequested()) << "restarted against the choice";
@@ -401,7 +400,7 @@ TEST_F(WizardUnderXTest, OnVista64AFailedInstallationEndsOnItsResultPage)
     ASSERT_TRUE(keys(QStringLiteral("Return")));
     ASSERT_TRUE(run.waitForEnd(kEndMs)) << "the result page did not end the run";
     EXPECT_FALSE(run.crashed());
-    EXPECT_EQ(0, run.exitCode()) << run.output().toStdString();
+    EXPECT_EQ(kFailedExitStatus, run.exitCode()) << run.output().toStdString();
     EXPECT_EQ(QStringList(), run.installedProducts());
 }
 
@@ -471,7 +470,8 @@ TEST_F(WizardUnderXTest, AfterAFailedRepairCancelOnTheMaintenancePageEndsTheRun)
     ASSERT_TRUE(click(kAnyCancelQuestion, kYesInBox));
     ASSERT_TRUE(run.waitForEnd(kSettleMs)) << "Yes did not end the run";
     EXPECT_FALSE(run.crashed());
-    EXPECT_EQ(0, run.exitCode()) << run.output().toStdString();
+    // The repair failed: so did the run.
+    EXPECT_EQ(kFailedExitStatus, run.exitCode()) << run.output().toStdString();
     EXPECT_EQ(kSuiteWithAddon, run.installedProducts());
 }
 
@@ -590,3 +590,80 @@ TEST_F(WizardUnderXTest, TheKeyboardChoosesALanguageWhenNoneIsPreselected)
     ASSERT_TRUE(keys(QStringLiteral("Return")));
     ASSERT_TRUE(reach(run, QStringLiteral("CSelectionPage"), QStringLiteral("3-selection")));
 }
+
+// The window manager's close on the finish page is no "Start Brelt Dorod":
+// the run ends and nothing is started.
+TEST_F(WizardUnderXTest, TheWindowManagersCloseOnTheFinishPageStartsNothing)
+{
+    InstallerRun run;
+    ASSERT_TRUE(run.machineReady());
+    ASSERT_TRUE(run.start(environment()));
+    ASSERT_NO_FATAL_FAILURE(startInstallation(run, true));
+    ASSERT_TRUE(reach(run, QStringLiteral("CFinishPage"), QStringLiteral("6-finish"), kInstallationMs));
+    const QString window = xdo().waitForWindow(kWizard);
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_TRUE(closeWindow(window));
+    ASSERT_TRUE(run.waitForEnd(kEndMs)) << "closing the finish page did not end the run";
+    EXPECT_FALSE(run.crashed());
+    EXPECT_EQ(0, run.exitCode()) << run.output().toStdString();
+    EXPECT_FALSE(run.programsLaunched()) << "closing started the product";
+    EXPECT_EQ(kSuiteWithAddon, run.installedProducts());
+}
+
+struct restartEnding_t {
+    const char* name;
+    bool closeTheFinishPage;  // else Return, which presses Next
+    bool later;               // "later" chosen on the restart page
+};
+
+void PrintTo(const restartEnding_t& ending, std::ostream* out)
+{
+    *out << ending.name;
+}
+
+class RestartNeededTest : public WizardUnderXTest, public ::testing::WithParamInterface<restartEnding_t>
+{
+};
+
+// An installation that needs a restart, by keys and the window manager's
+// close alone: the finish page goes on to the restart choice, whose answer
+// is final.
+TEST_P(RestartNeededTest, TheChoiceOnTheRestartPageIsFinal)
+{
+    const restartEnding_t& ending = GetParam();
+    InstallerRun run;
+    ASSERT_TRUE(run.machineReady());
+    ASSERT_TRUE(run.setInstallerResult(QStringLiteral("INSTALL"), 3010));
+    ASSERT_TRUE(run.start(environment()));
+    ASSERT_NO_FATAL_FAILURE(startInstallation(run, true));
+    ASSERT_TRUE(reach(run, QStringLiteral("CFinishPage"), QStringLiteral("6-finish-restart-needed"), kInstallationMs));
+    if (ending.closeTheFinishPage) {
+        const QString window = xdo().waitForWindow(kWizard);
+        ASSERT_FALSE(window.isEmpty());
+        ASSERT_TRUE(closeWindow(window));
+    } else {
+        ASSERT_TRUE(keys(QStringLiteral("Return")));
+    }
+    ASSERT_TRUE(reach(run, QStringLiteral("CRestartPage"), QStringLiteral("7-restart-now")));
+    EXPECT_FALSE(xdo().windowExists(kRestartQuestion)) << "asked before the choice";
+    if (ending.later) {
+        // Back from Finish to the choice (on "now"), Down to "later".
+        ASSERT_TRUE(keys(QStringLiteral("shift+Tab Down")));
+        QThread::msleep(500);
+        ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("8-restart-later"))));
+    }
+    ASSERT_TRUE(keys(QStringLiteral("Return")));
+    ASSERT_TRUE(run.waitForEnd(kEndMs)) << "Finish did not end the run";
+    EXPECT_FALSE(xdo().windowExists(kRestartQuestion)) << "asked again after the choice";
+    EXPECT_FALSE(run.crashed());
+    EXPECT_EQ(0, run.exitCode()) << run.output().toStdString();
+    EXPECT_EQ(!ending.later, run.restartRequested());
+    EXPECT_FALSE(run.programsLaunched()) << "started before the restart";
+    EXPECT_EQ(kSuiteWithAddon, run.installedProducts());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, RestartNeededTest,
+                         ::testing::Values(restartEnding_t{"ReturnThenNow", false, false},
+                                           restartEnding_t{"ReturnThenLater", false, true},
+                                           restartEnding_t{"CloseThenLater", true, true}),
+                         [](const ::testing::TestParamInfo<restartEnding_t>& info) { return info.param.name; });

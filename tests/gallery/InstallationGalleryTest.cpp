@@ -128,10 +128,9 @@ TEST_F(InstallationGallery, AnInstallationThatNeedsARestart)
     deliver();
     picture(QStringLiteral("restart-later"));
 
-    // Later on the page is asked once more, in a box.
-    answerBox(QStringLiteral("Later"), QStringLiteral("restart-question"));
+    // Later on the page is the answer: nothing asks again.
     press(CIxoWizardButtons::Exit);
-    EXPECT_EQ(m_boxes->seen().size(), 1);
+    EXPECT_EQ(m_boxes->seen().size(), 0);
     EXPECT_EQ(FakeController::countOf(QStringLiteral("StoreAutostart")), 1);
     EXPECT_EQ(FakeController::countOf(QStringLiteral("Reboot")), 0);
     EXPECT_EQ(m_runEnd->exitCodes(), QList<int>({0}));
@@ -172,7 +171,7 @@ TEST_F(InstallationGallery, AFailedInstallation)
     EXPECT_TRUE(finish->isFailureLineShown());
     picture(QStringLiteral("finish-failed"));
     press(CIxoWizardButtons::Exit);
-    EXPECT_EQ(m_runEnd->exitCodes(), QList<int>({0}));
+    EXPECT_EQ(m_runEnd->exitCodes(), QList<int>({1603}));
     EXPECT_EQ(FakeController::countOf(QStringLiteral("OpenAutolaunchApplications")), 0);
 }
 

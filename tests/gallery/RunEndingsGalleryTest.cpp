@@ -117,8 +117,7 @@ TEST_F(RunEndingsGallery, ARestartChoiceOnVista64)
     deliver();
     picture(QStringLiteral("restart-later"));
 
-    // Later is asked once more; it does not restart.
-    answerBox(QStringLiteral("Later"), QStringLiteral("restart-question"));
+    // Later chosen on the page is not asked again; it does not restart.
     press(CIxoWizardButtons::Exit);
     EXPECT_EQ(FakeController::countOf(QStringLiteral("Reboot")), 0);
     EXPECT_EQ(m_runEnd->exitCodes(), QList<int>({0}));
@@ -139,7 +138,8 @@ TEST_F(RunEndingsGallery, AFailureOnVista64)
     EXPECT_EQ(complete->result(), CCompletePage::Failed);
     picture(QStringLiteral("not-installed"));
     press(CIxoWizardButtons::Exit);
-    EXPECT_EQ(m_runEnd->exitCodes(), QList<int>({0}));
+    // The run ends with the failure's code.
+    EXPECT_EQ(m_runEnd->exitCodes(), QList<int>({1603}));
 }
 
 TEST_F(RunEndingsGallery, AFailedRepair)
@@ -159,7 +159,9 @@ TEST_F(RunEndingsGallery, AFailedRepair)
     deliver();
     picture(QStringLiteral("repairing"));
 
-    answerBox(QStringLiteral("OK"), QStringLiteral("error"));
+    FakeController::script().failedPackage = QStringLiteral("BreltDorod.msi");
+    answerBox(QStringLiteral("Show details"), QStringLiteral("error"));
+    answerBox(QStringLiteral("OK"), QStringLiteral("error-details"));
     emit m_controller->fatalError(1603);
     deliver();
     ASSERT_EQ(currentPage(), PAGE_COMPLETED);
@@ -174,5 +176,6 @@ TEST_F(RunEndingsGallery, AFailedRepair)
     answerBox(QStringLiteral("Yes"), QStringLiteral("cancel-question"));
     press(CIxoWizardButtons::Cancel);
     EXPECT_EQ(FakeController::countOf(QStringLiteral("CancelOperation")), 0);
-    EXPECT_EQ(m_runEnd->exitCodes(), QList<int>({0}));
+    // Leaving after the failure: the run failed.
+    EXPECT_EQ(m_runEnd->exitCodes(), QList<int>({1603}));
 }

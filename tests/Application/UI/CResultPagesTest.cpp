@@ -64,7 +64,12 @@ TEST_F(ResultPageTest, EveryEntryOfTheRestartPageStartsWithRestartNow)
     page->restartLaterButton()->click();
     EXPECT_FALSE(page->isRestartNow());
     EXPECT_TRUE(page->restartLaterButton()->isChecked());
+    // The last sentence says what Finish does now.
+    EXPECT_EQ(readable(page->closingText()), "Click Finish to close the installer without restarting your computer. "
+                                             "Restart it before you use Brelt Dorod.");
     picture("restart-later");
+    page->restartNowButton()->click();
+    EXPECT_TRUE(readable(page->closingText()).startsWith("Click Finish to close the installer and restart"));
 
     m_pWizard->jumpToPage(11);
     page->setProductName("Connect");
@@ -81,6 +86,8 @@ TEST_F(ResultPageTest, TheRestartPageNamesNoProgramWhenNoneStarts)
     enter(10, page);
     EXPECT_EQ(page->closingText(), "Click Finish to close the installer and restart your computer.");
     picture("restart-nothing-starts");
+    page->restartLaterButton()->click();
+    EXPECT_EQ(page->closingText(), "Click Finish to close the installer without restarting your computer.");
 }
 
 TEST_F(ResultPageTest, FinishHandsTheRestartChoiceToTheMainWindow)

@@ -15,10 +15,14 @@
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ui/IsolatedName.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
+#include "UI-WidgetLibrary/Application/IxoGradientButton.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <ostream>
 
@@ -85,7 +89,9 @@ struct closeCase_t {
     const char* name;
     road_t road;
     bool reboot;
+    bool vista64;
     int page;             // where the window is closed
+    int pageAfter;        // the page then on screen; -1: the run ended
     const char* boxAnswer;  // the restart question's answer; empty: not asked
     QStringList calls;    // after the close
 };
@@ -203,27 +209,30 @@ TEST_P(RestartChoiceTest, TheChoiceOnThePageTheUserSawDecides)
     ASSERT_EQ(m_boxes->seen().size(), *c.boxAnswer ? 1 : 0);
     if (*c.boxAnswer) {
         EXPECT_EQ(m_boxes->seen().at(0).title, QStringLiteral("Restart needed"));
+        // Return keeps the machine running.
+        EXPECT_EQ(m_boxes->seen().at(0).defaultButton, QStringLiteral("Later"));
     }
 }
 
+// "Later" chosen on the page is the answer: nothing asks again.
 INSTANTIATE_TEST_SUITE_P(PageSets, RestartChoiceTest, ::testing::Values(
     restartCase_t{"installation_now", C::OPERATION_TYPE_INSTALL, road_t::Installation, false, "now", PAGE_RESTART, "",
                   {"setCDC(true)", "setMMCInstallationFlag()", "StoreAutostart()", "Reboot()", "ReleaseController()", "ApplicationExit(0)"}},
-    restartCase_t{"installation_later", C::OPERATION_TYPE_INSTALL, road_t::Installation, false, "later", PAGE_RESTART, "Later",
+    restartCase_t{"installation_later", C::OPERATION_TYPE_INSTALL, road_t::Installation, false, "later", PAGE_RESTART, "",
                   {"setCDC(true)", "setMMCInstallationFlag()", "StoreAutostart()", "ReleaseController()", "ApplicationExit(0)"}},
     restartCase_t{"installation_vista64_now", C::OPERATION_TYPE_INSTALL, road_t::Installation, true, "now", PAGE_FINISHED, "",
                   {"setMMCInstallationFlag()", "StoreAutostart()", "Reboot()", "ReleaseController()", "ApplicationExit(0)"}},
-    restartCase_t{"installation_vista64_later", C::OPERATION_TYPE_INSTALL, road_t::Installation, true, "later", PAGE_FINISHED, "Later",
+    restartCase_t{"installation_vista64_later", C::OPERATION_TYPE_INSTALL, road_t::Installation, true, "later", PAGE_FINISHED, "",
                   {"setMMCInstallationFlag()", "StoreAutostart()", "ReleaseController()", "ApplicationExit(0)"}},
-    restartCase_t{"patch_update_later", C::OPERATION_TYPE_PATCH_UPDATE, road_t::Installation, false, "later", PAGE_RESTART, "Later",
+    restartCase_t{"patch_update_later", C::OPERATION_TYPE_PATCH_UPDATE, road_t::Installation, false, "later", PAGE_RESTART, "",
                   {"setCDC(true)", "setMMCInstallationFlag()", "StoreAutostart()", "ReleaseController()", "ApplicationExit(0)"}},
-    restartCase_t{"patch_update_vista64_later", C::OPERATION_TYPE_PATCH_UPDATE, road_t::Installation, true, "later", PAGE_FINISHED, "Later",
+    restartCase_t{"patch_update_vista64_later", C::OPERATION_TYPE_PATCH_UPDATE, road_t::Installation, true, "later", PAGE_FINISHED, "",
                   {"setMMCInstallationFlag()", "StoreAutostart()", "ReleaseController()", "ApplicationExit(0)"}},
     restartCase_t{"patch_update_vista64_now", C::OPERATION_TYPE_PATCH_UPDATE, road_t::Installation, true, "now", PAGE_FINISHED, "",
                   {"setMMCInstallationFlag()", "StoreAutostart()", "Reboot()", "ReleaseController()", "ApplicationExit(0)"}},
     restartCase_t{"repair_now", C::OPERATION_TYPE_REPAIR, road_t::Repair, false, "now", PAGE_COMPLETED, "",
                   {"Reboot()", "ReleaseController()", "ApplicationExit(0)"}},
-    restartCase_t{"repair_later", C::OPERATION_TYPE_REPAIR, road_t::Repair, false, "later", PAGE_COMPLETED, "Later",
+    restartCase_t{"repair_later", C::OPERATION_TYPE_REPAIR, road_t::Repair, false, "later", PAGE_COMPLETED, "",
                   {"ReleaseController()", "ApplicationExit(0)"}},
     // The add-on's finish page leads on to a restart page of its own.
     restartCase_t{"addon_now", C::OPERATION_TYPE_INSTALL, road_t::Addon, false, "now", PAGE_RESTART, "",
@@ -306,9 +315,10 @@ TEST_F(WindowCloseTest, PastThePointOfNoReturnClosingDoesNothingAndTheCloseButto
 class CloseOnTheResultPageTest : public RunEndingFixture, public ::testing::WithParamInterface<closeCase_t> {
 };
 
-TEST_P(CloseOnTheResultPageTest, ClosingDoesWhatFinishDoes)
+TEST_P(CloseOnTheResultPageTest, ClosingKeepsThePagesChoicesAndStartsNothing)
 {
     const closeCase_t& c = GetParam();
+    useVista64(c.vista64);
     FakeController::script().rebootRequired = c.reboot;
     FakeController::script().succeeded = QStringList({"Brelt Dorod"});
     ASSERT_NO_FATAL_FAILURE(startOperation(C::OPERATION_TYPE_INSTALL, c.road));
@@ -324,18 +334,29 @@ TEST_P(CloseOnTheResultPageTest, ClosingDoesWhatFinishDoes)
     ASSERT_EQ(m_boxes->seen().size(), *c.boxAnswer ? 1 : 0);
     if (*c.boxAnswer) {
         EXPECT_EQ(m_boxes->seen().at(0).title, QStringLiteral("Restart needed"));
+        EXPECT_EQ(m_boxes->seen().at(0).defaultButton, QStringLiteral("Later"));
     }
-    EXPECT_TRUE(m_runEnd->ended());
-    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_EQ(m_runEnd->ended(), c.pageAfter == -1);
+    EXPECT_EQ(m_window->isVisible(), c.pageAfter != -1);
+    if (c.pageAfter != -1) {
+        EXPECT_EQ(m_window->wizard()->currentId(), c.pageAfter);
+        EXPECT_TRUE(saveScreenshot(m_window.get(), QStringLiteral("after-close")));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, CloseOnTheResultPageTest, ::testing::Values(
-    closeCase_t{"finish_page", road_t::Installation, false, PAGE_FINISHED, "",
-                {"setCDC(true)", "setMMCInstallationFlag()", "OpenAutolaunchApplications()", "ReleaseController()", "ApplicationExit(0)"}},
-    // The finish page of a run that needs a restart: the restart is asked for.
-    closeCase_t{"finish_page_restart", road_t::Installation, true, PAGE_FINISHED, "Later",
-                {"setCDC(true)", "setMMCInstallationFlag()", "StoreAutostart()", "ReleaseController()", "ApplicationExit(0)"}},
-    closeCase_t{"repair_complete_page", road_t::Repair, false, PAGE_COMPLETED, "",
+    // Closing is not "Start Brelt Dorod": the choices are kept, nothing starts.
+    closeCase_t{"finish_page", road_t::Installation, false, false, PAGE_FINISHED, -1, "",
+                {"setCDC(true)", "setMMCInstallationFlag()", "ReleaseController()", "ApplicationExit(0)"}},
+    // The finish page of a run that needs a restart: on to the choice.
+    closeCase_t{"finish_page_restart", road_t::Installation, true, false, PAGE_FINISHED, PAGE_RESTART, "", {}},
+    // Only Finish carries the choice on the screen.
+    closeCase_t{"vista64_restart_choice", road_t::Installation, true, true, PAGE_FINISHED, PAGE_FINISHED, "", {}},
+    closeCase_t{"repair_complete_page", road_t::Repair, false, false, PAGE_COMPLETED, -1, "",
+                {"ReleaseController()", "ApplicationExit(0)"}},
+    closeCase_t{"repair_restart_choice", road_t::Repair, true, false, PAGE_COMPLETED, PAGE_COMPLETED, "", {}},
+    // The removal's page offers no choice: the question, Later by default.
+    closeCase_t{"uninstall_restart", road_t::Uninstall, true, false, PAGE_COMPLETED, -1, "Later",
                 {"ReleaseController()", "ApplicationExit(0)"}}),
     [](const ::testing::TestParamInfo<closeCase_t>& info) { return std::string(info.param.name); });
 
@@ -381,3 +402,145 @@ TEST_F(AfterAFailureTest, ACancelledAddonInstallationShowsThatItIsCancelling)
     EXPECT_FALSE(cancel->isEnabled());
     EXPECT_TRUE(saveScreenshot(m_window.get(), QStringLiteral("addon-cancelling")));
 }
+
+namespace {
+
+// How far the run goes before the page is looked at.
+enum class stage_t {
+    Offered,    // the wizard's first page
+    Running,    // the progress page
+    Finished,
+    Failed,
+    Cancelled,
+    NextAfterFinished,  // Next on the finish page (to the restart choice)
+};
+
+struct defaultCase_t {
+    const char* name;
+    C::operationType type;
+    road_t road;
+    stage_t stage;
+    bool reboot;
+    bool vista64;
+    int page;
+    int drawnDefault;      // the bar's button Return presses; -1: none
+    const char* boxAnswer;  // the question Return brings, if any
+};
+
+void PrintTo(const defaultCase_t& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+} // namespace
+
+class DefaultButtonTest : public RunEndingFixture, public ::testing::WithParamInterface<defaultCase_t> {
+};
+
+// The button drawn as the default (the dark one, with the focus) is the one
+// Return presses, on every page in every state.
+TEST_P(DefaultButtonTest, ReturnPressesTheButtonDrawnAsTheDefault)
+{
+    const defaultCase_t& c = GetParam();
+    useVista64(c.vista64);
+    FakeController::script().rebootRequired = c.reboot;
+    FakeController::script().succeeded = QStringList({"Brelt Dorod"});
+    FakeController::script().silentMode.flags[SILENT_SHOW_ERRORS] = false;
+    if (c.stage == stage_t::Offered) {
+        makeWiredWindow();
+        detect(c.type);
+    } else {
+        ASSERT_NO_FATAL_FAILURE(startOperation(c.type, c.road));
+    }
+    switch (c.stage) {
+    case stage_t::Finished:
+    case stage_t::NextAfterFinished:
+        m_window->operationFinished();
+        break;
+    case stage_t::Failed:
+        m_window->operationFailed(1603);
+        break;
+    case stage_t::Cancelled:
+        m_window->operationCanceled();
+        break;
+    default:
+        break;
+    }
+    deliver();
+    if (c.stage == stage_t::NextAfterFinished) {
+        ASSERT_NO_FATAL_FAILURE(press(CIxoWizardButtons::Next));
+    }
+    CInstallerWizard* wizard = m_window->wizard();
+    ASSERT_EQ(wizard->currentId(), c.page);
+    QApplication::setActiveWindow(m_window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+
+    QList<int> drawnDefaults;
+    QList<int> dark;
+    for (int which = 0; which < CIxoWizardButtons::kButtonSlots; ++which) {
+        QPushButton* shown = wizard->button(which);
+        if (!shown || !shown->isVisible() || !shown->isEnabled())
+            continue;
+        if (shown->isDefault())
+            drawnDefaults << which;
+        auto* gradient = qobject_cast<CIxoGradientButton*>(shown);
+        if (gradient && gradient->buttonType() == CIxoGradientButton::Positive)
+            dark << which;
+    }
+    const QList<int> expected = c.drawnDefault == -1 ? QList<int>() : QList<int>{c.drawnDefault};
+    EXPECT_EQ(drawnDefaults, expected);
+    EXPECT_EQ(dark, expected);
+    // The focus is on the default, unless the page's own first choice holds
+    // it (the language list); a focused button of the bar is the default.
+    const bool focusInBar = QApplication::focusWidget() && wizard->buttonBar()->isAncestorOf(QApplication::focusWidget());
+    if (c.drawnDefault != -1 && (focusInBar || c.page != PAGE_LANGUAGE_SELECTION)) {
+        EXPECT_EQ(QApplication::focusWidget(), wizard->button(c.drawnDefault)) << "the focus is elsewhere";
+    }
+    EXPECT_TRUE(saveScreenshot(m_window.get(), QStringLiteral("default")));
+
+    QSignalSpy pressed(wizard->buttonBar(), &CIxoWizardButtons::buttonClicked);
+    if (*c.boxAnswer)
+        m_boxes->answerNext(QString::fromLatin1(c.boxAnswer));
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    if (QApplication::focusWidget())
+        QApplication::sendEvent(QApplication::focusWidget(), &release);
+    deliver();
+    if (c.drawnDefault == -1) {
+        EXPECT_EQ(pressed.count(), 0);
+    } else {
+        ASSERT_EQ(pressed.count(), 1);
+        EXPECT_EQ(pressed.first().at(0).value<CIxoWizardButtons::WizardButton>(), c.drawnDefault);
+    }
+    EXPECT_EQ(m_boxes->seen().size(), *c.boxAnswer ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(PagesAndStates, DefaultButtonTest, ::testing::Values(
+    defaultCase_t{"language", C::OPERATION_TYPE_INSTALL, road_t::Installation, stage_t::Offered, false, false,
+                  PAGE_LANGUAGE_SELECTION, CIxoWizardButtons::Next, ""},
+    defaultCase_t{"progress", C::OPERATION_TYPE_INSTALL, road_t::Installation, stage_t::Running, false, false,
+                  PAGE_PROGRESS, CIxoWizardButtons::Cancel, "No"},
+    defaultCase_t{"finish_start", C::OPERATION_TYPE_INSTALL, road_t::Installation, stage_t::Finished, false, false,
+                  PAGE_FINISHED, CIxoWizardButtons::Exit, ""},
+    defaultCase_t{"finish_restart_needed", C::OPERATION_TYPE_INSTALL, road_t::Installation, stage_t::Finished, true,
+                  false, PAGE_FINISHED, CIxoWizardButtons::Next, ""},
+    defaultCase_t{"restart_choice", C::OPERATION_TYPE_INSTALL, road_t::Installation, stage_t::NextAfterFinished, true,
+                  false, PAGE_RESTART, CIxoWizardButtons::Exit, ""},
+    defaultCase_t{"finish_failed", C::OPERATION_TYPE_INSTALL, road_t::Installation, stage_t::Failed, false, false,
+                  PAGE_FINISHED, CIxoWizardButtons::Exit, ""},
+    defaultCase_t{"vista64_complete_restart", C::OPERATION_TYPE_INSTALL, road_t::Installation, stage_t::Finished, true,
+                  true, PAGE_FINISHED, CIxoWizardButtons::Exit, ""},
+    defaultCase_t{"addon_finish_restart_needed", C::OPERATION_TYPE_INSTALL, road_t::Addon, stage_t::Finished, true,
+                  false, PAGE_FINISHED, CIxoWizardButtons::Next, ""},
+    // The maintenance choice is made on the page; the bar has no default.
+    defaultCase_t{"maintenance", C::OPERATION_TYPE_MAINTENANCE, road_t::Repair, stage_t::Offered, false, false,
+                  PAGE_MAINTENANCE, -1, ""},
+    defaultCase_t{"repaired", C::OPERATION_TYPE_REPAIR, road_t::Repair, stage_t::Finished, false, false,
+                  PAGE_COMPLETED, CIxoWizardButtons::Exit, ""},
+    defaultCase_t{"repair_failed", C::OPERATION_TYPE_REPAIR, road_t::Repair, stage_t::Failed, false, false,
+                  PAGE_COMPLETED, CIxoWizardButtons::Exit, ""},
+    defaultCase_t{"uninstall_cancelled", C::OPERATION_TYPE_UNINSTALL, road_t::Uninstall, stage_t::Cancelled, false,
+                  false, PAGE_COMPLETED, CIxoWizardButtons::Exit, ""}),
+    [](const ::testing::TestParamInfo<defaultCase_t>& info) { return std::string(info.param.name); });

@@ -141,3 +141,26 @@ TEST_F(MainWindowFixture, AFailedOperationShowsItsDetailsInAParentlessBoxThatThe
     EXPECT_FALSE(m_runEnd->ended()) << "the user leaves through the result page";
     EXPECT_EQ(m_window->wizard()->currentId(), WizardPageIds::PAGE_FINISHED);
 }
+
+// A failed repair says it was the repair that failed, and its details name
+// the package whose repair failed.
+TEST_F(MainWindowFixture, AFailedRepairNamesTheRepairAndThePackage)
+{
+    FakeController::script().failedPackage = QStringLiteral("BreltDorod.msi");
+    makeWiredWindow();
+    detect(C::OPERATION_TYPE_MAINTENANCE);
+    m_window->initRepair();
+    deliver();
+    m_boxes->answerNext(QCoreApplication::translate("CInfoMessageBox", "Show details"));
+    m_boxes->answerNext(QCoreApplication::translate("CInfoMessageBoxDlgClass", "OK"));
+    m_window->operationFailed(1603);
+    deliver();
+    ASSERT_EQ(m_boxes->seen().size(), 2);
+    const modalBoxSeen_t& seen = m_boxes->seen().at(1);
+    EXPECT_TRUE(seen.text.contains(QStringLiteral("Repair operation failed with error code: 1603."))) << qPrintable(seen.text);
+    EXPECT_FALSE(seen.text.contains(QStringLiteral("Installation operation"))) << qPrintable(seen.text);
+    EXPECT_TRUE(seen.details.startsWith(QStringLiteral("Error code: 1603"))) << qPrintable(seen.details);
+    EXPECT_TRUE(seen.details.contains(QStringLiteral("BreltDorod.msi"))) << qPrintable(seen.details);
+    EXPECT_TRUE(seen.detailsShown);
+    EXPECT_EQ(m_window->wizard()->currentId(), WizardPageIds::PAGE_COMPLETED);
+}

@@ -114,10 +114,15 @@ TEST_F(MainWindowFixture, TheEnginesThreadWaitsWhileTheUserAnswers)
 
 struct outcomeCase_t {
     C::operationType type;
-    const char* outcome;  // finished, cancelled, failed
+    // finished, finished-nothing (nothing installed), cancelled, failed; a
+    // comma between two: the second operation started from the result page
+    // after the first ended.
+    const char* outcome;
     bool runEnds;
     int pageShown;
     bool fullySilent = false;  // SILENT=1: nobody could leave through a result page
+    uint failureCode = 1603;   // what the engine reports with a failure
+    int exitCode = 0;          // of the run, left through the result page when it stays
 };
 
 class MainWindowOutcomeTest : public MainWindowFixture, public ::testing::WithParamInterface<outcomeCase_t> {
@@ -138,35 +143,68 @@ TEST_P(MainWindowOutcomeTest, TheOutcomeEndsTheRunOrShowsTheResultPage)
     ASSERT_NE(m_window->wizard(), nullptr);
     if (c.type == C::OPERATION_TYPE_MAINTENANCE)
         m_window->initUninstall();
-    const QString outcome = QString::fromLatin1(c.outcome);
-    if (outcome == QLatin1String("cancelled"))
-        m_window->operationCanceled();
-    else if (outcome == QLatin1String("failed"))
-        m_window->operationFailed(1603);
-    else
-        m_window->operationFinished();
+    else if (!c.fullySilent)
+        m_window->wizard()->switchToPage(WizardPageIds::PAGE_PROGRESS);
     deliver();
+    const QStringList outcomes = QString::fromLatin1(c.outcome).split(QLatin1Char(','));
+    for (int i = 0; i < outcomes.size(); ++i) {
+        const QString& outcome = outcomes.at(i);
+        if (i > 0) {
+            // Again from the result page: Back to the maintenance choice.
+            m_window->wizard()->backClicked();
+            m_window->initUninstall();
+            deliver();
+        }
+        if (outcome == QLatin1String("cancelled")) {
+            m_window->operationCanceled();
+        } else if (outcome == QLatin1String("failed")) {
+            m_window->operationFailed(c.failureCode);
+        } else {
+            if (outcome == QLatin1String("finished-nothing"))
+                FakeController::script().succeeded.clear();
+            m_window->operationFinished();
+        }
+        deliver();
+    }
     EXPECT_EQ(FakeController::countOf(QStringLiteral("ReleaseController")), c.runEnds ? 1 : 0);
     if (c.runEnds) {
-        EXPECT_EQ(tail(2), QStringLiteral("ReleaseController() ApplicationExit(0)"));
+        EXPECT_EQ(tail(2), QStringLiteral("ReleaseController() ApplicationExit(%1)").arg(c.exitCode));
     }
     if (c.pageShown >= 0) {
         EXPECT_EQ(m_window->wizard()->currentId(), c.pageShown);
+        // The result page's last button ends the run.
+        m_window->wizard()->finishClicked();
+        deliver();
+        EXPECT_EQ(tail(1), QStringLiteral("ApplicationExit(%1)").arg(c.exitCode));
     }
 }
 
+// A failed operation ends the run with the code of its failure (1603 when
+// the engine has none a script knows); success and the user's own cancel
+// end it with 0.
 INSTANTIATE_TEST_SUITE_P(ByType, MainWindowOutcomeTest, ::testing::Values(
     outcomeCase_t{C::OPERATION_TYPE_INSTALL, "cancelled", true, -1},
     outcomeCase_t{C::OPERATION_TYPE_PATCH_UPDATE, "cancelled", true, -1},
     outcomeCase_t{C::OPERATION_TYPE_MAINTENANCE, "cancelled", false, 11},
-    outcomeCase_t{C::OPERATION_TYPE_INSTALL, "failed", false, 9},
-    outcomeCase_t{C::OPERATION_TYPE_MAINTENANCE, "failed", false, 11},
-    outcomeCase_t{C::OPERATION_TYPE_REPAIR, "failed", false, 11},
+    outcomeCase_t{C::OPERATION_TYPE_INSTALL, "finished", false, 9},
+    outcomeCase_t{C::OPERATION_TYPE_INSTALL, "finished-nothing", false, 9, false, 0, 1603},
+    outcomeCase_t{C::OPERATION_TYPE_INSTALL, "failed", false, 9, false, 1603, 1603},
+    outcomeCase_t{C::OPERATION_TYPE_INSTALL, "failed", false, 9, false, 1618, 1618},
+    // The user saw the error of Windows Installer already: no code came.
+    outcomeCase_t{C::OPERATION_TYPE_INSTALL, "failed", false, 9, false, 0, 1603},
+    // The installer's own number of missing installation files.
+    outcomeCase_t{C::OPERATION_TYPE_INSTALL, "failed", false, 9, false, 20129, 1603},
+    outcomeCase_t{C::OPERATION_TYPE_MAINTENANCE, "failed", false, 11, false, 1603, 1603},
+    outcomeCase_t{C::OPERATION_TYPE_REPAIR, "failed", false, 11, false, 1603, 1603},
+    outcomeCase_t{C::OPERATION_TYPE_MAINTENANCE, "failed,finished", false, 11, false, 1603, 0},
+    outcomeCase_t{C::OPERATION_TYPE_MAINTENANCE, "failed,cancelled", false, 11, false, 1603, 0},
     outcomeCase_t{C::OPERATION_TYPE_INSTALL, "finished", true, -1, true},
-    outcomeCase_t{C::OPERATION_TYPE_INSTALL, "failed", true, -1, true},
-    outcomeCase_t{C::OPERATION_TYPE_UNINSTALL, "failed", true, -1, true},
-    outcomeCase_t{C::OPERATION_TYPE_ADDON_INSTALL, "failed", true, -1, true},
-    outcomeCase_t{C::OPERATION_TYPE_PATCH_UPDATE, "failed", true, -1, true}));
+    outcomeCase_t{C::OPERATION_TYPE_INSTALL, "finished-nothing", true, -1, true, 0, 1603},
+    outcomeCase_t{C::OPERATION_TYPE_INSTALL, "failed", true, -1, true, 1603, 1603},
+    outcomeCase_t{C::OPERATION_TYPE_INSTALL, "failed", true, -1, true, 0, 1603},
+    outcomeCase_t{C::OPERATION_TYPE_UNINSTALL, "failed", true, -1, true, 1605, 1605},
+    outcomeCase_t{C::OPERATION_TYPE_ADDON_INSTALL, "failed", true, -1, true, 1603, 1603},
+    outcomeCase_t{C::OPERATION_TYPE_PATCH_UPDATE, "failed", true, -1, true, 1603, 1603}));
 
 struct finishCase_t {
     const char* name;
@@ -234,6 +272,8 @@ struct errorTextCase_t {
     const char* title;
     const char* textPart;
     const char* details;
+    // The operation the user chose: a failure without a system text names it.
+    C::operationType type = C::OPERATION_TYPE_NONE;
 };
 
 class ErrorTextTest : public MainWindowFixture, public ::testing::WithParamInterface<errorTextCase_t> {
@@ -246,6 +286,8 @@ TEST_P(ErrorTextTest, EachCodeHasItsTitleTextAndDetails)
     facts.setSystemMessage(1603, QStringLiteral("  Fatal error during installation.\n"));
     facts.setSystemMessage(4242, QStringLiteral("The disk is <full>."));
     makeWiredWindow();
+    if (c.type != C::OPERATION_TYPE_NONE)
+        detect(c.type);
     QString title;
     QString text;
     QString details;
@@ -293,7 +335,11 @@ INSTANTIATE_TEST_SUITE_P(Codes, ErrorTextTest, ::testing::Values(
                     "cannot be installed on a computer with Old &lt;Maps&gt;", ""},
     errorTextCase_t{4242, "", "Something's gone wrong", "The disk is &lt;full&gt;.<br><br>To fix this", "Error code: 4242"},
     errorTextCase_t{4243, "", "Something's gone wrong", "Installation operation failed with error code: 4243.",
-                    "Error code: 4243"}));
+                    "Error code: 4243"},
+    errorTextCase_t{4243, "", "Something's gone wrong", "Repair operation failed with error code: 4243.",
+                    "Error code: 4243", C::OPERATION_TYPE_REPAIR},
+    errorTextCase_t{4243, "", "Something's gone wrong", "Uninstallation operation failed with error code: 4243.",
+                    "Error code: 4243", C::OPERATION_TYPE_UNINSTALL}));
 
 // What the finish page's two boxes hand to the controller when the wizard
 // ends: the remove-files request only when ticked, the consent only when the

@@ -134,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(Letters, PartlySilentRunTest, ::testing::Values(
     partlySilent_t{"GLP_restart", "GLP", "finished", true, -1,
                    {"setMMCInstallationFlag()", "StoreAutostart()", "ReleaseController()", "ApplicationExit(0)"},
                    "Later"},
-    partlySilent_t{"GLP_failed", "GLP", "failed", false, -1, {"ReleaseController()", "ApplicationExit(0)"}, ""},
+    // The failure's code ends the run.
+    partlySilent_t{"GLP_failed", "GLP", "failed", false, -1, {"ReleaseController()", "ApplicationExit(1603)"}, ""},
     partlySilent_t{"L_finished", "L", "finished", false, -1,
                    {"setMMCInstallationFlag()", "OpenAutolaunchApplications()", "ReleaseController()",
                     "ApplicationExit(0)"}, ""}),

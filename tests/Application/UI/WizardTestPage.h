@@ -28,6 +28,7 @@ public:
     bool providesSelectionInfo() const override { return hasSelection; }
     QMap<QString, QPair<bool, bool> > getSelectionInfo() override { return selection; }
     bool isRestartNow() override { return restartNow; }
+    bool offersRestartChoice() const override { return true; }
 
 public slots:
     void initializePage() override { note("init"); }

@@ -204,3 +204,8 @@ bool InstallerRun::restartRequested() const
 {
     return QFileInfo::exists(m_machine + QStringLiteral("/restart/requests.log"));
 }
+
+bool InstallerRun::programsLaunched() const
+{
+    return QFileInfo(m_machine + QStringLiteral("/InstallerService/launched.log")).size() > 0;
+}

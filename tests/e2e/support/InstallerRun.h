@@ -64,6 +64,9 @@ public:
     void releaseHeldCall();
     // Whether the machine was asked to restart (the stand-in's record).
     bool restartRequested() const;
+    // Whether the installer service started a program as the desktop user
+    // (the service's record).
+    bool programsLaunched() const;
 
 private:
     // Waits about that long, reading what the program writes meanwhile.

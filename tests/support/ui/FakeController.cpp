@@ -221,6 +221,12 @@ bool CInstallationController::isRebootRequired() const
     return state().script.rebootRequired;
 }
 
+QString CInstallationController::getFailedPackage()
+{
+    record("getFailedPackage");
+    return state().script.failedPackage;
+}
+
 bool CInstallationController::getLanguageInfo(QMap<uint, QString>& languages, int& defaultLanguageId,
                                               int& cmdLineLanguageId)
 {

@@ -43,6 +43,7 @@ struct script_t {
     QVector<selectionItemInfo_t> addons;
     QVector<teaserUiInfo_t> teasers;
     bool rebootRequired = false;
+    QString failedPackage;
     bool cdcAccepted = false;
     QStringList succeeded;
     QStringList pending;
