@@ -218,6 +218,10 @@ void CInstallerMainWindow::showInitError(uint code, QString parameter)
     QString details;
     getErrorTexts(code, parameter, title, text, details);
     showErrorTexts(title, text, details, nullptr);
+    // Nothing was done: a script must not read this run as a success. The
+    // silent web-update check keeps its own 0/1 answer.
+    if (!m_pController || !m_pController->isCheckWuMode())
+        m_exitCode = failureExitCode(code);
     releaseAndQuit();
 }
 

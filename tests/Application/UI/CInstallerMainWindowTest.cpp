@@ -247,7 +247,8 @@ TEST_F(MainWindowTest, AnInitialisationErrorIsShownThenTheRunEnds)
         << qPrintable(m_boxes->seen().at(0).text);
     EXPECT_TRUE(m_boxes->seen().at(0).text.contains(QStringLiteral("Brelt Dorod")));
     EXPECT_FALSE(m_window->isUiEnabled());
-    EXPECT_TRUE(endsWith(FakeController::calls(), {"ReleaseController()", "ApplicationExit(0)"}));
+    // The run did nothing: its code says it failed.
+    EXPECT_TRUE(endsWith(FakeController::calls(), {"ReleaseController()", "ApplicationExit(1603)"}));
 
     // A later operation type is ignored: no window appears.
     detect(CInstallationController::OPERATION_TYPE_INSTALL);
@@ -266,7 +267,7 @@ TEST_F(MainWindowTest, ATargetFolderThatIsNotValidIsShownThenTheRunEnds)
     EXPECT_EQ(readable(m_boxes->seen().at(0).title), QStringLiteral("Cannot install Brelt Dorod"));
     EXPECT_TRUE(m_boxes->seen().at(0).text.contains(QStringLiteral("Given path is not valid. Please choose another path.")))
         << qPrintable(m_boxes->seen().at(0).text);
-    EXPECT_TRUE(endsWith(FakeController::calls(), {"ReleaseController()", "ApplicationExit(0)"}));
+    EXPECT_TRUE(endsWith(FakeController::calls(), {"ReleaseController()", "ApplicationExit(161)"}));
 }
 
 // A run that was asked to be fully silent still shows why it could not
@@ -281,6 +282,19 @@ TEST_F(MainWindowTest, AFullySilentRunStillShowsItsInitialisationError)
     deliver();
     ASSERT_EQ(m_boxes->seen().size(), 1);
     EXPECT_EQ(m_boxes->seen().at(0).pressed, QStringLiteral("OK"));
+    // The engine's own numbers are no Windows Installer codes.
+    EXPECT_TRUE(endsWith(FakeController::calls(), {"ReleaseController()", "ApplicationExit(1603)"}));
+}
+
+// The silent web-update check answers only 0 or 1, whatever stops it.
+TEST_F(MainWindowTest, TheWebUpdateChecksInitialisationErrorKeepsItsZero)
+{
+    FakeController::script().checkWuMode = true;
+    makeWiredWindow();
+    m_boxes->answerNext(QStringLiteral("OK"));
+    emit m_controller->initError(20123u);
+    deliver();
+    ASSERT_EQ(m_boxes->seen().size(), 1);
     EXPECT_TRUE(endsWith(FakeController::calls(), {"ReleaseController()", "ApplicationExit(0)"}));
 }
 

@@ -94,7 +94,7 @@ TEST_P(ErrorDetailsTest, AnInitialisationErrorFoldsItsDetailsUntilAskedThenOkEnd
         expectWidthInRange(seen);
 
     EXPECT_TRUE(m_runEnd->ended());
-    EXPECT_TRUE(endsWith(FakeController::calls(), {"ReleaseController()", "ApplicationExit(0)"}))
+    EXPECT_TRUE(endsWith(FakeController::calls(), {"ReleaseController()", "ApplicationExit(1620)"}))
         << qPrintable(FakeController::calls().join(QLatin1Char(' ')));
 }
 
