@@ -126,10 +126,6 @@ void CInstallerWizard::updatePage()
     setDefaultButton(current->defaultButton());
     if (current->defaultButton() < 0)
         drawNoDefault();
-    if (keepFocus)
-        focused->setFocus(Qt::OtherFocusReason);
-    else
-        setFocusToButton(current->defaultButton());
 
     const QMap<int, QString>& texts = current->buttonTexts();
     for (auto it = texts.constBegin(); it != texts.constEnd(); ++it)
@@ -142,6 +138,11 @@ void CInstallerWizard::updatePage()
         if (!it.value())
             hideButton(it.key());
     }
+    // Only now is the default button enabled and shown as the page wants it.
+    if (keepFocus)
+        focused->setFocus(Qt::OtherFocusReason);
+    else
+        setFocusToButton(current->defaultButton());
     setUpdatesEnabled(true);
 }
 

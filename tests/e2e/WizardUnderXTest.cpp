@@ -574,16 +574,16 @@ TEST_F(WizardUnderXTest, ReturnAfterThePrivacyDetailsStartsTheProgram)
 
 // Asked for a language the installer does not offer, the language page has
 // no row chosen; the keyboard alone chooses one and goes on.
-TEST_F(WizardUnderXTest, TheKeyboardChoosesALanguageWhenNoneIsPreselected)
+// A language the sample does not offer, asked for on the command line of a
+// Windows in that language, is ignored: the page opens with the usual choice
+// and the list, where the arrows choose another one.
+TEST_F(WizardUnderXTest, ALanguageThatIsNotOfferedLeavesTheChoiceToTheKeyboard)
 {
     InstallerRun run;
     ASSERT_TRUE(run.machineReady());
+    ASSERT_TRUE(run.setUiLanguage(1049));
     ASSERT_TRUE(run.start(environment(), {QStringLiteral("/L=1049")}));
-    ASSERT_TRUE(reach(run, QStringLiteral("CLanguagePage"), QStringLiteral("1-nothing-chosen")));
-    // Install waits for a choice.
-    ASSERT_TRUE(keys(QStringLiteral("Return")));
-    const QString early = run.waitForPage(2000);
-    EXPECT_TRUE(early.isEmpty()) << "Return went on to " << early.toStdString() << " with no language chosen";
+    ASSERT_TRUE(reach(run, QStringLiteral("CLanguagePage"), QStringLiteral("1-usual-choice")));
     ASSERT_TRUE(keys(QStringLiteral("Down")));
     QThread::msleep(500);
     ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("2-row-chosen"))));

@@ -142,8 +142,8 @@ TEST_F(EnginePatchUpdateTest, APatchForAnotherProductIsAnError)
 }
 
 // The program itself with SILENT=1 and PATCH_UPDATE: the patch is applied
-// without a window, and the run ends by itself with 0, also when the patch
-// fails (the product then stays as it was).
+// without a window, and the run ends by itself, also when the patch fails
+// (the product then stays as it was and the code says so).
 TEST_F(EnginePatchUpdateTest, FullySilentPatchUpdatesEndByThemselves)
 {
     for (const char* result : {"1603", "0"}) {
@@ -154,10 +154,11 @@ TEST_F(EnginePatchUpdateTest, FullySilentPatchUpdatesEndByThemselves)
         ASSERT_TRUE(program.ended) << "the silent patch update did not end by itself: "
                                    << program.output.toStdString();
         EXPECT_FALSE(program.crashed);
-        EXPECT_EQ(program.exitCode, 0) << program.output.toStdString();
+        const bool applied = qstrcmp(result, "0") == 0;
+        // Only the low eight bits of 1603 reach a parent here.
+        EXPECT_EQ(program.exitCode, applied ? 0 : (1603 & 0xFF)) << program.output.toStdString();
         EXPECT_TRUE(program.output.contains(QStringLiteral("CInstallationController::StartOperation() type = 10")))
             << program.output.toStdString();
-        const bool applied = qstrcmp(result, "0") == 0;
         EXPECT_EQ(patchCodes(kDorod), applied ? QStringList{kPatchCode} : QStringList{});
         EXPECT_EQ(installedVersion(kDorod), applied ? QStringLiteral("2.5.15") : QStringLiteral("2.5.14"));
     }

@@ -146,7 +146,7 @@ TEST_F(SampleInstallerOnXTest, ItShowsItsWindowCentred)
     installer.waitForFinished(10000);
 }
 
-TEST_F(SampleInstallerOnXTest, AnInitialisationErrorReachesTheScreenAndTheRunEndsWithZero)
+TEST_F(SampleInstallerOnXTest, AnInitialisationErrorReachesTheScreenAndTheRunEndsAsAFailure)
 {
     setProfile(QStringLiteral("System/Administrator"), false);
     const QString& display = m_display;
@@ -165,7 +165,8 @@ TEST_F(SampleInstallerOnXTest, AnInitialisationErrorReachesTheScreenAndTheRunEnd
     xdotool(display, {QStringLiteral("key"), QStringLiteral("--window"), box, QStringLiteral("Return")});
     ASSERT_TRUE(installer.waitForFinished(kWaitMs)) << "the run did not end after the box";
     EXPECT_EQ(installer.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(installer.exitCode(), 0);
+    // Nothing was installed: 1603, as far as the low eight bits reach here.
+    EXPECT_EQ(installer.exitCode(), 1603 & 0xFF);
 }
 
 TEST_F(SampleInstallerWindowTest, AnUnpackOnlyRunEndsByItselfWithZero)

@@ -544,3 +544,34 @@ INSTANTIATE_TEST_SUITE_P(PagesAndStates, DefaultButtonTest, ::testing::Values(
     defaultCase_t{"uninstall_cancelled", C::OPERATION_TYPE_UNINSTALL, road_t::Uninstall, stage_t::Cancelled, false,
                   false, PAGE_COMPLETED, CIxoWizardButtons::Exit, ""}),
     [](const ::testing::TestParamInfo<defaultCase_t>& info) { return std::string(info.param.name); });
+
+class FocusAfterTheErrorBoxTest : public RunEndingFixture, public ::testing::WithParamInterface<road_t> {
+};
+
+// After the error box of a failure the keys are the wizard's again: its
+// window is active and the default of the result page holds the focus.
+TEST_P(FocusAfterTheErrorBoxTest, TheResultPagesDefaultHoldsTheFocus)
+{
+    const road_t road = GetParam();
+    FakeController::script().silentMode.flags[SILENT_SHOW_ERRORS] = true;
+    ASSERT_NO_FATAL_FAILURE(
+        startOperation(road == road_t::Installation ? C::OPERATION_TYPE_INSTALL : C::OPERATION_TYPE_REPAIR, road));
+    QApplication::setActiveWindow(m_window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    m_boxes->answerNext(QStringLiteral("OK"));
+    m_window->operationFailed(1603);
+    deliver();
+    ASSERT_EQ(m_boxes->seen().size(), 1);
+    deliver();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get())) << "the window stays inactive";
+    QPushButton* exit = m_window->wizard()->button(CIxoWizardButtons::Exit);
+    ASSERT_NE(exit, nullptr);
+    QWidget* focused = QApplication::focusWidget();
+    EXPECT_EQ(focused, exit) << (focused ? focused->metaObject()->className() : "no focus");
+    EXPECT_TRUE(saveScreenshot(m_window.get(), QStringLiteral("after-the-box")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, FocusAfterTheErrorBoxTest, ::testing::Values(road_t::Installation, road_t::Repair),
+                         [](const ::testing::TestParamInfo<road_t>& info) {
+                             return std::string(info.param == road_t::Installation ? "installation" : "repair");
+                         });

@@ -195,6 +195,15 @@ bool InstallerRun::makeVista64()
     return profile.status() == QSettings::NoError;
 }
 
+bool InstallerRun::setUiLanguage(int languageId)
+{
+    QSettings profile(m_machine + QStringLiteral("/machine.ini"), QSettings::IniFormat);
+    profile.setValue(QStringLiteral("System/UserUILanguage"), languageId);
+    profile.setValue(QStringLiteral("System/SystemUILanguage"), languageId);
+    profile.sync();
+    return profile.status() == QSettings::NoError;
+}
+
 void InstallerRun::releaseHeldCall()
 {
     QDir(m_machine + QStringLiteral("/msi/pause")).removeRecursively();

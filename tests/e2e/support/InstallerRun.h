@@ -53,6 +53,8 @@ public:
     bool setInstallerResult(const QString& kind, int code);
     // The machine becomes 64-bit Windows Vista SP2.
     bool makeVista64();
+    // The machine's user-interface language (a language code).
+    bool setUiLanguage(int languageId);
 
     // Holds every installing call of the machine's Windows Installer before
     // the action (the stand-in's msi/pause-at file), until released.
