@@ -1,5 +1,6 @@
 #pragma once
-// The installer's languages: id, payload file code and English name.
+// The installer's languages: id, payload file code, English name and the
+// locale Qt names its own translations by.
 
 #include <QString>
 #include <QtGlobal>
@@ -8,6 +9,7 @@ struct languageRow_t {
     quint32 id;
     const char* code;
     const char* englishName;
+    const char* qtLocale;
 };
 
 extern const languageRow_t kLanguageRows[];

@@ -66,10 +66,11 @@ bool LicenceText::plainTextOf(const QString& path, QString* text)
     QByteArray bytes;
     if (BoundedFile::read(path, kSaveBytesLimit, &bytes) != BoundedFile::Read)
         return false;
-    // Decoded and read as the view reads it; a fragment is never laid out.
-    const QString markup = Qt::codecForHtml(bytes)->toUnicode(bytes);
+    // Decoded and told apart as the view does: markup is read as such (a
+    // fragment is never laid out), plain text is kept as it is.
+    const QString decoded = Qt::codecForHtml(bytes)->toUnicode(bytes);
     if (text)
-        *text = QTextDocumentFragment::fromHtml(markup).toPlainText();
+        *text = Qt::mightBeRichText(decoded) ? QTextDocumentFragment::fromHtml(decoded).toPlainText() : decoded;
     return true;
 }
 

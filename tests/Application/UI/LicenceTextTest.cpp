@@ -170,3 +170,30 @@ TEST_F(LicenceTextTest, ADiskThatRefusesTheTextLeavesTheOldFile)
     EXPECT_EQ(contents(m_answer), QByteArray("old"));
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 1); // no temporary file left
 }
+
+// A licence read for saving, not shown, comes out as the view would show
+// it: markup read as such, a plain text file with its lines as they are.
+TEST_F(LicenceTextTest, ATextReadForSavingKeepsWhatTheViewWouldShow)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"markup.htm", "<html><body><p>First</p><p>Second &amp; last</p></body></html>",
+         QStringLiteral("First\nSecond & last")},
+        {"plain.txt", "Terms\n\n1. One\n2. Two  <3\n", QStringLiteral("Terms\n\n1. One\n2. Two  <3\n")},
+    };
+    for (const auto& c : cases) {
+        const QString path = m_dir.filePath(QString::fromLatin1(c.name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        QString text;
+        ASSERT_TRUE(LicenceText::plainTextOf(path, &text)) << c.name;
+        EXPECT_EQ(text, c.text) << c.name;
+    }
+    QString none;
+    EXPECT_FALSE(LicenceText::plainTextOf(m_dir.filePath(QStringLiteral("missing.txt")), &none));
+}
