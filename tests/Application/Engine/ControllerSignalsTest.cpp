@@ -214,7 +214,11 @@ TEST_F(ControllerSignalsTest, PackageHandlerSignalsReachTheController)
 TEST_F(ControllerSignalsTest, UnpackerSignalsAreForwarded)
 {
     Controller controller(shortWaits());
+    // Init itself ends the copy phase (here: the unsigned test program); it
+    // waits until the forwarded signals are counted.
+    m_recorder.holdCommand(Controller::COMMAND_INIT);
     start(controller);
+    ASSERT_TRUE(m_recorder.waitUntilHeld());
     CUnpacker* unpacker = Access::unpacker(controller);
     ASSERT_NE(unpacker, nullptr);
     QSignalSpy started(&controller, &Controller::filecopyStart);
@@ -229,6 +233,7 @@ TEST_F(ControllerSignalsTest, UnpackerSignalsAreForwarded)
     EXPECT_EQ(progressed.at(0).at(0).toUInt(), 5u);
     ASSERT_EQ(finished.count(), 1);
     EXPECT_TRUE(finished.at(0).at(0).toBool());
+    m_recorder.release();
 }
 
 // Command 2 runs the unpacker on the controller thread; its end comes back
