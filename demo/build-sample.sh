@@ -7,7 +7,7 @@
 #
 # --image        the program image in front of the payload
 # --placeholder  the program copied under the name of every program the
-#                payload carries before its real one exists
+#                payload carries that the sample has no real one of
 # --service      the installer service (Platform/tools), carried signed as
 #                "Installer/InstallerService.exe"
 # --sign-tool    brelt-sign (Platform/tools)
@@ -61,7 +61,7 @@ for tool in wixl 7zz openssl iconv "$lrelease"; do
   command -v "$tool" >/dev/null || { echo "build-sample.sh: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
 done
 
-# Programs the payload carries before their real ones exist.
+# Programs the payload carries that the sample has no real one of.
 placeholders=(
   Installer/InstallerServiceExec.exe
   Installer/IsPinned.exe

@@ -149,7 +149,7 @@ void CInstallerMainWindow::silentWuCheckResult(bool found, bool forced, QString 
     m_operation = Idle;
     if (m_pController)
         m_pController->ReleaseController();
-    // The only run whose exit code says something: 1 when an update exists.
+    // The silent check's contract: 1 when an update exists, else 0.
     ApplicationExit::exit(found ? 1 : 0);
 }
 

@@ -22,7 +22,7 @@ import draw  # noqa: E402
 
 FONT_LICENCES = {
     "BreltStandardMS": "/usr/share/doc/fonts-open-sans/copyright",
-    "BreltPure": "/usr/share/doc/fonts-roboto-unhinted/copyright",
+    "Roboto": "/usr/share/doc/fonts-roboto-unhinted/copyright",
 }
 APACHE = "/usr/share/common-licenses/Apache-2.0"
 

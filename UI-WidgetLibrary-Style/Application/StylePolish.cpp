@@ -29,10 +29,10 @@ QStringList CIxoCommonStyle::styleFontFiles()
         QStringLiteral("BreltStandardMS/Brelt Standard Multi Italic v1.1.ttf"),
         QStringLiteral("BreltStandardMS/Brelt Standard Multi Light Italic v1.1.ttf"),
         QStringLiteral("BreltStandardMS/Brelt Standard Multi Light v1.1.ttf"),
-        QStringLiteral("BreltPure/BreltPureText.ttf"),
-        QStringLiteral("BreltPure/BreltPureTextBold.ttf"),
-        QStringLiteral("BreltPure/BreltPureTextLight.ttf"),
-        QStringLiteral("BreltPure/BreltPureTextMedium.ttf"),
+        QStringLiteral("Roboto/Roboto-Regular.ttf"),
+        QStringLiteral("Roboto/Roboto-Bold.ttf"),
+        QStringLiteral("Roboto/Roboto-Light.ttf"),
+        QStringLiteral("Roboto/Roboto-Medium.ttf"),
     };
     return kFiles;
 }

@@ -1,5 +1,5 @@
 // Stands in for a program that the sample installer's payload must carry
-// before the real one exists (the installer service and its helpers, the
+// and the sample has no real one of (the installer service's helpers, the
 // custom-action programs): it names itself and its arguments on stderr and
 // ends with 0, so that a run that starts it goes on as after a clean run.
 

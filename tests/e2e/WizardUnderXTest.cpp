@@ -572,12 +572,10 @@ TEST_F(WizardUnderXTest, ReturnAfterThePrivacyDetailsStartsTheProgram)
     EXPECT_EQ(0, run.exitCode()) << run.output().toStdString();
 }
 
-// Asked for a language the installer does not offer, the language page has
-// no row chosen; the keyboard alone chooses one and goes on.
 // A language the sample does not offer, asked for on the command line of a
-// Windows in that language, is ignored: the page opens with the usual choice
-// and the list, where the arrows choose another one.
-TEST_F(WizardUnderXTest, ALanguageThatIsNotOfferedLeavesTheChoiceToTheKeyboard)
+// Windows in that language, stops nothing: the language page opens, the
+// arrows choose a language and Return goes on to the selection page.
+TEST_F(WizardUnderXTest, WithALanguageThatIsNotOfferedTheLanguagePageStillTakesTheKeys)
 {
     InstallerRun run;
     ASSERT_TRUE(run.machineReady());

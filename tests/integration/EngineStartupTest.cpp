@@ -228,16 +228,16 @@ TEST_F(EngineStartupTest, TheMachineProfileCanStopTheStart)
 TEST_F(EngineStartupTest, InstalledProductsCanBlockTheInstallation)
 {
     installProduct(QStringLiteral("{0B2C7C48-2D4B-4E55-9D1A-6F0B3F7C1A01}"), kPredecessorUpgradeCode,
-                   QStringLiteral("6.2.0"), QStringLiteral("Brelt Desktop Manager"));
-    EXPECT_EQ(initError(QStringLiteral("20185,\"Brelt Desktop Manager\"")), runDriver(sampleInstaller()).heard);
+                   QStringLiteral("6.2.0"), QStringLiteral("Brelt Dorod Classic"));
+    EXPECT_EQ(initError(QStringLiteral("20185,\"Brelt Dorod Classic\"")), runDriver(sampleInstaller()).heard);
 
     TearDown();
     SetUp();
     // The modem driver blocks beyond its highest version with the code of
     // a version bound.
     installProduct(QStringLiteral("{0B2C7C48-2D4B-4E55-9D1A-6F0B3F7C1A02}"), kModemDriverUpgradeCode,
-                   QStringLiteral("4.0.0"), QStringLiteral("Brelt USB Modem Driver"));
-    EXPECT_EQ(initError(QStringLiteral("20401,\"Brelt USB Modem Driver\"")), runDriver(sampleInstaller()).heard);
+                   QStringLiteral("4.0.0"), QStringLiteral("Brelt Dorod Modem Driver"));
+    EXPECT_EQ(initError(QStringLiteral("20401,\"Brelt Dorod Modem Driver\"")), runDriver(sampleInstaller()).heard);
 }
 
 TEST_F(EngineStartupTest, TheConfigurationCanStopTheStart)

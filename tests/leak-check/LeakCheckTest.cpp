@@ -26,7 +26,8 @@ class LeakCheckTest : public ::testing::TestWithParam<LeakCase>
 } // namespace
 
 // A leak our code makes while Qt's frames are on the stack fails the run;
-// the same run without it passes, so the suppressions cover what Qt keeps.
+// the same run without it passes, so what Qt keeps to exit stays out of the
+// report.
 TEST_P(LeakCheckTest, TheCheckReportsOurLeakAndOnlyIt)
 {
 #if !defined(BRELT_LEAK_CHECK_BUILT)

@@ -249,7 +249,7 @@ TEST_F(ControllerStartupTest, TheFirstFailedCheckIsTheInitError)
 TEST_F(ControllerStartupTest, ABlockingProductIsNamedWholeHoweverLongItsName)
 {
     // Longer than the first buffer of the product query: named, not empty.
-    const QString name = QStringLiteral("Brelt Desktop Manager ") + QString(290, QLatin1Char('x'));
+    const QString name = QStringLiteral("Brelt Dorod Classic ") + QString(290, QLatin1Char('x'));
     install(guid("PB"), guid("UB"), QStringLiteral("1.0"), name);
     useSettings(configuration(QString(), QStringLiteral("[BLOCKINGPRODUCT1]\nUPGRADECODE=%1\nAFFECTEDPKGS=PKG1\n")
                                              .arg(guid("UB"))));

@@ -173,8 +173,8 @@ TEST_F(ConfigurationDispatchTest, ARealisticConfigurationFillsTheModel)
     EXPECT_EQ(QStringLiteral("vomus"), s.GetReinstallMode());
     EXPECT_EQ(QStringLiteral("http://www.brelt.example/support/faq"), s.GetHelpLinkFaq());
     EXPECT_EQ(QStringLiteral("http://www.brelt.example/support/guide"), s.GetHelpLinkUserGuide());
-    EXPECT_EQ(QStringLiteral("Brelt Sans Condens\u00E9"), s.GetFontName());
-    EXPECT_EQ(QStringLiteral("BreltSansCondensed.ttf"), s.GetFontFile());
+    EXPECT_EQ(QStringLiteral("Sample Sans Condens\u00E9"), s.GetFontName());
+    EXPECT_EQ(QStringLiteral("SampleSansCondensed.ttf"), s.GetFontFile());
     s.GetDefaultAutostartInstallation(text);
     EXPECT_EQ(QStringLiteral("BreltDorodSuite"), text);
     EXPECT_EQ(1033, s.GetDefaultLanguage());
@@ -251,7 +251,7 @@ TEST_F(ConfigurationDispatchTest, ARealisticConfigurationFillsTheModel)
     EXPECT_EQ(QStringLiteral("Teaser1.png"), teaser.pictureFile);
     EXPECT_EQ(QStringLiteral("Teaser1_rtl.png"), teaser.pictureFileRtl);
     EXPECT_EQ(QStringLiteral("Teaser1_"), teaser.textFile);
-    EXPECT_EQ(QStringLiteral("BreltSans.ttf"), teaser.fontFile);
+    EXPECT_EQ(QStringLiteral("SampleSans.ttf"), teaser.fontFile);
     EXPECT_EQ(QStringLiteral("12"), teaser.fontSize);
     ASSERT_TRUE(s.GetTeaser(2, teaser));
     EXPECT_EQ(QStringLiteral("Teaser3.png"), teaser.pictureFile);
@@ -260,8 +260,8 @@ TEST_F(ConfigurationDispatchTest, ARealisticConfigurationFillsTheModel)
     ASSERT_EQ(2u, s.GetNumberOfFonts());
     fontInfo_t font;
     ASSERT_TRUE(s.GetFontInfo(0, font));
-    EXPECT_EQ(QStringLiteral("Brelt Sans Arabic"), font.typefaceName);
-    EXPECT_EQ(QStringLiteral("BreltSansArabic.ttf"), font.file);
+    EXPECT_EQ(QStringLiteral("Sample Sans Arabic"), font.typefaceName);
+    EXPECT_EQ(QStringLiteral("SampleSansArabic.ttf"), font.file);
     EXPECT_EQ(20, font.sizeCaption);
     EXPECT_EQ(18, font.sizeTeaserText);
     EXPECT_EQ(1, s.GetNumberOfSupportedFonts(1025));

@@ -110,11 +110,11 @@ TEST_F(OtherSegmentsTest, FontsAndTheirLanguages)
 {
     installerLoggingEnabled = true;
     auto reading = std::make_unique<QtMessageCapture>();
-    load(QStringLiteral("[FONT1]\nTYPEFACENAME=Brelt Sans Arabic\nFILE=a.ttf\nSIZETEXT=abc\nLANGUAGES=1025,1033,1033\n"
+    load(QStringLiteral("[FONT1]\nTYPEFACENAME=Sample Sans Arabic\nFILE=a.ttf\nSIZETEXT=abc\nLANGUAGES=1025,1033,1033\n"
                         "WEIGHT=bold\n"
                         "[FONT2]\nTYPEFACENAME=%1\nLANGUAGES=1033\n"
                         "[FONT3]\nFILE=nameless.ttf\n"
-                        "[FONT4]\nTYPEFACENAME=Brelt Sans Hebrew\nSIZECAPTION=30\nSIZEHEADING=25\n"
+                        "[FONT4]\nTYPEFACENAME=Sample Sans Hebrew\nSIZECAPTION=30\nSIZEHEADING=25\n"
                         "SIZESMALLTEXT=10\nSIZETEASERTEXT=11\nLANGUAGES=1037\n")
              .arg(QString(33, QLatin1Char('W'))));
     EXPECT_EQ(QStringList({QStringLiteral("Unknown FONT setting: WEIGHT"),
@@ -126,7 +126,7 @@ TEST_F(OtherSegmentsTest, FontsAndTheirLanguages)
     ASSERT_EQ(2u, m_settings.GetNumberOfFonts());
     fontInfo_t font;
     ASSERT_TRUE(m_settings.GetFontInfo(0, font));
-    EXPECT_EQ(QStringLiteral("Brelt Sans Arabic"), font.typefaceName);
+    EXPECT_EQ(QStringLiteral("Sample Sans Arabic"), font.typefaceName);
     EXPECT_EQ(QStringLiteral("a.ttf"), font.file);
     EXPECT_EQ(22, font.sizeCaption);
     EXPECT_EQ(20, font.sizeHeading);
@@ -134,7 +134,7 @@ TEST_F(OtherSegmentsTest, FontsAndTheirLanguages)
     EXPECT_EQ(16, font.sizeSmallText);
     EXPECT_EQ(20, font.sizeTeaserText);
     ASSERT_TRUE(m_settings.GetFontInfo(1, font));
-    EXPECT_EQ(QStringLiteral("Brelt Sans Hebrew"), font.typefaceName);
+    EXPECT_EQ(QStringLiteral("Sample Sans Hebrew"), font.typefaceName);
     EXPECT_EQ(30, font.sizeCaption);
     EXPECT_EQ(25, font.sizeHeading);
     EXPECT_EQ(18, font.sizeText);

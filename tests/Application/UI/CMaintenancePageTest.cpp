@@ -15,7 +15,7 @@ selectionItemInfo_t addon()
 {
     selectionItemInfo_t info;
     info.installationId = "{A0000000-0000-0000-0000-000000000009}";
-    info.name = "Brelt Player";
+    info.name = "Brelt Ixo Player";
     return info;
 }
 
@@ -57,7 +57,7 @@ TEST_F(MaintenancePageTest, TheMaskChoosesTheRowsInTheirOrder)
             EXPECT_EQ(page->repairButton()->width(), page->uninstallButton()->width()) << c.state;
         }
         if (c.addonRow) {
-            EXPECT_EQ(readable(page->addonLabel()->text()), "Install Brelt Player") << c.state;
+            EXPECT_EQ(readable(page->addonLabel()->text()), "Install Brelt Ixo Player") << c.state;
         }
         EXPECT_EQ(visibleButtons(), QList<int>({CIxoWizardButtons::Cancel})) << c.state;
         picture(c.state);

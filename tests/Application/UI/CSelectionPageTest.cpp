@@ -49,9 +49,9 @@ const QString kPlayer = "{C0000000-0000-0000-0000-000000000003}";
 QVector<selectionItemInfo_t> products()
 {
     return {item(kSuite, "Brelt Dorod", "Manage your phone from your computer", true, false),
-            item(kConnect, "Brelt Connect", "Connect to the internet through your phone", true, true,
+            item(kConnect, "Brelt Connectivity", "Connect to the internet through your phone", true, true,
                  QColor(0x3a, 0xa0, 0x3a)),
-            item(kPlayer, "Brelt Player", "Play music and videos", false, true, QColor(0x7a, 0x4f, 0xb0))};
+            item(kPlayer, "Brelt Ixo Player", "Play music and videos", false, true, QColor(0x7a, 0x4f, 0xb0))};
 }
 
 } // namespace

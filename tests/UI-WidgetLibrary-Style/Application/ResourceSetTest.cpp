@@ -350,10 +350,10 @@ TEST_F(ResourceSetTest, FontsAreRealFreeFontsWithTheirLicences)
         {"BreltStandardMS/Brelt Standard Multi Italic v1.1.ttf", "Open Sans"},
         {"BreltStandardMS/Brelt Standard Multi Light Italic v1.1.ttf", "Open Sans"},
         {"BreltStandardMS/Brelt Standard Multi Light v1.1.ttf", "Open Sans"},
-        {"BreltPure/BreltPureText.ttf", "Roboto"},
-        {"BreltPure/BreltPureTextBold.ttf", "Roboto"},
-        {"BreltPure/BreltPureTextLight.ttf", "Roboto"},
-        {"BreltPure/BreltPureTextMedium.ttf", "Roboto"},
+        {"Roboto/Roboto-Regular.ttf", "Roboto"},
+        {"Roboto/Roboto-Bold.ttf", "Roboto"},
+        {"Roboto/Roboto-Light.ttf", "Roboto"},
+        {"Roboto/Roboto-Medium.ttf", "Roboto"},
     };
     for (const auto& c : cases) {
         QFile file(kRoot + QStringLiteral("Fonts/") + QLatin1String(c.file));
@@ -364,7 +364,7 @@ TEST_F(ResourceSetTest, FontsAreRealFreeFontsWithTheirLicences)
             << c.file << " " << qPrintable(QFontDatabase::applicationFontFamilies(id).join(QLatin1Char(',')));
         QFontDatabase::removeApplicationFont(id);
     }
-    for (const char* licence : {"Fonts/BreltStandardMS/LICENSE.txt", "Fonts/BreltPure/LICENSE.txt"}) {
+    for (const char* licence : {"Fonts/BreltStandardMS/LICENSE.txt", "Fonts/Roboto/LICENSE.txt"}) {
         QFile file(kRoot + QLatin1String(licence));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << licence;
         EXPECT_TRUE(file.readAll().contains("Apache License")) << licence;
