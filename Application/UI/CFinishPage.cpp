@@ -172,7 +172,7 @@ void CFinishPage::retranslateStrings()
             tr("%1 successfully installed", "%1 = names of the products").arg(joinNames(InstallerText::names(m_installedNames))));
     }
     if (m_bNextInsteadOfStart)
-        m_pBodyLabel->setText(tr("Just click Next to get going"));
+        m_pBodyLabel->setText(tr("Just click Next to get going."));
     else if (m_applicationName.isEmpty())
         // Nothing will start (an add-on without a program of its own): the
         // page promises nothing.

@@ -67,7 +67,7 @@ void CInfoMessageBox::setTitle(const QString& title)
     alignToReadingSide(m_form.m_pLabelTitle);
     m_form.m_pLabelTitle->setText(title);
     // The window carries the title too, as the library's message box does.
-    setWindowTitle(title);
+    setWindowTitleFromText(title);
 }
 
 QString CInfoMessageBox::title() const

@@ -12,6 +12,7 @@
 #include "UI-WidgetLibrary/Application/IxoRadioButton.h"
 #include "UI-WidgetLibrary/Application/IxoSpinnerWidget.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
+#include "Updater/Application/UpdateTypes.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -127,13 +128,14 @@ bool CLanguagePage2::offersInstallWithoutCheck() const
     return m_pageState == NoConnection && !isWebInstaller() && !m_bMandatory;
 }
 
-void CLanguagePage2::checkFailed()
+void CLanguagePage2::checkFailed(int result)
 {
     // The engine's answer of nothing found follows and is ignored.
     if (m_pageState != Checking)
         return;
     m_pageState = NoConnection;
     m_bMandatory = false;
+    m_bAnswerUnusable = result == IU_UNUSABLE_UPDATE_FILE;
     refresh();
 }
 
@@ -162,6 +164,7 @@ void CLanguagePage2::alreadyInstalledForWebInstaller(QString installedVersion)
 void CLanguagePage2::restartWebCheck()
 {
     m_pageState = Checking;
+    m_bAnswerUnusable = false;
     m_installingVersion.clear();
     m_pSpinner->start();
     refresh();
@@ -199,6 +202,7 @@ void CLanguagePage2::languageSelectionChanged(const QString& text)
 void CLanguagePage2::downloadFailed()
 {
     m_pageState = NoConnection;
+    m_bAnswerUnusable = false;
     retranslateStrings();
     updateLayout();
     if (wizard())
@@ -238,8 +242,11 @@ void CLanguagePage2::retranslateStrings()
     const QString product = InstallerText::name(tr("Brelt Dorod"));
     m_pHint->setText(tr("With it, you can get apps and free maps for your device, discover all the music you want, "
                         "keep your device's software up to date, and much more."));
-    m_pNoConnection->setText(tr("There's a problem with downloading, because it seems you're not connected to the "
-                                "internet. Make sure that the connection is working and try again."));
+    if (m_bAnswerUnusable)
+        m_pNoConnection->setText(tr("The answer from the update server can't be used. Please try again later."));
+    else
+        m_pNoConnection->setText(tr("There's a problem with downloading, because it seems you're not connected to "
+                                    "the internet. Make sure that the connection is working and try again."));
     m_pCaption->setText(tr("Select your language", "Text on top of the language selection list view."));
     if (m_pageState == Latest) {
         m_pMessage->setText(tr("You are installing the latest version (%1) with the best features and performance.",

@@ -3,7 +3,7 @@
 // language in a combo box (switched at once) and the outcome of the
 // web-update check the main window runs while the page shows: checking,
 // latest version, already installed, newer version offered, download
-// required, or no connection. The web installer's whole first page.
+// required, or a failed check. The web installer's whole first page.
 
 #include "Application/UI/CInstallerWizardPage.h"
 
@@ -52,6 +52,8 @@ public:
     QLabel* messageLabel() const { return m_pMessage; }
     QLabel* statusLabel() const { return m_pStatus; }
     QLabel* downloadSizeLabel() const { return m_pDownloadSize; }
+    // The line under a failure's message.
+    QLabel* failureDetailLabel() const { return m_pNoConnection; }
     CIxoRadioButton* downloadChoice() const { return m_pDownloadRadio; }
     CIxoRadioButton* keepCurrentChoice() const { return m_pCurrentRadio; }
     CIxoSpinnerWidget* spinner() const { return m_pSpinner; }
@@ -61,8 +63,8 @@ signals:
 
 public slots:
     void wuResult(bool found, bool mandatory, QString installing, QString latest, QString sizeKb);
-    // The check could not reach the update server.
-    void checkFailed();
+    // The check failed with the update library's result code.
+    void checkFailed(int result);
     void alreadyInstalledForWebInstaller(QString installedVersion);
     void restartWebCheck();
     void downloadSelected();
@@ -125,6 +127,8 @@ private:
     QString m_latestVersion;
     QString m_downloadSize;
     bool m_bMandatory = false;
+    // The failed check reached the server, whose answer could not be used.
+    bool m_bAnswerUnusable = false;
     bool m_bLanguageChoice = true;
     int m_pageState = Checking;
     CIxoSpinnerWidget* m_pSpinner = nullptr;

@@ -48,14 +48,19 @@ void CLanguagePage2::retranslateForInstallation(const QString& product)
         m_pMessage->setText(tr("Mandatory updates must be downloaded before continuing with the installation."));
         break;
     case NoConnection:
-        if (offersInstallWithoutCheck())
-            m_pMessage->setText(tr("Couldn't check for a newer version, because the update server could not be "
-                                   "reached. Check your internet connection and click Retry, or click Install to "
-                                   "install this version."));
-        else
+        if (!offersInstallWithoutCheck())
             m_pMessage->setText(tr("Brelt Installer needs to download files from the internet before it can "
                                    "continue, but it could not connect to the internet. Check your internet "
                                    "connection and try again."));
+        else if (m_bAnswerUnusable)
+            // The server was reached: the connection is not to blame.
+            m_pMessage->setText(tr("Couldn't check for a newer version, because the answer from the update server "
+                                   "can't be used. Click Retry to try again, or click Install to install this "
+                                   "version."));
+        else
+            m_pMessage->setText(tr("Couldn't check for a newer version, because the update server could not be "
+                                   "reached. Check your internet connection and click Retry, or click Install to "
+                                   "install this version."));
         break;
     default:
         break;

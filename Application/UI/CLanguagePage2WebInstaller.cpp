@@ -28,7 +28,8 @@ void CLanguagePage2::retranslateForWebInstaller(const QString& product)
                                     .arg(m_latestVersion, product, tr("Download")));
         break;
     case NoConnection:
-        m_pMessage->setText(tr("Not connected to the internet"));
+        m_pMessage->setText(m_bAnswerUnusable ? tr("Couldn't check for the latest version")
+                                              : tr("Not connected to the internet"));
         break;
     default:
         break;

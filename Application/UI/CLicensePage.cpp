@@ -122,10 +122,16 @@ void CLicensePage::loadFile(const QString& languageCode)
     if (path != m_loadedPath) {
         // A licence that cannot be shown (missing, too large, unreadable)
         // says so; the agreement can still be accepted.
-        const LicenceText::state_t state = LicenceText::stateOf(path);
-        if (state == LicenceText::Showable)
+        LicenceText::state_t state = LicenceText::stateOf(path);
+        if (state == LicenceText::Showable) {
             m_pView->setSource(QUrl::fromLocalFile(path));
-        else
+            // A licence with no text to read (an empty file, markup alone)
+            // is as good as missing: it says so, and Save writes no empty
+            // copy over an earlier one.
+            if (m_pView->toPlainText().trimmed().isEmpty())
+                state = LicenceText::Missing;
+        }
+        if (state != LicenceText::Showable)
             m_pView->setPlainText(LicenceText::notice(state));
         // Saving writes the licence, never the notice in its place.
         m_bSaveFromFile = LicenceText::savableUnshown(state, path);

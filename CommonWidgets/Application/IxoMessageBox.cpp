@@ -192,7 +192,7 @@ void CIxoMessageBox::init(Icon icon, const QString& header, const QString& text,
 
     form.bottomFrame->setFixedHeight(style()->pixelMetric(IxoStyle::PM_DialogBottomFrameHeight));
     localizeStrings();
-    setWindowTitle(header);
+    setWindowTitleFromText(header);
     if (icon == NoIcon)
         mpIconHolder->hide();
     else

@@ -77,6 +77,18 @@ CIxoDialog::~CIxoDialog()
     d = nullptr;
 }
 
+void CIxoDialog::setWindowTitleFromText(const QString& text)
+{
+    QString title;
+    title.reserve(text.size());
+    for (const QChar c : text) {
+        // LRI, RLI, FSI and PDI.
+        if (c.unicode() < 0x2066 || c.unicode() > 0x2069)
+            title.append(c);
+    }
+    setWindowTitle(title);
+}
+
 void CIxoDialog::setTitleBarColor(Color color)
 {
     CIxoDialogTitleBar* bar = d->titleBar ? d->titleBar.data() : findChild<CIxoDialogTitleBar*>();

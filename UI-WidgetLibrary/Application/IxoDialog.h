@@ -44,6 +44,11 @@ public:
     bool isAlwaysOnTop() const;
 
 protected:
+    // The window's own title (task bar, window list) from a text written to
+    // be read inside the dialog: without the direction isolates that keep a
+    // name in order within a sentence, which a task bar may draw as boxes.
+    void setWindowTitleFromText(const QString& text);
+
     void childEvent(QChildEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -614,8 +614,8 @@
         <translation>تم تثبيت %1 %2 بنجاح</translation>
     </message>
     <message>
-        <source>Just click Next to get going</source>
-        <translation>ما عليك سوى النقر فوق &quot;التالي&quot; للبدء</translation>
+        <source>Just click Next to get going.</source>
+        <translation>ما عليك سوى النقر فوق &quot;التالي&quot; للبدء.</translation>
     </message>
     <message>
         <source>Just click Start %1 to get going.</source>
@@ -1246,6 +1246,18 @@
     <message>
         <source>Couldn't check for a newer version, because the update server could not be reached. Check your internet connection and click Retry, or click Install to install this version.</source>
         <translation>تعذر البحث عن إصدار أحدث لأنه تعذر الوصول إلى خادم التحديثات. تحقق من اتصالك بالإنترنت وانقر فوق &quot;إعادة المحاولة&quot;، أو انقر فوق &quot;تثبيت&quot; لتثبيت هذا الإصدار.</translation>
+    </message>
+    <message>
+        <source>Couldn't check for a newer version, because the answer from the update server can't be used. Click Retry to try again, or click Install to install this version.</source>
+        <translation>تعذر البحث عن إصدار أحدث لأنه لا يمكن استخدام الرد الوارد من خادم التحديثات. انقر فوق &quot;إعادة المحاولة&quot; للمحاولة مرة أخرى، أو انقر فوق &quot;تثبيت&quot; لتثبيت هذا الإصدار.</translation>
+    </message>
+    <message>
+        <source>Couldn't check for the latest version</source>
+        <translation>تعذر البحث عن أحدث إصدار</translation>
+    </message>
+    <message>
+        <source>The answer from the update server can't be used. Please try again later.</source>
+        <translation>لا يمكن استخدام الرد الوارد من خادم التحديثات. يرجى المحاولة مرة أخرى لاحقًا.</translation>
     </message>
 </context>
 <context>

@@ -598,8 +598,8 @@
         <translation>%1 %2 successfully installed</translation>
     </message>
     <message>
-        <source>Just click Next to get going</source>
-        <translation>Just click Next to get going</translation>
+        <source>Just click Next to get going.</source>
+        <translation>Just click Next to get going.</translation>
     </message>
     <message>
         <source>Just click Start %1 to get going.</source>
@@ -1230,6 +1230,18 @@
     <message>
         <source>Couldn't check for a newer version, because the update server could not be reached. Check your internet connection and click Retry, or click Install to install this version.</source>
         <translation>Couldn't check for a newer version, because the update server could not be reached. Check your internet connection and click Retry, or click Install to install this version.</translation>
+    </message>
+    <message>
+        <source>Couldn't check for a newer version, because the answer from the update server can't be used. Click Retry to try again, or click Install to install this version.</source>
+        <translation>Couldn't check for a newer version, because the answer from the update server can't be used. Click Retry to try again, or click Install to install this version.</translation>
+    </message>
+    <message>
+        <source>Couldn't check for the latest version</source>
+        <translation>Couldn't check for the latest version</translation>
+    </message>
+    <message>
+        <source>The answer from the update server can't be used. Please try again later.</source>
+        <translation>The answer from the update server can't be used. Please try again later.</translation>
     </message>
 </context>
 <context>

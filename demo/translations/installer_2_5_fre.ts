@@ -598,8 +598,8 @@
         <translation>%1 %2 installé avec succès</translation>
     </message>
     <message>
-        <source>Just click Next to get going</source>
-        <translation>Cliquez simplement sur Suivant pour commencer</translation>
+        <source>Just click Next to get going.</source>
+        <translation>Cliquez simplement sur Suivant pour commencer.</translation>
     </message>
     <message>
         <source>Just click Start %1 to get going.</source>
@@ -627,7 +627,7 @@
     <message>
         <source>%1 successfully installed</source>
         <comment>%1 = names of the products</comment>
-        <translation>%1 installé avec succès</translation>
+        <translation>%1 installés avec succès</translation>
     </message>
 </context>
 <context>
@@ -1230,6 +1230,18 @@
     <message>
         <source>Couldn't check for a newer version, because the update server could not be reached. Check your internet connection and click Retry, or click Install to install this version.</source>
         <translation>Impossible de rechercher une version plus récente, car le serveur de mise à jour est inaccessible. Vérifiez votre connexion Internet et cliquez sur Réessayer, ou cliquez sur Installer pour installer cette version.</translation>
+    </message>
+    <message>
+        <source>Couldn't check for a newer version, because the answer from the update server can't be used. Click Retry to try again, or click Install to install this version.</source>
+        <translation>Impossible de rechercher une version plus récente, car la réponse du serveur de mise à jour est inutilisable. Cliquez sur Réessayer pour recommencer, ou cliquez sur Installer pour installer cette version.</translation>
+    </message>
+    <message>
+        <source>Couldn't check for the latest version</source>
+        <translation>Impossible de rechercher la dernière version</translation>
+    </message>
+    <message>
+        <source>The answer from the update server can't be used. Please try again later.</source>
+        <translation>La réponse du serveur de mise à jour est inutilisable. Veuillez réessayer plus tard.</translation>
     </message>
 </context>
 <context>

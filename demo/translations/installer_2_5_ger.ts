@@ -598,8 +598,8 @@
         <translation>%1 %2 wurde erfolgreich installiert</translation>
     </message>
     <message>
-        <source>Just click Next to get going</source>
-        <translation>Klicken Sie einfach auf „Weiter“, um loszulegen</translation>
+        <source>Just click Next to get going.</source>
+        <translation>Klicken Sie einfach auf „Weiter“, um loszulegen.</translation>
     </message>
     <message>
         <source>Just click Start %1 to get going.</source>
@@ -627,7 +627,7 @@
     <message>
         <source>%1 successfully installed</source>
         <comment>%1 = names of the products</comment>
-        <translation>%1 wurde erfolgreich installiert</translation>
+        <translation>%1 wurden erfolgreich installiert</translation>
     </message>
 </context>
 <context>
@@ -1230,6 +1230,18 @@
     <message>
         <source>Couldn't check for a newer version, because the update server could not be reached. Check your internet connection and click Retry, or click Install to install this version.</source>
         <translation>Es konnte nicht nach einer neueren Version gesucht werden, da der Update-Server nicht erreichbar war. Überprüfen Sie Ihre Internetverbindung und klicken Sie auf „Wiederholen“, oder klicken Sie auf „Installieren“, um diese Version zu installieren.</translation>
+    </message>
+    <message>
+        <source>Couldn't check for a newer version, because the answer from the update server can't be used. Click Retry to try again, or click Install to install this version.</source>
+        <translation>Es konnte nicht nach einer neueren Version gesucht werden, da die Antwort des Update-Servers nicht verwendet werden kann. Klicken Sie auf „Wiederholen“, um es erneut zu versuchen, oder klicken Sie auf „Installieren“, um diese Version zu installieren.</translation>
+    </message>
+    <message>
+        <source>Couldn't check for the latest version</source>
+        <translation>Es konnte nicht nach der neuesten Version gesucht werden</translation>
+    </message>
+    <message>
+        <source>The answer from the update server can't be used. Please try again later.</source>
+        <translation>Die Antwort des Update-Servers kann nicht verwendet werden. Bitte versuchen Sie es später erneut.</translation>
     </message>
 </context>
 <context>

@@ -598,8 +598,8 @@
         <translation>‏%1 %2 הותקן בהצלחה</translation>
     </message>
     <message>
-        <source>Just click Next to get going</source>
-        <translation>פשוט לחץ על 'הבא' כדי להתחיל</translation>
+        <source>Just click Next to get going.</source>
+        <translation>פשוט לחץ על 'הבא' כדי להתחיל.</translation>
     </message>
     <message>
         <source>Just click Start %1 to get going.</source>
@@ -627,7 +627,7 @@
     <message>
         <source>%1 successfully installed</source>
         <comment>%1 = names of the products</comment>
-        <translation>‏%1 הותקן בהצלחה</translation>
+        <translation>‏%1 הותקנו בהצלחה</translation>
     </message>
 </context>
 <context>
@@ -1230,6 +1230,18 @@
     <message>
         <source>Couldn't check for a newer version, because the update server could not be reached. Check your internet connection and click Retry, or click Install to install this version.</source>
         <translation>לא ניתן היה לחפש גרסה חדשה יותר, כי לא ניתן היה להתחבר לשרת העדכונים. בדוק את החיבור לאינטרנט ולחץ על 'נסה שוב', או לחץ על 'התקן' כדי להתקין גרסה זו.</translation>
+    </message>
+    <message>
+        <source>Couldn't check for a newer version, because the answer from the update server can't be used. Click Retry to try again, or click Install to install this version.</source>
+        <translation>לא ניתן היה לחפש גרסה חדשה יותר, כי לא ניתן להשתמש בתשובה של שרת העדכונים. לחץ על 'נסה שוב' כדי לבדוק שוב, או לחץ על 'התקן' כדי להתקין גרסה זו.</translation>
+    </message>
+    <message>
+        <source>Couldn't check for the latest version</source>
+        <translation>לא ניתן היה לחפש את הגרסה העדכנית ביותר</translation>
+    </message>
+    <message>
+        <source>The answer from the update server can't be used. Please try again later.</source>
+        <translation>לא ניתן להשתמש בתשובה של שרת העדכונים. נסה שוב מאוחר יותר.</translation>
     </message>
 </context>
 <context>

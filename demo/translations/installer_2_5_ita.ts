@@ -598,8 +598,8 @@
         <translation>%1 %2 installato correttamente</translation>
     </message>
     <message>
-        <source>Just click Next to get going</source>
-        <translation>Fai clic su Avanti per iniziare</translation>
+        <source>Just click Next to get going.</source>
+        <translation>Fai clic su Avanti per iniziare.</translation>
     </message>
     <message>
         <source>Just click Start %1 to get going.</source>
@@ -627,7 +627,7 @@
     <message>
         <source>%1 successfully installed</source>
         <comment>%1 = names of the products</comment>
-        <translation>%1 installato correttamente</translation>
+        <translation>%1 installati correttamente</translation>
     </message>
 </context>
 <context>
@@ -1230,6 +1230,18 @@
     <message>
         <source>Couldn't check for a newer version, because the update server could not be reached. Check your internet connection and click Retry, or click Install to install this version.</source>
         <translation>Impossibile cercare una versione più recente perché il server degli aggiornamenti non è raggiungibile. Verifica la connessione a Internet e fai clic su Riprova, oppure fai clic su Installa per installare questa versione.</translation>
+    </message>
+    <message>
+        <source>Couldn't check for a newer version, because the answer from the update server can't be used. Click Retry to try again, or click Install to install this version.</source>
+        <translation>Impossibile cercare una versione più recente perché la risposta del server degli aggiornamenti non è utilizzabile. Fai clic su Riprova per tentare di nuovo, oppure fai clic su Installa per installare questa versione.</translation>
+    </message>
+    <message>
+        <source>Couldn't check for the latest version</source>
+        <translation>Impossibile cercare la versione più recente</translation>
+    </message>
+    <message>
+        <source>The answer from the update server can't be used. Please try again later.</source>
+        <translation>La risposta del server degli aggiornamenti non è utilizzabile. Riprova più tardi.</translation>
     </message>
 </context>
 <context>

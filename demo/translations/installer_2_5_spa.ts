@@ -598,8 +598,8 @@
         <translation>%1 %2 se ha instalado correctamente</translation>
     </message>
     <message>
-        <source>Just click Next to get going</source>
-        <translation>Haga clic en Siguiente para empezar</translation>
+        <source>Just click Next to get going.</source>
+        <translation>Haga clic en Siguiente para empezar.</translation>
     </message>
     <message>
         <source>Just click Start %1 to get going.</source>
@@ -627,7 +627,7 @@
     <message>
         <source>%1 successfully installed</source>
         <comment>%1 = names of the products</comment>
-        <translation>%1 se ha instalado correctamente</translation>
+        <translation>%1 se han instalado correctamente</translation>
     </message>
 </context>
 <context>
@@ -1230,6 +1230,18 @@
     <message>
         <source>Couldn't check for a newer version, because the update server could not be reached. Check your internet connection and click Retry, or click Install to install this version.</source>
         <translation>No se ha podido buscar una versión más reciente porque no se ha podido acceder al servidor de actualizaciones. Compruebe la conexión a Internet y haga clic en Reintentar, o haga clic en Instalar para instalar esta versión.</translation>
+    </message>
+    <message>
+        <source>Couldn't check for a newer version, because the answer from the update server can't be used. Click Retry to try again, or click Install to install this version.</source>
+        <translation>No se ha podido buscar una versión más reciente porque la respuesta del servidor de actualizaciones no se puede usar. Haga clic en Reintentar para volver a intentarlo, o haga clic en Instalar para instalar esta versión.</translation>
+    </message>
+    <message>
+        <source>Couldn't check for the latest version</source>
+        <translation>No se ha podido buscar la versión más reciente</translation>
+    </message>
+    <message>
+        <source>The answer from the update server can't be used. Please try again later.</source>
+        <translation>La respuesta del servidor de actualizaciones no se puede usar. Vuelva a intentarlo más tarde.</translation>
     </message>
 </context>
 <context>

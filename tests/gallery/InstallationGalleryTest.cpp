@@ -26,9 +26,9 @@ class InstallationGallery : public GalleryTest
 protected:
     // From the language page through the selection and the licence to
     // the running installation at 40 %, each page pictured.
-    void installUpToProgress(bool withPlayer)
+    void installUpToProgress(bool withPlayer, const SampleAnswers::language_t* language = nullptr)
     {
-        newRun();
+        newRun(language);
         detect(C::OPERATION_TYPE_ADDON_CONFIGURATION);
         ASSERT_EQ(currentPage(), PAGE_LANGUAGE_SELECTION);
         picture(QStringLiteral("language"));
@@ -108,6 +108,22 @@ TEST_F(InstallationGallery, InstallationWithTheAddOn)
     picture(QStringLiteral("finish"));
     press(CIxoWizardButtons::Exit);
     EXPECT_EQ(m_runEnd->exitCodes(), QList<int>({0}));
+
+    // In German the two products take a plural verb.
+    const SampleAnswers::language_t* german = nullptr;
+    for (const SampleAnswers::language_t& language : SampleAnswers::languages()) {
+        if (qstrcmp(language.code, "ger") == 0)
+            german = &language;
+    }
+    ASSERT_NE(german, nullptr);
+    installUpToProgress(true, german);
+    installationEnds({SampleAnswers::suiteName(), SampleAnswers::playerName()}, false);
+    ASSERT_EQ(currentPage(), PAGE_FINISHED);
+    finish = qobject_cast<CFinishPage*>(wizard()->currentPage());
+    ASSERT_NE(finish, nullptr);
+    EXPECT_TRUE(finish->titleText().endsWith(QStringLiteral(" wurden erfolgreich installiert")))
+        << finish->titleText().toStdString();
+    picture(QStringLiteral("finish-ger"));
 }
 
 TEST_F(InstallationGallery, AnInstallationThatNeedsARestart)

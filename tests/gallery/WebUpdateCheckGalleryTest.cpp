@@ -1,6 +1,7 @@
 // An installation that asks the web first (the launcher started it) while
 // its update server is down: the error with Retry, the check again, and the
-// installation going on with the version at hand.
+// installation going on with the version at hand; and a server whose answer
+// cannot be used.
 
 #include "tests/gallery/GalleryTest.h"
 
@@ -63,5 +64,17 @@ TEST_F(GalleryTest, AnUpdateCheckWithTheServerDown)
         EXPECT_GE(message->height(), message->heightForWidth(message->width())) << "the text is cut off";
         EXPECT_LE(message->mapTo(page, QPoint(0, message->height())).y(), page->height());
         picture(QStringLiteral("server-down-") + QLatin1String(language.code));
+
+        // The server answered, but with nothing that could be used: its own
+        // words, which fit as well.
+        pressCustom(5);
+        ASSERT_EQ(page->state(), CLanguagePage2::Checking);
+        emit m_controller->wuCheckFailed(22);
+        emit m_controller->wuFound(false, false, QStringLiteral("2.5.14"), QString(), QString());
+        deliver();
+        ASSERT_EQ(page->state(), CLanguagePage2::NoConnection);
+        EXPECT_GE(message->height(), message->heightForWidth(message->width())) << "the text is cut off";
+        EXPECT_LE(message->mapTo(page, QPoint(0, message->height())).y(), page->height());
+        picture(QStringLiteral("answer-unusable-") + QLatin1String(language.code));
     }
 }

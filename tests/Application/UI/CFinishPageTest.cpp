@@ -1,6 +1,7 @@
 #include "Application/UI/CFinishPage.h"
 #include "Application/UI/CPrivacyDetailsDialog.h"
 #include "CommonWidgets/Application/testing/ExternalLinkTestControl.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/Application/UI/PageFixture.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
 
@@ -17,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 namespace {
 
@@ -76,7 +78,7 @@ TEST_F(FinishPageTest, TheResultsTellWhatWasInstalledAndWhatFailed)
          "Brelt Dorod 2.5.1 successfully installed", "Just click Start Brelt Dorod to get going.", "", false, false,
          exitOnly, "Start Brelt Dorod"},
         {"next-instead-of-start", {{"Brelt Dorod"}, {}, false, false, true}, true,
-         "Brelt Dorod 2.5.1 successfully installed", "Just click Next to get going", "", false, true,
+         "Brelt Dorod 2.5.1 successfully installed", "Just click Next to get going.", "", false, true,
          {CIxoWizardButtons::Next}, ""},
         // An add-on alone: the page names it, and what Finish starts.
         {"addon-with-program", {{"Brelt Ixo Player"}, {}, false, false, false, false, "Brelt Ixo Player"}, true,
@@ -108,6 +110,72 @@ TEST_F(FinishPageTest, TheResultsTellWhatWasInstalledAndWhatFailed)
             EXPECT_EQ(readable(buttonText(CIxoWizardButtons::Exit)), c.mainCaption) << c.state;
         }
         picture(c.state);
+    }
+}
+
+// In each of the sample's languages the title of several products speaks of
+// them all (a plural verb where the language has one), and both ways on end
+// their sentence.
+TEST_F(FinishPageTest, TheSentencesReadRightInEveryLanguage)
+{
+    const struct {
+        const char* language;
+        const char* several;     // two products installed
+        const char* nextBody;    // a restart comes first
+        const char* startBody;   // the product starts on Finish
+    } cases[] = {
+        {"eng-us", "Brelt Dorod and Brelt Ixo Player successfully installed", "Just click Next to get going.",
+         "Just click Start Brelt Dorod to get going."},
+        {"ger", "Brelt Dorod und Brelt Ixo Player wurden erfolgreich installiert",
+         "Klicken Sie einfach auf \u201eWeiter\u201c, um loszulegen.",
+         "Klicken Sie einfach auf \u201eBrelt Dorod starten\u201c, um loszulegen."},
+        {"fre", "Brelt Dorod et Brelt Ixo Player install\u00e9s avec succ\u00e8s",
+         "Cliquez simplement sur Suivant pour commencer.",
+         "Cliquez simplement sur D\u00e9marrer Brelt Dorod pour commencer."},
+        {"ita", "Brelt Dorod e Brelt Ixo Player installati correttamente", "Fai clic su Avanti per iniziare.",
+         "Fai clic su Avvia Brelt Dorod per iniziare."},
+        {"spa", "Brelt Dorod y Brelt Ixo Player se han instalado correctamente",
+         "Haga clic en Siguiente para empezar.", "Haga clic en Iniciar Brelt Dorod para empezar."},
+        {"heb", "\u200fBrelt Dorod \u05d5Brelt Ixo Player \u05d4\u05d5\u05ea\u05e7\u05e0\u05d5 "
+                "\u05d1\u05d4\u05e6\u05dc\u05d7\u05d4",
+         "\u05e4\u05e9\u05d5\u05d8 \u05dc\u05d7\u05e5 \u05e2\u05dc '\u05d4\u05d1\u05d0' \u05db\u05d3\u05d9 "
+         "\u05dc\u05d4\u05ea\u05d7\u05d9\u05dc.",
+         "\u05e4\u05e9\u05d5\u05d8 \u05dc\u05d7\u05e5 \u05e2\u05dc '\u05d4\u05e4\u05e2\u05dc \u05d0\u05ea "
+         "Brelt Dorod' \u05db\u05d3\u05d9 \u05dc\u05d4\u05ea\u05d7\u05d9\u05dc."},
+        // The Arabic sentence is built around the names and needs no
+        // agreement; its list separator is its own comma.
+        {"ara", "\u062a\u0645 \u062a\u062b\u0628\u064a\u062a Brelt Dorod\u060c Brelt Ixo Player "
+                "\u0628\u0646\u062c\u0627\u062d",
+         "\u0645\u0627 \u0639\u0644\u064a\u0643 \u0633\u0648\u0649 \u0627\u0644\u0646\u0642\u0631 "
+         "\u0641\u0648\u0642 \"\u0627\u0644\u062a\u0627\u0644\u064a\" \u0644\u0644\u0628\u062f\u0621.",
+         "\u0645\u0627 \u0639\u0644\u064a\u0643 \u0633\u0648\u0649 \u0627\u0644\u0646\u0642\u0631 "
+         "\u0641\u0648\u0642 \"\u0628\u062f\u0621 Brelt Dorod\" \u0644\u0644\u0628\u062f\u0621."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral("installer_2_5_") + QLatin1String(c.language),
+                                    QStringLiteral(BRELT_TEST_LANGUAGE_DIR)));
+        QCoreApplication::installTranslator(&translator);
+
+        makeWizard(3);
+        auto* several = new CFinishPage(m_pWizard, true, 0, false);
+        several->setResults("Brelt Dorod", {"Brelt Dorod", "Brelt Ixo Player"}, {}, false, false, false, false,
+                            "2.5.14.2");
+        enter(9, several);
+        EXPECT_EQ(readable(several->titleText()), QString::fromUtf8(c.several));
+        EXPECT_EQ(readable(several->bodyText()), QString::fromUtf8(c.startBody));
+        picture(QStringLiteral("two-installed-") + QLatin1String(c.language));
+
+        makeWizard(3);
+        auto* restartFirst = new CFinishPage(m_pWizard, true, 0, false);
+        restartFirst->setResults("Brelt Dorod", {"Brelt Dorod"}, {}, false, false, true, false, "2.5.14.2");
+        enter(9, restartFirst);
+        EXPECT_EQ(readable(restartFirst->bodyText()), QString::fromUtf8(c.nextBody));
+        picture(QStringLiteral("next-instead-of-start-") + QLatin1String(c.language));
+
+        makeWizard(3);
+        QCoreApplication::removeTranslator(&translator);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "Application/UI/CInfoMessageBox.h"
 #include "CommonWidgets/Application/testing/ExternalLinkTestControl.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/Application/UI/PageTestStyle.h"
+#include "tests/support/ui/IsolatedName.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
 
 #include <QAbstractButton>
@@ -105,12 +107,27 @@ TEST_F(InfoMessageBoxTest, LinksLeaveOnlyThroughTheCheckedWay)
 }
 
 // The title names the window as well, as the library's message box does:
-// the box is the program's only window when an error ends the start.
+// the box is the program's only window when an error ends the start. The
+// window's title, which a task bar shows, has no direction marks around a
+// name; the title inside the box keeps them.
 TEST_F(InfoMessageBoxTest, TheTitleNamesTheWindow)
 {
-    CInfoMessageBox box;
-    box.setTitle(QStringLiteral("Problem with the installation file"));
-    box.setText(QStringLiteral("There seems to be a problem with this installation file."), QStringLiteral("Error code: 0x2"));
-    EXPECT_EQ(box.title(), QStringLiteral("Problem with the installation file"));
-    EXPECT_EQ(box.windowTitle(), QStringLiteral("Problem with the installation file"));
+    const struct {
+        QString title;
+        QString windowTitle;
+    } cases[] = {
+        {QStringLiteral("Problem with the installation file"), QStringLiteral("Problem with the installation file")},
+        {QStringLiteral("Cannot install ") + isolated(QStringLiteral("Brelt Dorod")),
+         QStringLiteral("Cannot install Brelt Dorod")},
+        {QChar(0x2067) + QStringLiteral("a") + QChar(0x2069) + QChar(0x2066) + QStringLiteral("b") + QChar(0x2069),
+         QStringLiteral("ab")},
+    };
+    for (const auto& c : cases) {
+        CInfoMessageBox box;
+        box.setTitle(c.title);
+        box.setText(QStringLiteral("There seems to be a problem with this installation file."),
+                    QStringLiteral("Error code: 0x2"));
+        EXPECT_EQ(box.title(), c.title);
+        EXPECT_EQ(box.windowTitle(), c.windowTitle);
+    }
 }

@@ -1,4 +1,5 @@
 #include "Application/UI/CLanguagePage2.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/Application/UI/PageFixture.h"
 #include "tests/Application/UI/WizardTestPage.h"
 
@@ -12,6 +13,7 @@
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTranslator>
 
 namespace {
 
@@ -204,22 +206,35 @@ TEST_F(StartPageTest, TheDownloadSizeIsShownInMegabytes)
     picture(QStringLiteral("start-install-download-size"));
 }
 
-// A check that could not reach the update server says so and offers Retry;
-// an installation may also go on with the version it has. The engine's
-// answer of nothing found that follows the failure changes nothing.
-TEST_F(StartPageTest, ACheckThatCouldNotReachTheServerIsAnErrorWithRetry)
+// A failed check says what went wrong and offers Retry; an installation may
+// also go on with the version it has. A server that could not be reached is
+// told apart from one whose answer could not be used: there the connection
+// is fine. The engine's answer of nothing found that follows the failure
+// changes nothing.
+TEST_F(StartPageTest, AFailedCheckIsAnErrorWithRetry)
 {
     const struct {
         const char* state;
         int operType;
+        int result;
         QString message;
+        QString detail;  // under the message; empty: none shown
         bool installOffered;
     } cases[] = {
-        {"install-check-failed", 3,
+        {"install-check-failed", 3, 9,
          "Couldn't check for a newer version, because the update server could not be reached. Check your internet "
          "connection and click Retry, or click Install to install this version.",
-         true},
-        {"web-check-failed", 11, "Not connected to the internet", false},
+         "", true},
+        {"install-answer-unusable", 3, 22,
+         "Couldn't check for a newer version, because the answer from the update server can't be used. Click Retry "
+         "to try again, or click Install to install this version.",
+         "", true},
+        {"web-check-failed", 11, 9, "Not connected to the internet",
+         "There's a problem with downloading, because it seems you're not connected to the internet. Make sure that "
+         "the connection is working and try again.",
+         false},
+        {"web-answer-unusable", 11, 22, "Couldn't check for the latest version",
+         "The answer from the update server can't be used. Please try again later.", false},
     };
     for (const auto& c : cases) {
         makeWizard(c.operType);
@@ -228,12 +243,16 @@ TEST_F(StartPageTest, ACheckThatCouldNotReachTheServerIsAnErrorWithRetry)
         addFollowers(m_pWizard);
         page->setContentsMargins(25, 0, 25, 25);
         enter(0, page);
-        page->checkFailed();
+        page->checkFailed(c.result);
         page->wuResult(false, false, QStringLiteral("2.5.1"), QString(), QString());
         QApplication::processEvents();
         EXPECT_EQ(page->state(), CLanguagePage2::NoConnection) << c.state;
         EXPECT_EQ(page->messageLabel()->text(), c.message) << c.state;
         EXPECT_TRUE(page->messageLabel()->isVisible()) << c.state;
+        EXPECT_EQ(page->failureDetailLabel()->isVisible(), !c.detail.isEmpty()) << c.state;
+        if (!c.detail.isEmpty()) {
+            EXPECT_EQ(page->failureDetailLabel()->text(), c.detail) << c.state;
+        }
         QPushButton* retry = m_pWizard->button(5);
         ASSERT_NE(retry, nullptr);
         EXPECT_TRUE(retry->isVisible()) << c.state;
@@ -259,5 +278,89 @@ TEST_F(StartPageTest, ACheckThatCouldNotReachTheServerIsAnErrorWithRetry)
         EXPECT_EQ(page->state(), CLanguagePage2::Checking) << c.state;
         page->wuResult(true, false, QStringLiteral("2.5.1"), QStringLiteral("2.6.0"), QStringLiteral("1024"));
         EXPECT_NE(page->state(), CLanguagePage2::NoConnection) << c.state;
+        // A later failure of the other kind is told in its own words.
+        page->restartWebCheck();
+        page->checkFailed(c.result == 22 ? 9 : 22);
+        EXPECT_EQ(page->state(), CLanguagePage2::NoConnection) << c.state;
+        EXPECT_NE(page->messageLabel()->text(), c.message) << c.state;
+    }
+}
+
+// An answer of the update server that could not be used is told as such in
+// each of the sample's languages, never as a missing connection.
+TEST_F(StartPageTest, AnUnusableAnswerIsToldInEveryLanguage)
+{
+    const struct {
+        const char* language;
+        const char* installation;  // the message of an installation's page
+        const char* webTitle;      // the web installer's message
+        const char* webDetail;     // and the line under it
+    } cases[] = {
+        {"eng-us",
+         "Couldn't check for a newer version, because the answer from the update server can't be used. Click Retry "
+         "to try again, or click Install to install this version.",
+         "Couldn't check for the latest version",
+         "The answer from the update server can't be used. Please try again later."},
+        {"ger",
+         "Es konnte nicht nach einer neueren Version gesucht werden, da die Antwort des Update-Servers nicht "
+         "verwendet werden kann. Klicken Sie auf „Wiederholen“, um es erneut zu versuchen, oder klicken Sie auf "
+         "„Installieren“, um diese Version zu installieren.",
+         "Es konnte nicht nach der neuesten Version gesucht werden",
+         "Die Antwort des Update-Servers kann nicht verwendet werden. Bitte versuchen Sie es später erneut."},
+        {"fre",
+         "Impossible de rechercher une version plus récente, car la réponse du serveur de mise à jour est "
+         "inutilisable. Cliquez sur Réessayer pour recommencer, ou cliquez sur Installer pour installer cette "
+         "version.",
+         "Impossible de rechercher la dernière version",
+         "La réponse du serveur de mise à jour est inutilisable. Veuillez réessayer plus tard."},
+        {"ita",
+         "Impossibile cercare una versione più recente perché la risposta del server degli aggiornamenti non è "
+         "utilizzabile. Fai clic su Riprova per tentare di nuovo, oppure fai clic su Installa per installare questa "
+         "versione.",
+         "Impossibile cercare la versione più recente",
+         "La risposta del server degli aggiornamenti non è utilizzabile. Riprova più tardi."},
+        {"spa",
+         "No se ha podido buscar una versión más reciente porque la respuesta del servidor de actualizaciones no se "
+         "puede usar. Haga clic en Reintentar para volver a intentarlo, o haga clic en Instalar para instalar esta "
+         "versión.",
+         "No se ha podido buscar la versión más reciente",
+         "La respuesta del servidor de actualizaciones no se puede usar. Vuelva a intentarlo más tarde."},
+        {"heb",
+         "לא ניתן היה לחפש גרסה חדשה יותר, כי לא ניתן להשתמש בתשובה של שרת העדכונים. לחץ על 'נסה שוב' כדי "
+         "לבדוק שוב, או לחץ על 'התקן' כדי להתקין גרסה זו.",
+         "לא ניתן היה לחפש את הגרסה העדכנית ביותר",
+         "לא ניתן להשתמש בתשובה של שרת העדכונים. נסה שוב מאוחר יותר."},
+        {"ara",
+         "تعذر البحث عن إصدار أحدث لأنه لا يمكن استخدام الرد الوارد من خادم التحديثات. انقر فوق \"إعادة "
+         "المحاولة\" للمحاولة مرة أخرى، أو انقر فوق \"تثبيت\" لتثبيت هذا الإصدار.",
+         "تعذر البحث عن أحدث إصدار",
+         "لا يمكن استخدام الرد الوارد من خادم التحديثات. يرجى المحاولة مرة أخرى لاحقًا."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral("installer_2_5_") + QLatin1String(c.language),
+                                    QStringLiteral(BRELT_TEST_LANGUAGE_DIR)));
+        QCoreApplication::installTranslator(&translator);
+        for (int operType : {3, 11}) {
+            makeWizard(operType);
+            auto* page = new CLanguagePage2(m_pWizard, false, -1, false, true);
+            page->setLanguages(offered(), 1033u);
+            addFollowers(m_pWizard);
+            page->setContentsMargins(25, 0, 25, 25);
+            enter(0, page);
+            page->checkFailed(22);
+            QApplication::processEvents();
+            if (operType == 3) {
+                EXPECT_EQ(page->messageLabel()->text(), QString::fromUtf8(c.installation));
+            } else {
+                EXPECT_EQ(page->messageLabel()->text(), QString::fromUtf8(c.webTitle));
+                EXPECT_EQ(page->failureDetailLabel()->text(), QString::fromUtf8(c.webDetail));
+            }
+            picture(QStringLiteral("start-%1-answer-unusable-%2")
+                        .arg(operType == 3 ? "install" : "web", QLatin1String(c.language)));
+        }
+        makeWizard(3);
+        QCoreApplication::removeTranslator(&translator);
     }
 }

@@ -2,6 +2,7 @@
 #include "Application/UI/SaveFileDialog.h"
 #include "Application/UI/UserNotice.h"
 #include "CommonWidgets/Application/ExternalLink.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/Application/UI/PageFixture.h"
 #include "tests/Application/UI/WizardTestPage.h"
 #include "tests/support/HostileText.h"
@@ -175,33 +176,59 @@ TEST_F(LicensePageTest, TheFormatGivesTheExtension)
     }
 }
 
-TEST_F(LicensePageTest, AMissingFileSaysSoCanStillBeAcceptedAndSavesNothing)
+// A licence with no text to read is no licence: a blank page whose Save
+// would replace an earlier copy with nothing.
+TEST_F(LicensePageTest, AMissingOrEmptyLicenceSaysSoCanStillBeAcceptedAndSavesNothing)
 {
-    m_pWizard->setLanguage(1036, "fre");
-    CLicensePage* page = makePage();
-    enter(4, page);
-    EXPECT_EQ(page->agreementView()->toPlainText(), "The licence agreement could not be found.");
-    EXPECT_TRUE(isButtonEnabled(CIxoWizardButtons::Next));
-    EXPECT_FALSE(page->saveButton()->isEnabled());
-    picture("missing-file");
+    const struct {
+        const char* state;
+        uint languageId;
+        const char* code;
+        const char* format;
+        const char* bytes;  // null: no file
+    } cases[] = {
+        {"missing-file", 1036, "fre", "", nullptr},
+        {"empty-file", 1040, "ita", "", ""},
+        {"markup-without-text", 3082, "spa", "", "<html><body>   <p> </p>&nbsp;</body></html>"},
+        {"blank-plain-text", 1040, "ita", "txt", " \n\t\r\n  \n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        makeWizard(3);
+        m_pWizard->setLanguage(c.languageId, QLatin1String(c.code));
+        const QString file = QStringLiteral("Licence_%1.%2")
+                                 .arg(QLatin1String(c.code), *c.format ? QLatin1String(c.format) : QLatin1String("htm"));
+        QFile::remove(m_eula + file);
+        if (c.bytes)
+            write(file, c.bytes);
+        CLicensePage* page = makePage(QLatin1String(c.format));
+        enter(4, page);
+        EXPECT_EQ(page->agreementView()->toPlainText(), "The licence agreement could not be found.");
+        EXPECT_EQ(buttonText(CIxoWizardButtons::Next), "I accept");
+        EXPECT_TRUE(isButtonEnabled(CIxoWizardButtons::Next));
+        EXPECT_FALSE(page->saveButton()->isEnabled());
+        picture(QLatin1String(c.state));
 
-    // A copy saved earlier is not replaced by an empty one.
-    m_answer = m_dir.path() + "/saved.txt";
-    QFile earlier(m_answer);
-    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-    earlier.write("the licence as saved before");
-    earlier.close();
-    page->onSaveAsTextFile();
-    EXPECT_EQ(m_asked, 0);
-    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
-    EXPECT_EQ(earlier.readAll(), QByteArray("the licence as saved before"));
+        // A copy saved earlier is not replaced by an empty one.
+        m_asked = 0;
+        m_answer = m_dir.path() + "/saved.txt";
+        QFile earlier(m_answer);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("the licence as saved before");
+        earlier.close();
+        page->onSaveAsTextFile();
+        EXPECT_EQ(m_asked, 0);
+        ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+        EXPECT_EQ(earlier.readAll(), QByteArray("the licence as saved before"));
+        earlier.close();
 
-    // A language with its licence shows it and saves it again.
-    m_pWizard->jumpToPage(0);
-    m_pWizard->setLanguage(1033, "eng");
-    m_pWizard->jumpToPage(4);
-    EXPECT_TRUE(page->agreementView()->toPlainText().contains("You may install Brelt Dorod"));
-    EXPECT_TRUE(page->saveButton()->isEnabled());
+        // A language with its licence shows it and saves it again.
+        m_pWizard->jumpToPage(0);
+        m_pWizard->setLanguage(1033, "eng");
+        m_pWizard->jumpToPage(4);
+        EXPECT_TRUE(page->agreementView()->toPlainText().contains(*c.format ? "Plain licence" : "You may install Brelt Dorod"));
+        EXPECT_TRUE(page->saveButton()->isEnabled());
+    }
 }
 
 TEST_F(LicensePageTest, SavingWritesTheTextWithoutMarkup)

@@ -2,6 +2,8 @@
 
 #include "Application/UI/CInstallerWizard.h"
 #include "UI-WidgetLibrary/Application/IxoDialog.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/ui/IsolatedName.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
 
 #include <functional>
@@ -25,7 +27,8 @@ struct windowBoxCase_t {
 using MainWindowBoxesTest = MainWindowFixture;
 
 // Every box the window opens has the blue title bar and closes when the
-// window says the situation changed, whatever it asks or tells.
+// window says the situation changed, whatever it asks or tells. Its window
+// title, which a task bar shows, carries no direction marks around names.
 TEST_F(MainWindowBoxesTest, EveryBoxIsBlueAndClosesWhenTheWindowSaysSo)
 {
     const windowBoxCase_t cases[] = {
@@ -54,6 +57,16 @@ TEST_F(MainWindowBoxesTest, EveryBoxIsBlueAndClosesWhenTheWindowSaysSo)
              window->setOperationType(C::OPERATION_TYPE_INSTALL, false);
          },
          "The computer's low on space", "Continue"},
+        {"product-in-title", [] {},
+         [](CInstallerMainWindow* window, CInstallationController*) {
+             window->showInitError(20185, QStringLiteral("Brelt Old Tool"));
+         },
+         "Cannot install Brelt Dorod", "OK"},
+        {"details-box", [] {},
+         [](CInstallerMainWindow* window, CInstallationController*) {
+             window->showInitError(1620, QStringLiteral("1603"));
+         },
+         "Problem with the installation file", "OK"},
     };
     for (const windowBoxCase_t& c : cases) {
         TearDown();
@@ -73,7 +86,9 @@ TEST_F(MainWindowBoxesTest, EveryBoxIsBlueAndClosesWhenTheWindowSaysSo)
         deliver();
         ASSERT_EQ(m_boxes->seen().size(), 1) << c.name;
         const modalBoxSeen_t& seen = m_boxes->seen().first();
-        EXPECT_EQ(seen.title, QString::fromLatin1(c.title)) << c.name;
+        EXPECT_EQ(readable(seen.title), QString::fromLatin1(c.title)) << c.name;
+        // The title as read, nothing around the names.
+        EXPECT_EQ(seen.windowTitle, QString::fromLatin1(c.title)) << c.name;
         EXPECT_EQ(seen.titleBarColour, int(CIxoDialog::Blue)) << c.name;
         EXPECT_TRUE(closedByWindow) << c.name;
     }

@@ -68,6 +68,7 @@ void CModalBoxDriver::poll()
         return;
     modalBoxSeen_t seen;
     seen.title = box->windowTitle();
+    seen.windowTitle = box->windowTitle();
     seen.size = box->size();
     const QString answer = m_answers.takeFirst();
     QAbstractButton* wanted = nullptr;

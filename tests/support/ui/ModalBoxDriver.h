@@ -19,6 +19,7 @@
 
 struct modalBoxSeen_t {
     QString title;
+    QString windowTitle;  // the window's own, as a task bar shows it
     QString text;       // every label's text, one per line
     QStringList buttons;  // in the box's order, mnemonics removed
     QString pressed;    // empty when the wanted button was missing
