@@ -361,10 +361,27 @@ TEST_F(WizardUnderXTest, WithoutTheFinishPagesTheRunEndsWhenTheInstallationDoes)
     EXPECT_EQ(0, run.exitCode()) << run.output().toStdString();
 }
 
-// 64-bit Vista ends an installation on the complete page, whose own restart
-// choice decides.
-TEST_F(WizardUnderXTest, OnVista64RestartLaterOnTheCompletePageDoesNotRestart)
+struct vistaChoice_t {
+    const char* name;
+    const char* keys;  // from Finish, before Return
+    bool restart;      // the choice Return then carries out
+};
+
+void PrintTo(const vistaChoice_t& choice, std::ostream* out)
 {
+    *out << choice.name;
+}
+
+class Vista64RestartChoiceTest : public WizardUnderXTest, public ::testing::WithParamInterface<vistaChoice_t>
+{
+};
+
+// 64-bit Vista ends an installation on the complete page, whose own restart
+// choice decides. By keys alone: Shift+Tab from Finish lands on the choice
+// that is selected ("now"), Down moves it to "later", Return presses Finish.
+TEST_P(Vista64RestartChoiceTest, TheKeysChooseAndFinishCarriesOutTheChoice)
+{
+    const vistaChoice_t& choice = GetParam();
     InstallerRun run;
     ASSERT_TRUE(run.machineReady());
     ASSERT_TRUE(run.makeVista64());
@@ -372,18 +389,23 @@ TEST_F(WizardUnderXTest, OnVista64RestartLaterOnTheCompletePageDoesNotRestart)
     ASSERT_TRUE(run.start(environment()));
     ASSERT_NO_FATAL_FAILURE(startInstallation(run, true));
     ASSERT_TRUE(reach(run, QStringLiteral("CCompletePage"), QStringLiteral("6-restart-offered"), kInstallationMs));
-    // Back from Finish to "later", which Space chooses.
-    ASSERT_TRUE(keys(QStringLiteral("shift+Tab space")));
-    ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("7-later-chosen"))));
+    ASSERT_TRUE(keys(QLatin1String(choice.keys)));
+    QThread::msleep(500);
+    ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("7-chosen"))));
     ASSERT_TRUE(keys(QStringLiteral("Return")));
-    // "Later" was the answer: nothing asks again.
-    ASSERT_TRUE(run.waitForEnd(kEndMs)) << "Finish with later chosen did not end the run";
-    EXPECT_FALSE(xdo().windowExists(kRestartQuestion)) << "asked again after later";
+    // The page's choice was the answer: nothing asks again.
+    ASSERT_TRUE(run.waitForEnd(kEndMs)) << "Finish did not end the run";
+    EXPECT_FALSE(xdo().windowExists(kRestartQuestion)) << "asked again after the choice";
     EXPECT_FALSE(run.crashed());
     EXPECT_EQ(0, run.exitCode()) << run.output().toStdString();
-    EXPECT_FALSE(run.restartRequested()) << "restarted against the choice";
+    EXPECT_EQ(choice.restart, run.restartRequested()) << (choice.restart ? "no restart" : "restarted against the choice");
     EXPECT_EQ(kSuiteWithAddon, run.installedProducts());
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, Vista64RestartChoiceTest,
+                         ::testing::Values(vistaChoice_t{"BackToNow", "shift+Tab", true},
+                                           vistaChoice_t{"BackAndDownToLater", "shift+Tab Down", false}),
+                         [](const ::testing::TestParamInfo<vistaChoice_t>& info) { return info.param.name; });
 
 TEST_F(WizardUnderXTest, OnVista64AFailedInstallationEndsOnItsResultPage)
 {
