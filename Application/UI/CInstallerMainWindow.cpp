@@ -158,10 +158,9 @@ void CInstallerMainWindow::closeEvent(QCloseEvent* event)
         cancelClicked();
         return;
     }
-    switch (m_pWizard->currentId()) {
-    case WizardPageIds::PAGE_RESTART:
-        // Only Finish carries the restart choice.
+    if (isClosingIgnored())
         return;
+    switch (m_pWizard->currentId()) {
     case WizardPageIds::PAGE_FINISHED:
     case WizardPageIds::PAGE_COMPLETED:
         closeResultPage();
@@ -171,6 +170,13 @@ void CInstallerMainWindow::closeEvent(QCloseEvent* event)
         m_pWizard->cancelClicked();
         return;
     }
+}
+
+bool CInstallerMainWindow::isClosingIgnored() const
+{
+    // Only Finish carries the restart choice on the screen.
+    return m_pWizard
+           && (m_pWizard->currentId() == WizardPageIds::PAGE_RESTART || m_pWizard->isRestartChoiceShown());
 }
 
 void CInstallerMainWindow::keepTextsForTranslation()

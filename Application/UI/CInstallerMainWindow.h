@@ -180,6 +180,8 @@ private:
     void finishRun(bool rebootRequired, restartAnswer_t answer, bool startPrograms);
     // The window manager's close on a result page.
     void closeResultPage();
+    // Where the close is ignored: a restart choice on the screen.
+    bool isClosingIgnored() const;
     // Every box of the window: built by UserNotice, and closed when the
     // window says the situation changed (closeMessageBox()).
     int runBox(const UserNotice::box_t& box, QWidget* parent);

@@ -428,9 +428,6 @@ void CInstallerMainWindow::wizardFinished(bool rebootRequired, bool restartNow)
 
 void CInstallerMainWindow::closeResultPage()
 {
-    // Only Finish carries a restart choice on the screen.
-    if (m_pWizard->isRestartChoiceShown())
-        return;
     auto* finish = qobject_cast<CFinishPage*>(m_pWizard->currentPage());
     if (finish && finish->leadsToRestartChoice() && m_pWizard->nextId() != -1) {
         m_pWizard->nextClicked();

@@ -97,6 +97,10 @@ struct closeCase_t {
     int pageAfter;        // the page then on screen; -1: the run ended
     const char* boxAnswer;  // the restart question's answer; empty: not asked
     QStringList calls;    // after the close
+    // The caption's close drawn enabled on the page, and on the page after;
+    // where closing is ignored it is drawn disabled.
+    bool closeEnabled = true;
+    bool closeEnabledAfter = true;
 };
 
 void PrintTo(const closeCase_t& c, std::ostream* out)
@@ -393,6 +397,8 @@ TEST_P(CloseOnTheResultPageTest, ClosingKeepsThePagesChoicesAndStartsNothing)
     m_window->operationFinished();
     deliver();
     ASSERT_EQ(m_window->wizard()->currentId(), c.page);
+    EXPECT_EQ(closeButtonEnabled(m_window.get()), c.closeEnabled);
+    EXPECT_TRUE(saveScreenshot(m_window.get(), QStringLiteral("before-close")));
     if (*c.boxAnswer)
         m_boxes->answerNext(QString::fromLatin1(c.boxAnswer));
     const int before = FakeController::calls().size();
@@ -408,6 +414,7 @@ TEST_P(CloseOnTheResultPageTest, ClosingKeepsThePagesChoicesAndStartsNothing)
     EXPECT_EQ(m_window->isVisible(), c.pageAfter != -1);
     if (c.pageAfter != -1) {
         EXPECT_EQ(m_window->wizard()->currentId(), c.pageAfter);
+        EXPECT_EQ(closeButtonEnabled(m_window.get()), c.closeEnabledAfter);
         EXPECT_TRUE(saveScreenshot(m_window.get(), QStringLiteral("after-close")));
     }
 }
@@ -417,12 +424,15 @@ INSTANTIATE_TEST_SUITE_P(Pages, CloseOnTheResultPageTest, ::testing::Values(
     closeCase_t{"finish_page", road_t::Installation, false, false, PAGE_FINISHED, -1, "",
                 {"setCDC(true)", "setMMCInstallationFlag()", "ReleaseController()", "ApplicationExit(0)"}},
     // The finish page of a run that needs a restart: on to the choice.
-    closeCase_t{"finish_page_restart", road_t::Installation, true, false, PAGE_FINISHED, PAGE_RESTART, "", {}},
+    closeCase_t{"finish_page_restart", road_t::Installation, true, false, PAGE_FINISHED, PAGE_RESTART, "", {}, true,
+                false},
     // Only Finish carries the choice on the screen.
-    closeCase_t{"vista64_restart_choice", road_t::Installation, true, true, PAGE_FINISHED, PAGE_FINISHED, "", {}},
+    closeCase_t{"vista64_restart_choice", road_t::Installation, true, true, PAGE_FINISHED, PAGE_FINISHED, "", {}, false,
+                false},
     closeCase_t{"repair_complete_page", road_t::Repair, false, false, PAGE_COMPLETED, -1, "",
                 {"ReleaseController()", "ApplicationExit(0)"}},
-    closeCase_t{"repair_restart_choice", road_t::Repair, true, false, PAGE_COMPLETED, PAGE_COMPLETED, "", {}},
+    closeCase_t{"repair_restart_choice", road_t::Repair, true, false, PAGE_COMPLETED, PAGE_COMPLETED, "", {}, false,
+                false},
     // The removal's page offers no choice: the question, Later by default.
     closeCase_t{"uninstall_restart", road_t::Uninstall, true, false, PAGE_COMPLETED, -1, "Later",
                 {"ReleaseController()", "ApplicationExit(0)"}}),
