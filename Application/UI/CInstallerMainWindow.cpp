@@ -8,6 +8,7 @@
 #include "Application/Utilities/SignalConnection.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 #include "UI-WidgetLibrary/Application/IxoToolTip.h"
+#include "UI-WidgetLibrary/Application/KeysAfterClosing.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,6 +37,8 @@ CInstallerMainWindow::CInstallerMainWindow(CInstallationController* controller, 
     if (controller)
         setController(controller);
     applyStyle();
+    // Every window the run opens over the wizard gives it the keys back.
+    KeysAfterClosing::install();
     setMinimumSize(kWidth, kHeight);
     setMaximumSize(kWidth, kHeight);
     resize(kWidth, kHeight);
