@@ -8,6 +8,7 @@
 #include "Application/Utilities/SignalConnection.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 #include "UI-WidgetLibrary/Application/IxoToolTip.h"
+#include "UI-WidgetLibrary/Application/KeysAfterClosing.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,6 +37,8 @@ CInstallerMainWindow::CInstallerMainWindow(CInstallationController* controller, 
     if (controller)
         setController(controller);
     applyStyle();
+    // Every window the run opens over the wizard gives it the keys back.
+    KeysAfterClosing::install();
     setMinimumSize(kWidth, kHeight);
     setMaximumSize(kWidth, kHeight);
     resize(kWidth, kHeight);
@@ -158,10 +161,9 @@ void CInstallerMainWindow::closeEvent(QCloseEvent* event)
         cancelClicked();
         return;
     }
-    switch (m_pWizard->currentId()) {
-    case WizardPageIds::PAGE_RESTART:
-        // Only Finish carries the restart choice.
+    if (isClosingIgnored())
         return;
+    switch (m_pWizard->currentId()) {
     case WizardPageIds::PAGE_FINISHED:
     case WizardPageIds::PAGE_COMPLETED:
         closeResultPage();
@@ -171,6 +173,13 @@ void CInstallerMainWindow::closeEvent(QCloseEvent* event)
         m_pWizard->cancelClicked();
         return;
     }
+}
+
+bool CInstallerMainWindow::isClosingIgnored() const
+{
+    // Only Finish carries the restart choice on the screen.
+    return m_pWizard
+           && (m_pWizard->currentId() == WizardPageIds::PAGE_RESTART || m_pWizard->isRestartChoiceShown());
 }
 
 void CInstallerMainWindow::keepTextsForTranslation()

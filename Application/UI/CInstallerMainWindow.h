@@ -180,11 +180,11 @@ private:
     void finishRun(bool rebootRequired, restartAnswer_t answer, bool startPrograms);
     // The window manager's close on a result page.
     void closeResultPage();
+    // Where the close is ignored: a restart choice on the screen.
+    bool isClosingIgnored() const;
     // Every box of the window: built by UserNotice, and closed when the
     // window says the situation changed (closeMessageBox()).
     int runBox(const UserNotice::box_t& box, QWidget* parent);
-    // Activates the window again once a box of its own has closed.
-    void takeTheKeysBack();
     // A notice after which the run ends.
     void showFatalNotice(CIxoMessageBox::Icon icon, const QString& title, const QString& text,
                          CIxoMessageBox::StandardButton button, QWidget* parent);

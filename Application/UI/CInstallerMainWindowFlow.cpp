@@ -54,6 +54,8 @@ void CInstallerMainWindow::buildWizard(CInstallationController::operationType ty
                 "InstallerMainWindow: wuFound -> wuChecked");
     }
     m_pWizard = new CInstallerWizard(this);
+    require(connect(m_pWizard, &CInstallerWizard::currentIdChanged, this, &W::syncCloseButton),
+            "InstallerMainWindow: wizard currentIdChanged");
 #ifdef BRELT_WITH_PAGE_PICTURES
     // Only the demo's and the tests' builds look at the variable.
     CPagePictures::installFromEnvironment(this, m_pWizard);

@@ -106,20 +106,10 @@ int failureExitCode(uint code)
 
 int CInstallerMainWindow::runBox(const UserNotice::box_t& box, QWidget* parent)
 {
-    const int pressed = UserNotice::runBox(parent, box, [this](CIxoMessageBox& shown) {
+    return UserNotice::runBox(parent, box, [this](CIxoMessageBox& shown) {
         connect(this, &CInstallerMainWindow::closeMessageBox, &shown,
                 [&shown]() { WindowClosing::whenOnScreen(&shown, [&shown]() { shown.reject(); }); });
     });
-    takeTheKeysBack();
-    return pressed;
-}
-
-void CInstallerMainWindow::takeTheKeysBack()
-{
-    // Where no window manager hands the activation back from a closed box,
-    // the wizard would show no focus and take no key.
-    if (isVisible())
-        activateWindow();
 }
 
 bool CInstallerMainWindow::askYesNo(const QString& title, const QString& text)
@@ -153,7 +143,6 @@ void CInstallerMainWindow::showErrorTexts(const QString& title, const QString& t
     connect(this, &CInstallerMainWindow::closeMessageBox, &box,
             [&box]() { WindowClosing::whenOnScreen(&box, [&box]() { box.reject(); }); });
     box.exec();
-    takeTheKeysBack();
 }
 
 void CInstallerMainWindow::installerError(errorInfo_t* info)
@@ -428,9 +417,6 @@ void CInstallerMainWindow::wizardFinished(bool rebootRequired, bool restartNow)
 
 void CInstallerMainWindow::closeResultPage()
 {
-    // Only Finish carries a restart choice on the screen.
-    if (m_pWizard->isRestartChoiceShown())
-        return;
     auto* finish = qobject_cast<CFinishPage*>(m_pWizard->currentPage());
     if (finish && finish->leadsToRestartChoice() && m_pWizard->nextId() != -1) {
         m_pWizard->nextClicked();

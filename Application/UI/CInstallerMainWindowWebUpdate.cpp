@@ -223,7 +223,8 @@ void CInstallerMainWindow::enableCancel()
 void CInstallerMainWindow::syncCloseButton()
 {
     // The caption's close button is the wizard's Cancel: it follows the
-    // same latch.
+    // same latch, and where closing is ignored it does not look pressable.
     if (CIxoCaptionMenuBar* caption = captionMenuBar())
-        caption->setButtonEnabled(CIxoCaptionMenuBar::Close, !m_pWizard || m_pWizard->isCancelEnabled());
+        caption->setButtonEnabled(CIxoCaptionMenuBar::Close,
+                                  !m_pWizard || (m_pWizard->isCancelEnabled() && !isClosingIgnored()));
 }

@@ -42,6 +42,24 @@ int radioIconSpacing(const QWidget* button)
     return button->style()->pixelMetric(IxoStyle::PM_IndicatorIconSpacing, nullptr, button);
 }
 
+// A group's one Tab stop is its selected choice, from which the arrows move
+// the choice. The toolkit moves the stop only to a button that takes the
+// focus, so Tab could enter the group on a choice that is not selected.
+void makeTheTabStop(QAbstractButton* checked)
+{
+    QWidget* parent = checked->parentWidget();
+    if (!parent || !checked->isChecked() || !checked->autoExclusive())
+        return;
+    // The buttons the toolkit makes exclude each other.
+    for (QAbstractButton* button : parent->findChildren<QAbstractButton*>()) {
+        if (!button->autoExclusive() || button->group() || !button->isCheckable())
+            continue;
+        const int policy = button->focusPolicy();
+        button->setFocusPolicy(static_cast<Qt::FocusPolicy>(button == checked ? policy | Qt::TabFocus
+                                                                              : policy & ~Qt::TabFocus));
+    }
+}
+
 } // namespace
 
 CIxoRadioButton::CIxoRadioButton(QWidget* parent)
@@ -84,6 +102,12 @@ QStyle::PrimitiveElement CIxoRadioButton::indicatorElement() const
     return QStyle::PE_IndicatorRadioButton;
 }
 
+void CIxoRadioButton::checkStateSet()
+{
+    CIxoAbstractWrapButton::checkStateSet();
+    makeTheTabStop(this);
+}
+
 CIxoConflictRadioButton::CIxoConflictRadioButton(QWidget* parent)
     : CIxoAbstractWrapButton(parent)
 {
@@ -113,4 +137,10 @@ int CIxoConflictRadioButton::iconSpacing() const
 QStyle::PrimitiveElement CIxoConflictRadioButton::indicatorElement() const
 {
     return QStyle::PE_IndicatorRadioButton;
+}
+
+void CIxoConflictRadioButton::checkStateSet()
+{
+    CIxoAbstractWrapButton::checkStateSet();
+    makeTheTabStop(this);
 }

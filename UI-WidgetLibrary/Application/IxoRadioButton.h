@@ -19,6 +19,9 @@ public:
     QSize indicatorSize() const override;
     int iconSpacing() const override;
     QStyle::PrimitiveElement indicatorElement() const override;
+
+protected:
+    void checkStateSet() override;
 };
 
 class CIxoConflictRadioButton : public CIxoAbstractWrapButton
@@ -35,4 +38,7 @@ public:
     QSize indicatorSize() const override;
     int iconSpacing() const override;
     QStyle::PrimitiveElement indicatorElement() const override;
+
+protected:
+    void checkStateSet() override;
 };

@@ -361,10 +361,27 @@ TEST_F(WizardUnderXTest, WithoutTheFinishPagesTheRunEndsWhenTheInstallationDoes)
     EXPECT_EQ(0, run.exitCode()) << run.output().toStdString();
 }
 
-// 64-bit Vista ends an installation on the complete page, whose own restart
-// choice decides.
-TEST_F(WizardUnderXTest, OnVista64RestartLaterOnTheCompletePageDoesNotRestart)
+struct vistaChoice_t {
+    const char* name;
+    const char* keys;  // from Finish, before Return
+    bool restart;      // the choice Return then carries out
+};
+
+void PrintTo(const vistaChoice_t& choice, std::ostream* out)
 {
+    *out << choice.name;
+}
+
+class Vista64RestartChoiceTest : public WizardUnderXTest, public ::testing::WithParamInterface<vistaChoice_t>
+{
+};
+
+// 64-bit Vista ends an installation on the complete page, whose own restart
+// choice decides. By keys alone: Shift+Tab from Finish lands on the choice
+// that is selected ("now"), Down moves it to "later", Return presses Finish.
+TEST_P(Vista64RestartChoiceTest, TheKeysChooseAndFinishCarriesOutTheChoice)
+{
+    const vistaChoice_t& choice = GetParam();
     InstallerRun run;
     ASSERT_TRUE(run.machineReady());
     ASSERT_TRUE(run.makeVista64());
@@ -372,18 +389,23 @@ TEST_F(WizardUnderXTest, OnVista64RestartLaterOnTheCompletePageDoesNotRestart)
     ASSERT_TRUE(run.start(environment()));
     ASSERT_NO_FATAL_FAILURE(startInstallation(run, true));
     ASSERT_TRUE(reach(run, QStringLiteral("CCompletePage"), QStringLiteral("6-restart-offered"), kInstallationMs));
-    // Back from Finish to "later", which Space chooses.
-    ASSERT_TRUE(keys(QStringLiteral("shift+Tab space")));
-    ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("7-later-chosen"))));
+    ASSERT_TRUE(keys(QLatin1String(choice.keys)));
+    QThread::msleep(500);
+    ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("7-chosen"))));
     ASSERT_TRUE(keys(QStringLiteral("Return")));
-    // "Later" was the answer: nothing asks again.
-    ASSERT_TRUE(run.waitForEnd(kEndMs)) << "Finish with later chosen did not end the run";
-    EXPECT_FALSE(xdo().windowExists(kRestartQuestion)) << "asked again after later";
+    // The page's choice was the answer: nothing asks again.
+    ASSERT_TRUE(run.waitForEnd(kEndMs)) << "Finish did not end the run";
+    EXPECT_FALSE(xdo().windowExists(kRestartQuestion)) << "asked again after the choice";
     EXPECT_FALSE(run.crashed());
     EXPECT_EQ(0, run.exitCode()) << run.output().toStdString();
-    EXPECT_FALSE(run.restartRequested()) << "restarted against the choice";
+    EXPECT_EQ(choice.restart, run.restartRequested()) << (choice.restart ? "no restart" : "restarted against the choice");
     EXPECT_EQ(kSuiteWithAddon, run.installedProducts());
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, Vista64RestartChoiceTest,
+                         ::testing::Values(vistaChoice_t{"BackToNow", "shift+Tab", true},
+                                           vistaChoice_t{"BackAndDownToLater", "shift+Tab Down", false}),
+                         [](const ::testing::TestParamInfo<vistaChoice_t>& info) { return info.param.name; });
 
 TEST_F(WizardUnderXTest, OnVista64AFailedInstallationEndsOnItsResultPage)
 {
@@ -571,6 +593,76 @@ TEST_F(WizardUnderXTest, ReturnAfterThePrivacyDetailsStartsTheProgram)
     EXPECT_FALSE(run.crashed());
     EXPECT_EQ(0, run.exitCode()) << run.output().toStdString();
 }
+
+struct keysAfterWindow_t {
+    const char* name;
+    bool privacyDetails;  // else the licence's "Save as text file"
+    const char* window;   // as the program names its picture
+};
+
+void PrintTo(const keysAfterWindow_t& way, std::ostream* out)
+{
+    *out << way.name;
+}
+
+class KeysAfterOurWindowTest : public WizardUnderXTest, public ::testing::WithParamInterface<keysAfterWindow_t>
+{
+};
+
+// A window the wizard opens, closed again: the keys reach the wizard with
+// the pointer away from it, though no window manager hands them on.
+TEST_P(KeysAfterOurWindowTest, ReachTheWizardWithThePointerAway)
+{
+    InstallerRun run;
+    ASSERT_TRUE(run.machineReady());
+    ASSERT_TRUE(run.start(environment()));
+    if (GetParam().privacyDetails) {
+        ASSERT_NO_FATAL_FAILURE(startInstallation(run, true));
+        ASSERT_TRUE(reach(run, QStringLiteral("CFinishPage"), QStringLiteral("6-finish"), kInstallationMs));
+        ASSERT_TRUE(click(kWizard, kPrivacyLink));
+    } else {
+        ASSERT_TRUE(reach(run, QStringLiteral("CLanguagePage"), QStringLiteral("1-language")));
+        ASSERT_TRUE(keys(QStringLiteral("Return")));
+        ASSERT_TRUE(reach(run, QStringLiteral("CSelectionPage"), QStringLiteral("2-selection")));
+        ASSERT_TRUE(keys(QStringLiteral("Return")));
+        ASSERT_TRUE(reach(run, QStringLiteral("CLicensePage"), QStringLiteral("3-licence")));
+        // From the agreement's text to "Save as text file".
+        ASSERT_TRUE(keys(QStringLiteral("Tab space")));
+    }
+    ASSERT_TRUE(reach(run, QLatin1String(GetParam().window), QStringLiteral("7-window-open")));
+    const QString wizard = xdo().waitForWindow(kWizard);
+    ASSERT_FALSE(wizard.isEmpty());
+    ASSERT_TRUE(keysToBox(run, QStringLiteral("Escape")));
+    const QDeadlineTimer closing(kPageMs);
+    while (!xdo().waitForOtherWindowOf(run.processId(), wizard, 200).isEmpty() && !closing.hasExpired())
+        QThread::msleep(100);
+    ASSERT_TRUE(xdo().waitForOtherWindowOf(run.processId(), wizard, 200).isEmpty()) << "Escape did not close it";
+    // Away from the wizard: the keys go where the server's focus is.
+    ASSERT_TRUE(xdo().moveMouse(0, 0)) << xdo().error().toStdString();
+    QThread::msleep(500);
+    ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("8-window-closed"))));
+
+    if (GetParam().privacyDetails) {
+        // Return presses "Start Brelt Dorod".
+        ASSERT_TRUE(xdo().key(QStringLiteral("Return"))) << xdo().error().toStdString();
+        ASSERT_TRUE(run.waitForEnd(kSettleMs)) << "Return did not reach the wizard";
+        EXPECT_TRUE(run.programsLaunched());
+    } else {
+        // Escape asks whether to cancel; Return answers Yes.
+        ASSERT_TRUE(xdo().key(QStringLiteral("Escape"))) << xdo().error().toStdString();
+        ASSERT_TRUE(reach(run, QStringLiteral("IxoMessageBox"), QStringLiteral("9-asked"), kSettleMs))
+            << "Escape did not reach the wizard";
+        ASSERT_NO_FATAL_FAILURE(answerYes(run, QStringLiteral("10-answered"), true));
+        ASSERT_TRUE(run.waitForEnd(kEndMs)) << "Yes did not end the run";
+    }
+    EXPECT_FALSE(run.crashed());
+    EXPECT_EQ(0, run.exitCode()) << run.output().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, KeysAfterOurWindowTest,
+                         ::testing::Values(keysAfterWindow_t{"PrivacyDetails", true, "PrivacyDetailsDialogClass"},
+                                           keysAfterWindow_t{"SaveAsTextFile", false, "QFileDialog"}),
+                         [](const ::testing::TestParamInfo<keysAfterWindow_t>& info) { return info.param.name; });
 
 // A language the sample does not offer, asked for on the command line of a
 // Windows in that language, stops nothing: the language page opens, the

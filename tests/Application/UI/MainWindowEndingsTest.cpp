@@ -64,6 +64,9 @@ struct restartCase_t {
     int choicePage;      // where Finish is pressed
     const char* boxAnswer;  // the restart question's answer; empty: not asked
     QStringList calls;   // after Finish
+    // The choice made and Finish pressed by keys alone: Shift+Tab from
+    // Finish, Down for "later", then Return.
+    bool byKeys = false;
 };
 
 void PrintTo(const restartCase_t& c, std::ostream* out)
@@ -94,6 +97,10 @@ struct closeCase_t {
     int pageAfter;        // the page then on screen; -1: the run ended
     const char* boxAnswer;  // the restart question's answer; empty: not asked
     QStringList calls;    // after the close
+    // The caption's close drawn enabled on the page, and on the page after;
+    // where closing is ignored it is drawn disabled.
+    bool closeEnabled = true;
+    bool closeEnabledAfter = true;
 };
 
 void PrintTo(const closeCase_t& c, std::ostream* out)
@@ -158,6 +165,26 @@ protected:
         deliver();
     }
 
+    // A key as the user types it, to the widget with the focus.
+    static void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr) << "nothing has the keyboard focus";
+        QTest::keyClick(target, key, modifiers);
+        deliver();
+    }
+
+    static std::string describeFocus()
+    {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused)
+            return "no focus";
+        std::string text = focused->metaObject()->className();
+        if (auto* button = qobject_cast<QAbstractButton*>(focused))
+            text += " " + button->text().toStdString();
+        return text;
+    }
+
 private:
     int m_doubleClickInterval = 0;
 };
@@ -174,6 +201,14 @@ TEST_P(RestartChoiceTest, TheChoiceOnThePageTheUserSawDecides)
         QStringList({c.road == road_t::Addon ? QStringLiteral("Brelt Ixo Player") : QStringLiteral("Brelt Dorod")});
     ASSERT_NO_FATAL_FAILURE(startOperation(c.type, c.road));
     CInstallerWizard* wizard = m_window->wizard();
+    if (c.byKeys) {
+        // The person at the keyboard has the window all along; past the
+        // point of no return Cancel, which held the focus, is disabled.
+        QApplication::setActiveWindow(m_window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        emit m_controller->operationCannotCancel();
+        deliver();
+    }
     m_window->operationFinished();
     deliver();
     // The finish page of a run that needs a restart leads on to the choice.
@@ -195,16 +230,40 @@ TEST_P(RestartChoiceTest, TheChoiceOnThePageTheUserSawDecides)
     const QString choice = QString::fromLatin1(c.choice);
     EXPECT_EQ(now->isVisible(), !choice.isEmpty());
     EXPECT_EQ(later->isVisible(), !choice.isEmpty());
-    if (choice == QLatin1String("later"))
+    if (c.byKeys) {
+        ASSERT_EQ(QApplication::focusWidget(), wizard->button(CIxoWizardButtons::Exit));
+        // Back from Finish into the group: the focus lands on the choice
+        // that is selected.
+        ASSERT_NO_FATAL_FAILURE(typeKey(Qt::Key_Backtab, Qt::ShiftModifier));
+        EXPECT_TRUE(now->isChecked());
+        EXPECT_EQ(QApplication::focusWidget(), now) << describeFocus();
+        EXPECT_TRUE(saveScreenshot(m_window.get(), QStringLiteral("back-to-the-choice")));
+        if (choice == QLatin1String("later")) {
+            ASSERT_NO_FATAL_FAILURE(typeKey(Qt::Key_Down));
+            EXPECT_TRUE(later->isChecked());
+            EXPECT_FALSE(now->isChecked());
+            EXPECT_EQ(QApplication::focusWidget(), later) << describeFocus();
+            // Out to Finish and back: the choice made holds the focus.
+            ASSERT_NO_FATAL_FAILURE(typeKey(Qt::Key_Tab));
+            EXPECT_EQ(QApplication::focusWidget(), wizard->button(CIxoWizardButtons::Exit)) << describeFocus();
+            ASSERT_NO_FATAL_FAILURE(typeKey(Qt::Key_Backtab, Qt::ShiftModifier));
+            EXPECT_EQ(QApplication::focusWidget(), later) << describeFocus();
+        }
+    } else if (choice == QLatin1String("later")) {
         later->click();
-    else if (choice == QLatin1String("now"))
+    } else if (choice == QLatin1String("now")) {
         now->click();
+    }
     EXPECT_TRUE(saveScreenshot(m_window.get(), QStringLiteral("choice")));
 
     if (*c.boxAnswer)
         m_boxes->answerNext(QString::fromLatin1(c.boxAnswer));
     const int before = FakeController::calls().size();
-    ASSERT_NO_FATAL_FAILURE(press(CIxoWizardButtons::Exit));
+    if (c.byKeys) {
+        ASSERT_NO_FATAL_FAILURE(typeKey(Qt::Key_Return));
+    } else {
+        ASSERT_NO_FATAL_FAILURE(press(CIxoWizardButtons::Exit));
+    }
     EXPECT_EQ(actionsSince(before), c.calls);
     ASSERT_EQ(m_boxes->seen().size(), *c.boxAnswer ? 1 : 0);
     if (*c.boxAnswer) {
@@ -239,7 +298,20 @@ INSTANTIATE_TEST_SUITE_P(PageSets, RestartChoiceTest, ::testing::Values(
                   {"setMMCInstallationFlag()", "StoreAutostart()", "Reboot()", "ReleaseController()", "ApplicationExit(0)"}},
     // The removal's result page offers no choice: the restart is asked for.
     restartCase_t{"uninstall", C::OPERATION_TYPE_UNINSTALL, road_t::Uninstall, false, "", PAGE_COMPLETED, "Restart",
-                  {"Reboot()", "ReleaseController()", "ApplicationExit(0)"}}),
+                  {"Reboot()", "ReleaseController()", "ApplicationExit(0)"}},
+    restartCase_t{"installation_later_by_keys", C::OPERATION_TYPE_INSTALL, road_t::Installation, false, "later",
+                  PAGE_RESTART, "",
+                  {"setCDC(true)", "setMMCInstallationFlag()", "StoreAutostart()", "ReleaseController()", "ApplicationExit(0)"},
+                  true},
+    restartCase_t{"installation_vista64_now_by_keys", C::OPERATION_TYPE_INSTALL, road_t::Installation, true, "now",
+                  PAGE_FINISHED, "",
+                  {"setMMCInstallationFlag()", "StoreAutostart()", "Reboot()", "ReleaseController()", "ApplicationExit(0)"},
+                  true},
+    restartCase_t{"installation_vista64_later_by_keys", C::OPERATION_TYPE_INSTALL, road_t::Installation, true, "later",
+                  PAGE_FINISHED, "",
+                  {"setMMCInstallationFlag()", "StoreAutostart()", "ReleaseController()", "ApplicationExit(0)"}, true},
+    restartCase_t{"repair_later_by_keys", C::OPERATION_TYPE_REPAIR, road_t::Repair, false, "later", PAGE_COMPLETED, "",
+                  {"ReleaseController()", "ApplicationExit(0)"}, true}),
     [](const ::testing::TestParamInfo<restartCase_t>& info) { return std::string(info.param.name); });
 
 class VistaResultTest : public RunEndingFixture, public ::testing::WithParamInterface<resultCase_t> {
@@ -325,6 +397,8 @@ TEST_P(CloseOnTheResultPageTest, ClosingKeepsThePagesChoicesAndStartsNothing)
     m_window->operationFinished();
     deliver();
     ASSERT_EQ(m_window->wizard()->currentId(), c.page);
+    EXPECT_EQ(closeButtonEnabled(m_window.get()), c.closeEnabled);
+    EXPECT_TRUE(saveScreenshot(m_window.get(), QStringLiteral("before-close")));
     if (*c.boxAnswer)
         m_boxes->answerNext(QString::fromLatin1(c.boxAnswer));
     const int before = FakeController::calls().size();
@@ -340,6 +414,7 @@ TEST_P(CloseOnTheResultPageTest, ClosingKeepsThePagesChoicesAndStartsNothing)
     EXPECT_EQ(m_window->isVisible(), c.pageAfter != -1);
     if (c.pageAfter != -1) {
         EXPECT_EQ(m_window->wizard()->currentId(), c.pageAfter);
+        EXPECT_EQ(closeButtonEnabled(m_window.get()), c.closeEnabledAfter);
         EXPECT_TRUE(saveScreenshot(m_window.get(), QStringLiteral("after-close")));
     }
 }
@@ -349,12 +424,15 @@ INSTANTIATE_TEST_SUITE_P(Pages, CloseOnTheResultPageTest, ::testing::Values(
     closeCase_t{"finish_page", road_t::Installation, false, false, PAGE_FINISHED, -1, "",
                 {"setCDC(true)", "setMMCInstallationFlag()", "ReleaseController()", "ApplicationExit(0)"}},
     // The finish page of a run that needs a restart: on to the choice.
-    closeCase_t{"finish_page_restart", road_t::Installation, true, false, PAGE_FINISHED, PAGE_RESTART, "", {}},
+    closeCase_t{"finish_page_restart", road_t::Installation, true, false, PAGE_FINISHED, PAGE_RESTART, "", {}, true,
+                false},
     // Only Finish carries the choice on the screen.
-    closeCase_t{"vista64_restart_choice", road_t::Installation, true, true, PAGE_FINISHED, PAGE_FINISHED, "", {}},
+    closeCase_t{"vista64_restart_choice", road_t::Installation, true, true, PAGE_FINISHED, PAGE_FINISHED, "", {}, false,
+                false},
     closeCase_t{"repair_complete_page", road_t::Repair, false, false, PAGE_COMPLETED, -1, "",
                 {"ReleaseController()", "ApplicationExit(0)"}},
-    closeCase_t{"repair_restart_choice", road_t::Repair, true, false, PAGE_COMPLETED, PAGE_COMPLETED, "", {}},
+    closeCase_t{"repair_restart_choice", road_t::Repair, true, false, PAGE_COMPLETED, PAGE_COMPLETED, "", {}, false,
+                false},
     // The removal's page offers no choice: the question, Later by default.
     closeCase_t{"uninstall_restart", road_t::Uninstall, true, false, PAGE_COMPLETED, -1, "Later",
                 {"ReleaseController()", "ApplicationExit(0)"}}),

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
@@ -584,4 +585,43 @@ TEST_F(CheckBoxTest, RadioButtonsUnderOneParentExcludeEachOtherByMouseAndArrowKe
     paintNow(testStyle(), conflict);
     EXPECT_FALSE(drawnBy(testStyle(), Kind::Primitive, QStyle::PE_IndicatorRadioButton, conflict).isEmpty());
     saveScreenshot(&window, QStringLiteral("keyboard"));
+}
+
+// Tab and Shift+Tab enter a group of radio buttons on its selected choice,
+// wherever it stands in the group, as the program selects it.
+TEST_F(CheckBoxTest, TabEntersARadioGroupOnItsSelectedChoice)
+{
+    for (int selected = 0; selected < 3; ++selected) {
+        SCOPED_TRACE(selected);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* before = new QPushButton(QStringLiteral("Back"));
+        layout->addWidget(before);
+        QList<CIxoRadioButton*> choices;
+        for (const char* text : {"Restart now", "Restart later", "Ask me again"}) {
+            choices << new CIxoRadioButton(QLatin1String(text));
+            layout->addWidget(choices.last());
+        }
+        auto* after = new QPushButton(QStringLiteral("Finish"));
+        layout->addWidget(after);
+        window.resize(320, 160);
+        choices.at(selected)->setChecked(true);
+        ASSERT_TRUE(showAndWait(&window));
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+        after->setFocus(Qt::OtherFocusReason);
+        ASSERT_SOON(after->hasFocus());
+        QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), choices.at(selected)) << "Shift+Tab";
+        saveScreenshot(&window, QStringLiteral("back-to-choice-%1").arg(selected));
+
+        before->setFocus(Qt::OtherFocusReason);
+        ASSERT_SOON(before->hasFocus());
+        QTest::keyClick(before, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), choices.at(selected)) << "Tab";
+        // Past the group in one step.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), after) << "Tab out of the group";
+    }
 }

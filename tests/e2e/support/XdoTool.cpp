@@ -144,3 +144,8 @@ bool XdoTool::click(const QString& window, int x, int y) const
                 QString::number(x), QString::number(y)})
            && run({QStringLiteral("click"), QStringLiteral("1")});
 }
+
+bool XdoTool::moveMouse(int x, int y) const
+{
+    return run({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(x), QString::number(y)});
+}

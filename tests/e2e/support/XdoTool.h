@@ -36,6 +36,8 @@ public:
     bool holdKey(const QString& key, int ms) const;
     // A left click at a point relative to the window.
     bool click(const QString& window, int x, int y) const;
+    // The pointer to a point of the screen.
+    bool moveMouse(int x, int y) const;
 
     // The last call's complaint.
     QString error() const { return m_error; }
