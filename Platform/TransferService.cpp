@@ -1,6 +1,7 @@
 #include "Platform/TransferService.h"
 
 #include "Platform/ComRefCounted.h"
+#include "Platform/MachineRoot.h"
 #include "Platform/TransferJobStore.h"
 #include "Platform/TransferWorker.h"
 #include "Platform/testing/TransferTestControl.h"
@@ -103,6 +104,10 @@ public:
         *object = nullptr;
         if (interfaceId != IID_IBackgroundCopyJob && interfaceId != IID_IBackgroundCopyJob2
             && interfaceId != IID_IBackgroundCopyJob4 && interfaceId != IID_IBackgroundCopyJob5)
+            return WinCom::E_NOINTERFACE;
+        // An older service's jobs have no properties.
+        if (interfaceId == IID_IBackgroundCopyJob5
+            && !Machine::profileFlag(QStringLiteral("Services/TransferJobProperties")))
             return WinCom::E_NOINTERFACE;
         AddRef();
         *object = static_cast<IBackgroundCopyJob5*>(this);

@@ -292,10 +292,19 @@ TEST_F(UpdateManagerTest, AnUpdateFileBeyondTheBoundFailsTheCheck)
         {"beyond, announced as less", 3 * bound, LocalHttpServer::Fault::UnderstatedLength, IU_UNUSABLE_UPDATE_FILE,
          IU_UNUSABLE_UPDATE_FILE, true},
     };
-    for (const bool service : {true, false}) {
+    // A service without the jobs' download bound is stopped by the
+    // downloader's own watch.
+    const struct {
+        const char* name;
+        bool service;
+        bool jobProperties;
+    } backEnds[] = {{"transfer service", true, true}, {"older transfer service", true, false}, {"network", false, false}};
+    for (const auto& backEnd : backEnds) {
+        const bool service = backEnd.service;
         setProfile("Services/TransferService", service);
+        setProfile("Services/TransferJobProperties", backEnd.jobProperties);
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (service ? " (transfer service)" : " (network)"));
+            SCOPED_TRACE(std::string(c.name) + " (" + backEnd.name + ")");
             writeText(servedPath("updates"), settingsName(), padded(c.size));
             m_server->setFault("updates/" + settingsName(), c.fault);
             CUpdateManager manager;
