@@ -53,6 +53,7 @@ const QHash<QString, QVariant>& profileDefaults()
         {QStringLiteral("System/NetworkConnection"), QStringLiteral("LAN")},
         {QStringLiteral("System/AnsiCodePage"), 1252},
         {QStringLiteral("Services/TransferService"), true},
+        {QStringLiteral("Services/TransferJobProperties"), true},
         {QStringLiteral("System/Processors"), 2},
         {QStringLiteral("Functions/Kernel32"), true},
         {QStringLiteral("Functions/GetLocaleInfoEx"), true},

@@ -41,6 +41,7 @@ QJsonObject toJson(const jobRecord_t& job)
     o.insert(QStringLiteral("total"), QString::number(job.bytesTotal));
     o.insert(QStringLiteral("transferred"), QString::number(job.bytesTransferred));
     o.insert(QStringLiteral("noProgressTimeout"), double(job.noProgressTimeout));
+    o.insert(QStringLiteral("maxDownloadSize"), QString::number(job.maxDownloadSize));
     o.insert(QStringLiteral("priority"), job.priority);
     o.insert(QStringLiteral("proxyUsage"), job.proxyUsage);
     o.insert(QStringLiteral("proxyList"), job.proxyList);
@@ -65,6 +66,7 @@ JobPtr fromJson(const QJsonObject& o)
     job->bytesTotal = o.value(QStringLiteral("total")).toString().toULongLong();
     job->bytesTransferred = o.value(QStringLiteral("transferred")).toString().toULongLong();
     job->noProgressTimeout = ULONG(o.value(QStringLiteral("noProgressTimeout")).toDouble(1209600));
+    job->maxDownloadSize = o.value(QStringLiteral("maxDownloadSize")).toString().toULongLong();
     job->priority = o.value(QStringLiteral("priority")).toInt(WinBits::BG_JOB_PRIORITY_NORMAL);
     job->proxyUsage = o.value(QStringLiteral("proxyUsage")).toInt();
     job->proxyList = o.value(QStringLiteral("proxyList")).toString();

@@ -34,6 +34,11 @@ struct jobRecord_t {
     QString proxyUser;
     QString proxyPassword;
     DWORD peerCachingFlags = 0;
+    // The most bytes the job may take; 0 for no bound.
+    quint64 maxDownloadSize = 0;
+    // Monotonic milliseconds before which the server asked not to be tried
+    // again (its Retry-After); 0 when it asked nothing.
+    qint64 notBeforeMs = 0;
     HRESULT error = 0;
     // Monotonic milliseconds of the last progress (or resume): bytes beyond
     // the most an earlier attempt reached.

@@ -1,6 +1,7 @@
 #include "Platform/TransferService.h"
 
 #include "Platform/ComRefCounted.h"
+#include "Platform/MachineRoot.h"
 #include "Platform/TransferJobStore.h"
 #include "Platform/TransferWorker.h"
 #include "Platform/testing/TransferTestControl.h"
@@ -28,6 +29,8 @@ const GUID IID_IBackgroundCopyJob = {0x37668D37, 0x507E, 0x4160, {0x93, 0x16, 0x
 const GUID IID_IBackgroundCopyJob2 = {0x54B50739, 0x686F, 0x45EB, {0x9D, 0xFF, 0xD6, 0xA9, 0xA0, 0xFA, 0xA9, 0xAF}};
 // {659CDEAE-489E-11D9-A9CD-000D56965251}
 const GUID IID_IBackgroundCopyJob4 = {0x659CDEAE, 0x489E, 0x11D9, {0xA9, 0xCD, 0x00, 0x0D, 0x56, 0x96, 0x52, 0x51}};
+// {E847030C-BBBA-4657-AF6D-484AA42BF1FE}
+const GUID IID_IBackgroundCopyJob5 = {0xE847030C, 0xBBBA, 0x4657, {0xAF, 0x6D, 0x48, 0x4A, 0xA4, 0x2B, 0xF1, 0xFE}};
 
 } // namespace WinBits
 
@@ -86,7 +89,7 @@ void ensureLoaded()
         stopAll();
 }
 
-class CJob : public CRefCounted<IBackgroundCopyJob4>
+class CJob : public CRefCounted<IBackgroundCopyJob5>
 {
 public:
     explicit CJob(JobPtr job)
@@ -100,10 +103,14 @@ public:
             return WinCom::E_POINTER;
         *object = nullptr;
         if (interfaceId != IID_IBackgroundCopyJob && interfaceId != IID_IBackgroundCopyJob2
-            && interfaceId != IID_IBackgroundCopyJob4)
+            && interfaceId != IID_IBackgroundCopyJob4 && interfaceId != IID_IBackgroundCopyJob5)
+            return WinCom::E_NOINTERFACE;
+        // An older service's jobs have no properties.
+        if (interfaceId == IID_IBackgroundCopyJob5
+            && !Machine::profileFlag(QStringLiteral("Services/TransferJobProperties")))
             return WinCom::E_NOINTERFACE;
         AddRef();
-        *object = static_cast<IBackgroundCopyJob4*>(this);
+        *object = static_cast<IBackgroundCopyJob5*>(this);
         return S_OK;
     }
 
@@ -304,6 +311,25 @@ public:
         QMutexLocker lock(&store().mutex);
         m_job->peerCachingFlags = flags;
         return S_OK;
+    }
+
+    HRESULT SetProperty(BITS_JOB_PROPERTY_ID id, BITS_JOB_PROPERTY_VALUE value) override
+    {
+        if (id != BITS_JOB_PROPERTY_MAX_DOWNLOAD_SIZE)
+            return E_INVALIDARG;
+        QMutexLocker lock(&store().mutex);
+        if (!editable())
+            return BG_E_INVALID_STATE;
+        m_job->maxDownloadSize = value.Uint64;
+        touchLocked();
+        return S_OK;
+    }
+
+    HRESULT GetProperty(BITS_JOB_PROPERTY_ID id, BITS_JOB_PROPERTY_VALUE* value) override
+    {
+        if (id != BITS_JOB_PROPERTY_MAX_DOWNLOAD_SIZE)
+            return E_INVALIDARG;
+        return readLocked(value, [this](BITS_JOB_PROPERTY_VALUE& out) { out.Uint64 = m_job->maxDownloadSize; });
     }
 
 private:

@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <limits>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -94,6 +96,29 @@ bool isTransient(QNetworkReply::NetworkError error, int status)
     }
 }
 
+// How long the server asked not to be tried again (Retry-After: seconds or
+// an HTTP date), in the service's milliseconds; 0 when it asked nothing.
+qint64 retryAfterMs(const QNetworkReply* reply, int secondMs)
+{
+    const QByteArray value = reply->rawHeader("Retry-After").trimmed();
+    if (value.isEmpty())
+        return 0;
+    bool number = false;
+    qint64 seconds = value.toLongLong(&number);
+    if (!number) {
+        const QDateTime at = QDateTime::fromString(QString::fromLatin1(value), Qt::RFC2822Date);
+        if (!at.isValid())
+            return 0;
+        seconds = QDateTime::currentDateTimeUtc().secsTo(at);
+    }
+    return qBound<qint64>(0, seconds, qint64(1) << 31) * secondMs;
+}
+
+int delayMs(qint64 ms)
+{
+    return int(qBound<qint64>(0, ms, std::numeric_limits<int>::max()));
+}
+
 } // namespace
 
 CTransferWorker* CTransferWorker::instance()
@@ -133,6 +158,15 @@ void CTransferWorker::startJob(const QString& id)
     const JobPtr job = store.find(id);
     if (!job || job->state != WinBits::BG_JOB_STATE_QUEUED)
         return;
+    // A resume does not ask the server sooner than it asked to be asked:
+    // the job waits, within its no-progress time.
+    const qint64 waitMs = job->notBeforeMs - CJobStore::nowMs();
+    if (waitMs > 0) {
+        const qint64 leftMs =
+            qint64(job->noProgressTimeout) * store.secondMs - (CJobStore::nowMs() - job->lastProgressMs);
+        scheduleRetry(job, job->generation, delayMs(qMin(waitMs, leftMs)));
+        return;
+    }
     if (!WinNetwork::IsNetworkAlive(nullptr)) {
         transientLocked(job, WinBits::HRESULT_CONNECTION_FAILED);
         return;
@@ -211,13 +245,26 @@ void CTransferWorker::onData(const QString& id)
             release(id);
             return;
         }
-        transfer.sized = true;
         job->bytesTotal = length.toULongLong();
+        if (job->maxDownloadSize != 0 && job->bytesTotal > job->maxDownloadSize) {
+            // Refused as announced: not a byte of it is written.
+            failLocked(job, WinBits::BG_E_MAX_DOWNLOAD_SIZE_LIMIT_REACHED);
+            lock.unlock();
+            release(id);
+            return;
+        }
+        transfer.sized = true;
         job->state = WinBits::BG_JOB_STATE_TRANSFERRING;
         store.save();
     }
     const QByteArray data = transfer.reply->readAll();
     if (!data.isEmpty()) {
+        if (job->maxDownloadSize != 0 && job->bytesTransferred + quint64(data.size()) > job->maxDownloadSize) {
+            failLocked(job, WinBits::BG_E_MAX_DOWNLOAD_SIZE_LIMIT_REACHED);
+            lock.unlock();
+            release(id);
+            return;
+        }
         if (transfer.file->write(data) != data.size()) {
             failLocked(job, HRESULT_FROM_WIN32(ERROR_WRITE_FAULT));
             lock.unlock();
@@ -251,6 +298,9 @@ void CTransferWorker::onFinished(const QString& id)
     QMutexLocker lock(&store.mutex);
     const JobPtr job = transfer.job;
     if (job->generation == transfer.generation && store.holds(job)) {
+        job->notBeforeMs = 0;
+        if (const qint64 askedMs = retryAfterMs(transfer.reply, store.secondMs))
+            job->notBeforeMs = CJobStore::nowMs() + askedMs;
         if (error == QNetworkReply::SslHandshakeFailedError) {
             failLocked(job, WinBits::HRESULT_CERT_UNTRUSTED);
         } else if (isTransient(error, status)) {
@@ -311,7 +361,8 @@ void CTransferWorker::transientLocked(const JobPtr& job, HRESULT error)
     job->modified = QDateTime::currentDateTimeUtc();
     const int generation = ++job->generation;
     store.save();
-    scheduleRetry(job, generation, int(qMin<qint64>(store.retryDelayMs, limitMs - silentMs)));
+    const qint64 askedMs = job->notBeforeMs - CJobStore::nowMs();
+    scheduleRetry(job, generation, delayMs(qMin(qMax<qint64>(store.retryDelayMs, askedMs), limitMs - silentMs)));
 }
 
 void CTransferWorker::scheduleRetry(const JobPtr& job, int generation, int delayMs)
@@ -319,7 +370,10 @@ void CTransferWorker::scheduleRetry(const JobPtr& job, int generation, int delay
     QTimer::singleShot(delayMs, this, [this, job, generation] {
         CJobStore& store = CJobStore::instance();
         QMutexLocker lock(&store.mutex);
-        if (job->generation != generation || job->state != WinBits::BG_JOB_STATE_TRANSIENT_ERROR
+        // A transient error's retry, or a resumed job that waited for the
+        // server's time.
+        if (job->generation != generation
+            || (job->state != WinBits::BG_JOB_STATE_TRANSIENT_ERROR && job->state != WinBits::BG_JOB_STATE_QUEUED)
             || !store.holds(job))
             return;
         const qint64 limitMs = qint64(job->noProgressTimeout) * store.secondMs;

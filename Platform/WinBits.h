@@ -21,6 +21,7 @@ extern const GUID IID_IBackgroundCopyManager;
 extern const GUID IID_IBackgroundCopyJob;
 extern const GUID IID_IBackgroundCopyJob2;
 extern const GUID IID_IBackgroundCopyJob4;
+extern const GUID IID_IBackgroundCopyJob5;
 
 enum BG_JOB_STATE {
     BG_JOB_STATE_QUEUED = 0,
@@ -41,6 +42,8 @@ enum BG_JOB_PROXY_USAGE { BG_JOB_PROXY_USAGE_PRECONFIG = 0, BG_JOB_PROXY_USAGE_N
                           BG_JOB_PROXY_USAGE_OVERRIDE = 2 };
 enum BG_AUTH_TARGET { BG_AUTH_TARGET_SERVER = 1, BG_AUTH_TARGET_PROXY = 2 };
 enum BG_AUTH_SCHEME { BG_AUTH_SCHEME_BASIC = 1 };
+// Of the job properties only the download bound is played.
+enum BITS_JOB_PROPERTY_ID { BITS_JOB_PROPERTY_MAX_DOWNLOAD_SIZE = 5 };
 
 constexpr DWORD BG_JOB_ENUM_ALL_USERS = 0x1;
 constexpr DWORD BG_JOB_DISABLE_BRANCH_CACHE = 0x4;
@@ -51,6 +54,8 @@ constexpr HRESULT BG_E_INVALID_STATE = static_cast<HRESULT>(0x80200002u);
 constexpr HRESULT BG_E_EMPTY = static_cast<HRESULT>(0x80200003u);
 constexpr HRESULT BG_E_TOO_MANY_FILES = static_cast<HRESULT>(0x80200008u);
 constexpr HRESULT BG_E_MISSING_FILE_SIZE = static_cast<HRESULT>(0x80200011u);
+// The job's answer is larger than its BITS_JOB_PROPERTY_MAX_DOWNLOAD_SIZE.
+constexpr HRESULT BG_E_MAX_DOWNLOAD_SIZE_LIMIT_REACHED = static_cast<HRESULT>(0x80200067u);
 // 0x80190000 + the HTTP status of a refused request.
 constexpr HRESULT BG_E_HTTP_ERROR_BASE = static_cast<HRESULT>(0x80190000u);
 constexpr HRESULT E_ACCESSDENIED = static_cast<HRESULT>(0x80070005u);
@@ -75,6 +80,11 @@ struct BG_JOB_TIMES {
 };
 
 // A null user name or password stands for "no value".
+// The value of a job property: Uint64 for the download bound.
+struct BITS_JOB_PROPERTY_VALUE {
+    quint64 Uint64 = 0;
+};
+
 struct BG_AUTH_CREDENTIALS {
     BG_AUTH_TARGET Target = BG_AUTH_TARGET_PROXY;
     BG_AUTH_SCHEME Scheme = BG_AUTH_SCHEME_BASIC;
@@ -85,7 +95,7 @@ struct BG_AUTH_CREDENTIALS {
 class IBackgroundCopyJob : public WinCom::IUnknown
 {
 public:
-    // IID_IBackgroundCopyJob, 2 or 4: S_OK with one more reference in
+    // IID_IBackgroundCopyJob, 2, 4 or 5: S_OK with one more reference in
     // *object; E_NOINTERFACE otherwise.
     virtual HRESULT QueryInterface(const GUID& interfaceId, void** object) = 0;
     // One file per job: remote http(s) URL, local absolute path in an
@@ -123,6 +133,17 @@ class IBackgroundCopyJob4 : public IBackgroundCopyJob2
 {
 public:
     virtual HRESULT SetPeerCachingFlags(DWORD flags) = 0;
+};
+
+class IBackgroundCopyJob5 : public IBackgroundCopyJob4
+{
+public:
+    // BITS_JOB_PROPERTY_MAX_DOWNLOAD_SIZE: the most bytes the job may take
+    // (0 for no bound); an answer announced or grown beyond it puts the job
+    // into the error state with BG_E_MAX_DOWNLOAD_SIZE_LIMIT_REACHED, and
+    // nothing beyond it is written. Set before the transfer starts.
+    virtual HRESULT SetProperty(BITS_JOB_PROPERTY_ID id, BITS_JOB_PROPERTY_VALUE value) = 0;
+    virtual HRESULT GetProperty(BITS_JOB_PROPERTY_ID id, BITS_JOB_PROPERTY_VALUE* value) = 0;
 };
 
 class IEnumBackgroundCopyJobs : public WinCom::IUnknown

@@ -23,6 +23,8 @@ bool isDeviceName(const QString& part)
            base.at(3) >= QLatin1Char('1') && base.at(3) <= QLatin1Char('9');
 }
 
+} // namespace
+
 QString whyPartUnsafe(const QString& part)
 {
     if (part == QLatin1String(".."))
@@ -38,8 +40,6 @@ QString whyPartUnsafe(const QString& part)
         return QStringLiteral("a part that ends in a blank");
     return QString();
 }
-
-} // namespace
 
 QString withSlashes(const QString& name)
 {

@@ -21,6 +21,11 @@ QString withSlashes(const QString& name);
 // ("name:stream"), nor end in a dot or a blank.
 QString whyUnsafe(const QString& name);
 
+// Why one part of a path is refused: "..", a device ("CON", "aux.txt",
+// "COM1"), a drive or a stream (":"), or a part that ends in a dot or a
+// blank (Windows trims those); empty when it is none of them.
+QString whyPartUnsafe(const QString& part);
+
 // True when whyUnsafe has nothing to say.
 bool isSafe(const QString& name);
 

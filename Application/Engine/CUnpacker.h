@@ -11,6 +11,8 @@
 // answers 0, 4 (read from disk, not copied into the cache) or 10 (the
 // text is larger than kMaxTextSize).
 
+#include "Shared/OutsideText.h"
+
 #include <QFile>
 #include <QList>
 #include <QMutex>
@@ -33,7 +35,7 @@ class CUnpacker : public QObject
 public:
     // Texts are read whole into memory up to this size; a larger one is a
     // failure (ResultReadFailed), never read.
-    static constexpr qint64 kMaxTextSize = qint64(4) << 20;
+    static constexpr qint64 kMaxTextSize = OutsideText::kMaxBytes;
 
     enum Result {
         ResultOk = 0,

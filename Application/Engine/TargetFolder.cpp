@@ -1,8 +1,10 @@
 #include "Application/Engine/TargetFolder.h"
 
 #include "Platform/WinFiles.h"
+#include "Shared/PayloadEntryName.h"
 
 #include <QDir>
+#include <QStringList>
 
 namespace TargetFolder {
 
@@ -10,8 +12,18 @@ bool isUsable(const QString& folder)
 {
     if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
         return false;
-    if (QDir::cleanPath(folder).size() > kMaxLength)
+    const QString path = QDir::cleanPath(folder);
+    if (path.size() > kMaxLength)
         return false;
+    // Windows would open a device for a part, or trim its closing dot or
+    // blank: the folder made would not be the one named. The drive's ":"
+    // is its own.
+    const bool withDrive = path.size() >= 2 && path.at(0).isLetter() && path.at(1) == QLatin1Char(':');
+    const QStringList parts = path.mid(withDrive ? 2 : 0).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        if (!PayloadEntryName::whyPartUnsafe(part).isEmpty())
+            return false;
+    }
     const UINT drive = WinFiles::GetDriveType(folder);
     return drive != WinFiles::DRIVE_UNKNOWN && drive != WinFiles::DRIVE_NO_ROOT_DIR && drive != WinFiles::DRIVE_CDROM;
 }

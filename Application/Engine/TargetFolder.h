@@ -11,7 +11,9 @@ namespace TargetFolder {
 constexpr int kMaxLength = 248;
 
 // An absolute path of at most kMaxLength characters (once "." and ".." are
-// resolved) on a drive of the machine. The command line's target must be one.
+// resolved) on a drive of the machine, none of whose parts the payload's
+// entry names would refuse (a device, a closing dot or blank, a stream).
+// The command line's target must be one.
 bool isUsable(const QString& folder);
 
 // The configuration's target (folder, relative) in the Program Files folder

@@ -74,6 +74,12 @@ bool CFileDownloader::downloadFile(const QUrl& downloadUrl, const QString& targe
     return downloadFile(downloadUrl, targetFile, sendProgressInfo, 60);
 }
 
+bool CFileDownloader::downloadFile(const QUrl& downloadUrl, const QString& targetFile, bool sendProgressInfo,
+                                   int timeoutInSeconds, qint64 maxBytes)
+{
+    return d->downloadFile(downloadUrl, targetFile, sendProgressInfo, timeoutInSeconds, maxBytes);
+}
+
 void CFileDownloader::cancelDownload()
 {
     d->cancelDownload();
@@ -117,19 +123,20 @@ bool CFileDownloaderPrivate::prepareTarget(const QString& pathFailedTrace)
 }
 
 bool CFileDownloaderPrivate::downloadFile(const QUrl& downloadUrl, const QString& targetFile, bool sendProgressInfo,
-                                          int timeoutInSeconds)
+                                          int timeoutInSeconds, qint64 maxBytes)
 {
     InstallerTrace::write(QStringLiteral("DownloadURL: ") + downloadUrl.toString());
-    return beginDownload(downloadUrl, targetFile, sendProgressInfo, timeoutInSeconds,
+    return beginDownload(downloadUrl, targetFile, sendProgressInfo, timeoutInSeconds, maxBytes,
                          QStringLiteral("Downloading file failed: "));
 }
 
 bool CFileDownloaderPrivate::beginDownload(const QUrl& downloadUrl, const QString& targetFile, bool sendProgressInfo,
-                                           int timeoutInSeconds, const QString& startFailedTrace)
+                                           int timeoutInSeconds, qint64 maxBytes, const QString& startFailedTrace)
 {
     mDownloadUrl = downloadUrl;
     mTargetFile = targetFile;
     mTimeoutInSeconds = timeoutInSeconds;
+    mMaxBytes = maxBytes;
     bool result = !targetFile.isEmpty() && prepareTarget(QStringLiteral("Path creation failed: "));
     if (!downloadUrl.isValid()) {
         InstallerTrace::write(QStringLiteral("URL did not pass validity check: ") + downloadUrl.toString());
@@ -255,6 +262,14 @@ void CFileDownloaderPrivate::onDownloadError(iuReturnValue_t errorCode)
     mBytesReceived = 0;
     mBytesTotal = 0;
     emit mpOwner->downloadFailed(mDownloadUrl, errorCode);
+}
+
+void CFileDownloaderPrivate::failTooLarge(qint64 bytes)
+{
+    InstallerTrace::detail(QStringLiteral("CFileDownloader: the answer of %1 is larger than %2 bytes (%3 or more), "
+                                          "the download failed"),
+                           mDownloadUrl.toString(), mMaxBytes, bytes);
+    onDownloadError(IU_UNUSABLE_UPDATE_FILE);
 }
 
 void CFileDownloaderPrivate::onDownloadFailed()

@@ -37,6 +37,11 @@ public slots:
     ConnectionState checkInternetConnectionState();
     bool downloadFile(const QUrl& downloadUrl, const QString& targetFile, bool sendProgressInfo, int timeoutInSeconds);
     bool downloadFile(const QUrl& downloadUrl, const QString& targetFile, bool sendProgressInfo);
+    // The same, for a file the caller takes whole into memory: an answer of
+    // more than maxBytes fails with IU_UNUSABLE_UPDATE_FILE, and no more
+    // than maxBytes of it are ever kept on disk.
+    bool downloadFile(const QUrl& downloadUrl, const QString& targetFile, bool sendProgressInfo, int timeoutInSeconds,
+                      qint64 maxBytes);
     void cancelDownload();
     void setProxy(const QNetworkProxy& proxy);
 

@@ -21,7 +21,9 @@ public:
     explicit CFileDownloaderPrivate(CFileDownloader* owner);
     ~CFileDownloaderPrivate() override;
 
-    bool downloadFile(const QUrl& downloadUrl, const QString& targetFile, bool sendProgressInfo, int timeoutInSeconds);
+    // maxBytes: the most the answer may hold; -1 for no bound.
+    bool downloadFile(const QUrl& downloadUrl, const QString& targetFile, bool sendProgressInfo, int timeoutInSeconds,
+                      qint64 maxBytes = -1);
     void setProxy(const QNetworkProxy& proxy);
 
     virtual bool init();
@@ -49,6 +51,8 @@ public:
     QTimer* mpProgressTimer = nullptr;
     QElapsedTimer mDownloadTime;
     int mNoProgressIntervalMs = 30000;
+    // The most the current download may hold; -1 for no bound.
+    qint64 mMaxBytes = -1;
     // A download runs from a successful start to its one final report.
     bool mTransferActive = false;
 
@@ -60,6 +64,10 @@ public slots:
     void sendProgressStatus();
 
 protected:
+    // Whether an answer of this many bytes is more than the download may hold.
+    bool exceedsBound(qint64 bytes) const { return mMaxBytes >= 0 && bytes > mMaxBytes; }
+    // Ends the download as one whose answer is larger than its bound.
+    void failTooLarge(qint64 bytes);
     // Runs the call on the back end's own thread: its timers and transfer
     // objects belong there.
     bool runOnOwnThread(void (CFileDownloaderPrivate::*call)());
@@ -67,5 +75,5 @@ protected:
     // The steps of every back end's downloadFile after its first trace:
     // keep the request, place the target, check the URL and start.
     bool beginDownload(const QUrl& downloadUrl, const QString& targetFile, bool sendProgressInfo,
-                       int timeoutInSeconds, const QString& startFailedTrace);
+                       int timeoutInSeconds, qint64 maxBytes, const QString& startFailedTrace);
 };

@@ -66,6 +66,7 @@ bool CQtFileDownloaderPrivate::downloadUsingQt(const QUrl& url, const QString& t
     // the target is replaced, never followed, and a failed download leaves
     // only its own file behind, which goes too.
     mpFile = std::make_unique<SafeWrite::CSafeFile>(QFileInfo(target).absolutePath(), target, SafeWrite::Plain);
+    mBytesWritten = 0;
     if (!mpFile->open()) {
         mpFile.reset();
         InstallerTrace::write(QStringLiteral("Downloading file with Qt failed: ") + url.toString());
@@ -154,13 +155,30 @@ void CQtFileDownloaderPrivate::onReadyRead()
     InstallerTrace::write(QStringLiteral("CQtFileDownloaderPrivate::onReadyRead()"));
     if (!mpReply || sender() != mpReply)
         return;
-    const QByteArray data = mpReply->readAll();
-    if (data.isEmpty())
+    // An answer announced beyond the bound is not read at all.
+    const QVariant announced = mpReply->header(QNetworkRequest::ContentLengthHeader);
+    if (announced.isValid() && exceedsBound(announced.toLongLong())) {
+        failTooLarge(announced.toLongLong());
         return;
+    }
+    writeBody(mpReply->readAll());
+}
+
+bool CQtFileDownloaderPrivate::writeBody(const QByteArray& data)
+{
+    if (data.isEmpty())
+        return true;
+    if (exceedsBound(mBytesWritten + data.size())) {
+        failTooLarge(mBytesWritten + data.size());
+        return false;
+    }
     if (!mpFile || !mpFile->write(data.constData(), data.size())) {
         InstallerTrace::write(QStringLiteral("Downloading file with Qt failed: ") + mDownloadUrl.toString());
         onDownloadError(IU_DOWNLOAD_NOT_STARTED);
+        return false;
     }
+    mBytesWritten += data.size();
+    return true;
 }
 
 void CQtFileDownloaderPrivate::onError(QNetworkReply::NetworkError code)
@@ -185,11 +203,13 @@ void CQtFileDownloaderPrivate::onFinished(QNetworkReply* reply)
         reply->deleteLater();
         return;
     }
-    // What is left of the body belongs to the file.
-    const QByteArray rest = reply->readAll();
-    const bool written = mpFile && (rest.isEmpty() || mpFile->write(rest.constData(), rest.size())) && mpFile->close();
-
     const QUrl url = reply->url();
+    // What is left of the body belongs to the file, when the answer is one.
+    const QByteArray rest = reply->readAll();
+    if (reply->error() == QNetworkReply::NoError && !url.isEmpty() && !writeBody(rest))
+        return;
+    const bool written = mpFile && mpFile->close();
+
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QString urlText = url.toString();
     if (reply->error() != QNetworkReply::NoError || url.isEmpty()) {

@@ -46,8 +46,13 @@ private:
     // Whatever of the body was not committed goes with the file object.
     void dropFile();
 
+    // Writes the bytes to the file, unless they would take it beyond the
+    // download's bound; false when the download ended for either reason.
+    bool writeBody(const QByteArray& data);
+
     QMutex mReplyMutex;
     std::unique_ptr<SafeWrite::CSafeFile> mpFile;
+    qint64 mBytesWritten = 0;
     QPointer<QNetworkAccessManager> mpDownloadManager;
     QPointer<QNetworkReply> mpReply;
 };

@@ -1,6 +1,7 @@
 #include "Updater/Application/UpdateManagerPrivate.h"
 
 #include "Shared/InstallerTrace.h"
+#include "Shared/OutsideText.h"
 #include "Updater/Application/FileDownloader.h"
 #include "Updater/Application/platform/win/FileDownloader_win.h"
 
@@ -149,7 +150,9 @@ bool CUpdateManagerPrivate::downloadSettingsFile()
     const int slash = mSettingsFileUrl.lastIndexOf(QLatin1Char('/'));
     const QString target = localPathFor(mSettingsFileUrl.mid(slash + 1));
     mDownloadPhase = 1;
-    return mpFileDownloader->downloadFile(QUrl(mSettingsFileUrl), target, false, 60);
+    // The file is parsed whole in memory (and on Windows the program is
+    // 32-bit): an answer beyond the bound of such texts fails the check.
+    return mpFileDownloader->downloadFile(QUrl(mSettingsFileUrl), target, false, 60, OutsideText::kMaxBytes);
 }
 
 void CUpdateManagerPrivate::onDownloadFinished(const QUrl& /*url*/, const QString& rTarget)

@@ -24,8 +24,9 @@ enum iuReturnValue_t : int {
     // The engine's own code for a manager that failed to initialise.
     IU_INITIALISATION_FAILED = 21,
     // The server answered, but with an update file that cannot be used: it
-    // does not parse, or the release it names cannot be fetched safely. A
-    // failed check, never "nothing newer".
+    // is larger than the bound of texts read whole, it does not parse, or
+    // the release it names cannot be fetched safely. A failed check, never
+    // "nothing newer".
     IU_UNUSABLE_UPDATE_FILE = 22,
 };
 Q_DECLARE_METATYPE(iuReturnValue_t)

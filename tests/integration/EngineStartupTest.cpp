@@ -301,6 +301,8 @@ TEST_F(EngineStartupTest, ATargetTheMachineCannotHoldEndsTheRunBeforeItsFirstPag
         {"a target of 120,000 characters", QStringLiteral("/T=<machine>/") + QString(120000, QLatin1Char('x')), nullptr,
          refused},
         {"a target that leaves the machine", QStringLiteral("/TARGET=<machine>/../outside-target"), nullptr, refused},
+        {"a target of devices", QStringLiteral("/TARGET=<machine>\\CON\\aux."), nullptr, refused},
+        {"a target Windows would trim", QStringLiteral("/T=<machine>/NUL/COM1."), nullptr, refused},
         {"a configured target that leaves Program Files", QString(),
          configured(QStringLiteral("..\\..\\outside-target")), refused},
         {"a configured target that only climbs within Program Files", QString(),
@@ -318,6 +320,8 @@ TEST_F(EngineStartupTest, ATargetTheMachineCannotHoldEndsTheRunBeforeItsFirstPag
         const driverRun_t run = runDriver(installer, arguments);
         EXPECT_EQ(row.heard, run.heard);
         EXPECT_FALSE(QFileInfo::exists(outside));
+        EXPECT_FALSE(QFileInfo::exists(machineRoot() + QStringLiteral("/CON")));
+        EXPECT_FALSE(QFileInfo::exists(machineRoot() + QStringLiteral("/NUL")));
     }
 }
 

@@ -60,7 +60,8 @@ public:
     void accept(qintptr descriptor);
     void handle(QTcpSocket* socket, QByteArray* buffer);
     void answer(QTcpSocket* socket, const request_t& request);
-    void sendFile(QTcpSocket* socket, const QString& path, bool announce, qint64 extra);
+    // announced: the Content-Length to claim; -1 for the file's size + extra.
+    void sendFile(QTcpSocket* socket, const QString& path, bool announce, qint64 extra, qint64 announced = -1);
     // Sends the body in pieces up to stopAt (the whole body: then closes).
     void sendSlow(QTcpSocket* socket, const QByteArray& body, int stopAt);
     static void reply(QTcpSocket* socket, const QByteArray& status, const QByteArray& body,
@@ -172,6 +173,10 @@ void LocalHttpServer::Core::answer(QTcpSocket* socket, const request_t& request)
     case Fault::ServerError:
         reply(socket, "500 Internal Server Error", "broken");
         return;
+    case Fault::Unavailable:
+        reply(socket, "503 Service Unavailable", "busy",
+              fault.argument.isEmpty() ? QByteArray() : "Retry-After: " + fault.argument.toUtf8() + "\r\n");
+        return;
     case Fault::Redirect:
         reply(socket, "302 Found", "moved", "Location: " + fault.argument.toUtf8() + "\r\n");
         return;
@@ -201,10 +206,14 @@ void LocalHttpServer::Core::answer(QTcpSocket* socket, const request_t& request)
         }
         return;
     }
-    sendFile(socket, file, fault.fault != Fault::NoLength, fault.fault == Fault::WrongLength ? 1000 : 0);
+    qint64 announced = -1;
+    if (fault.fault == Fault::UnderstatedLength)
+        announced = fault.argument.isEmpty() ? 1000 : fault.argument.toLongLong();
+    sendFile(socket, file, fault.fault != Fault::NoLength, fault.fault == Fault::WrongLength ? 1000 : 0, announced);
 }
 
-void LocalHttpServer::Core::sendFile(QTcpSocket* socket, const QString& path, bool announce, qint64 extra)
+void LocalHttpServer::Core::sendFile(QTcpSocket* socket, const QString& path, bool announce, qint64 extra,
+                                     qint64 announced)
 {
     auto in = std::make_shared<QFile>(path);
     if (!in->open(QIODevice::ReadOnly)) {
@@ -213,7 +222,7 @@ void LocalHttpServer::Core::sendFile(QTcpSocket* socket, const QString& path, bo
     }
     QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n";
     if (announce)
-        head += "Content-Length: " + QByteArray::number(in->size() + extra) + "\r\n";
+        head += "Content-Length: " + QByteArray::number(announced >= 0 ? announced : in->size() + extra) + "\r\n";
     socket->write(head + "\r\n");
     // The body goes out in pieces as the socket drains: no file is held whole.
     auto pump = [socket, in] {

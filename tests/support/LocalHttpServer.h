@@ -26,6 +26,8 @@ public:
         NoLength,    // sends the body without Content-Length, then closes
         NotFound,    // 404, with the argument as its page when given
         ServerError, // 500
+        Unavailable, // 503, with "Retry-After: <argument>" when given
+        UnderstatedLength, // announces the argument's number of bytes (1000 without), sends the whole file
         Redirect,    // 302 to the argument, with a small body
         Fail,        // closes the connection without an answer
     };

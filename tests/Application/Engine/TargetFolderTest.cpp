@@ -33,6 +33,14 @@ TEST_F(TargetFolderTest, OnlyAnAbsolutePathOfSaneLengthOnTheMachine)
         {QString(), false},
         {root + QStringLiteral("/../Dorod"), false},
         {QStringLiteral("/tmp/Dorod"), false},
+        // Windows would open devices or trim the name: not the folder named.
+        {root + QStringLiteral("/CON/aux."), false},
+        {root + QStringLiteral("/NUL/COM1."), false},
+        {root + QStringLiteral("/Apps/aux.txt"), false},
+        {root + QStringLiteral("/Apps/Dorod."), false},
+        {root + QStringLiteral("/Apps/Dorod /x"), false},
+        {root + QStringLiteral("/Apps/Dorod:stream"), false},
+        {root + QStringLiteral("/Apps/Dorod 2.5/CONSOLE"), true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.usable, TargetFolder::isUsable(c.folder)) << c.folder.left(300).toStdString();

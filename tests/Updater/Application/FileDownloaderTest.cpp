@@ -281,6 +281,43 @@ TEST_P(FileDownloaderTest, AStalledServerEndsByTheNoProgressTimerWithTheConnecti
     EXPECT_EQ(outcome.failures, QList<int>{IU_NO_CONNECTION});
 }
 
+// A failing server is asked again a handful of times within the download's
+// time, after growing pauses and never before the time it asked for; then
+// the download fails as it always did. The network back end asks once.
+TEST_P(FileDownloaderTest, AFailingServerIsAskedOnlyAHandfulOfTimes)
+{
+    m_downloader->setNoProgressInterval(1500);
+    // The job's own no-progress time (60 "seconds") lies beyond the
+    // downloader's: the downloader ends it.
+    TransferTestControl::setSecondMs(100);
+    const struct {
+        const char* name;
+        LocalHttpServer::Fault fault;
+        const char* retryAfter;
+        int serviceRetryMs; // the service's own retry delay
+        int mostAsked;
+    } cases[] = {
+        {"unavailable", LocalHttpServer::Fault::Unavailable, "", 60000, 5},
+        {"unavailable for an hour", LocalHttpServer::Fault::Unavailable, "3600", 50, 1},
+        {"short body", LocalHttpServer::Fault::WrongLength, "", 60000, 5},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        const QString name = QStringLiteral("failing%1.bin").arg(++index);
+        serve(name, 40 * 1024);
+        m_server->setFault(name, c.fault, QString::fromLatin1(c.retryAfter));
+        TransferTestControl::setRetryDelayMs(c.serviceRetryMs);
+        QFile::remove(target());
+        const downloadOutcome_t outcome = runDownload(*m_downloader, m_server->url(name), target(), false);
+        EXPECT_EQ(outcome.failures, QList<int>{transferService() ? IU_DOWNLOAD_FAILED : IU_DOWNLOAD_NOT_STARTED})
+            << c.name;
+        EXPECT_FALSE(QFileInfo::exists(target())) << c.name;
+        const int asked = m_server->requestCount(name);
+        EXPECT_GE(asked, 1) << c.name;
+        EXPECT_LE(asked, transferService() ? c.mostAsked : 1) << c.name;
+    }
+}
+
 TEST_P(FileDownloaderTest, AServerThatStallsAfterItsFirstBytesIsGivenUp)
 {
     // Half the file comes in pieces for about a second, longer than the

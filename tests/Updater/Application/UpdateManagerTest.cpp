@@ -3,6 +3,7 @@
 
 #include "Application/Utilities/CInstallerUtils.h"
 #include "Shared/CachePath.h"
+#include "Shared/OutsideText.h"
 #include "Platform/testing/MsiTestControl.h"
 #include "Platform/testing/TransferTestControl.h"
 #include "tests/Updater/Application/DownloadTestSupport.h"
@@ -14,6 +15,7 @@
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
@@ -253,6 +255,73 @@ TEST_F(UpdateManagerTest, NothingNewerOnlyFromAnUpdateFileThatCanBeUsed)
         EXPECT_TRUE(trace.contains(QString::fromUtf8(c.traced))) << trace.toStdString();
     }
     installerLoggingEnabled = false;
+}
+
+// The update file is read whole into memory: an answer beyond the bound of
+// such texts fails the check as unusable, and no more than the bound of it
+// is ever kept on disk. An answer of exactly the bound is read.
+TEST_F(UpdateManagerTest, AnUpdateFileBeyondTheBoundFailsTheCheck)
+{
+    QDir().mkpath(servedPath("updates"));
+    // A usable update file naming a newer release, padded to the size asked.
+    const auto padded = [](qint64 size) {
+        QByteArray text = updateFile("2.0", "Setup.exe", "300");
+        const QByteArray open = "<!--";
+        const QByteArray close = "-->";
+        text.insert(text.indexOf("</TRUXWebUpdate>"),
+                    open + QByteArray(int(size - text.size() - open.size() - close.size()), 'x') + close);
+        return text;
+    };
+    const qint64 bound = OutsideText::kMaxBytes;
+    // The transfer service refuses any answer without a length.
+    const int noLengthByService = IU_DOWNLOAD_FAILED;
+    const struct {
+        const char* name;
+        qint64 size;
+        LocalHttpServer::Fault fault;
+        int byService;
+        int byNetwork;
+        bool fileKept;
+    } cases[] = {
+        {"at the bound", bound, LocalHttpServer::Fault::None, IU_FULL_RELEASE_FOUND, IU_FULL_RELEASE_FOUND, true},
+        {"one byte beyond", bound + 1, LocalHttpServer::Fault::None, IU_UNUSABLE_UPDATE_FILE, IU_UNUSABLE_UPDATE_FILE,
+         false},
+        {"beyond, without a length", 3 * bound, LocalHttpServer::Fault::NoLength, noLengthByService,
+         IU_UNUSABLE_UPDATE_FILE, false},
+        // Only the announced bytes are taken: a cut file does not parse.
+        {"beyond, announced as less", 3 * bound, LocalHttpServer::Fault::UnderstatedLength, IU_UNUSABLE_UPDATE_FILE,
+         IU_UNUSABLE_UPDATE_FILE, true},
+    };
+    // A service without the jobs' download bound is stopped by the
+    // downloader's own watch.
+    const struct {
+        const char* name;
+        bool service;
+        bool jobProperties;
+    } backEnds[] = {{"transfer service", true, true}, {"older transfer service", true, false}, {"network", false, false}};
+    for (const auto& backEnd : backEnds) {
+        const bool service = backEnd.service;
+        setProfile("Services/TransferService", service);
+        setProfile("Services/TransferJobProperties", backEnd.jobProperties);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " (" + backEnd.name + ")");
+            writeText(servedPath("updates"), settingsName(), padded(c.size));
+            m_server->setFault("updates/" + settingsName(), c.fault);
+            CUpdateManager manager;
+            const QList<QVariant> result = check(manager, folderUrl());
+            ASSERT_FALSE(result.isEmpty());
+            EXPECT_EQ(result.at(0).value<iuReturnValue_t>(), service ? c.byService : c.byNetwork);
+            // What the check left in the temporary folder, the manager still
+            // alive: nothing larger than the bound.
+            QDirIterator files(workPath("tmp"), QDir::Files | QDir::Hidden | QDir::System,
+                               QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                const QString path = files.next();
+                EXPECT_LE(QFileInfo(path).size(), bound) << path.toStdString();
+                EXPECT_TRUE(c.fileKept) << "left behind: " << path.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(UpdateManagerTest, AFailedDownloadCanBeRetried)

@@ -8,6 +8,8 @@
 #include <QMutexLocker>
 #include <QTimer>
 
+#include <limits>
+
 using namespace WinBits;
 
 const QString CWinFileDownloaderPrivate::kJobName = QStringLiteral("CBitsFileDownloader");
@@ -88,7 +90,7 @@ bool CWinFileDownloaderPrivate::downloadFile(const QUrl& downloadUrl, const QStr
 {
     InstallerTrace::detail(QStringLiteral("CWinFileDownloaderPrivate::downloadFile(DownloadURL: %1)"),
                            downloadUrl.toString());
-    return beginDownload(downloadUrl, targetFile, sendProgressInfo, timeoutInSeconds,
+    return beginDownload(downloadUrl, targetFile, sendProgressInfo, timeoutInSeconds, -1,
                          QStringLiteral("Downloading file with BITS failed: "));
 }
 
@@ -176,6 +178,19 @@ bool CWinFileDownloaderPrivate::downloadUsingBitsApi(const QUrl& url, const QStr
                     cacheHr);
             job4->Release();
         }
+        // Where the service offers it, the bound stops its transfer; the
+        // poll checks it either way.
+        IBackgroundCopyJob5* job5 = nullptr;
+        if (mMaxBytes > 0 && mpJob->QueryInterface(IID_IBackgroundCopyJob5, reinterpret_cast<void**>(&job5)) >= 0
+            && job5) {
+            BITS_JOB_PROPERTY_VALUE bound;
+            bound.Uint64 = quint64(mMaxBytes);
+            const HRESULT boundHr = job5->SetProperty(BITS_JOB_PROPERTY_MAX_DOWNLOAD_SIZE, bound);
+            InstallerTrace::detail(
+                QStringLiteral("CFileDownloader::downloadUsingBitsApi() SetProperty(MAX_DOWNLOAD_SIZE, %1), hr: %2\n"),
+                mMaxBytes, boundHr);
+            job5->Release();
+        }
         hr = mpJob->SetNoProgressTimeout(ULONG(qMax<qint64>(0, mTimeoutInSeconds)));
         if (hr >= 0)
             InstallerTrace::detail(QStringLiteral("CFileDownloader::downloadUsingBitsApi() SetNoProgressTimeout(%1) ok\n"),
@@ -221,6 +236,8 @@ bool CWinFileDownloaderPrivate::downloadUsingBitsApi(const QUrl& url, const QStr
         }
     }
     if (ok) {
+        mResumeDueMs = -1;
+        mResumePauseMs = qMax(1, mNoProgressIntervalMs / 20);
         mpPollTimer->start();
         if (mSendProgressInfo && mpProgressTimer)
             mpProgressTimer->start();
@@ -302,6 +319,14 @@ void CWinFileDownloaderPrivate::checkBitsDownloadStatus()
     case BG_JOB_STATE_TRANSFERRED: {
         BG_JOB_PROGRESS progress;
         mpJob->GetProgress(&progress);
+        const qint64 beyond = bytesBeyondBound(progress);
+        if (beyond >= 0) {
+            // Never taken: the report's discard cancels the job, and its
+            // file goes with it.
+            lock.unlock();
+            failTooLarge(beyond);
+            return;
+        }
         const HRESULT completed = mpJob->Complete();
         // The job is done with either way; holding it would let a later
         // cancel report a finished download as cancelled.
@@ -319,17 +344,46 @@ void CWinFileDownloaderPrivate::checkBitsDownloadStatus()
         onDownloadFinished(mDownloadUrl, mTargetFile);
         return;
     }
-    case BG_JOB_STATE_ERROR:
+    case BG_JOB_STATE_ERROR: {
         InstallerTrace::write(QStringLiteral("CFileDownloader::checkBitsDownloadStatus: BG_JOB_STATE_ERROR -> canceling the job"));
+        HRESULT error = 0;
+        mpJob->GetErrorCode(&error);
+        BG_JOB_PROGRESS progress;
+        mpJob->GetProgress(&progress);
+        qint64 beyond = bytesBeyondBound(progress);
+        if (beyond < 0 && error == BG_E_MAX_DOWNLOAD_SIZE_LIMIT_REACHED)
+            beyond = mMaxBytes + 1;
         lock.unlock();
-        onDownloadFailed();
+        if (beyond >= 0)
+            failTooLarge(beyond);
+        else
+            onDownloadFailed();
         return;
-    case BG_JOB_STATE_TRANSIENT_ERROR:
-        mpJob->Resume();
+    }
+    case BG_JOB_STATE_TRANSIENT_ERROR: {
+        // A failing server is asked again after growing pauses (a twentieth
+        // of the no-progress time, then twice the one before): a handful of
+        // times before that time ends the download, not at every poll.
+        const qint64 now = mDownloadTime.elapsed();
+        if (mResumeDueMs < 0) {
+            mResumeDueMs = now + mResumePauseMs;
+        } else if (now >= mResumeDueMs) {
+            mpJob->Resume();
+            mResumePauseMs *= 2;
+            mResumeDueMs = -1;
+        }
         return;
+    }
     case BG_JOB_STATE_TRANSFERRING: {
         BG_JOB_PROGRESS progress;
         mpJob->GetProgress(&progress);
+        const qint64 beyond = bytesBeyondBound(progress);
+        if (beyond >= 0) {
+            // Stopped now; the report's discard removes what arrived.
+            lock.unlock();
+            failTooLarge(beyond);
+            return;
+        }
         if (mSendProgressInfo) {
             lock.unlock();
             onDownloadProgress(qint64(progress.BytesTransferred), qint64(progress.BytesTotal));
@@ -339,6 +393,18 @@ void CWinFileDownloaderPrivate::checkBitsDownloadStatus()
     default:
         return;
     }
+}
+
+qint64 CWinFileDownloaderPrivate::bytesBeyondBound(const BG_JOB_PROGRESS& progress) const
+{
+    if (mMaxBytes < 0)
+        return -1;
+    const quint64 bound = quint64(mMaxBytes);
+    if (progress.BytesTotal != BG_SIZE_UNKNOWN && progress.BytesTotal > bound)
+        return qint64(qMin<quint64>(progress.BytesTotal, quint64(std::numeric_limits<qint64>::max())));
+    if (progress.BytesTransferred > bound)
+        return qint64(qMin<quint64>(progress.BytesTransferred, quint64(std::numeric_limits<qint64>::max())));
+    return -1;
 }
 
 void CWinFileDownloaderPrivate::cancelDownload()

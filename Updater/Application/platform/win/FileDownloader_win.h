@@ -45,7 +45,15 @@ private:
     // Lets go of the held job without cancelling it.
     void releaseJobLocked();
 
+    // The bytes of the job's answer beyond the download's bound (the size
+    // announced or what arrived), or -1 while it keeps within it.
+    qint64 bytesBeyondBound(const WinBits::BG_JOB_PROGRESS& progress) const;
+
     QTimer* mpPollTimer = nullptr;
+    // When a job in the transient-error state is resumed next (ms of the
+    // download's time; -1 until the poll finds it so), and the pause before.
+    qint64 mResumeDueMs = -1;
+    qint64 mResumePauseMs = 0;
     QMutex mJobMutex;
     WinBits::IBackgroundCopyJob* mpJob = nullptr;
     WinBits::IBackgroundCopyManager* mpManager = nullptr;
