@@ -86,9 +86,11 @@ constexpr QStyle::StandardPixmap SP_SecondaryTextLinkWhite = customPixmap(0x52);
 
 // Style hints (QStyle::styleHint).
 constexpr QStyle::StyleHint SH_PixmapSize = customHint(0x00); // CPixmapSizeHintReturn
-constexpr QStyle::StyleHint SH_Colour1 = customHint(0x01); // QRgb answers of the style
-constexpr QStyle::StyleHint SH_Colour2 = customHint(0x02);
-constexpr QStyle::StyleHint SH_Colour3 = customHint(0x03);
+// QRgb answers of the style: the hint texts' grey, and two colours only
+// the suite's other applications ask for.
+constexpr QStyle::StyleHint SH_SecondaryTextColour = customHint(0x01);
+constexpr QStyle::StyleHint SH_PaleGreenColour = customHint(0x02);
+constexpr QStyle::StyleHint SH_LightGrayColour = customHint(0x03);
 constexpr QStyle::StyleHint SH_TextMargins = customHint(0x04); // CTextMarginsHintReturn
 constexpr QStyle::StyleHint SH_FontRole = customHint(0x05); // CFontRoleHintReturn
 
