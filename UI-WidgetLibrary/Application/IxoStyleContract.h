@@ -83,6 +83,9 @@ constexpr QStyle::StandardPixmap SP_DialogCloseIconLight = customPixmap(0x2A); /
 constexpr QStyle::StandardPixmap SP_ItemListInformation = customPixmap(0x31);
 constexpr QStyle::StandardPixmap SP_SecondarySyncInfoHideShow = customPixmap(0x3E);
 constexpr QStyle::StandardPixmap SP_SecondaryTextLinkWhite = customPixmap(0x52);
+// Pictures of the library's own widgets, numbered beyond the suite's table.
+constexpr QStyle::StandardPixmap SP_StandardWindowBottom = customPixmap(0x100); // the standard window's bottom strip
+constexpr QStyle::StandardPixmap SP_CompletionMark = customPixmap(0x101); // a message box's finished progress row
 
 // Style hints (QStyle::styleHint).
 constexpr QStyle::StyleHint SH_PixmapSize = customHint(0x00); // CPixmapSizeHintReturn
