@@ -91,7 +91,6 @@ const char kShortestButtonText[] = "XXX";
 // The side margins a row of buttons too wide for the box gives up, down to
 // this, before its buttons shrink.
 constexpr int kTightRowMargin = 6;
-const char kCompletionMark[] = ":/InstallerStyle/Resources/InstallerImages/Icon_OK.png";
 
 } // namespace
 
@@ -486,7 +485,7 @@ void CIxoMessageBox::setCompleted()
     if (mpCompletionMark) {
         // The mark stands as high as a line of the row's text.
         const int side = mpCompletionMark->fontMetrics().height();
-        QPixmap mark = QPixmap(QLatin1String(kCompletionMark));
+        QPixmap mark = style()->standardPixmap(IxoStyle::SP_CompletionMark, nullptr, this);
         if (mark.isNull())
             mark = style()->standardPixmap(QStyle::SP_DialogApplyButton);
         mpCompletionMark->setPixmap(mark.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));

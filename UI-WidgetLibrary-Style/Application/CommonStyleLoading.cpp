@@ -207,17 +207,17 @@ void CIxoCommonStyle::loadImages()
     for (const SlotFile& drag : kDragImages)
         m_tables.pixmapRows.insert(custom(drag.slot), CIxoLazyTableRow::pixmap(images + QLatin1String(drag.name)));
 
-    m_tables.margins.insert(0, QMargins(18, 10, 18, 32));
-    m_tables.margins.insert(9, QMargins(10, 10, 10, 10));
-    m_tables.margins.insert(1, QMargins(12, 0, 25, 0));
-    m_tables.margins.insert(2, QMargins(7, 6, 7, 11));
-    m_tables.margins.insert(10, QMargins(9, 9, 9, 9));
-    m_tables.margins.insert(7, QMargins(9, 5, 8, 11));
-    m_tables.margins.insert(8, QMargins(17, 15, 17, 19));
-    m_tables.margins.insert(11, QMargins(18, 10, 18, 32));
-    // The sync button writes row 3 and the small sync button writes it again;
-    // the second value stands.
-    m_tables.margins.insert(3, QMargins(13, 13, 13, 13));
-    m_tables.margins.insert(3, QMargins(14, 0, 14, 0));
-    m_tables.margins.insert(5, QMargins(35, 0, 20, 0));
+    m_tables.margins.insert(StyleMargins::MainWindowShadow, QMargins(18, 10, 18, 32));
+    m_tables.margins.insert(StyleMargins::LineEditBorder, QMargins(10, 10, 10, 10));
+    m_tables.margins.insert(StyleMargins::ComboBox, QMargins(12, 0, 25, 0));
+    m_tables.margins.insert(StyleMargins::ListPopupShadow, QMargins(7, 6, 7, 11));
+    m_tables.margins.insert(StyleMargins::DownloadButton, QMargins(9, 9, 9, 9));
+    m_tables.margins.insert(StyleMargins::ToolTipFrame, QMargins(9, 5, 8, 11));
+    m_tables.margins.insert(StyleMargins::ArrowedToolTipFrame, QMargins(17, 15, 17, 19));
+    m_tables.margins.insert(StyleMargins::MenuShadow, QMargins(18, 10, 18, 32));
+    // The sync button writes its row and the small sync button writes the same
+    // row again; the second value stands.
+    m_tables.margins.insert(StyleMargins::SyncButton, QMargins(13, 13, 13, 13));
+    m_tables.margins.insert(StyleMargins::SyncButton, QMargins(14, 0, 14, 0));
+    m_tables.margins.insert(StyleMargins::RestoreToolTip, QMargins(35, 0, 20, 0));
 }

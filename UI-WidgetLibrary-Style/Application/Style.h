@@ -10,6 +10,7 @@
 #include "UI-WidgetLibrary-Style/Application/CommonStyleImages.h"
 #include "UI-WidgetLibrary-Style/Application/FontRoles.h"
 #include "UI-WidgetLibrary-Style/Application/StyleImageLoading.h"
+#include "UI-WidgetLibrary-Style/Application/StyleMargins.h"
 #include "UI-WidgetLibrary-Style/Application/StyleRules.h"
 
 #include <QtWidgets/private/qwindowsstyle_p.h>
@@ -67,7 +68,8 @@ public:
     // ---- Tables ----
     // The style's tables: those of the layer it was built as, whichever
     // pointer asks (a Windows style answers with the Windows layer's). An
-    // absent row gives an invalid colour or zero margins.
+    // absent row gives an invalid colour or zero margins. Margin rows are
+    // named in StyleMargins.h.
     virtual const CIxoStyleTables& styleTables() const { return m_tables; }
     QColor tableColor(int index) const { return styleTables().color(index); }
     QMargins tableMargins(int id) const { return styleTables().marginsOf(id); }

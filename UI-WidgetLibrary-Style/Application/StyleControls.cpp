@@ -17,8 +17,6 @@ using namespace CommonImage;
 
 namespace {
 
-constexpr int kImageButtonMargins = 10;
-
 // Three slices in a row, the left one first.
 void drawPhaseSlices(QPainter* painter, const QRect& rect, const QPixmap* slices)
 {
@@ -187,7 +185,7 @@ void CIxoCommonStyle::drawControl(ControlElement element, const QStyleOption* op
     if (element == StyleIds::CE_ImageButton) {
         const QPixmap images[3] = {commonImage(DownloadButtonNormal), commonImage(DownloadButtonPressed),
                                    commonImage(DownloadButtonMouseOver)};
-        StyleDrawing::drawImageButton(this, option, painter, images, commonMargins(kImageButtonMargins));
+        StyleDrawing::drawImageButton(this, option, painter, images, commonMargins(StyleMargins::DownloadButton));
         return;
     }
     switch (element) {

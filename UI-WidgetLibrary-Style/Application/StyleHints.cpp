@@ -81,11 +81,11 @@ int CIxoCommonStyle::styleHint(StyleHint hint, const QStyleOption* option, const
         if (StyleRules::answerPixmapSize(m_tables, returnData))
             return 1;
         break;
-    case SH_Colour1:
+    case SH_SecondaryTextColour:
         return static_cast<int>(commonColor(StyleColor::SecondaryText).rgb());
-    case SH_Colour2:
+    case SH_PaleGreenColour:
         return static_cast<int>(qRgb(218, 238, 214));
-    case SH_Colour3:
+    case SH_LightGrayColour:
         return static_cast<int>(qRgb(242, 242, 242));
     case SH_TextMargins:
         if (auto* margins = ixoRecordCast<CTextMarginsHintReturn*>(returnData)) {

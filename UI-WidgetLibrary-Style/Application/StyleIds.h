@@ -32,8 +32,11 @@ constexpr QStyle::PixelMetric PM_PhasedBarMiddleHeight = customMetric(0x09); // 
 constexpr QStyle::PixelMetric PM_ProgressBarTextGap = customMetric(0x0A);
 constexpr QStyle::PixelMetric PM_LargerTextSize = customMetric(0x0B); // 11 points plus the language's delta
 constexpr QStyle::PixelMetric PM_LargeTextSize = customMetric(0x0C); // 10 points plus the language's delta
-constexpr QStyle::PixelMetric PM_SuiteFixed41 = customMetric(0x0D);
-constexpr QStyle::PixelMetric PM_SuiteFixed8 = customMetric(0x10);
+// Two fixed lengths whose use lies wholly in the suite's other
+// applications: the first both layers answer alike, the second only the
+// common layer.
+constexpr QStyle::PixelMetric PM_SuiteSharedLength = customMetric(0x0D);
+constexpr QStyle::PixelMetric PM_SuiteCommonLength = customMetric(0x10);
 constexpr QStyle::PixelMetric PM_VideosBackgroundHeight = customMetric(0x17);
 constexpr QStyle::PixelMetric PM_FullScreenSeekLength = customMetric(0x18);
 constexpr QStyle::PixelMetric PM_FullScreenToolBarHeight = customMetric(0x19);

@@ -72,7 +72,7 @@ void drawLineEditPanel(const CIxoCommonStyle& style, const QStyleOption* option,
     }
     const QPixmap border = style.commonImage((option->state & QStyle::State_HasFocus) ? LineEditBorderActiveIn
                                                                                         : LineEditBorderActive);
-    drawNineSlicePixmap(painter, border, option->rect, style.commonMargins(9));
+    drawNineSlicePixmap(painter, border, option->rect, style.commonMargins(StyleMargins::LineEditBorder));
 }
 
 void drawValidatingLineEdit(const QStyle* style, const QStyleOption* option, QPainter* painter,

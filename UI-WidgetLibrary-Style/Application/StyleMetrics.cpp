@@ -23,9 +23,9 @@ constexpr StyleRules::FixedMetric kCommonMetrics[] = {
     {PM_WaitAnimationFrameCount, 8},
     {PM_DialogBottomFrameHeight, 65},
     {PM_ProgressBarTextGap, 7},
-    {PM_SuiteFixed41, 41},
+    {PM_SuiteSharedLength, 41},
     {PM_SplitterMaskedRows, 7},
-    {PM_SuiteFixed8, 8},
+    {PM_SuiteCommonLength, 8},
     {PM_LineEditFilterMargin, 15},
     {PM_IndicatorIconSpacing, 12},
     {PM_MainSplitterTopMargin, 0},
@@ -94,7 +94,7 @@ StyleRules::ToolTipImages CIxoCommonStyle::commonToolTipImages() const
 {
     return {commonImage(ActionToolTipPointer).size(), commonImage(ActionToolTipLeft).size(),
             commonImage(ActionToolTipRight).size(),   commonImage(ToolTipArrowUp).size(),
-            commonImage(ToolTipArrowLeft).size(),     commonMargins(8)};
+            commonImage(ToolTipArrowLeft).size(),     commonMargins(StyleMargins::ArrowedToolTipFrame)};
 }
 
 QSize CIxoCommonStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contentsSize,
@@ -126,7 +126,7 @@ QSize CIxoCommonStyle::sizeFromContents(ContentsType type, const QStyleOption* o
             return contentsSize.expandedTo(commonImage(BridgeHighlight).size());
         if (role == QLatin1String("button.dashboard")) {
             QSize size = QSize(contentsSize.width(), contentsSize.height() - 4).expandedTo(commonImage(SyncNormal).size());
-            const QMargins margins = commonMargins(3);
+            const QMargins margins = commonMargins(StyleMargins::SyncButton);
             if (option && option->fontMetrics.height() - 8 > margins.top() + margins.bottom())
                 size.rheight() += 2;
             return size + QSize(10, 0);
@@ -136,12 +136,12 @@ QSize CIxoCommonStyle::sizeFromContents(ContentsType type, const QStyleOption* o
             if (!button)
                 return invalid;
             return StyleRules::syncButtonSize(button->fontMetrics.boundingRect(button->text).size(), QSize(14, 6),
-                                              commonMargins(3));
+                                              commonMargins(StyleMargins::SyncButton));
         }
         if (role == QLatin1String("button.downloadmap")) {
             if (!button)
                 return invalid;
-            const QMargins margins = commonMargins(10);
+            const QMargins margins = commonMargins(StyleMargins::DownloadButton);
             return QSize(button->fontMetrics.horizontalAdvance(button->text) + margins.left() + margins.right(),
                          button->fontMetrics.height() + 6)
                 .expandedTo(commonImage(DownloadButtonNormal).size());

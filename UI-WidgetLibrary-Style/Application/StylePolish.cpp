@@ -137,7 +137,8 @@ void CIxoCommonStyle::polish(QWidget* widget)
             StylePolish::applyLineRules(frame, role, commonImage(CommonImage::VerticalMakkara).width());
         } else if (!StylePolish::giveToolbarFontRole(widget, role, false) && role == QLatin1String("tooltip.textfield")
                    && widget->layout()) {
-            widget->layout()->setContentsMargins(commonMargins(8) + QMargins(10, 9, 10, 11));
+            widget->layout()->setContentsMargins(commonMargins(StyleMargins::ArrowedToolTipFrame) +
+                                                 QMargins(10, 9, 10, 11));
         }
     }
     StylePolish::applyWidgetFontRole(widget, false,

@@ -114,8 +114,9 @@ void clipArrowedToolTip(const CIxoCommonStyle& style, const QStyleOption* option
     painter->fillRect(body, Qt::white);
     const bool vertical = arrow->orientation == Qt::Vertical;
     const QPixmap image = vertical ? style.commonImage(ToolTipArrowUp) : style.commonImage(ToolTipArrowLeft);
-    const QRect arrowRect = StyleDrawing::arrowToolTipArrowRect(body, image.size(), arrow->alignment, vertical,
-                                                                arrow->offset, style.commonMargins(8));
+    const QRect arrowRect =
+        StyleDrawing::arrowToolTipArrowRect(body, image.size(), arrow->alignment, vertical, arrow->offset,
+                                            style.commonMargins(StyleMargins::ArrowedToolTipFrame));
     painter->setClipRegion(QRegion(body).subtracted(QRegion(arrowRect)));
 }
 

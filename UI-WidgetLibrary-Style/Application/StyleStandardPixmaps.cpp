@@ -3,7 +3,9 @@
 #include "UI-WidgetLibrary-Style/Application/Style.h"
 
 #include "UI-WidgetLibrary-Style/Application/PixmapHelpers.h"
+#include "UI-WidgetLibrary-Style/Application/StyleCache.h"
 #include "UI-WidgetLibrary-Style/Application/StyleIds.h"
+#include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
 #include <QApplication>
 
@@ -37,6 +39,11 @@ QPixmap CIxoCommonStyle::standardPixmap(StandardPixmap id, const QStyleOption* o
         return commonImage(CommonImage::BrandStripe);
     if (key == SP_TitleBarMenuButton)
         return commonImage(CommonImage::TitleBarIcon);
+    if (id == IxoStyle::SP_StandardWindowBottom)
+        return StyleCache::pixmap(imagesPath() + QStringLiteral("Backgrounds/standard_window_bottom.png"));
+    // The installer's own check mark, compiled in beside the style's images.
+    if (id == IxoStyle::SP_CompletionMark)
+        return StyleCache::pixmap(resourceRoot() + QStringLiteral("InstallerImages/Icon_OK.png"));
     return QWindowsStyle::standardPixmap(id, option, widget);
 }
 

@@ -262,11 +262,8 @@ void CIxoStandardWindow::paintEvent(QPaintEvent*)
     }
     painter.fillRect(QRect(QPoint(c.left() + 10, c.top()), QPoint(c.right() - 10, c.bottom())), window);
 
-    if (!d->bottomStripRead) {
-        d->bottomStrip.load(QStringLiteral(":/InstallerStyle/Resources/Images/Backgrounds/standard_window_bottom.png"));
-        d->bottomStripRead = true;
-    }
-    const QPixmap& strip = d->bottomStrip;
+    // The style keeps the picture decoded.
+    const QPixmap strip = style()->standardPixmap(IxoStyle::SP_StandardWindowBottom, nullptr, this);
     const int y0 = r.bottom();
     if (!strip.isNull()) {
         const int sw = strip.width();

@@ -5,7 +5,6 @@
 #include "UI-WidgetLibrary/Application/IxoCaptionMenuBar.h"
 #include "UI-WidgetLibrary/Application/IxoWindowPrivate.h"
 
-#include <QPixmap>
 #include <QPointer>
 
 class CIxoResizeFrame;
@@ -25,7 +24,4 @@ public:
     QWidget* layer = nullptr;
     // Guarded: replacing the window's menu widget deletes the caption.
     QPointer<CIxoCaptionMenuBar> captionBar;
-    // The bottom strip, decoded at the first paint rather than at every one.
-    QPixmap bottomStrip;
-    bool bottomStripRead = false;
 };

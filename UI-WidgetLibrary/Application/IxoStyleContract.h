@@ -83,12 +83,17 @@ constexpr QStyle::StandardPixmap SP_DialogCloseIconLight = customPixmap(0x2A); /
 constexpr QStyle::StandardPixmap SP_ItemListInformation = customPixmap(0x31);
 constexpr QStyle::StandardPixmap SP_SecondarySyncInfoHideShow = customPixmap(0x3E);
 constexpr QStyle::StandardPixmap SP_SecondaryTextLinkWhite = customPixmap(0x52);
+// Pictures of the library's own widgets, numbered beyond the suite's table.
+constexpr QStyle::StandardPixmap SP_StandardWindowBottom = customPixmap(0x100); // the standard window's bottom strip
+constexpr QStyle::StandardPixmap SP_CompletionMark = customPixmap(0x101); // a message box's finished progress row
 
 // Style hints (QStyle::styleHint).
 constexpr QStyle::StyleHint SH_PixmapSize = customHint(0x00); // CPixmapSizeHintReturn
-constexpr QStyle::StyleHint SH_Colour1 = customHint(0x01); // QRgb answers of the style
-constexpr QStyle::StyleHint SH_Colour2 = customHint(0x02);
-constexpr QStyle::StyleHint SH_Colour3 = customHint(0x03);
+// QRgb answers of the style: the hint texts' grey, and two colours only
+// the suite's other applications ask for.
+constexpr QStyle::StyleHint SH_SecondaryTextColour = customHint(0x01);
+constexpr QStyle::StyleHint SH_PaleGreenColour = customHint(0x02);
+constexpr QStyle::StyleHint SH_LightGrayColour = customHint(0x03);
 constexpr QStyle::StyleHint SH_TextMargins = customHint(0x04); // CTextMarginsHintReturn
 constexpr QStyle::StyleHint SH_FontRole = customHint(0x05); // CFontRoleHintReturn
 

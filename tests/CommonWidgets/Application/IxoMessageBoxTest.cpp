@@ -9,6 +9,7 @@
 #include "UI-WidgetLibrary/Application/IxoGradientButton.h"
 #include "UI-WidgetLibrary/Application/IxoProgressBar.h"
 #include "UI-WidgetLibrary/Application/IxoSecondaryButton.h"
+#include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 #include "tests/CommonWidgets/Application/CapturedLog.h"
 #include "tests/support/widgets/WidgetTest.h"
 
@@ -523,6 +524,12 @@ TEST_F(MessageBoxTest, TheProgressRowRunsAndCompletes)
     }
     ASSERT_NE(mark, nullptr);
     EXPECT_FALSE(mark->pixmap(Qt::ReturnByValue).isNull());
+    // The mark is the style's picture, scaled to a line of the row's text.
+    const QImage answer = box.style()->standardPixmap(IxoStyle::SP_CompletionMark, nullptr, &box).toImage();
+    ASSERT_FALSE(answer.isNull());
+    const QImage shown = mark->pixmap(Qt::ReturnByValue).toImage();
+    EXPECT_EQ(shown.pixel(shown.width() / 2, shown.height() / 2),
+              answer.pixel(answer.width() / 2, answer.height() / 2));
     QCoreApplication::processEvents();
     EXPECT_GT(mark->width(), 0);
     EXPECT_TRUE(box.contentFrame()->contentsRect().contains(mark->geometry()));

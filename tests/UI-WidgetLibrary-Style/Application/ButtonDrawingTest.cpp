@@ -2,6 +2,7 @@
 
 #include "tests/UI-WidgetLibrary-Style/Application/StyleDrawingTest.h"
 
+#include "UI-WidgetLibrary-Style/Application/StyleColorTable.h"
 #include "UI-WidgetLibrary/Application/IxoCheckBox.h"
 #include "UI-WidgetLibrary/Application/IxoGradientButton.h"
 #include "UI-WidgetLibrary/Application/IxoRadioButton.h"
@@ -153,7 +154,7 @@ TEST_F(ButtonDrawingTest, LabelColourFollowsTheRoleAndTheMouse)
 {
     const QColor light(255, 0, 0);
     const QColor buttonText(0, 0, 255);
-    const QColor hover = style()->tableColor(8);
+    const QColor hover = style()->tableColor(StyleColor::Accent);
     const LabelCase cases[] = {
         {"positive", CIxoGradientButton::Positive, On, light, buttonText},
         {"positive-hover", CIxoGradientButton::Positive, On | QStyle::State_MouseOver, light, hover},
@@ -396,7 +397,7 @@ TEST_F(ButtonDrawingTest, DisabledSecondaryButtonTakesNoHoverColour)
     button->setText(QStringLiteral("Details"));
     button->resize(120, 26);
     const auto draw = [&](QStyle::State state) { return drawSecondary(button, state); };
-    const QColor accent = style()->tableColor(8);
+    const QColor accent = style()->tableColor(StyleColor::Accent);
     EXPECT_EQ(countColour(draw(On), accent), 0);
     EXPECT_GT(countColour(draw(On | QStyle::State_MouseOver), accent), 10);
     EXPECT_EQ(countColour(draw(QStyle::State_MouseOver), accent), 0);
@@ -409,7 +410,7 @@ TEST_F(ButtonDrawingTest, PlainUnderlinedLinkIsUnderlinedUnderTheMouse)
     link->setText(QStringLiteral("Privacy"));
     link->resize(100, 24);
     const auto draw = [&](QStyle::State state) { return drawSecondary(link, state); };
-    const QColor accent = style()->tableColor(8);
+    const QColor accent = style()->tableColor(StyleColor::Accent);
     const QImage normal = draw(On);
     const QImage hover = draw(On | QStyle::State_MouseOver);
     // The text takes the accent always; the line only comes with the mouse.

@@ -3,6 +3,7 @@
 
 #include "tests/UI-WidgetLibrary-Style/Application/StyleDrawingTest.h"
 
+#include "UI-WidgetLibrary-Style/Application/StyleColorTable.h"
 #include "UI-WidgetLibrary/Application/IxoCheckBox.h"
 #include "UI-WidgetLibrary/Application/IxoComboBox.h"
 #include "UI-WidgetLibrary/Application/IxoGradientButton.h"
@@ -340,7 +341,7 @@ TEST_F(ContactSheetTest, EveryControlInEveryState)
                               option.font = font;
                               option.rect = QRect(box.left() + 6, box.top() + 10, box.width() - 12, 24);
                               option.palette.setColor(QPalette::Window, QColor(238, 238, 238));
-                              option.palette.setColor(QPalette::Highlight, style()->tableColor(8));
+                              option.palette.setColor(QPalette::Highlight, style()->tableColor(StyleColor::Accent));
                               option.palette.setColor(QPalette::HighlightedText, Qt::white);
                               option.palette.setColor(QPalette::WindowText, QColor(40, 40, 40));
                               p->setPen(QColor(40, 40, 40));

@@ -2,6 +2,7 @@
 
 #include "tests/UI-WidgetLibrary-Style/Application/StyleDrawingTest.h"
 
+#include "UI-WidgetLibrary-Style/Application/StyleColorTable.h"
 #include "UI-WidgetLibrary/Application/IxoMenu.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 
@@ -166,7 +167,7 @@ TEST_F(MenuDrawingTest, DisabledItemReachedByTheKeyboardStaysReadable)
     m->ensurePolished();
     QStyleOptionMenuItem option;
     option.initFrom(m);
-    option.palette.setColor(QPalette::Highlight, style()->tableColor(8));
+    option.palette.setColor(QPalette::Highlight, style()->tableColor(StyleColor::Accent));
     option.rect = QRect(0, 0, 200, 24);
     option.text = QStringLiteral("Maximise");
     option.font = m->font();
@@ -291,7 +292,7 @@ TEST_F(MenuDrawingTest, MenuBarItemIsHighlightedWhenPressedAndFadedWithoutActive
     QStyleOptionMenuItem option = item(bar, QStringLiteral("File"), On | QStyle::State_Sunken);
     option.rect = QRect(0, 0, 60, 26);
     const QImage pressed = draw(option, bar, QStyle::CE_MenuBarItem);
-    const QColor accent = style()->tableColor(8);
+    const QColor accent = style()->tableColor(StyleColor::Accent);
     // The highlight starts four rows down (moved by two, cut by two); the
     // application has no active window here, so it is drawn at half opacity.
     const QRgb probe = pressed.pixel(30, 5);

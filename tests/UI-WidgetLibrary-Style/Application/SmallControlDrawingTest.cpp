@@ -3,6 +3,8 @@
 
 #include "tests/UI-WidgetLibrary-Style/Application/StyleDrawingTest.h"
 
+#include "UI-WidgetLibrary-Style/Application/StyleColorTable.h"
+#include "UI-WidgetLibrary-Style/Application/StyleIds.h"
 #include "UI-WidgetLibrary/Application/IxoCheckBox.h"
 #include "UI-WidgetLibrary/Application/HoverHandle.h" // IxoSplitter.h needs it complete
 #include "UI-WidgetLibrary/Application/IxoSplitter.h"
@@ -158,6 +160,7 @@ struct PanelCase {
     const char* name;
     const char* role;
     QStyle::PrimitiveElement element;
+    unsigned number; // what the suite's applications ask for
     Slot image;
     QMargins margins;
 };
@@ -165,14 +168,14 @@ struct PanelCase {
 TEST_F(SmallControlDrawingTest, LibraryPanelsAreNineSlicesOfTheirImages)
 {
     const PanelCase cases[] = {
-        {"toast", "popup.toast", IxoStyle::PE_Toast, ToastBackground, QMargins(40, 46, 40, 46)},
-        {"popup without picture", "popup", IxoStyle::PE_PopupWidget, RecipientPopup, QMargins(28, 28, 28, 28)},
-        {"home", "homewidget", QStyle::PrimitiveElement(QStyle::PE_CustomBase + 4), HomeBackground,
-         QMargins(18, 20, 18, 22)},
-        {"tool tip", "tooltip", IxoStyle::PE_ToolTipBackground, ToolTip, QMargins(9, 5, 8, 11)},
+        {"toast", "popup.toast", IxoStyle::PE_Toast, 2, ToastBackground, QMargins(40, 46, 40, 46)},
+        {"popup without picture", "popup", IxoStyle::PE_PopupWidget, 3, RecipientPopup, QMargins(28, 28, 28, 28)},
+        {"home", "homewidget", StyleIds::PE_HomeBackground, 4, HomeBackground, QMargins(18, 20, 18, 22)},
+        {"tool tip", "tooltip", IxoStyle::PE_ToolTipBackground, 1, ToolTip, QMargins(9, 5, 8, 11)},
     };
     for (const PanelCase& c : cases) {
         SCOPED_TRACE(c.name);
+        EXPECT_EQ(unsigned(c.element), unsigned(QStyle::PE_CustomBase) + c.number);
         QWidget* widget = withRole(c.role);
         CIxoStyleOptionPopup option;
         option.initFrom(widget);
@@ -243,7 +246,7 @@ TEST_F(SmallControlDrawingTest, SelectedBranchWithoutChildrenIsOnlyFilled)
     const QImage drawn = paint(QSize(20, 20), [&](QPainter* painter) {
         style()->drawPrimitive(QStyle::PE_IndicatorBranch, &option, painter, nullptr);
     });
-    EXPECT_EQ(countColour(drawn, style()->tableColor(8)), 400);
+    EXPECT_EQ(countColour(drawn, style()->tableColor(StyleColor::Accent)), 400);
     option.state = On | QStyle::State_Item | QStyle::State_Children;
     EXPECT_TRUE(isBlank(paint(QSize(20, 20), [&](QPainter* painter) {
         style()->drawPrimitive(QStyle::PE_IndicatorBranch, &option, painter, nullptr);

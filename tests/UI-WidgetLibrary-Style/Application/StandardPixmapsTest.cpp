@@ -59,6 +59,7 @@ TEST_F(StandardPixmapsTest, WhatTheInstallerGetsById)
         {custom(0x1F), "Bridge/BrandStripe.png"},
         {custom(0x31), "Buttons/BUTTON-InfoNORMAL.png"},
         {custom(0xD), "DnD/DnD_Bubble.png"},
+        {int(IxoStyle::SP_StandardWindowBottom), "Backgrounds/standard_window_bottom.png"},
         {custom(0x3E), nullptr},
         {custom(0x8D), nullptr},
         {custom(0x7777), nullptr},
@@ -80,6 +81,14 @@ TEST_F(StandardPixmapsTest, WhatTheInstallerGetsById)
     EXPECT_EQ(imageOf(commonPixmap(0)), fileImage("MainWindow/titleBarIcon.png"));
     EXPECT_EQ(imageOf(commonPixmap(custom(0x18))), fileImage("Backgrounds/textHighlightBubble.png"));
     EXPECT_EQ(imageOf(commonPixmap(custom(0x1F))), fileImage("Bridge/BrandStripe.png"));
+    EXPECT_EQ(imageOf(commonPixmap(IxoStyle::SP_StandardWindowBottom)),
+              fileImage("Backgrounds/standard_window_bottom.png"));
+    // The message box's completion mark is the installer's own check mark.
+    const QImage mark = QImage(QStringLiteral(":/InstallerStyle/Resources/InstallerImages/Icon_OK.png"))
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_FALSE(mark.isNull());
+    EXPECT_EQ(imageOf(windowsPixmap(IxoStyle::SP_CompletionMark)), mark);
+    EXPECT_EQ(imageOf(commonPixmap(IxoStyle::SP_CompletionMark)), mark);
 }
 
 TEST_F(StandardPixmapsTest, ShadowImageByRole)

@@ -4,6 +4,7 @@
 
 #include "tests/UI-WidgetLibrary-Style/Application/StyleTest.h"
 
+#include "UI-WidgetLibrary-Style/Application/StyleColorTable.h"
 #include "UI-WidgetLibrary-Style/Application/platform/win/IxoWindowsStyle.h"
 
 #include "Platform/testing/SystemTestControl.h"
@@ -90,12 +91,12 @@ TEST_F(StyleConstructionTest, DialogShadowMarginsFollowDesktopComposition)
     {
         const CIxoWindowsStyle style(installerRoot());
         EXPECT_TRUE(CIxoWindowsStyle::isCompositionEnabled());
-        EXPECT_EQ(style.tableMargins(0), QMargins(0, 0, 0, 0));
+        EXPECT_EQ(style.tableMargins(StyleMargins::MainWindowShadow), QMargins(0, 0, 0, 0));
     }
     setProfile(QStringLiteral("System/DesktopComposition"), false);
     const CIxoWindowsStyle style(installerRoot());
     EXPECT_FALSE(CIxoWindowsStyle::isCompositionEnabled());
-    EXPECT_EQ(style.tableMargins(0), QMargins(14, 14, 14, 14));
+    EXPECT_EQ(style.tableMargins(StyleMargins::MainWindowShadow), QMargins(14, 14, 14, 14));
 }
 
 // An elevated program must never load a planted copy of the library.
@@ -122,7 +123,7 @@ TEST_F(StyleConstructionTest, OnWindowsXpTheCompositionQueryIsNeverResolved)
             SystemTestControl::takeLibraryLoads();
             const CIxoWindowsStyle style(installerRoot());
             const bool ok = !CIxoWindowsStyle::isCompositionEnabled() && SystemTestControl::takeLibraryLoads().isEmpty()
-                            && style.tableMargins(0) == QMargins(14, 14, 14, 14);
+                            && style.tableMargins(StyleMargins::MainWindowShadow) == QMargins(14, 14, 14, 14);
             std::_Exit(ok ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
@@ -199,15 +200,16 @@ TEST_F(StyleConstructionTest, StyleRoleIsThePropertyWithoutItsPrefix)
 TEST_F(StyleConstructionTest, ColourTableAccessorsOfEachLayer)
 {
     CIxoWindowsStyle style(installerRoot());
-    EXPECT_EQ(style.tableColor(8), QColor(0, 153, 187));
+    // Index 15 has no row.
+    EXPECT_EQ(style.tableColor(StyleColor::Accent), QColor(0, 153, 187));
     EXPECT_FALSE(style.tableColor(15).isValid());
     EXPECT_EQ(style.tableMargins(99), QMargins());
-    style.addColors({{15, Qt::red}, {8, Qt::blue}});
+    style.addColors({{15, Qt::red}, {StyleColor::Accent, Qt::blue}});
     EXPECT_EQ(style.tableColor(15), QColor(Qt::red));
-    EXPECT_EQ(style.tableColor(8), QColor(Qt::blue));
+    EXPECT_EQ(style.tableColor(StyleColor::Accent), QColor(Qt::blue));
     // The common layer keeps its own copy.
     EXPECT_FALSE(style.commonColor(15).isValid());
-    EXPECT_EQ(style.commonColor(8), QColor(0, 153, 187));
+    EXPECT_EQ(style.commonColor(StyleColor::Accent), QColor(0, 153, 187));
 }
 
 // The table accessors answer for the style as built, whichever layer's type
@@ -217,9 +219,10 @@ TEST_F(StyleConstructionTest, ThroughTheCommonLayersTypeAWindowsStyleAnswersFrom
     CIxoWindowsStyle windows(installerRoot());
     CIxoCommonStyle& style = windows;
     // Rows the two layers hold differently.
-    for (int id : {0, 3, 4, 8, 13})
-        EXPECT_EQ(style.tableMargins(id), windows.windowsTables().marginsOf(id)) << id;
-    EXPECT_NE(style.tableMargins(3), style.commonMargins(3));
+    using namespace StyleMargins;
+    for (int row : {MainWindowShadow, SyncButton, WrenchSyncButton, ArrowedToolTipFrame, DialogShadow})
+        EXPECT_EQ(style.tableMargins(row), windows.windowsTables().marginsOf(row)) << row;
+    EXPECT_NE(style.tableMargins(SyncButton), style.commonMargins(SyncButton));
     EXPECT_EQ(&style.styleTables(), &windows.windowsTables());
     style.addColors({{15, Qt::red}});
     EXPECT_EQ(windows.windowsTables().color(15), QColor(Qt::red));
@@ -227,7 +230,7 @@ TEST_F(StyleConstructionTest, ThroughTheCommonLayersTypeAWindowsStyleAnswersFrom
 
     const CIxoCommonStyle common(installerRoot());
     EXPECT_EQ(&common.styleTables(), &common.commonTables());
-    EXPECT_EQ(common.tableMargins(3), QMargins(14, 0, 14, 0));
+    EXPECT_EQ(common.tableMargins(StyleMargins::SyncButton), QMargins(14, 0, 14, 0));
 }
 
 // The installer builds a style after every change of language: a later style

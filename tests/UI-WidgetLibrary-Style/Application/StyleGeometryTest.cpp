@@ -11,11 +11,6 @@ namespace {
 
 using StyleGeometryTest = StyleLayersTest;
 
-QStyle::SubElement customElement(int n)
-{
-    return QStyle::SubElement(QStyle::SE_CustomBase + n);
-}
-
 QRect corners(int left, int top, int right, int bottom)
 {
     return QRect(QPoint(left, top), QPoint(right, bottom));
@@ -138,18 +133,22 @@ TEST_F(StyleGeometryTest, ItemRowsCheckIndicatorTextAndBadge)
     EXPECT_EQ(m_windows->subElementRect(QStyle::SE_ItemViewItemText, &row, popup), corners(7, 0, 292, 39));
     EXPECT_EQ(m_common->subElementRect(QStyle::SE_ItemViewItemText, &row, popup), corners(3, 0, 296, 38));
 
+    // The suite's applications ask for these by number.
+    EXPECT_EQ(StyleIds::SE_RowBadge, QStyle::SE_CustomBase + 0);
+    EXPECT_EQ(StyleIds::SE_InsetContents, QStyle::SE_CustomBase + 1);
+    EXPECT_EQ(IxoStyle::SE_BadgeText, QStyle::SE_CustomBase + 2);
     // The badge (16 x 16) sits 10 pixels from the row's far end, only when flagged.
-    EXPECT_TRUE(m_windows->subElementRect(customElement(0), &row, list).isNull());
+    EXPECT_TRUE(m_windows->subElementRect(StyleIds::SE_RowBadge, &row, list).isNull());
     row.rowBadge = true;
-    EXPECT_EQ(m_windows->subElementRect(customElement(0), &row, list), QRect(274, 12, 16, 16));
+    EXPECT_EQ(m_windows->subElementRect(StyleIds::SE_RowBadge, &row, list), QRect(274, 12, 16, 16));
     row.direction = Qt::RightToLeft;
-    EXPECT_EQ(m_windows->subElementRect(customElement(0), &row, list), QRect(10, 12, 16, 16));
+    EXPECT_EQ(m_windows->subElementRect(StyleIds::SE_RowBadge, &row, list), QRect(10, 12, 16, 16));
     QStyleOptionViewItem plain;
     plain.rect = row.rect;
-    EXPECT_TRUE(m_windows->subElementRect(customElement(0), &plain, list).isNull());
+    EXPECT_TRUE(m_windows->subElementRect(StyleIds::SE_RowBadge, &plain, list).isNull());
 
-    EXPECT_EQ(m_windows->subElementRect(customElement(1), &plain, list), corners(11, 8, 288, 29));
-    EXPECT_EQ(m_common->subElementRect(customElement(2), &plain, list), corners(0, 0, 299, 37));
+    EXPECT_EQ(m_windows->subElementRect(StyleIds::SE_InsetContents, &plain, list), corners(11, 8, 288, 29));
+    EXPECT_EQ(m_common->subElementRect(IxoStyle::SE_BadgeText, &plain, list), corners(0, 0, 299, 37));
 }
 
 TEST_F(StyleGeometryTest, LineEditContentsLeaveRoomForFilterAndButton)

@@ -64,39 +64,52 @@ TEST_F(StyleHintsTest, ShortcutsShowWhileAltIsHeld)
 
 TEST_F(StyleHintsTest, ColoursAndTextMargins)
 {
+    // By name; the number is what the suite's applications ask for.
+    const struct {
+        QStyle::StyleHint hint;
+        int number;
+        QRgb colour;
+    } colours[] = {
+        {IxoStyle::SH_SecondaryTextColour, 1, qRgba(131, 131, 131, 255)},
+        {IxoStyle::SH_PaleGreenColour, 2, qRgba(218, 238, 214, 255)},
+        {IxoStyle::SH_LightGrayColour, 3, qRgba(242, 242, 242, 255)},
+    };
     const QStyle* layers[] = {m_windows.get(), m_common.get()};
-    for (const QStyle* style : layers) {
-        EXPECT_EQ(QRgb(style->styleHint(customHint(1))), qRgba(131, 131, 131, 255));
-        EXPECT_EQ(QRgb(style->styleHint(customHint(2))), qRgba(218, 238, 214, 255));
-        EXPECT_EQ(QRgb(style->styleHint(customHint(3))), qRgba(242, 242, 242, 255));
+    for (const auto& c : colours) {
+        EXPECT_EQ(c.hint, customHint(c.number));
+        for (const QStyle* style : layers)
+            EXPECT_EQ(QRgb(style->styleHint(c.hint)), c.colour) << c.number;
     }
+    EXPECT_EQ(IxoStyle::SH_PixmapSize, customHint(0));
+    EXPECT_EQ(IxoStyle::SH_TextMargins, customHint(4));
+    EXPECT_EQ(IxoStyle::SH_FontRole, customHint(5));
     QWidget* iconized = roled(QStringLiteral("lineedit.iconized"));
     CTextMarginsHintReturn margins;
-    EXPECT_EQ(m_windows->styleHint(customHint(4), nullptr, iconized, nullptr), 0);
-    EXPECT_EQ(m_windows->styleHint(customHint(4), nullptr, iconized, &margins), 1);
+    EXPECT_EQ(m_windows->styleHint(IxoStyle::SH_TextMargins, nullptr, iconized, nullptr), 0);
+    EXPECT_EQ(m_windows->styleHint(IxoStyle::SH_TextMargins, nullptr, iconized, &margins), 1);
     EXPECT_EQ(QList<int>({margins.left, margins.top, margins.right, margins.bottom}), QList<int>({3, 3, 3, 3}));
     CTextMarginsHintReturn other;
-    EXPECT_EQ(m_common->styleHint(customHint(4), nullptr, roled(QStringLiteral("lineedit")), &other), 0);
+    EXPECT_EQ(m_common->styleHint(IxoStyle::SH_TextMargins, nullptr, roled(QStringLiteral("lineedit")), &other), 0);
     EXPECT_EQ(other.left, 0);
 }
 
 TEST_F(StyleHintsTest, PixmapSizeQueryAnswersFromEachLayersTable)
 {
-    CPixmapSizeHintReturn icon(StyleIds::custom(0x19));
-    EXPECT_EQ(m_windows->styleHint(customHint(0), nullptr, nullptr, &icon), 1);
+    CPixmapSizeHintReturn icon(IxoStyle::SP_ApplicationIcon);
+    EXPECT_EQ(m_windows->styleHint(IxoStyle::SH_PixmapSize, nullptr, nullptr, &icon), 1);
     EXPECT_EQ(icon.size, QSize(48, 48));
 
     // Each layer answers from its own table: the information icon is 16 x 16
     // in the Windows table and 12 x 13 in the common one.
-    CPixmapSizeHintReturn windowsInfo(StyleIds::custom(0x31));
-    CPixmapSizeHintReturn commonInfo(StyleIds::custom(0x31));
-    EXPECT_EQ(m_windows->styleHint(customHint(0), nullptr, nullptr, &windowsInfo), 1);
-    EXPECT_EQ(m_common->styleHint(customHint(0), nullptr, nullptr, &commonInfo), 1);
+    CPixmapSizeHintReturn windowsInfo(IxoStyle::SP_ItemListInformation);
+    CPixmapSizeHintReturn commonInfo(IxoStyle::SP_ItemListInformation);
+    EXPECT_EQ(m_windows->styleHint(IxoStyle::SH_PixmapSize, nullptr, nullptr, &windowsInfo), 1);
+    EXPECT_EQ(m_common->styleHint(IxoStyle::SH_PixmapSize, nullptr, nullptr, &commonInfo), 1);
     EXPECT_EQ(windowsInfo.size, QSize(16, 16));
     EXPECT_EQ(commonInfo.size, QSize(12, 13));
 
     CPixmapSizeHintReturn unknown(StyleIds::custom(0x7777));
-    EXPECT_EQ(m_windows->styleHint(customHint(0), nullptr, nullptr, &unknown), 0);
+    EXPECT_EQ(m_windows->styleHint(IxoStyle::SH_PixmapSize, nullptr, nullptr, &unknown), 0);
     EXPECT_EQ(unknown.size, QSize(-1, -1));
 }
 
@@ -104,11 +117,11 @@ TEST_F(StyleHintsTest, FontRoleQueryFillsTheRecord)
 {
     CFontRoleHintReturn record;
     record.fontRole = QStringLiteral("installer.page.text.bolded");
-    EXPECT_EQ(m_windows->styleHint(customHint(5), nullptr, nullptr, &record), 1);
+    EXPECT_EQ(m_windows->styleHint(IxoStyle::SH_FontRole, nullptr, nullptr, &record), 1);
     EXPECT_TRUE(record.font.bold());
-    EXPECT_EQ(m_windows->styleHint(customHint(5), nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(m_windows->styleHint(IxoStyle::SH_FontRole, nullptr, nullptr, nullptr), 0);
     CFontRoleHintReturn empty;
-    EXPECT_EQ(m_common->styleHint(customHint(5), nullptr, nullptr, &empty), 0);
+    EXPECT_EQ(m_common->styleHint(IxoStyle::SH_FontRole, nullptr, nullptr, &empty), 0);
 }
 
 TEST_F(StyleHintsTest, MainWindowMaskRoundsAllFourCorners)

@@ -10,10 +10,20 @@
 
 namespace {
 
+using namespace IxoStyle;
+using namespace StyleIds;
 using StyleMetricsTest = StyleLayersTest;
 
 struct MetricCase {
     unsigned metric;
+    const char* role;
+    int windows;
+    int common;
+};
+
+struct CustomMetricCase {
+    QStyle::PixelMetric metric;
+    unsigned number;
     const char* role;
     int windows;
     int common;
@@ -45,52 +55,64 @@ TEST_F(StyleMetricsTest, MetricsByRoleInBothLayers)
         {QStyle::PM_ScrollBarExtent, "", 15, 15},
         {QStyle::PM_TitleBarHeight, "window.dialog", 30, -1},
         {QStyle::PM_TitleBarHeight, "frame.secondary.top", 30, -1},
-        {QStyle::PM_CustomBase + 0, "", 100, 100},
-        {QStyle::PM_CustomBase + 1, "", 45, 45},
-        {QStyle::PM_CustomBase + 2, "", 8, 8},
-        {QStyle::PM_CustomBase + 3, "", 65, 65},
-        {QStyle::PM_CustomBase + 4, "", 12, 12},
+    };
+    // The library's own metrics, by name; the number is what the suite's
+    // applications ask for.
+    const CustomMetricCase customCases[] = {
+        {PM_WindowBottomStripHeight, 0x00, "", 100, 100},
+        {PM_MainToolBarHeight, 0x01, "", 45, 45},
+        {PM_WaitAnimationFrameCount, 0x02, "", 8, 8},
+        {PM_DialogBottomFrameHeight, 0x03, "", 65, 65},
+        {PM_CarouselBallHeight, 0x04, "", 12, 12},
         // The action tool tip: its pointer piece's height (body and arrow),
         // and the widths of the pointer and both ends.
-        {QStyle::PM_CustomBase + 5, "", 36, 36},
-        {QStyle::PM_CustomBase + 6, "", 44, 44},
-        {QStyle::PM_CustomBase + 7, "", -1, -1},
-        {QStyle::PM_CustomBase + 8, "", 28, 28},
-        {QStyle::PM_CustomBase + 9, "", 0, 0}, // the phased bar's middle image is not shipped
-        {QStyle::PM_CustomBase + 10, "", 7, 7},
-        {QStyle::PM_CustomBase + 11, "", 11, 11},
-        {QStyle::PM_CustomBase + 12, "", 10, 10},
-        {QStyle::PM_CustomBase + 13, "", 41, 41},
-        {QStyle::PM_CustomBase + 14, "", 7, 7},
-        {QStyle::PM_CustomBase + 15, "", 6, 6},
-        {QStyle::PM_CustomBase + 16, "", 8, 8},
-        {QStyle::PM_CustomBase + 17, "", 7, 15},
-        {QStyle::PM_CustomBase + 18, "", -1, -1},
-        {QStyle::PM_CustomBase + 19, "", 12, 12},
-        {QStyle::PM_CustomBase + 20, "button.secondary", 4, 4},
-        {QStyle::PM_CustomBase + 20, "button.secondary.user", 12, 4},
-        {QStyle::PM_CustomBase + 20, "button.secondary.sync_info_detail", 10, 4},
-        {QStyle::PM_CustomBase + 20, "button.gradient.Black", 10, 10},
-        {QStyle::PM_CustomBase + 21, "", -1, -1},
-        {QStyle::PM_CustomBase + 22, "", 0, -1},
-        {QStyle::PM_CustomBase + 23, "", 40, -1},
-        {QStyle::PM_CustomBase + 24, "", 180, -1},
-        {QStyle::PM_CustomBase + 25, "", 40, -1},
-        {QStyle::PM_CustomBase + 26, "", 0, 0},
-        {QStyle::PM_CustomBase + 27, "", 5, 5},
-        {QStyle::PM_CustomBase + 28, "", 60, -1},
-        {QStyle::PM_CustomBase + 29, "", 150, -1},
-        {QStyle::PM_CustomBase + 30, "", -1, -1},
+        {PM_ActionToolTipHeight, 0x05, "", 36, 36},
+        {PM_ActionToolTipMinimumWidth, 0x06, "", 44, 44},
+        {PM_ArrowToolTipOffset, 0x07, "", -1, -1},
+        {PM_PaneHeaderHeight, 0x08, "", 28, 28},
+        {PM_PhasedBarMiddleHeight, 0x09, "", 0, 0}, // the phased bar's middle image is not shipped
+        {PM_ProgressBarTextGap, 0x0A, "", 7, 7},
+        {PM_LargerTextSize, 0x0B, "", 11, 11},
+        {PM_LargeTextSize, 0x0C, "", 10, 10},
+        {PM_SuiteSharedLength, 0x0D, "", 41, 41},
+        {PM_SplitterMaskedRows, 0x0E, "", 7, 7},
+        {PM_SplitterHandleWidth, 0x0F, "", 6, 6},
+        {PM_SuiteCommonLength, 0x10, "", 8, 8},
+        {PM_LineEditFilterMargin, 0x11, "", 7, 15},
+        {PM_ArrowToolTipDepth, 0x12, "", -1, -1},
+        {PM_IndicatorIconSpacing, 0x13, "", 12, 12},
+        {PM_ButtonIconTextSpacing, 0x14, "button.secondary", 4, 4},
+        {PM_ButtonIconTextSpacing, 0x14, "button.secondary.user", 12, 4},
+        {PM_ButtonIconTextSpacing, 0x14, "button.secondary.sync_info_detail", 10, 4},
+        {PM_ButtonIconTextSpacing, 0x14, "button.gradient.Black", 10, 10},
+        {customMetric(0x15), 0x15, "", -1, -1}, // no metric of this number
+        {PM_FullScreenToolBarWidth, 0x16, "", 0, -1},
+        {PM_VideosBackgroundHeight, 0x17, "", 40, -1},
+        {PM_FullScreenSeekLength, 0x18, "", 180, -1},
+        {PM_FullScreenToolBarHeight, 0x19, "", 40, -1},
+        {PM_MainSplitterTopMargin, 0x1A, "", 0, 0},
+        {PM_BrandStripeHeight, 0x1B, "", 5, 5},
+        {PM_CompactLanguageGap, 0x1C, "", 60, -1},
+        {PM_CompactLanguageWidth, 0x1D, "", 150, -1},
+        {customMetric(0x1E), 0x1E, "", -1, -1}, // nor of any above the last
     };
-    for (const MetricCase& c : cases) {
-        QWidget* widget = roled(QLatin1String(c.role));
-        const auto metric = QStyle::PixelMetric(c.metric);
+    const auto check = [this](QStyle::PixelMetric metric, const QString& label, const char* role, int windows,
+                              int common) {
+        QWidget* widget = roled(QLatin1String(role));
         const int qt = m_qt->pixelMetric(metric, nullptr, widget);
-        const QString label = QStringLiteral("metric 0x%1 role \"%2\"").arg(c.metric, 0, 16).arg(QLatin1String(c.role));
-        EXPECT_EQ(m_windows->pixelMetric(metric, nullptr, widget), c.windows == -1 ? qt : c.windows) << qPrintable(label);
-        if (c.common != -2) {
-            EXPECT_EQ(m_common->pixelMetric(metric, nullptr, widget), c.common == -1 ? qt : c.common) << qPrintable(label);
+        const QString where = QStringLiteral("%1 role \"%2\"").arg(label, QLatin1String(role));
+        EXPECT_EQ(m_windows->pixelMetric(metric, nullptr, widget), windows == -1 ? qt : windows) << qPrintable(where);
+        if (common != -2) {
+            EXPECT_EQ(m_common->pixelMetric(metric, nullptr, widget), common == -1 ? qt : common) << qPrintable(where);
         }
+    };
+    for (const MetricCase& c : cases)
+        check(QStyle::PixelMetric(c.metric), QStringLiteral("metric 0x%1").arg(c.metric, 0, 16), c.role, c.windows,
+              c.common);
+    for (const CustomMetricCase& c : customCases) {
+        const QString label = QStringLiteral("custom metric 0x%1").arg(c.number, 0, 16);
+        EXPECT_EQ(unsigned(c.metric), unsigned(QStyle::PM_CustomBase) + c.number) << qPrintable(label);
+        check(c.metric, label, c.role, c.windows, c.common);
     }
 }
 
@@ -108,7 +130,7 @@ TEST_F(StyleMetricsTest, LanguageChangesFontAndLayoutMetrics)
 {
     const struct {
         const char* language;
-        int windows11, common11, windows28, windows29;
+        int windowsLarger, commonLarger, compactGap, compactWidth;
     } cases[] = {
         {"", 11, 11, 60, 150},
         {"ara", 13, 12, 30, 250},
@@ -119,11 +141,11 @@ TEST_F(StyleMetricsTest, LanguageChangesFontAndLayoutMetrics)
     for (const auto& c : cases) {
         setCurrentLanguageSetting(QLatin1String(c.language));
         makeStyles();
-        EXPECT_EQ(m_windows->pixelMetric(customMetric(11)), c.windows11) << c.language;
-        EXPECT_EQ(m_windows->pixelMetric(customMetric(12)), c.windows11 - 1) << c.language;
-        EXPECT_EQ(m_common->pixelMetric(customMetric(11)), c.common11) << c.language;
-        EXPECT_EQ(m_windows->pixelMetric(customMetric(28)), c.windows28) << c.language;
-        EXPECT_EQ(m_windows->pixelMetric(customMetric(29)), c.windows29) << c.language;
+        EXPECT_EQ(m_windows->pixelMetric(PM_LargerTextSize), c.windowsLarger) << c.language;
+        EXPECT_EQ(m_windows->pixelMetric(PM_LargeTextSize), c.windowsLarger - 1) << c.language;
+        EXPECT_EQ(m_common->pixelMetric(PM_LargerTextSize), c.commonLarger) << c.language;
+        EXPECT_EQ(m_windows->pixelMetric(PM_CompactLanguageGap), c.compactGap) << c.language;
+        EXPECT_EQ(m_windows->pixelMetric(PM_CompactLanguageWidth), c.compactWidth) << c.language;
     }
 }
 
@@ -204,22 +226,24 @@ TEST_F(StyleMetricsTest, ArrowToolTipOffsetAndDepth)
     for (const auto& c : cases) {
         option.orientation = c.orientation;
         option.alignment = c.alignment;
-        EXPECT_EQ(m_windows->pixelMetric(customMetric(7), &option), c.windowsOffset) << c.orientation << " " << int(c.alignment);
-        EXPECT_EQ(m_common->pixelMetric(customMetric(7), &option), c.commonOffset) << c.orientation << " " << int(c.alignment);
-        EXPECT_EQ(m_windows->pixelMetric(customMetric(18), &option), c.depth);
+        EXPECT_EQ(m_windows->pixelMetric(PM_ArrowToolTipOffset, &option), c.windowsOffset)
+            << c.orientation << " " << int(c.alignment);
+        EXPECT_EQ(m_common->pixelMetric(PM_ArrowToolTipOffset, &option), c.commonOffset)
+            << c.orientation << " " << int(c.alignment);
+        EXPECT_EQ(m_windows->pixelMetric(PM_ArrowToolTipDepth, &option), c.depth);
     }
     // A plain option is not an arrow tool tip.
     QStyleOption plain;
-    EXPECT_EQ(m_windows->pixelMetric(customMetric(18), &plain), m_qt->pixelMetric(customMetric(18), &plain));
+    EXPECT_EQ(m_windows->pixelMetric(PM_ArrowToolTipDepth, &plain), m_qt->pixelMetric(PM_ArrowToolTipDepth, &plain));
 }
 
 TEST_F(StyleMetricsTest, FullScreenToolBarSizes)
 {
     CFullScreenToolBarStyleOption bar;
     bar.mode = 0;
-    EXPECT_EQ(m_windows->pixelMetric(customMetric(22), &bar), 32 + 32 + 32 + 320 + 32 + 32);
+    EXPECT_EQ(m_windows->pixelMetric(PM_FullScreenToolBarWidth, &bar), 32 + 32 + 32 + 320 + 32 + 32);
     bar.mode = 1;
-    EXPECT_EQ(m_windows->pixelMetric(customMetric(22), &bar), 32 + 32 + 320 + 32 + 32);
+    EXPECT_EQ(m_windows->pixelMetric(PM_FullScreenToolBarWidth, &bar), 32 + 32 + 320 + 32 + 32);
 
     QStyleOption option;
     EXPECT_EQ(m_windows->pixelMetric(QStyle::PM_SmallIconSize, &option, roled(QStringLiteral("button.fullscreen_toolbar.next"))), 32);
@@ -289,7 +313,7 @@ TEST_F(StyleMetricsTest, ContentSizesThatReadTheOption)
     EXPECT_EQ(m_common->sizeFromContents(QStyle::CT_PushButton, &button, {}, sync),
               (fm.boundingRect(button.text).size() + QSize(14, 6)).expandedTo({28, 0}));
 
-    EXPECT_EQ(m_windows->sizeFromContents(QStyle::ContentsType(QStyle::CT_CustomBase + 1), &button, {}, nullptr),
+    EXPECT_EQ(m_windows->sizeFromContents(CT_TextButton, &button, {}, nullptr),
               fm.size(Qt::AlignHCenter | Qt::AlignVCenter, button.text) + QSize(26, 13));
 
     // A radio button without text is its indicator; with text Qt measures it.
@@ -375,7 +399,7 @@ TEST_F(StyleMetricsTest, SecondaryButtonKindsGiveTheirIconSpacing)
     for (const auto& c : cases) {
         CIxoSecondaryButton button;
         button.setButtonType(c.type);
-        EXPECT_EQ(m_windows->pixelMetric(QStyle::PixelMetric(QStyle::PM_CustomBase + 20), nullptr, &button), c.spacing)
+        EXPECT_EQ(m_windows->pixelMetric(PM_ButtonIconTextSpacing, nullptr, &button), c.spacing)
             << c.type;
     }
 }

@@ -173,7 +173,7 @@ TEST_F(StylePolishTest, WindowsGetTheShadowOfTheirRole)
         bool shadow;
         QMargins margins;
     } cases[] = {
-        {"ixo.commonuilibrary.window.main", true, true, style().tableMargins(0)},
+        {"ixo.commonuilibrary.window.main", true, true, style().tableMargins(StyleMargins::MainWindowShadow)},
         {"ixo.commonuilibrary.window.main", false, false, {}},
         {"ixo.commonuilibrary.window.dialog", true, true, QMargins(18, 18, 18, 18)},
         {"ixo.commonuilibrary.window.secondary", true, true, QMargins(18, 18, 18, 18)},

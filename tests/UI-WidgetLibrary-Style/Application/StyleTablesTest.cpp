@@ -140,16 +140,29 @@ TEST_F(StyleTablesTest, WindowsPixmapRowsHoldTheirImages)
 
 TEST_F(StyleTablesTest, WindowsMarginsAndMirroredIds)
 {
+    using namespace StyleMargins;
     const struct {
-        int id;
+        Row row;
+        int number;
         QMargins margins;
     } cases[] = {
-        {13, {18, 18, 18, 18}}, {9, {10, 10, 10, 10}}, {1, {12, 0, 25, 0}},   {2, {7, 6, 7, 11}},
-        {10, {9, 9, 9, 9}},     {7, {9, 5, 8, 11}},    {8, {18, 18, 18, 18}}, {12, {0, 0, 0, 0}},
-        {11, {18, 10, 18, 32}}, {3, {13, 13, 13, 13}}, {4, {13, 13, 1, 13}},  {5, {35, 0, 20, 0}},
+        {DialogShadow, 13, {18, 18, 18, 18}},
+        {LineEditBorder, 9, {10, 10, 10, 10}},
+        {ComboBox, 1, {12, 0, 25, 0}},
+        {ListPopupShadow, 2, {7, 6, 7, 11}},
+        {DownloadButton, 10, {9, 9, 9, 9}},
+        {ToolTipFrame, 7, {9, 5, 8, 11}},
+        {ArrowedToolTipFrame, 8, {18, 18, 18, 18}},
+        {VideoPlayerBackground, 12, {0, 0, 0, 0}},
+        {MenuShadow, 11, {18, 10, 18, 32}},
+        {SyncButton, 3, {13, 13, 13, 13}},
+        {WrenchSyncButton, 4, {13, 13, 1, 13}},
+        {RestoreToolTip, 5, {35, 0, 20, 0}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(m_style->tableMargins(c.id), c.margins) << c.id;
+    for (const auto& c : cases) {
+        EXPECT_EQ(int(c.row), c.number);
+        EXPECT_EQ(m_style->tableMargins(c.row), c.margins) << c.number;
+    }
     EXPECT_EQ(m_style->windowsTables().mirroredIds, (QSet<int>{1, 2, 3, 4, custom(7)}));
 }
 
@@ -248,11 +261,13 @@ TEST_F(StyleTablesTest, CommonRowsFindOnlyWhatTheCommonRuleNames)
 TEST_F(StyleTablesTest, CommonMarginsAndSlots)
 {
     const CIxoCommonStyle& common = *m_style;
-    EXPECT_EQ(common.commonMargins(0), QMargins(18, 10, 18, 32));
-    EXPECT_EQ(common.commonMargins(3), QMargins(14, 0, 14, 0));
-    EXPECT_EQ(common.commonMargins(8), QMargins(17, 15, 17, 19));
-    for (int id : {4, 6, 12, 13})
-        EXPECT_FALSE(m_style->commonTables().margins.contains(id)) << id;
+    EXPECT_EQ(common.commonMargins(StyleMargins::MainWindowShadow), QMargins(18, 10, 18, 32));
+    EXPECT_EQ(common.commonMargins(StyleMargins::SyncButton), QMargins(14, 0, 14, 0));
+    EXPECT_EQ(common.commonMargins(StyleMargins::ArrowedToolTipFrame), QMargins(17, 15, 17, 19));
+    // The Windows layer's own rows, and 6, which neither layer has.
+    for (int row : {int(StyleMargins::WrenchSyncButton), 6, int(StyleMargins::VideoPlayerBackground),
+                    int(StyleMargins::DialogShadow)})
+        EXPECT_FALSE(m_style->commonTables().margins.contains(row)) << row;
 
     using namespace CommonImage;
     EXPECT_EQ(common.commonImage(SubMenuArrowHover).cacheKey(), common.commonImage(SubMenuArrowSelected).cacheKey());

@@ -203,6 +203,26 @@ TEST_F(StandardWindowTest, TheCaptionShowsTheTitleAndTheButtonsOfTheFlags)
     window.setCaptionButtonEnabled(Qt::WindowCloseButtonHint, false);
 }
 
+// The strip under the content is the picture the style answers, whatever
+// style the program installs.
+TEST_F(StandardWindowTest, TheBottomStripIsTheStylesPicture)
+{
+    CIxoStandardWindow window(nullptr, kMinimiseOnly);
+    fill(window);
+    show(window);
+    const QImage answer = style->standardPixmap(IxoStyle::SP_StandardWindowBottom, nullptr, &window).toImage();
+    ASSERT_FALSE(answer.isNull());
+    const QRgb picture = answer.pixel(answer.width() / 2, 0);
+    ASSERT_NE(picture, window.palette().color(QPalette::Window).rgb());
+    const QImage drawn = window.grab().toImage();
+    saveScreenshot(&window, "bottom strip");
+    // It starts on the content's last row, which the content leaves unpainted.
+    const int y0 = window.centralWidget()->geometry().bottom();
+    ASSERT_LT(y0, drawn.height());
+    for (int x : {2, window.width() / 2, window.width() - 3})
+        EXPECT_EQ(drawn.pixel(x, y0), picture) << x;
+}
+
 TEST_F(StandardWindowTest, CaptionButtonHintsMapToCommands)
 {
     struct Case {

@@ -264,9 +264,9 @@ int CRecordingTestStyle::styleHint(StyleHint hint, const QStyleOption* option, c
         size->size = m_pixmapSizes.value(size->id);
         return 1;
     }
-    case IxoStyle::SH_Colour1: return int(qRgba(131, 131, 131, 255));
-    case IxoStyle::SH_Colour2: return int(qRgba(218, 238, 214, 255));
-    case IxoStyle::SH_Colour3: return int(qRgba(242, 242, 242, 255));
+    case IxoStyle::SH_SecondaryTextColour: return int(qRgba(131, 131, 131, 255));
+    case IxoStyle::SH_PaleGreenColour: return int(qRgba(218, 238, 214, 255));
+    case IxoStyle::SH_LightGrayColour: return int(qRgba(242, 242, 242, 255));
     case IxoStyle::SH_TextMargins: {
         auto* margins = ixoRecordCast<CTextMarginsHintReturn*>(returnData);
         if (!margins || styleRoleOf(widget) != QLatin1String("lineedit.iconized"))

@@ -18,8 +18,6 @@ using namespace WindowsImage;
 
 namespace {
 
-constexpr int kComboBoxMargins = 1;
-
 void drawSpinBox(const CIxoWindowsStyle& style, const QStyleOptionSpinBox* option, QPainter* painter,
                  const QWidget* widget)
 {
@@ -73,7 +71,7 @@ void drawComboBox(const CIxoWindowsStyle& style, const QStyleOptionComboBox* opt
         slot = ComboBoxPressed;
     else if (enabled && (option->state & QStyle::State_MouseOver))
         slot = ComboBoxMouseOver;
-    QMargins margins = style.tableMargins(kComboBoxMargins);
+    QMargins margins = style.tableMargins(StyleMargins::ComboBox);
     if (option->direction == Qt::RightToLeft)
         margins = QMargins(margins.right(), margins.top(), margins.left(), margins.bottom());
     const qreal opacity = painter->opacity();

@@ -65,7 +65,7 @@ int CIxoWindowsStyle::styleHint(StyleHint hint, const QStyleOption* option, cons
         if (StyleRules::answerPixmapSize(windowsTables(), returnData))
             return 1;
         break;
-    case SH_Colour1:
+    case SH_SecondaryTextColour:
         return static_cast<int>(tableColor(StyleColor::SecondaryText).rgb());
     case SH_FontRole:
         // The Windows table alone answers on this road.

@@ -21,10 +21,6 @@ using namespace WindowsImage;
 
 namespace {
 
-constexpr int kToolTipMargins = 7;
-constexpr int kArrowedToolTipMargins = 8;
-constexpr int kRestoreToolTipMargins = 5;
-
 void drawDownArrow(const CIxoWindowsStyle& style, const QStyleOption* option, QPainter* painter)
 {
     const bool pressed = option->state & (QStyle::State_Sunken | QStyle::State_MouseOver);
@@ -142,7 +138,7 @@ void drawArrowedToolTip(const CIxoWindowsStyle& style, const QStyleOption* optio
         image = style.windowsImage((arrow->alignment & Qt::AlignLeft) ? ToolTipArrowLeft : ToolTipArrowRight);
         size = style.windowsImage(ToolTipArrowLeft).size();
     }
-    const QMargins margins = style.tableMargins(kArrowedToolTipMargins);
+    const QMargins margins = style.tableMargins(StyleMargins::ArrowedToolTipFrame);
     const QRect body = option->rect;
     const QRect arrowRect =
         StyleDrawing::arrowToolTipArrowRect(body, size, arrow->alignment, vertical, arrow->offset, margins);
@@ -196,9 +192,10 @@ bool drawToolTipPanel(const CIxoWindowsStyle& style, QStyle::PrimitiveElement, c
 {
     const QString role = CIxoCommonStyle::styleRoleOf(widget);
     if (role == QLatin1String("tooltip")) {
-        drawNineSlicePixmap(painter, style.windowsImage(ToolTip), option->rect, style.tableMargins(kToolTipMargins));
+        drawNineSlicePixmap(painter, style.windowsImage(ToolTip), option->rect,
+                            style.tableMargins(StyleMargins::ToolTipFrame));
     } else if (role == QLatin1String("tooltip.restore")) {
-        QMargins margins = style.tableMargins(kRestoreToolTipMargins);
+        QMargins margins = style.tableMargins(StyleMargins::RestoreToolTip);
         if (option->direction == Qt::RightToLeft)
             margins = QMargins(margins.right(), margins.top(), margins.left(), margins.bottom());
         drawNineSlicePixmap(painter, CIxoCommonStyle::pixmapForLayout(style.windowsImage(RestoreArrow)), option->rect,

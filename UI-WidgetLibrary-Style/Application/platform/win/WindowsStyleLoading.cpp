@@ -485,18 +485,19 @@ void CIxoWindowsStyle::loadWindowsImages()
         m_images->scrollBar[file.piece].setFile(images + QStringLiteral("ScrollBar/") + QLatin1String(file.name));
 
     // Without composition the dialog's shadow is drawn from its image's borders.
-    m_tables.margins.insert(0, isCompositionEnabled() ? QMargins(0, 0, 0, 0) : QMargins(14, 14, 14, 14));
-    m_tables.margins.insert(13, QMargins(18, 18, 18, 18));
-    m_tables.margins.insert(9, QMargins(10, 10, 10, 10));
-    m_tables.margins.insert(1, QMargins(12, 0, 25, 0));
-    m_tables.margins.insert(2, QMargins(7, 6, 7, 11));
-    m_tables.margins.insert(10, QMargins(9, 9, 9, 9));
-    m_tables.margins.insert(7, QMargins(9, 5, 8, 11));
-    m_tables.margins.insert(8, QMargins(18, 18, 18, 18));
-    m_tables.margins.insert(12, QMargins(0, 0, 0, 0));
-    m_tables.margins.insert(11, QMargins(18, 10, 18, 32));
-    m_tables.margins.insert(3, QMargins(13, 13, 13, 13));
-    m_tables.margins.insert(4, QMargins(13, 13, 1, 13));
-    m_tables.margins.insert(5, QMargins(35, 0, 20, 0));
+    m_tables.margins.insert(StyleMargins::MainWindowShadow,
+                            isCompositionEnabled() ? QMargins(0, 0, 0, 0) : QMargins(14, 14, 14, 14));
+    m_tables.margins.insert(StyleMargins::DialogShadow, QMargins(18, 18, 18, 18));
+    m_tables.margins.insert(StyleMargins::LineEditBorder, QMargins(10, 10, 10, 10));
+    m_tables.margins.insert(StyleMargins::ComboBox, QMargins(12, 0, 25, 0));
+    m_tables.margins.insert(StyleMargins::ListPopupShadow, QMargins(7, 6, 7, 11));
+    m_tables.margins.insert(StyleMargins::DownloadButton, QMargins(9, 9, 9, 9));
+    m_tables.margins.insert(StyleMargins::ToolTipFrame, QMargins(9, 5, 8, 11));
+    m_tables.margins.insert(StyleMargins::ArrowedToolTipFrame, QMargins(18, 18, 18, 18));
+    m_tables.margins.insert(StyleMargins::VideoPlayerBackground, QMargins(0, 0, 0, 0));
+    m_tables.margins.insert(StyleMargins::MenuShadow, QMargins(18, 10, 18, 32));
+    m_tables.margins.insert(StyleMargins::SyncButton, QMargins(13, 13, 13, 13));
+    m_tables.margins.insert(StyleMargins::WrenchSyncButton, QMargins(13, 13, 1, 13));
+    m_tables.margins.insert(StyleMargins::RestoreToolTip, QMargins(35, 0, 20, 0));
     m_tables.mirroredIds.unite({3, 1, 2, 4});
 }

@@ -24,7 +24,7 @@ using namespace StyleIds;
 constexpr StyleRules::FixedMetric kWindowsMetrics[] = {
     {PM_WaitAnimationFrameCount, 8},
     {PM_ProgressBarTextGap, 7},
-    {PM_SuiteFixed41, 41},
+    {PM_SuiteSharedLength, 41},
     {PM_LineEditFilterMargin, 7},
     {PM_IndicatorIconSpacing, 12},
     {PM_FullScreenSeekLength, 180},
@@ -148,7 +148,7 @@ StyleRules::ToolTipImages CIxoWindowsStyle::toolTipImages() const
 {
     return {windowsImage(ActionToolTipPointer).size(), windowsImage(ActionToolTipLeft).size(),
             windowsImage(ActionToolTipRight).size(),   windowsImage(ToolTipArrowUp).size(),
-            windowsImage(ToolTipArrowLeft).size(),     tableMargins(8)};
+            windowsImage(ToolTipArrowLeft).size(),     tableMargins(StyleMargins::ArrowedToolTipFrame)};
 }
 
 int CIxoWindowsStyle::scrollBarMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
@@ -227,16 +227,16 @@ bool CIxoWindowsStyle::buttonSize(const QStyleOption* option, const QSize& conte
         *size = contentsSize.expandedTo(windowsImage(BridgeHighlight).size());
     } else if (role == QLatin1String("button.dashboard")) {
         *size = QSize(contentsSize.width(), contentsSize.height() - 4).expandedTo(windowsImage(SyncNormal).size());
-        const QMargins margins = tableMargins(3);
+        const QMargins margins = tableMargins(StyleMargins::SyncButton);
         if (option && option->fontMetrics.height() - 8 > margins.top() + margins.bottom())
             size->rheight() += 2;
         size->rwidth() += 10;
     } else if (role == QLatin1String("button.syncall") || role == QLatin1String("button.syncall_wrench")) {
         *size = button ? StyleRules::syncButtonSize(button->fontMetrics.tightBoundingRect(button->text).size(),
-                                                    QSize(30, 10), tableMargins(3))
+                                                    QSize(30, 10), tableMargins(StyleMargins::SyncButton))
                        : QSize(-1, -1);
     } else if (role == QLatin1String("button.downloadmap")) {
-        const QMargins margins = tableMargins(10);
+        const QMargins margins = tableMargins(StyleMargins::DownloadButton);
         *size = button ? QSize(button->fontMetrics.horizontalAdvance(button->text) + margins.left() + margins.right(),
                                button->fontMetrics.height() + 6)
                              .expandedTo(windowsImage(DownloadButtonNormal).size())

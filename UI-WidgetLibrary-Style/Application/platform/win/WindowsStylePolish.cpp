@@ -119,10 +119,11 @@ void CIxoWindowsStyle::polishByRole(QWidget* widget, const QString& role, Shadow
     const bool rightToLeft = widget->layoutDirection() == Qt::RightToLeft;
     if (StylePolish::applyMarginAndPaletteRules(widget, role)) {
     } else if (role == QLatin1String("tooltip")) {
-        widget->setContentsMargins(tableMargins(7) - QMargins(3, 2, 2, 2));
+        widget->setContentsMargins(tableMargins(StyleMargins::ToolTipFrame) - QMargins(3, 2, 2, 2));
     } else if (role == QLatin1String("tooltip.textfield")) {
         if (widget->layout())
-            widget->layout()->setContentsMargins(tableMargins(8) + QMargins(10, 9, 10, 11));
+            widget->layout()->setContentsMargins(tableMargins(StyleMargins::ArrowedToolTipFrame) +
+                                                 QMargins(10, 9, 10, 11));
     } else if (role == QLatin1String("tooltip.restore")) {
         if (widget->layout())
             widget->layout()->setContentsMargins(rightToLeft ? QMargins(20, 12, 35, 16) : QMargins(35, 12, 20, 16));
@@ -134,9 +135,9 @@ void CIxoWindowsStyle::polishByRole(QWidget* widget, const QString& role, Shadow
     if (role.startsWith(QLatin1String("window")) && window) {
         int row = -1;
         if (role.endsWith(QLatin1String("main")))
-            row = 0;
+            row = StyleMargins::MainWindowShadow;
         else if (role.endsWith(QLatin1String("secondary")) || role.endsWith(QLatin1String("dialog")))
-            row = 13;
+            row = StyleMargins::DialogShadow;
         if (row >= 0) {
             shadow->wanted = true;
             shadow->imageMargins = shadow->shadowMargins = tableMargins(row);
@@ -150,7 +151,7 @@ void CIxoWindowsStyle::polishByRole(QWidget* widget, const QString& role, Shadow
             frame->setLineWidth(0);
             frame->setMidLineWidth(0);
             shadow->wanted = true;
-            shadow->imageMargins = shadow->shadowMargins = tableMargins(2);
+            shadow->imageMargins = shadow->shadowMargins = tableMargins(StyleMargins::ListPopupShadow);
         }
     } else if (role == QLatin1String("menu") && qobject_cast<QMenu*>(widget)) {
         // A menu this style (or the one before a change of language) gave
@@ -158,7 +159,7 @@ void CIxoWindowsStyle::polishByRole(QWidget* widget, const QString& role, Shadow
         decideMenuShadow(shadow);
     } else if (role == QLatin1String("menu.combobox")) {
         shadow->wanted = true;
-        shadow->imageMargins = shadow->shadowMargins = tableMargins(2);
+        shadow->imageMargins = shadow->shadowMargins = tableMargins(StyleMargins::ListPopupShadow);
     } else if (StylePolish::applySplitterRule(widget, role, windowsImage(WindowsImage::CarouselHandle).height())) {
     } else if (role == QLatin1String("textedit")) {
         if (frame)
@@ -198,8 +199,8 @@ bool CIxoWindowsStyle::polishWindowFrame(QWidget* widget, const QString& role)
 void CIxoWindowsStyle::decideMenuShadow(ShadowDecision* shadow) const
 {
     shadow->wanted = true;
-    shadow->imageMargins = tableMargins(11);
-    shadow->shadowMargins = tableMargins(11) - QMargins(0, 0, 0, 2);
+    shadow->imageMargins = tableMargins(StyleMargins::MenuShadow);
+    shadow->shadowMargins = tableMargins(StyleMargins::MenuShadow) - QMargins(0, 0, 0, 2);
 }
 
 void CIxoWindowsStyle::attachShadow(QWidget* widget, const ShadowDecision& shadow)
