@@ -26,10 +26,15 @@ CInstallerWizard::CInstallerWizard(QWidget* parent, Qt::WindowFlags flags)
         m_pFiltered = parent;
     }
     qRegisterMetaType<QMap<QString, QPair<bool, bool> > >("QMap<QString, QPair<bool, bool>>");
+    if (qApp) {
+        m_focusFollower = connect(qApp, &QApplication::focusChanged, this, &CInstallerWizard::followFocus);
+        SignalConnection::require(m_focusFollower, "InstallerWizard: focusChanged -> followFocus");
+    }
 }
 
 CInstallerWizard::~CInstallerWizard()
 {
+    disconnect(m_focusFollower);
     if (m_pFiltered)
         m_pFiltered->removeEventFilter(this);
     delete m_pInstallerUtils;

@@ -18,6 +18,7 @@
 
 class CInstallerUtils;
 class CInstallerWizardPage;
+class CIxoGradientButton;
 class QBoxLayout;
 class QLabel;
 class QPushButton;
@@ -153,8 +154,11 @@ private:
     bool handleKeyPress(QKeyEvent* event);
     // Return's way to a button: the one a click takes.
     void pressButton(int which);
-    // No button of the bar drawn as the default.
-    void drawNoDefault();
+    // The push button that holds the focus is what Return presses, so it is
+    // drawn as the default; while no push button holds it, the page's
+    // default is (none for -1).
+    void drawDefaultButton();
+    void followFocus(QWidget* old, QWidget* now);
     // The title keeps to the side the layout starts from.
     void alignHeader();
     // Where Back leads from the current page; -1 for nowhere.
@@ -187,4 +191,10 @@ private:
     bool m_bTeasersRequested = false;
     bool m_bCancelEnabled = true;
     QPointer<QObject> m_pFiltered;
+    // A push button of a page drawn as the default while it holds the
+    // focus, and the look it goes back to.
+    QPointer<CIxoGradientButton> m_pFocusDrawn;
+    int m_focusDrawnRestingType = 0;
+    // Ends with the wizard, before its widgets go and move the focus.
+    QMetaObject::Connection m_focusFollower;
 };

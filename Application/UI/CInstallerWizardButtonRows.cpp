@@ -124,8 +124,6 @@ void CInstallerWizard::updatePage()
     // Laying out the bar hands the default and the positive look back to
     // Next and Exit; the page's own default takes them again.
     setDefaultButton(current->defaultButton());
-    if (current->defaultButton() < 0)
-        drawNoDefault();
 
     const QMap<int, QString>& texts = current->buttonTexts();
     for (auto it = texts.constBegin(); it != texts.constEnd(); ++it)
@@ -143,6 +141,7 @@ void CInstallerWizard::updatePage()
         focused->setFocus(Qt::OtherFocusReason);
     else
         setFocusToButton(current->defaultButton());
+    drawDefaultButton();
     setUpdatesEnabled(true);
 }
 
@@ -232,17 +231,42 @@ void CInstallerWizard::releaseCancel()
     m_bCancelEnabled = true;
 }
 
-void CInstallerWizard::drawNoDefault()
+void CInstallerWizard::drawDefaultButton()
 {
-    // Keys and looks agree: where Return presses nothing, no button looks
-    // like the one it would press.
     if (!m_pButtons)
         return;
+    // The window's own focus, also while a box of ours has the keys: the
+    // bar looks the same before and after the box.
+    auto* focused = qobject_cast<QPushButton*>(window()->focusWidget());
+    if (focused && (!isAncestorOf(focused) || !focused->isVisibleTo(window()) || !focused->isEnabled()))
+        focused = nullptr;
+    CInstallerWizardPage* current = currentPage();
+    const int pageDefault = current ? current->defaultButton() : -1;
+    QPushButton* drawn = focused;
+    if (!drawn && pageDefault >= 0)
+        drawn = button(pageDefault);
+
     for (QPushButton* shown : m_pButtons->findChildren<QPushButton*>()) {
-        shown->setDefault(false);
+        shown->setDefault(shown == drawn);
         if (auto* gradient = qobject_cast<CIxoGradientButton*>(shown))
-            gradient->setButtonType(CIxoGradientButton::Negative);
+            gradient->setButtonType(shown == drawn ? CIxoGradientButton::Positive : CIxoGradientButton::Negative);
     }
+    if (m_pFocusDrawn && m_pFocusDrawn != drawn) {
+        m_pFocusDrawn->setButtonType(static_cast<CIxoGradientButton::ButtonType>(m_focusDrawnRestingType));
+        m_pFocusDrawn = nullptr;
+    }
+    auto* onPage = qobject_cast<CIxoGradientButton*>(focused);
+    if (onPage && !m_pButtons->isAncestorOf(onPage) && m_pFocusDrawn != onPage) {
+        m_pFocusDrawn = onPage;
+        m_focusDrawnRestingType = onPage->buttonType();
+        onPage->setButtonType(CIxoGradientButton::Positive);
+    }
+}
+
+void CInstallerWizard::followFocus(QWidget* old, QWidget* now)
+{
+    if ((old && isAncestorOf(old)) || (now && isAncestorOf(now)))
+        drawDefaultButton();
 }
 
 bool CInstallerWizard::isOnScreen(int which) const

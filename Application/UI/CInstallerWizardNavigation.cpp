@@ -148,6 +148,7 @@ void CInstallerWizard::switchToPage(int id, CInstallerWizard::Direction directio
             updatePage();
         entered->pageShown();
     }
+    drawDefaultButton();
     emit currentIdChanged(id);
 
     if (id == PAGE_PROGRESS) {
@@ -198,6 +199,7 @@ void CInstallerWizard::jumpToPage(int id)
     updatePage();
     if (entered)
         entered->pageShown();
+    drawDefaultButton();
     emit currentIdChanged(id);
     if (entered && entered->isSkipped())
         passSkippedPage(entered, Forward);

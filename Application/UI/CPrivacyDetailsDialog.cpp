@@ -67,7 +67,9 @@ void CPrivacyDetailsDialog::setupUi()
     contentLayout->setContentsMargins(19, 0, 5, 0);
     m_pContent = new CIxoTextBrowser(contentFrame);
     m_pContent->setObjectName(QStringLiteral("policyContent"));
-    m_pContent->setFrameShape(QFrame::NoFrame);
+    // The frame draws nothing but the focus: the view takes the keys to
+    // scroll and to reach the policy link.
+    m_pContent->setFrameShape(QFrame::StyledPanel);
     m_pContent->setFrameShadow(QFrame::Plain);
     contentLayout->addWidget(m_pContent);
     verticalLayout->addWidget(contentFrame);

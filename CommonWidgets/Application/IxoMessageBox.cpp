@@ -127,6 +127,7 @@ CIxoMessageBox::CIxoMessageBox(Icon, const QString& header, const QString& text,
 
 CIxoMessageBox::~CIxoMessageBox()
 {
+    disconnect(mFocusFollower);
     qDeleteAll(mButtonMap);
     mButtonMap.clear();
 }
@@ -227,6 +228,22 @@ void CIxoMessageBox::init(Icon icon, const QString& header, const QString& text,
 
     setButtonTabOrder(nullptr);
     takeDrawnDefault();
+    // A push button that takes the focus becomes the one Return answers; so
+    // that keys and looks agree, the dark look goes with it, and back to the
+    // default when the focus leaves the buttons.
+    mFocusFollower = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if ((old && isAncestorOf(old)) || (now && isAncestorOf(now)))
+            drawDefaultDark();
+    });
+    Q_ASSERT_X(bool(mFocusFollower), "CIxoMessageBox::init", "connect() failed");
+}
+
+void CIxoMessageBox::drawDefaultDark()
+{
+    for (int i = 0; i < mpButtonRow->count(); ++i) {
+        if (auto* gradient = qobject_cast<CIxoGradientButton*>(mpButtonRow->itemAt(i)->widget()))
+            gradient->setButtonType(gradient->isDefault() ? CIxoGradientButton::Positive : CIxoGradientButton::Negative);
+    }
 }
 
 void CIxoMessageBox::takeDrawnDefault()

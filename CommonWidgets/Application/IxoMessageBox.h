@@ -160,6 +160,8 @@ private:
     void locateBox(QPoint& centre, const QWidget* parent);
     void setButtonTabOrder(QAbstractButton* first);
     void takeDrawnDefault();
+    // The button Return answers, and only it, in the dark look.
+    void drawDefaultDark();
     void calculateSize();
     void fitButtonRow(int boxWidth);
 
@@ -179,6 +181,8 @@ private:
     QSignalMapper mSignalMapper;
     QMap<StandardButton, QAbstractButton*> mButtonMap;
     int mHelpLinkId = 0;
+    // Ends with the box, before its widgets go and move the focus.
+    QMetaObject::Connection mFocusFollower;
     // The button row's margins as the style gave them first.
     QMargins mRowMargins;
     bool mbRowMarginsKnown = false;

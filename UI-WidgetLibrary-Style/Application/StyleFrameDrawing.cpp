@@ -4,6 +4,7 @@
 #include "UI-WidgetLibrary-Style/Application/Style.h"
 #include "UI-WidgetLibrary-Style/Application/StyleDrawing.h"
 
+#include <QAbstractScrollArea>
 #include <QPainter>
 #include <QStyleOption>
 #include <QWidget>
@@ -12,8 +13,26 @@ namespace StyleFrameDrawing {
 
 void drawTextEditFrame(const QStyle* style, const QStyleOption* option, QPainter* painter, const QWidget* widget)
 {
-    if (!widget || !widget->property("backgroundVisible").toBool())
+    if (!widget)
         return;
+    if (!widget->property("backgroundVisible").toBool()) {
+        // Without a border of its own a view that holds the keys (to scroll,
+        // to reach its links) still shows that it does.
+        if (option->state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(*option);
+            // Round the text, clear of the scroll bars that would hide it.
+            QRect ring = option->rect;
+            if (const auto* area = qobject_cast<const QAbstractScrollArea*>(widget))
+                ring = area->viewport()->geometry();
+            focus.rect = ring.adjusted(0, 0, 2, 1);
+            painter->save();
+            painter->setPen(option->palette.color(QPalette::Text));
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+            painter->restore();
+        }
+        return;
+    }
     QStyleOptionFrame frame;
     frame.state = option->state;
     frame.direction = option->direction;

@@ -20,7 +20,8 @@ struct FrameImages {
     QColor frameGray; // colour table entry 3
 };
 
-// The text edit's frame: a line-edit panel when the widget asks for its background.
+// The text edit's frame: a line-edit panel when the widget asks for its
+// background, else only a focus frame while it holds the focus.
 void drawTextEditFrame(const QStyle* style, const QStyleOption* option, QPainter* painter, const QWidget* widget);
 
 // "frame.pane.header", "line." roles, "itemlist", "custom.shadowlabel" under

@@ -503,6 +503,7 @@ struct defaultCase_t {
     int page;
     int drawnDefault;      // the bar's button Return presses; -1: none
     const char* boxAnswer;  // the question Return brings, if any
+    int tabs;              // Tab presses first (negative: Shift+Tab)
 };
 
 void PrintTo(const defaultCase_t& c, std::ostream* out)
@@ -552,6 +553,10 @@ TEST_P(DefaultButtonTest, ReturnPressesTheButtonDrawnAsTheDefault)
     ASSERT_EQ(wizard->currentId(), c.page);
     QApplication::setActiveWindow(m_window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    for (int i = 0; i < qAbs(c.tabs); ++i) {
+        QWidget* from = QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get();
+        QTest::keyClick(from, Qt::Key_Tab, c.tabs < 0 ? Qt::ShiftModifier : Qt::NoModifier);
+    }
 
     QList<int> drawnDefaults;
     QList<int> dark;
@@ -568,6 +573,16 @@ TEST_P(DefaultButtonTest, ReturnPressesTheButtonDrawnAsTheDefault)
     const QList<int> expected = c.drawnDefault == -1 ? QList<int>() : QList<int>{c.drawnDefault};
     EXPECT_EQ(drawnDefaults, expected);
     EXPECT_EQ(dark, expected);
+    // A push button of the page (a maintenance choice) that holds the focus
+    // is drawn dark as well; no other one is.
+    QWidget* focused = QApplication::focusWidget();
+    const bool pushOnPage = qobject_cast<QPushButton*>(focused) && wizard->currentPage()->isAncestorOf(focused);
+    QList<QWidget*> darkOnPage;
+    for (CIxoGradientButton* onPage : wizard->currentPage()->findChildren<CIxoGradientButton*>()) {
+        if (onPage->isVisible() && onPage->buttonType() == CIxoGradientButton::Positive)
+            darkOnPage << onPage;
+    }
+    EXPECT_EQ(darkOnPage, pushOnPage ? QList<QWidget*>{focused} : QList<QWidget*>());
     // The focus is on the default, unless the page's own first choice holds
     // it (the language list); a focused button of the bar is the default.
     const bool focusInBar = QApplication::focusWidget() && wizard->buttonBar()->isAncestorOf(QApplication::focusWidget());
@@ -597,30 +612,40 @@ TEST_P(DefaultButtonTest, ReturnPressesTheButtonDrawnAsTheDefault)
 
 INSTANTIATE_TEST_SUITE_P(PagesAndStates, DefaultButtonTest, ::testing::Values(
     defaultCase_t{"language", C::OPERATION_TYPE_INSTALL, road_t::Installation, stage_t::Offered, false, false,
-                  PAGE_LANGUAGE_SELECTION, CIxoWizardButtons::Next, ""},
+                  PAGE_LANGUAGE_SELECTION, CIxoWizardButtons::Next, "", 0},
     defaultCase_t{"progress", C::OPERATION_TYPE_INSTALL, road_t::Installation, stage_t::Running, false, false,
-                  PAGE_PROGRESS, CIxoWizardButtons::Cancel, "No"},
+                  PAGE_PROGRESS, CIxoWizardButtons::Cancel, "No", 0},
     defaultCase_t{"finish_start", C::OPERATION_TYPE_INSTALL, road_t::Installation, stage_t::Finished, false, false,
-                  PAGE_FINISHED, CIxoWizardButtons::Exit, ""},
+                  PAGE_FINISHED, CIxoWizardButtons::Exit, "", 0},
     defaultCase_t{"finish_restart_needed", C::OPERATION_TYPE_INSTALL, road_t::Installation, stage_t::Finished, true,
-                  false, PAGE_FINISHED, CIxoWizardButtons::Next, ""},
+                  false, PAGE_FINISHED, CIxoWizardButtons::Next, "", 0},
     defaultCase_t{"restart_choice", C::OPERATION_TYPE_INSTALL, road_t::Installation, stage_t::NextAfterFinished, true,
-                  false, PAGE_RESTART, CIxoWizardButtons::Exit, ""},
+                  false, PAGE_RESTART, CIxoWizardButtons::Exit, "", 0},
     defaultCase_t{"finish_failed", C::OPERATION_TYPE_INSTALL, road_t::Installation, stage_t::Failed, false, false,
-                  PAGE_FINISHED, CIxoWizardButtons::Exit, ""},
+                  PAGE_FINISHED, CIxoWizardButtons::Exit, "", 0},
     defaultCase_t{"vista64_complete_restart", C::OPERATION_TYPE_INSTALL, road_t::Installation, stage_t::Finished, true,
-                  true, PAGE_FINISHED, CIxoWizardButtons::Exit, ""},
+                  true, PAGE_FINISHED, CIxoWizardButtons::Exit, "", 0},
     defaultCase_t{"addon_finish_restart_needed", C::OPERATION_TYPE_INSTALL, road_t::Addon, stage_t::Finished, true,
-                  false, PAGE_FINISHED, CIxoWizardButtons::Next, ""},
+                  false, PAGE_FINISHED, CIxoWizardButtons::Next, "", 0},
     // The maintenance choice is made on the page; the bar has no default.
     defaultCase_t{"maintenance", C::OPERATION_TYPE_MAINTENANCE, road_t::Repair, stage_t::Offered, false, false,
-                  PAGE_MAINTENANCE, -1, ""},
+                  PAGE_MAINTENANCE, -1, "", 0},
     defaultCase_t{"repaired", C::OPERATION_TYPE_REPAIR, road_t::Repair, stage_t::Finished, false, false,
-                  PAGE_COMPLETED, CIxoWizardButtons::Exit, ""},
+                  PAGE_COMPLETED, CIxoWizardButtons::Exit, "", 0},
     defaultCase_t{"repair_failed", C::OPERATION_TYPE_REPAIR, road_t::Repair, stage_t::Failed, false, false,
-                  PAGE_COMPLETED, CIxoWizardButtons::Exit, ""},
+                  PAGE_COMPLETED, CIxoWizardButtons::Exit, "", 0},
     defaultCase_t{"uninstall_cancelled", C::OPERATION_TYPE_UNINSTALL, road_t::Uninstall, stage_t::Cancelled, false,
-                  false, PAGE_COMPLETED, CIxoWizardButtons::Exit, ""}),
+                  false, PAGE_COMPLETED, CIxoWizardButtons::Exit, "", 0},
+    // A push button that holds the focus is the default while it holds it;
+    // when the focus goes back to the page, so does the default.
+    defaultCase_t{"language_tab_to_cancel", C::OPERATION_TYPE_INSTALL, road_t::Installation, stage_t::Offered, false,
+                  false, PAGE_LANGUAGE_SELECTION, CIxoWizardButtons::Cancel, "No", 2},
+    defaultCase_t{"language_tab_back_to_the_list", C::OPERATION_TYPE_INSTALL, road_t::Installation,
+                  stage_t::Offered, false, false, PAGE_LANGUAGE_SELECTION, CIxoWizardButtons::Next, "", 3},
+    defaultCase_t{"repair_failed_back", C::OPERATION_TYPE_REPAIR, road_t::Repair, stage_t::Failed, false, false,
+                  PAGE_COMPLETED, CIxoWizardButtons::Back, "", -1},
+    defaultCase_t{"maintenance_tab_to_cancel", C::OPERATION_TYPE_MAINTENANCE, road_t::Repair, stage_t::Offered,
+                  false, false, PAGE_MAINTENANCE, CIxoWizardButtons::Cancel, "No", 2}),
     [](const ::testing::TestParamInfo<defaultCase_t>& info) { return std::string(info.param.name); });
 
 class FocusAfterTheErrorBoxTest : public RunEndingFixture, public ::testing::WithParamInterface<road_t> {

@@ -733,6 +733,22 @@ TEST_F(MessageBoxTest, TheButtonDrawnAsDefaultHasTheFocusAndTabKeepsTheRing)
         for (int i = 0; i < expected.size(); ++i) {
             QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, Qt::Key_Tab);
             walked << box.focusWidget();
+            // The dark button is the one Return answers: the focused one,
+            // or the default while the check box has the focus.
+            QAbstractButton* answers = box.button(c.drawnDefault);
+            QList<QWidget*> dark;
+            for (QAbstractButton* button : box.buttons()) {
+                if (qobject_cast<QPushButton*>(button)->isDefault())
+                    answers = button;
+                if (qobject_cast<CIxoGradientButton*>(button)->buttonType() == CIxoGradientButton::Positive)
+                    dark << button;
+            }
+            if (box.buttons().contains(qobject_cast<QAbstractButton*>(box.focusWidget())))
+                EXPECT_EQ(answers, box.focusWidget()) << c.name << " " << i;
+            else
+                EXPECT_EQ(answers, box.button(c.drawnDefault)) << c.name << " " << i;
+            EXPECT_EQ(dark, QList<QWidget*>{answers}) << c.name << " " << i;
+            snapshot(&box, QStringLiteral("%1-tab-%2").arg(QLatin1String(c.name)).arg(i + 1));
         }
         EXPECT_EQ(walked, expected) << c.name;
     }

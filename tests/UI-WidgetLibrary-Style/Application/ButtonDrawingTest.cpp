@@ -4,10 +4,12 @@
 
 #include "UI-WidgetLibrary-Style/Application/StyleColorTable.h"
 #include "UI-WidgetLibrary/Application/IxoCheckBox.h"
+#include "UI-WidgetLibrary/Application/IxoComboBox.h"
 #include "UI-WidgetLibrary/Application/IxoGradientButton.h"
 #include "UI-WidgetLibrary/Application/IxoRadioButton.h"
 #include "UI-WidgetLibrary/Application/IxoSecondaryButton.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
+#include "UI-WidgetLibrary/Application/IxoTextBrowser.h"
 
 #include <QApplication>
 #include <QStyleOptionButton>
@@ -309,12 +311,12 @@ int clearlyChangedPixels(const QImage& without, const QImage& with)
     return changed;
 }
 
-TEST_F(ButtonDrawingTest, EveryButtonKindShowsItsKeyboardFocus)
+TEST_F(ButtonDrawingTest, EveryControlKindShowsItsKeyboardFocus)
 {
     const QString caption = QStringLiteral("Install");
     struct Case {
         const char* name;
-        std::function<QAbstractButton*(QWidget*)> make;
+        std::function<QWidget*(QWidget*)> make;
     };
     const Case cases[] = {
         {"dark-default", [&](QWidget* parent) {
@@ -343,6 +345,21 @@ TEST_F(ButtonDrawingTest, EveryButtonKindShowsItsKeyboardFocus)
              radio->setText(caption);
              return radio;
          }},
+        // The language box of the web-update form: Down changes its choice.
+        {"combo-box", [&](QWidget* parent) {
+             auto* combo = new CIxoComboBox(parent);
+             combo->addItems({QStringLiteral("English (US)"), QStringLiteral("Deutsch")});
+             return combo;
+         }},
+        // A text view that takes the keys to scroll, as the licence does.
+        {"text-view", [&](QWidget* parent) {
+             auto* view = new CIxoTextBrowser(parent);
+             view->setFrameStyle(QFrame::StyledPanel);
+             view->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+             view->setPlainText(QStringLiteral("Licence agreement\nTerms of use"));
+             view->setMinimumHeight(50);
+             return view;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -350,10 +367,10 @@ TEST_F(ButtonDrawingTest, EveryButtonKindShowsItsKeyboardFocus)
         window->setAutoFillBackground(true);
         window->setPalette(QPalette(Qt::white));
         auto* layout = new QVBoxLayout(window);
-        QAbstractButton* button = c.make(window);
+        QWidget* button = c.make(window);
         button->setStyle(style());
         layout->addWidget(button);
-        window->resize(160, 60);
+        window->resize(160, 80);
         window->show();
         QApplication::setActiveWindow(window);
         QApplication::processEvents();

@@ -79,6 +79,17 @@ void drawComboBox(const CIxoWindowsStyle& style, const QStyleOptionComboBox* opt
         painter->setOpacity(0.5);
     drawNineSlicePixmap(painter, CIxoCommonStyle::pixmapForLayout(style.windowsImage(slot)), frame, margins);
     painter->setOpacity(opacity);
+    // The arrow keys change the choice: the box shows when it has them.
+    if (enabled && (option->state & QStyle::State_HasFocus)) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(*option);
+        // Round the text, beside the arrow.
+        focus.rect = QStyle::visualRect(option->direction, frame, frame.adjusted(4, 1, -17, -2));
+        painter->save();
+        painter->setPen(option->palette.color(QPalette::WindowText));
+        style.drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+        painter->restore();
+    }
 }
 
 // The scroll-bar image of a piece, turned for a horizontal bar.
