@@ -167,6 +167,8 @@ public:
     // Leaves the record unchanged without settings.
     void getSilentMode(installerSilentMode_t& silentMode);
     int getBuildType();
+    // The command line asks for the silent web-update check; known from the
+    // first step of init on, before anything else is read.
     bool isCheckWuMode();
     QString getMainPackageVersion();
     bool isEmptyInstaller();
@@ -573,6 +575,8 @@ private:
     QString m_installerServicePath;
     // Set on the controller thread (web installation) or the GUI thread.
     std::atomic<bool> m_bStartupChecksDone{false};
+    // The command line's /CHECK_WU.
+    std::atomic<bool> m_bCheckWuMode{false};
     wuCheckResult_t m_wuCheckResult;
     bool m_bLauncherConnected = false;
     bool m_bTaskbarPinned = false;

@@ -55,37 +55,49 @@ TEST_F(InstallerUnderXTest, AFailedSilentInstallationEndsWithItsCode)
     EXPECT_EQ(QStringList(), run.installedProducts());
 }
 
+// The error ends the run with its code; the silent web-update check keeps
+// its own answer, 0 when it found nothing, whatever stopped it.
 TEST_F(InstallerUnderXTest, ADamagedCopyShowsTheTrustErrorAndInstallsNothing)
 {
-    InstallerRun run;
-    ASSERT_TRUE(run.machineReady());
-    // One byte of the payload changed: the signature no longer holds.
-    const QString damaged = run.machineRoot() + QStringLiteral("/../Damaged.exe");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(SAMPLE_INSTALLER), damaged));
-    {
-        QFile file(damaged);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        const qint64 at = file.size() - 5000;
-        ASSERT_TRUE(file.seek(at));
-        char byte = 0;
-        ASSERT_TRUE(file.getChar(&byte));
-        ASSERT_TRUE(file.seek(at));
-        ASSERT_TRUE(file.putChar(char(byte ^ 0x5A)));
-    }
-    QFile::setPermissions(damaged, QFile::permissions(damaged) | QFile::ExeOwner);
-    ASSERT_TRUE(run.start(environment(), {}, damaged));
+    const struct {
+        const char* name;
+        QStringList arguments;
+        int exitCode;
+    } cases[] = {{"wizard", {}, 1620}, {"update-check", {QStringLiteral("/CHECK_WU")}, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstallerRun run;
+        ASSERT_TRUE(run.machineReady());
+        // One byte of the payload changed: the signature no longer holds.
+        const QString damaged = run.machineRoot() + QStringLiteral("/../Damaged.exe");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(SAMPLE_INSTALLER), damaged));
+        {
+            QFile file(damaged);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            const qint64 at = file.size() - 5000;
+            ASSERT_TRUE(file.seek(at));
+            char byte = 0;
+            ASSERT_TRUE(file.getChar(&byte));
+            ASSERT_TRUE(file.seek(at));
+            ASSERT_TRUE(file.putChar(char(byte ^ 0x5A)));
+        }
+        QFile::setPermissions(damaged, QFile::permissions(damaged) | QFile::ExeOwner);
+        ASSERT_TRUE(run.start(environment(), c.arguments, damaged));
 
-    // The error box is the program's one window on the screen, named by
-    // its title as the library's boxes are.
-    const QString box = xdo().waitForWindow(QStringLiteral("^Problem with the installation file$"), 120000);
-    ASSERT_FALSE(box.isEmpty()) << "no titled error reached the screen: " << xdo().error().toStdString();
-    ASSERT_TRUE(xdo().focus(box)) << xdo().error().toStdString();
-    EXPECT_FALSE(xdo().windowExists(QStringLiteral("^Installer$"))) << "the wizard opened on a damaged installer";
-    ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("trust-error"))));
-    ASSERT_TRUE(xdo().key(QStringLiteral("Return"))) << xdo().error().toStdString();
-    ASSERT_TRUE(run.waitForEnd(60000)) << "the error box did not end the run";
-    EXPECT_FALSE(run.crashed());
-    EXPECT_TRUE(run.installedProducts().isEmpty());
+        // The error box is the program's one window on the screen, named by
+        // its title as the library's boxes are.
+        const QString box = xdo().waitForWindow(QStringLiteral("^Problem with the installation file$"), 120000);
+        ASSERT_FALSE(box.isEmpty()) << "no titled error reached the screen: " << xdo().error().toStdString();
+        ASSERT_TRUE(xdo().focus(box)) << xdo().error().toStdString();
+        EXPECT_FALSE(xdo().windowExists(QStringLiteral("^Installer$"))) << "the wizard opened on a damaged installer";
+        ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("trust-error-") + QLatin1String(c.name))));
+        ASSERT_TRUE(xdo().key(QStringLiteral("Return"))) << xdo().error().toStdString();
+        ASSERT_TRUE(run.waitForEnd(60000)) << "the error box did not end the run";
+        EXPECT_FALSE(run.crashed());
+        // A Linux parent reads the low eight bits of the code.
+        EXPECT_EQ(c.exitCode & 0xFF, run.exitCode()) << run.output().toStdString();
+        EXPECT_TRUE(run.installedProducts().isEmpty());
+    }
 }
 
 TEST_F(InstallerUnderXTest, ItsWindowBringsNoOpenGlStack)
