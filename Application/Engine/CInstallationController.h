@@ -249,6 +249,7 @@ signals:
     void fullWebUpdateCorruptedInvalidSignature();
     void alreadyInstalledForWebInstaller(QString installedVersion);
     void wuCancelled();
+    // The downloaded installer runs: the user interface ends the run.
     void downloadedExeStarted();
     void installStart(QString name);
     void installProgressReset(uint minimum, uint maximum);

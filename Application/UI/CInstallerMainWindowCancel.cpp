@@ -25,7 +25,7 @@ void CInstallerMainWindow::cancelClicked()
             hide();
             if (m_pController)
                 m_pController->CancelOperation();
-            releaseAndQuit();
+            endRun();
         }
         return;
     case Installing:
@@ -75,5 +75,5 @@ void CInstallerMainWindow::cancelClicked()
             : askYesNo(tr("Cancel installation?"),
                        tr("Are you sure you want to cancel installing %1?", "%1 = name of the application").arg(product));
     if (leave)
-        releaseAndQuit();
+        endRun();
 }

@@ -70,7 +70,7 @@ void CInstallerMainWindow::finishRun(bool rebootRequired, restartAnswer_t answer
         // A repair or removal that needs a restart follows the same choice.
         restartIfWanted(answer);
     }
-    releaseAndQuit();
+    endRun();
 }
 
 void CInstallerMainWindow::restartIfWanted(restartAnswer_t answer)

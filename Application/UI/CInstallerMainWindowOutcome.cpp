@@ -12,21 +12,6 @@
 #include "Application/UI/InstallerText.h"
 #include "Application/UI/UserNotice.h"
 #include "CommonWidgets/Application/IxoMessageBox.h"
-#include "Platform/WinSystem.h"
-
-namespace {
-
-// A failed operation ends the run with the Windows Installer code of the
-// failure. The engine sends 0 when the user already saw the error, and its
-// own message numbers (20000 and up) are no exit codes a script knows.
-int failureExitCode(uint code)
-{
-    if (code == 0 || code >= 20000u)
-        return int(ERROR_INSTALL_FAILURE);
-    return int(code);
-}
-
-} // namespace
 
 void CInstallerMainWindow::showInitError(uint code)
 {
@@ -43,9 +28,11 @@ void CInstallerMainWindow::showInitError(uint code, QString parameter)
     showErrorTexts(title, text, details, nullptr);
     // Nothing was done: a script must not read this run as a success. The
     // silent web-update check keeps its own 0/1 answer.
-    if (!m_pController || !m_pController->isCheckWuMode())
-        m_exitCode = failureExitCode(code);
-    releaseAndQuit();
+    m_outcome = runOutcome_t();
+    m_outcome.ending = runOutcome_t::NotStarted;
+    m_outcome.code = code;
+    m_outcome.updateCheck = m_pController && m_pController->isCheckWuMode();
+    endRun();
 }
 
 int CInstallerMainWindow::resultPageId() const
@@ -97,10 +84,20 @@ void CInstallerMainWindow::operationEnded()
     syncCloseButton();
 }
 
+runOutcome_t CInstallerMainWindow::operationOutcome(runOutcome_t::ending_t ending, uint code) const
+{
+    runOutcome_t outcome;
+    outcome.ending = ending;
+    outcome.code = code;
+    outcome.installation = OperationKind::isInstallation(m_operType);
+    outcome.installedAny = m_bInstallSucceeded;
+    return outcome;
+}
+
 void CInstallerMainWindow::operationFailed(uint code)
 {
     operationEnded();
-    m_exitCode = failureExitCode(code);
+    m_outcome = operationOutcome(runOutcome_t::Failed, code);
     if (code != 0 && m_silentMode.flags[SILENT_SHOW_ERRORS]) {
         QString title;
         QString text;
@@ -115,7 +112,7 @@ void CInstallerMainWindow::operationFailed(uint code)
     }
     // Nobody could leave a fully silent run through its result page.
     if (m_silentMode.flags[SILENT_FULLY]) {
-        releaseAndQuit();
+        endRun();
         return;
     }
     showResults(false, CCompletePage::Failed, true);
@@ -129,32 +126,29 @@ void CInstallerMainWindow::operationFinished()
         if (m_pWizard)
             m_pWizard->setRebootRequired(m_pController->isRebootRequired());
         showResults(m_pController->isCDCAccepted(), CCompletePage::Succeeded, false);
-        // An installation that installed nothing failed, as its result page
-        // says.
-        m_exitCode = OperationKind::isInstallation(m_operType) && !m_bInstallSucceeded
-                         ? int(ERROR_INSTALL_FAILURE)
-                         : 0;
+        m_outcome = operationOutcome(runOutcome_t::Succeeded, 0);
         if (m_pWizard)
             m_pWizard->operationFinished();
     }
     if (m_silentMode.flags[SILENT_FULLY])
-        releaseAndQuit();
+        endRun();
 }
 
 void CInstallerMainWindow::operationCanceled()
 {
     operationEnded();
     // The user's own decision: no failure.
-    m_exitCode = 0;
+    m_outcome = operationOutcome(runOutcome_t::Cancelled, 0);
     if (OperationKind::isInstallation(m_operType) || m_silentMode.flags[SILENT_FULLY]) {
-        releaseAndQuit();
+        endRun();
         return;
     }
     showResults(false, CCompletePage::Cancelled, true);
 }
 
 void CInstallerMainWindow::showFatalNotice(CIxoMessageBox::Icon icon, const QString& title, const QString& text,
-                                           CIxoMessageBox::StandardButton button, QWidget* parent)
+                                           CIxoMessageBox::StandardButton button, QWidget* parent,
+                                           const runOutcome_t& outcome)
 {
     UserNotice::box_t box;
     box.icon = icon;
@@ -162,27 +156,37 @@ void CInstallerMainWindow::showFatalNotice(CIxoMessageBox::Icon icon, const QStr
     box.text = text;
     box.buttons = button;
     runBox(box, parent);
-    releaseAndQuit();
+    m_outcome = outcome;
+    endRun();
 }
 
 void CInstallerMainWindow::customActionFailed(uint code)
 {
+    runOutcome_t outcome;
+    outcome.ending = runOutcome_t::Failed;
+    outcome.code = code;
     showFatalNotice(CIxoMessageBox::Critical, tr("Critical error"),
                     tr("Crital error (code: %1). Cannot proceed.", "%1 = Error code in numeric format").arg(code),
-                    CIxoMessageBox::Ok, this);
+                    CIxoMessageBox::Ok, this, outcome);
 }
 
 void CInstallerMainWindow::newerVersionInstalled()
 {
+    // The product is there, newer: nothing to do is no failure.
+    runOutcome_t newer;
+    newer.ending = runOutcome_t::NewerInstalled;
     showFatalNotice(CIxoMessageBox::Information, tr("Already installed", "Dialogue title"),
                     tr("The current version of %1 is newer than the one being installed. Installation will not "
                        "continue.",
                        "%1 = Name of the product")
                         .arg(InstallerText::richName(tr("Brelt Dorod"))),
-                    CIxoMessageBox::Close, this);
+                    CIxoMessageBox::Close, this, newer);
 }
 
 void CInstallerMainWindow::unknownStartupMode()
 {
-    showFatalNotice(CIxoMessageBox::Critical, tr("Initialisation failed"), tr("Installer can not proceed."), CIxoMessageBox::Ok, nullptr);
+    runOutcome_t outcome;
+    outcome.ending = runOutcome_t::NotStarted;
+    showFatalNotice(CIxoMessageBox::Critical, tr("Initialisation failed"), tr("Installer can not proceed."),
+                    CIxoMessageBox::Ok, nullptr, outcome);
 }

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 using C = CInstallationController;
@@ -256,14 +257,33 @@ INSTANTIATE_TEST_SUITE_P(Ends, WizardFinishedTest, ::testing::Values(
         {"setMMCInstallationFlag()", "StoreAutostart()", "Reboot()", "ReleaseController()", "ApplicationExit(0)"}}),
     [](const ::testing::TestParamInfo<finishCase_t>& info) { return std::string(info.param.name); });
 
+// A newer version in place is nothing to do; a start-up the installer
+// cannot go on from, or a critical error, is a failure.
 TEST_F(MainWindowFixture, FatalNoticesEndTheRunAfterTheirBox)
 {
-    makeWiredWindow();
-    m_boxes->answerNext(QStringLiteral("Close"));
-    m_window->newerVersionInstalled();
-    ASSERT_EQ(m_boxes->seen().size(), 1);
-    EXPECT_TRUE(m_boxes->seen().at(0).text.contains(QStringLiteral("is newer than the one being installed")));
-    EXPECT_EQ(FakeController::countOf(QStringLiteral("ReleaseController")), 1);
+    const struct {
+        std::function<void(CInstallerMainWindow*)> notice;
+        const char* button;
+        const char* text;
+        int exitCode;
+    } cases[] = {
+        {[](CInstallerMainWindow* w) { w->newerVersionInstalled(); }, "Close", "is newer than the one being installed",
+         0},
+        {[](CInstallerMainWindow* w) { w->unknownStartupMode(); }, "OK", "Installer can not proceed.", 1603},
+        {[](CInstallerMainWindow* w) { w->customActionFailed(1605); }, "OK", "(code: 1605)", 1605},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TearDown();
+        SetUp();
+        makeWiredWindow();
+        m_boxes->answerNext(QString::fromLatin1(c.button));
+        c.notice(m_window.get());
+        ASSERT_EQ(m_boxes->seen().size(), 1);
+        EXPECT_TRUE(m_boxes->seen().at(0).text.contains(QString::fromLatin1(c.text)))
+            << qPrintable(m_boxes->seen().at(0).text);
+        EXPECT_EQ(tail(2), QStringLiteral("ReleaseController() ApplicationExit(%1)").arg(c.exitCode));
+    }
 }
 
 struct errorTextCase_t {
