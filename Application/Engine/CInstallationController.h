@@ -159,6 +159,9 @@ public:
     void getOperationResults(QStringList& succeeded, QStringList& pending, QString& autostartProduct,
                              bool& removeMemCardFilesDefault, bool& removableMediaFolderExists, QString& version);
     bool isRebootRequired() const;
+    // The operation that ended last installed the main product: its
+    // package ended successfully, whatever failed after it.
+    bool hasInstalledMainProduct();
     // The file of the package whose Windows Installer call failed last in
     // this operation ("BreltDorod.msi"); empty when none failed.
     QString getFailedPackage();

@@ -98,6 +98,16 @@ void CInstallerMainWindow::operationFailed(uint code)
 {
     operationEnded();
     m_outcome = operationOutcome(runOutcome_t::Failed, code);
+    if (m_outcome.installation && m_pController && m_pController->hasInstalledMainProduct()) {
+        m_outcome.mainProductInstalled = true;
+        QStringList succeeded;
+        QString application;
+        bool removeDefault = false;
+        bool removableFolder = false;
+        QString version;
+        m_pController->getOperationResults(succeeded, m_outcome.notInstalled, application, removeDefault,
+                                           removableFolder, version);
+    }
     if (code != 0 && m_silentMode.flags[SILENT_SHOW_ERRORS]) {
         QString title;
         QString text;

@@ -14,6 +14,10 @@ void CInstallerMainWindow::endRun()
         return;
     m_bRunEnded = true;
     const int code = RunOutcome::exitCode(m_outcome);
+    if (RunOutcome::isPartlyInstalled(m_outcome))
+        InstallerTrace::detail(
+            QStringLiteral("CInstallerMainWindow::endRun() the main product is installed; not installed: %1 (%2)"),
+            m_outcome.notInstalled.join(QStringLiteral(", ")), m_outcome.code);
     InstallerTrace::detail(QStringLiteral("CInstallerMainWindow::endRun() exit code: %1"), code);
     if (m_pController)
         m_pController->ReleaseController();

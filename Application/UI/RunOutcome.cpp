@@ -16,6 +16,11 @@ int failureCode(uint code)
 
 } // namespace
 
+bool RunOutcome::isPartlyInstalled(const runOutcome_t& outcome)
+{
+    return outcome.ending == runOutcome_t::Failed && outcome.installation && outcome.mainProductInstalled;
+}
+
 int RunOutcome::exitCode(const runOutcome_t& outcome)
 {
     // The check's own contract, whatever stopped it: 1 only for an update.
@@ -27,6 +32,8 @@ int RunOutcome::exitCode(const runOutcome_t& outcome)
         // says.
         return outcome.installation && !outcome.installedAny ? int(ERROR_INSTALL_FAILURE) : 0;
     case runOutcome_t::Failed:
+        // As a chain of packages counts one that is not vital.
+        return isPartlyInstalled(outcome) ? 0 : failureCode(outcome.code);
     case runOutcome_t::NotStarted:
         return failureCode(outcome.code);
     case runOutcome_t::NoOperation:

@@ -3,7 +3,7 @@
 // a script reads from that: the one table of the codes (the README's "Exit
 // codes" reads as exitCode()).
 
-#include <QString>
+#include <QStringList>
 
 struct runOutcome_t {
     enum ending_t {
@@ -29,6 +29,10 @@ struct runOutcome_t {
     bool installation = false;
     // Succeeded: at least one product was installed.
     bool installedAny = false;
+    // Failed: the main product was installed before the failure, and these
+    // products were not.
+    bool mainProductInstalled = false;
+    QStringList notInstalled;
     // The run is the silent web-update check, which answers 0 or 1 only.
     bool updateCheck = false;
     bool updateFound = false;
@@ -38,5 +42,9 @@ namespace RunOutcome {
 
 // The code the run ends with.
 int exitCode(const runOutcome_t& outcome);
+
+// An installation whose main product was installed and only a later part
+// (an add-on) failed: the run follows the main product.
+bool isPartlyInstalled(const runOutcome_t& outcome);
 
 } // namespace RunOutcome

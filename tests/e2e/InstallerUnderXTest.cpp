@@ -55,6 +55,41 @@ TEST_F(InstallerUnderXTest, AFailedSilentInstallationEndsWithItsCode)
     EXPECT_EQ(QStringList(), run.installedProducts());
 }
 
+// Only the add-on's package fails: the suite is installed and in use, so
+// the run counts as done, as a chain of packages counts one that is not
+// vital; the trace names what was not installed.
+TEST_F(InstallerUnderXTest, ASilentInstallationWhoseAddOnFailsEndsWithTheSuitesCode)
+{
+    InstallerRun run;
+    ASSERT_TRUE(run.machineReady());
+    // Each package's call waits before its files, one after the other.
+    ASSERT_TRUE(run.holdInstallingCallsAt(QStringLiteral("InstallFiles")));
+    ASSERT_TRUE(run.start(environment(), {QStringLiteral("/SILENT=1"), QStringLiteral("/TEST")}));
+    QStringList beforeTheSuite = kSuite;
+    beforeTheSuite.removeAll(QStringLiteral("Brelt Dorod"));
+    beforeTheSuite.removeAll(QStringLiteral("Brelt Ixo Player"));
+    for (;;) {
+        ASSERT_TRUE(run.waitForHeldCall(QStringLiteral("InstallFiles"), 300000))
+            << "the suite's call never came: " << run.installedProducts().join(QLatin1Char(',')).toStdString();
+        // Every other package is in: the suite's own call waits, and the
+        // add-on's comes last.
+        if (run.installedProducts() == beforeTheSuite)
+            break;
+        run.releaseHeldCall();
+    }
+    ASSERT_TRUE(run.setInstallerResult(QStringLiteral("INSTALL"), 1603));
+    run.releaseHeldCalls();
+    ASSERT_TRUE(run.waitForEnd(300000)) << "the silent run did not end by itself";
+    EXPECT_FALSE(run.crashed());
+    EXPECT_EQ(0, run.exitCode()) << run.output().toStdString();
+    QStringList installed = kSuite;
+    installed.removeAll(QStringLiteral("Brelt Ixo Player"));
+    EXPECT_EQ(installed, run.installedProducts());
+    EXPECT_TRUE(run.output().contains(QStringLiteral(
+        "CInstallerMainWindow::endRun() the main product is installed; not installed: Brelt Ixo Player (1603)")))
+        << run.output().toStdString();
+}
+
 // The error ends the run with its code; the silent web-update check keeps
 // its own answer, 0 when it found nothing, whatever stopped it.
 TEST_F(InstallerUnderXTest, ADamagedCopyShowsTheTrustErrorAndInstallsNothing)
