@@ -293,20 +293,24 @@ INSTANTIATE_TEST_SUITE_P(Ends, WizardFinishedTest, ::testing::Values(
 TEST_F(MainWindowFixture, FatalNoticesEndTheRunAfterTheirBox)
 {
     const struct {
+        const char* name;
         std::function<void(CInstallerMainWindow*)> notice;
         const char* button;
         const char* text;
         int exitCode;
     } cases[] = {
-        {[](CInstallerMainWindow* w) { w->newerVersionInstalled(); }, "Close", "is newer than the one being installed",
-         0},
-        {[](CInstallerMainWindow* w) { w->unknownStartupMode(); }, "OK", "Installer can not proceed.", 1603},
-        {[](CInstallerMainWindow* w) { w->customActionFailed(1605); }, "OK", "(code: 1605)", 1605},
+        {"newer-installed", [](CInstallerMainWindow* w) { w->newerVersionInstalled(); }, "Close",
+         "is newer than the one being installed", 0},
+        {"unknown-start", [](CInstallerMainWindow* w) { w->unknownStartupMode(); }, "OK", "Installer can not proceed.",
+         1603},
+        {"critical-error", [](CInstallerMainWindow* w) { w->customActionFailed(1605); }, "OK", "(code: 1605)", 1605},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
+        m_boxes->setBoxWatcher(
+            [&c](QWidget* box) { saveScreenshot(box, QStringLiteral("notice-") + QLatin1String(c.name)); });
         makeWiredWindow();
         m_boxes->answerNext(QString::fromLatin1(c.button));
         c.notice(m_window.get());
