@@ -159,6 +159,9 @@ public:
     void getOperationResults(QStringList& succeeded, QStringList& pending, QString& autostartProduct,
                              bool& removeMemCardFilesDefault, bool& removableMediaFolderExists, QString& version);
     bool isRebootRequired() const;
+    // The operation that ended last installed the main product: its
+    // package ended successfully, whatever failed after it.
+    bool hasInstalledMainProduct();
     // The file of the package whose Windows Installer call failed last in
     // this operation ("BreltDorod.msi"); empty when none failed.
     QString getFailedPackage();
@@ -167,6 +170,8 @@ public:
     // Leaves the record unchanged without settings.
     void getSilentMode(installerSilentMode_t& silentMode);
     int getBuildType();
+    // The command line asks for the silent web-update check; known from the
+    // first step of init on, before anything else is read.
     bool isCheckWuMode();
     QString getMainPackageVersion();
     bool isEmptyInstaller();
@@ -247,6 +252,7 @@ signals:
     void fullWebUpdateCorruptedInvalidSignature();
     void alreadyInstalledForWebInstaller(QString installedVersion);
     void wuCancelled();
+    // The downloaded installer runs: the user interface ends the run.
     void downloadedExeStarted();
     void installStart(QString name);
     void installProgressReset(uint minimum, uint maximum);
@@ -573,6 +579,8 @@ private:
     QString m_installerServicePath;
     // Set on the controller thread (web installation) or the GUI thread.
     std::atomic<bool> m_bStartupChecksDone{false};
+    // The command line's /CHECK_WU.
+    std::atomic<bool> m_bCheckWuMode{false};
     wuCheckResult_t m_wuCheckResult;
     bool m_bLauncherConnected = false;
     bool m_bTaskbarPinned = false;

@@ -49,6 +49,9 @@ void CInstallationController::_Init()
     // 1. The command line alone, before anything is opened.
     auto commandLine = std::make_unique<CInstallationSettings>();
     applyCommandLine(commandLine.get());
+    // The check's answer holds also for a run that ends before its
+    // configuration is read.
+    m_bCheckWuMode.store(commandLine->IsCheckWebUpdate());
     QString unpackPath;
     // The splash of the copy; a fully silent run shows nothing at all.
     installerSilentMode_t silentMode;

@@ -42,8 +42,7 @@ int CInstallationController::getBuildType()
 
 bool CInstallationController::isCheckWuMode()
 {
-    QMutexLocker lock(&m_mutex);
-    return m_pSettings && m_pSettings->IsCheckWebUpdate();
+    return m_bCheckWuMode.load();
 }
 
 QString CInstallationController::getMainPackageVersion()

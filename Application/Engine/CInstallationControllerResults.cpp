@@ -108,6 +108,14 @@ void CInstallationController::caComplete(uint exitCode)
     postContinue();
 }
 
+bool CInstallationController::hasInstalledMainProduct()
+{
+    QMutexLocker lock(&m_mutex);
+    QString name;
+    return m_pSettings && getProductName(m_pSettings->GetInstallationId(), name) && !name.isEmpty() &&
+           m_succeededProducts.contains(name);
+}
+
 void CInstallationController::getOperationResults(QStringList& succeeded, QStringList& pending,
                                                   QString& autostartProduct, bool& removeMemCardFilesDefault,
                                                   bool& removableMediaFolderExists, QString& version)

@@ -14,7 +14,6 @@
 #include "Platform/WinSync.h"
 #include "Updater/Application/UpdateManager.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -313,9 +312,9 @@ bool CInstallationController::startDownloadedInstaller()
         m_bDownloadStarted = true;
         WinSync::CloseHandle(process.hProcess);
         WinSync::CloseHandle(process.hThread);
+        // The user interface ends the run; the engine never ends the
+        // application.
         emit downloadedExeStarted();
-        // The application ends on its own thread.
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
         // A caller that tells the user of a failed start must not do so
         // for an installer that runs.
         return true;

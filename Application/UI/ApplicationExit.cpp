@@ -12,11 +12,6 @@ ApplicationExit::handler_t& handler()
 
 } // namespace
 
-void ApplicationExit::quit()
-{
-    exit(0);
-}
-
 void ApplicationExit::exit(int exitCode)
 {
     if (handler())

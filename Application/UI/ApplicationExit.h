@@ -1,7 +1,7 @@
 #pragma once
-// The one place where the installer ends its run. Every way out goes
-// through quit() or exit(); tests put a recorder in place of the event
-// loop's exit, so that ending a run does not end the test program.
+// The end of the event loop, called by the main window's endRun() alone;
+// tests put a recorder in its place, so that ending a run does not end the
+// test program.
 
 #include <functional>
 
@@ -9,8 +9,6 @@ namespace ApplicationExit {
 
 using handler_t = std::function<void(int exitCode)>;
 
-// Ends the event loop with 0.
-void quit();
 // Ends the event loop with the code.
 void exit(int exitCode);
 

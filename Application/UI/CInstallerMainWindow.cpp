@@ -1,6 +1,5 @@
 #include "Application/UI/CInstallerMainWindow.h"
 
-#include "Application/UI/ApplicationExit.h"
 #include "Application/UI/CCopyFilesDlg.h"
 #include "Application/UI/CInstallerStyle.h"
 #include "Application/UI/CInstallerWizard.h"
@@ -116,18 +115,6 @@ void CInstallerMainWindow::setController(CInstallationController* controller)
 void CInstallerMainWindow::setGraphics(QString folder)
 {
     m_graphicsFolder = folder;
-}
-
-void CInstallerMainWindow::releaseAndQuit()
-{
-    if (m_pController)
-        m_pController->ReleaseController();
-    ApplicationExit::exit(m_exitCode);
-}
-
-void CInstallerMainWindow::closeApp()
-{
-    releaseAndQuit();
 }
 
 bool CInstallerMainWindow::event(QEvent* event)

@@ -2,10 +2,12 @@
 // The installer's only top-level window: frameless, of fixed size, hidden
 // until the wizard for the detected operation exists. It receives the
 // controller's signals, owns the wizard, answers errors and confirmations,
-// and ends the run (every way out releases the controller first).
+// and ends the run: every way out goes through endRun(), which releases the
+// controller and ends with the code of the run's outcome.
 
 #include "Application/Engine/CInstallationController.h"
 #include "Application/UI/OperationType.h"
+#include "Application/UI/RunOutcome.h"
 #include "CommonWidgets/Application/IxoMessageBox.h"
 #include "UI-WidgetLibrary/Application/IxoStandardWindow.h"
 
@@ -105,6 +107,8 @@ public slots:
     void enableCancel();
     // The user asked to run the downloaded installer.
     void startDownloadedExe();
+    // The engine started the downloaded installer: the run ends.
+    void downloadedInstallerStarted();
     // A window of fixed size is neither maximised nor made full screen.
     void showFullScreen() {}
     void showMaximized() {}
@@ -185,11 +189,14 @@ private:
     // Every box of the window: built by UserNotice, and closed when the
     // window says the situation changed (closeMessageBox()).
     int runBox(const UserNotice::box_t& box, QWidget* parent);
-    // A notice after which the run ends.
+    // A notice after which the run ends with the outcome.
     void showFatalNotice(CIxoMessageBox::Icon icon, const QString& title, const QString& text,
-                         CIxoMessageBox::StandardButton button, QWidget* parent);
-    // Every way out: the controller's quit command, then the end of the run.
-    void releaseAndQuit();
+                         CIxoMessageBox::StandardButton button, QWidget* parent, const runOutcome_t& outcome);
+    // How the operation that ended leaves the run.
+    runOutcome_t operationOutcome(runOutcome_t::ending_t ending, uint code) const;
+    // Every way out: the controller's quit command, then the end of the run
+    // with the code of m_outcome. A run ends once.
+    void endRun();
     // A modal question with Yes and No, closed by closeMessageBox(); true
     // only for Yes.
     bool askYesNo(const QString& title, const QString& text);
@@ -218,8 +225,10 @@ private:
     int m_buildType = 0;
     mainWindowOperation_t m_operation = Idle;
     bool m_bInstallSucceeded = false;
-    // The run's exit code: 0, or the code of the operation that failed last.
-    int m_exitCode = 0;
+    // How the run has come out so far: the last operation's end, else how
+    // it stopped; endRun() ends with its code.
+    runOutcome_t m_outcome;
+    bool m_bRunEnded = false;
     OperationType m_operType = CInstallationController::OPERATION_TYPE_NONE;
     QString m_mainPackageVersion;
     QVector<selectionItemInfo_t> m_productInfos;

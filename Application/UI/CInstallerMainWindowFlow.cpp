@@ -89,6 +89,8 @@ void CInstallerMainWindow::buildWizard(CInstallationController::operationType ty
                 "InstallerMainWindow: installCanceled");
         require(connect(m_pController, &C::fullWebUpdateDownloaded, this, &W::fullWuDownloaded, queued),
                 "InstallerMainWindow: fullWebUpdateDownloaded");
+        require(connect(m_pController, &C::downloadedExeStarted, this, &W::downloadedInstallerStarted, queued),
+                "InstallerMainWindow: downloadedExeStarted");
         require(connect(m_pController, &C::wuFinished, this, &W::wuFinished, queued),
                 "InstallerMainWindow: wuFinished");
         require(connect(m_pController, &C::fullWebUpdateCorrupted, this, &W::wuCorrupted, queued),
@@ -111,7 +113,7 @@ void CInstallerMainWindow::buildWizard(CInstallationController::operationType ty
     case C::OPERATION_TYPE_MINOR_UPGRADE:
     case C::OPERATION_TYPE_ADDON_CONFIGURATION:
         if (!buildInstallationPages(type, launcherConnected)) {
-            releaseAndQuit();
+            endRun();
             return;
         }
         break;
@@ -149,7 +151,7 @@ void CInstallerMainWindow::buildWizard(CInstallationController::operationType ty
             // Nobody could answer the web installer's pages.
             InstallerTrace::write(
                 QStringLiteral("CInstallerMainWindow::setOperationType() a fully silent web installation ends"));
-            releaseAndQuit();
+            endRun();
             return;
         }
         buildWebInstallerPages();
@@ -181,14 +183,14 @@ void CInstallerMainWindow::startOperation()
     else if (type == CInstallationController::OPERATION_TYPE_REPAIR)
         m_operation = Repairing;
     // A failure of an earlier attempt is not this operation's result.
-    m_exitCode = 0;
+    m_outcome = runOutcome_t();
     if (m_pController)
         m_pController->StartOperation(type);
 }
 
 void CInstallerMainWindow::startOperationOfType(CInstallationController::operationType type)
 {
-    m_exitCode = 0;
+    m_outcome = runOutcome_t();
     if (m_pController)
         m_pController->StartOperation(type);
 }

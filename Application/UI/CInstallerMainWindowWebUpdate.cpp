@@ -4,7 +4,6 @@
 
 #include "Application/UI/CInstallerMainWindow.h"
 
-#include "Application/UI/ApplicationExit.h"
 #include "Application/UI/CDownloadPage.h"
 #include "Application/UI/CInstallerWizard.h"
 #include "Application/UI/CLanguagePage2.h"
@@ -147,10 +146,12 @@ void CInstallerMainWindow::silentWuCheckResult(bool found, bool forced, QString 
 {
     Q_UNUSED(forced) Q_UNUSED(current) Q_UNUSED(latest) Q_UNUSED(sizeMb)
     m_operation = Idle;
-    if (m_pController)
-        m_pController->ReleaseController();
-    // The silent check's contract: 1 when an update exists, else 0.
-    ApplicationExit::exit(found ? 1 : 0);
+    // The check's own answer: 1 when an update exists.
+    m_outcome = runOutcome_t();
+    m_outcome.ending = runOutcome_t::UpdateChecked;
+    m_outcome.updateCheck = true;
+    m_outcome.updateFound = found;
+    endRun();
 }
 
 void CInstallerMainWindow::fullWuDownloaded()

@@ -55,37 +55,84 @@ TEST_F(InstallerUnderXTest, AFailedSilentInstallationEndsWithItsCode)
     EXPECT_EQ(QStringList(), run.installedProducts());
 }
 
-TEST_F(InstallerUnderXTest, ADamagedCopyShowsTheTrustErrorAndInstallsNothing)
+// Only the add-on's package fails: the suite is installed and in use, so
+// the run counts as done, as a chain of packages counts one that is not
+// vital; the trace names what was not installed.
+TEST_F(InstallerUnderXTest, ASilentInstallationWhoseAddOnFailsEndsWithTheSuitesCode)
 {
     InstallerRun run;
     ASSERT_TRUE(run.machineReady());
-    // One byte of the payload changed: the signature no longer holds.
-    const QString damaged = run.machineRoot() + QStringLiteral("/../Damaged.exe");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(SAMPLE_INSTALLER), damaged));
-    {
-        QFile file(damaged);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        const qint64 at = file.size() - 5000;
-        ASSERT_TRUE(file.seek(at));
-        char byte = 0;
-        ASSERT_TRUE(file.getChar(&byte));
-        ASSERT_TRUE(file.seek(at));
-        ASSERT_TRUE(file.putChar(char(byte ^ 0x5A)));
+    // Each package's call waits before its files, one after the other.
+    ASSERT_TRUE(run.holdInstallingCallsAt(QStringLiteral("InstallFiles")));
+    ASSERT_TRUE(run.start(environment(), {QStringLiteral("/SILENT=1"), QStringLiteral("/TEST")}));
+    QStringList beforeTheSuite = kSuite;
+    beforeTheSuite.removeAll(QStringLiteral("Brelt Dorod"));
+    beforeTheSuite.removeAll(QStringLiteral("Brelt Ixo Player"));
+    for (;;) {
+        ASSERT_TRUE(run.waitForHeldCall(QStringLiteral("InstallFiles"), 300000))
+            << "the suite's call never came: " << run.installedProducts().join(QLatin1Char(',')).toStdString();
+        // Every other package is in: the suite's own call waits, and the
+        // add-on's comes last.
+        if (run.installedProducts() == beforeTheSuite)
+            break;
+        run.releaseHeldCall();
     }
-    QFile::setPermissions(damaged, QFile::permissions(damaged) | QFile::ExeOwner);
-    ASSERT_TRUE(run.start(environment(), {}, damaged));
-
-    // The error box is the program's one window on the screen, named by
-    // its title as the library's boxes are.
-    const QString box = xdo().waitForWindow(QStringLiteral("^Problem with the installation file$"), 120000);
-    ASSERT_FALSE(box.isEmpty()) << "no titled error reached the screen: " << xdo().error().toStdString();
-    ASSERT_TRUE(xdo().focus(box)) << xdo().error().toStdString();
-    EXPECT_FALSE(xdo().windowExists(QStringLiteral("^Installer$"))) << "the wizard opened on a damaged installer";
-    ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("trust-error"))));
-    ASSERT_TRUE(xdo().key(QStringLiteral("Return"))) << xdo().error().toStdString();
-    ASSERT_TRUE(run.waitForEnd(60000)) << "the error box did not end the run";
+    ASSERT_TRUE(run.setInstallerResult(QStringLiteral("INSTALL"), 1603));
+    run.releaseHeldCalls();
+    ASSERT_TRUE(run.waitForEnd(300000)) << "the silent run did not end by itself";
     EXPECT_FALSE(run.crashed());
-    EXPECT_TRUE(run.installedProducts().isEmpty());
+    EXPECT_EQ(0, run.exitCode()) << run.output().toStdString();
+    QStringList installed = kSuite;
+    installed.removeAll(QStringLiteral("Brelt Ixo Player"));
+    EXPECT_EQ(installed, run.installedProducts());
+    EXPECT_TRUE(run.output().contains(QStringLiteral(
+        "CInstallerMainWindow::endRun() the main product is installed; not installed: Brelt Ixo Player (1603)")))
+        << run.output().toStdString();
+}
+
+// The error ends the run with its code; the silent web-update check keeps
+// its own answer, 0 when it found nothing, whatever stopped it.
+TEST_F(InstallerUnderXTest, ADamagedCopyShowsTheTrustErrorAndInstallsNothing)
+{
+    const struct {
+        const char* name;
+        QStringList arguments;
+        int exitCode;
+    } cases[] = {{"wizard", {}, 1620}, {"update-check", {QStringLiteral("/CHECK_WU")}, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstallerRun run;
+        ASSERT_TRUE(run.machineReady());
+        // One byte of the payload changed: the signature no longer holds.
+        const QString damaged = run.machineRoot() + QStringLiteral("/../Damaged.exe");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(SAMPLE_INSTALLER), damaged));
+        {
+            QFile file(damaged);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            const qint64 at = file.size() - 5000;
+            ASSERT_TRUE(file.seek(at));
+            char byte = 0;
+            ASSERT_TRUE(file.getChar(&byte));
+            ASSERT_TRUE(file.seek(at));
+            ASSERT_TRUE(file.putChar(char(byte ^ 0x5A)));
+        }
+        QFile::setPermissions(damaged, QFile::permissions(damaged) | QFile::ExeOwner);
+        ASSERT_TRUE(run.start(environment(), c.arguments, damaged));
+
+        // The error box is the program's one window on the screen, named by
+        // its title as the library's boxes are.
+        const QString box = xdo().waitForWindow(QStringLiteral("^Problem with the installation file$"), 120000);
+        ASSERT_FALSE(box.isEmpty()) << "no titled error reached the screen: " << xdo().error().toStdString();
+        ASSERT_TRUE(xdo().focus(box)) << xdo().error().toStdString();
+        EXPECT_FALSE(xdo().windowExists(QStringLiteral("^Installer$"))) << "the wizard opened on a damaged installer";
+        ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("trust-error-") + QLatin1String(c.name))));
+        ASSERT_TRUE(xdo().key(QStringLiteral("Return"))) << xdo().error().toStdString();
+        ASSERT_TRUE(run.waitForEnd(60000)) << "the error box did not end the run";
+        EXPECT_FALSE(run.crashed());
+        // A Linux parent reads the low eight bits of the code.
+        EXPECT_EQ(c.exitCode & 0xFF, run.exitCode()) << run.output().toStdString();
+        EXPECT_TRUE(run.installedProducts().isEmpty());
+    }
 }
 
 TEST_F(InstallerUnderXTest, ItsWindowBringsNoOpenGlStack)

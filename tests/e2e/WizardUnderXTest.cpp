@@ -426,6 +426,40 @@ TEST_F(WizardUnderXTest, OnVista64AFailedInstallationEndsOnItsResultPage)
     EXPECT_EQ(QStringList(), run.installedProducts());
 }
 
+// Only the add-on's package fails: the error is told, the finish page says
+// which product is installed and which is not, Start starts the suite, and
+// the run ends as a done one: the suite is what the installer is for.
+TEST_F(WizardUnderXTest, AFailedAddOnIsToldAndTheSuiteIsStartedAsInstalled)
+{
+    InstallerRun run;
+    ASSERT_TRUE(run.machineReady());
+    ASSERT_TRUE(run.holdInstallingCallsAt(QStringLiteral("InstallFiles")));
+    ASSERT_TRUE(run.start(environment()));
+    ASSERT_NO_FATAL_FAILURE(startInstallation(run, true));
+    QStringList beforeTheSuite = kSuiteWithoutAddon;
+    beforeTheSuite.removeAll(kDorod);
+    // The packages before the suite go through; the add-on's comes last.
+    for (;;) {
+        ASSERT_TRUE(run.waitForHeldCall(QStringLiteral("InstallFiles"), kInstallationMs))
+            << "the suite's package never came: " << run.installedProducts().join(QLatin1Char(',')).toStdString();
+        if (run.installedProducts() == beforeTheSuite)
+            break;
+        run.releaseHeldCall();
+    }
+    ASSERT_TRUE(run.setInstallerResult(QStringLiteral("INSTALL"), 1603));
+    run.releaseHeldCalls();
+    ASSERT_TRUE(reach(run, kErrorBox, QStringLiteral("6-error"), kInstallationMs));
+    ASSERT_TRUE(keysToBox(run, QStringLiteral("Return")));
+    ASSERT_TRUE(reach(run, QStringLiteral("CFinishPage"), QStringLiteral("7-addon-not-installed")));
+    ASSERT_TRUE(keys(QStringLiteral("Return")));
+    ASSERT_TRUE(run.waitForEnd(kEndMs)) << "the finish page did not end the run";
+    EXPECT_FALSE(run.crashed());
+    EXPECT_EQ(0, run.exitCode()) << run.output().toStdString();
+    EXPECT_EQ(kSuiteWithoutAddon, run.installedProducts());
+    // Return pressed "Start Brelt Dorod".
+    EXPECT_TRUE(run.programsLaunched());
+}
+
 // Past the point of no return (the main product's files), the window
 // manager's close does what Cancel does then: nothing.
 TEST_F(WizardUnderXTest, PastThePointOfNoReturnTheWindowManagersCloseIsIgnored)

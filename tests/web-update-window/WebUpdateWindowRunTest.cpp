@@ -22,7 +22,7 @@
 #include "Platform/testing/ProcessTestControl.h"
 #include "UI-WidgetLibrary/Application/IxoProgressBar.h"
 #include "tests/Application/Engine/ControllerTestAccess.h"
-#include "tests/support/ApplicationQuitTakeBack.h"
+#include "tests/support/ApplicationQuitWatch.h"
 #include "tests/support/HostileUpdateAnswers.h"
 #include "tests/support/LocalTlsServer.h"
 #include "tests/support/TempFolderOverride.h"
@@ -341,8 +341,12 @@ TEST_F(WebUpdateWindowRun, ANewerSignedReleaseIsFoundDownloadedAndHandedOver)
     // A web installation hands over with the web-update option alone.
     EXPECT_EQ(started(), QStringLiteral("/D=WEBUPDATE\n"));
     EXPECT_TRUE(waitFor([this] { return heard().contains(QStringLiteral("downloadedExeStarted")); }, kWaitMs));
+    // The window ends the run, with the code of a run that did its work;
+    // the engine leaves the application alone.
+    EXPECT_TRUE(waitFor([this] { return !m_exitCodes.isEmpty(); }, kWaitMs)) << "the window did not end the run";
+    EXPECT_EQ(m_exitCodes, QList<int>{0});
+    EXPECT_FALSE(applicationAskedToQuit());
     EXPECT_EQ(m_boxes->seen(), QStringList());
-    takeBackApplicationQuit();
 }
 
 TEST_F(WebUpdateWindowRun, ATamperedDownloadIsRefusedTheUserToldAndNothingStarts)

@@ -309,6 +309,27 @@ TEST_F(ControllerInitTest, TheProgramMustCarryItsMakersSignature)
     }
 }
 
+// The silent web-update check answers 0 or 1 whatever stops it: the user
+// interface knows it is one from the command line, also when the run ends
+// before its configuration was read.
+TEST_F(ControllerInitTest, TheUpdateCheckIsKnownBeforeTheProgramIsTrusted)
+{
+    const struct {
+        QStringList arguments;
+        bool check;
+    } rows[] = {{{QStringLiteral("/CHECK_WU")}, true}, {{}, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(qPrintable(row.arguments.join(QLatin1Char(' '))));
+        TearDown();
+        SetUp();
+        ProcessTestControl::setArguments(row.arguments);
+        const QStringList lines = init(buildInstaller(mainConfiguration(), false));
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_TRUE(lines.last().startsWith(QLatin1String("initError(1620"))) << qPrintable(lines.last());
+        EXPECT_EQ(m_controller->isCheckWuMode(), row.check);
+    }
+}
+
 // A fully silent run shows nothing: the copy runs without asking for its
 // splash. Silent runs that allow pages still get it.
 TEST_F(ControllerInitTest, AFullySilentRunAsksForNoSplash)

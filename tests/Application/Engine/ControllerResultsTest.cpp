@@ -264,3 +264,34 @@ TEST_F(ControllerResultsTest, AutostartProductIsFoundAmongTheSucceeded)
     EXPECT_EQ(results.autostart, kDorod);
     EXPECT_EQ(Access::autostartSettings(*m_controller), m_settings.get());
 }
+
+// Whether the operation installed the main product: once its package ended
+// successfully, and not for an add-on alone.
+TEST_F(ControllerResultsTest, TheMainProductCountsOnceItsPackageSucceeded)
+{
+    EXPECT_FALSE(m_controller->hasInstalledMainProduct()) << "without settings";
+    const struct {
+        const char* title;
+        QStringList finishedIds;  // the installation ids whose packages end successfully, in order
+        bool installed;
+    } cases[] = {
+        {"nothing ended", {}, false},
+        {"the add-on alone", {kPlayerId}, false},
+        {"the main product", {kMainId}, true},
+        {"the main product, then the add-on", {kMainId, kPlayerId}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        m_controller = std::make_unique<Controller>(shortControllerWaits(2000));
+        useSettings();
+        Access::setOperationType(*m_controller, Controller::OPERATION_TYPE_INSTALL);
+        for (const QString& id : c.finishedIds)
+            Access::addOperation(*m_controller, id == kMainId ? packageItem(guid("Dorod"))
+                                                              : packageItem(guid("Player"), kPlayerId));
+        Access::setPendingProducts(*m_controller, {kDorod, kPlayer});
+        for (int i = 0; i < c.finishedIds.size(); ++i)
+            m_controller->finish(false);
+        EXPECT_EQ(m_controller->hasInstalledMainProduct(), c.installed);
+        Access::setRunObjects(*m_controller, nullptr, nullptr, nullptr);
+    }
+}

@@ -3,7 +3,7 @@
 
 #include "Application/Engine/CInstallationController.h"
 #include "tests/Application/Engine/ControllerTestAccess.h"
-#include "tests/support/ApplicationQuitTakeBack.h"
+#include "tests/support/ApplicationQuitWatch.h"
 #include "tests/support/SigningTest.h"
 #include "tests/support/TestSigning.h"
 
@@ -98,7 +98,8 @@ TEST_F(DownloadedInstallerTest, ALaterDownloadReplacesTheEarlierCopy)
 }
 
 // The window tells the user of a failed start only: a started installer
-// is reported as started.
+// is reported as started. The window ends the run on that word; the engine
+// does not end the application by itself.
 TEST_F(DownloadedInstallerTest, AStartedInstallerIsReportedAsStarted)
 {
     QSignalSpy started(m_controller.get(), &CInstallationController::downloadedExeStarted);
@@ -106,5 +107,5 @@ TEST_F(DownloadedInstallerTest, AStartedInstallerIsReportedAsStarted)
     m_controller->updaterDownloadResult(IU_SUCCESS, download(QStringLiteral("Setup.exe"), true), QString());
     EXPECT_TRUE(m_controller->startDownloadedInstaller());
     EXPECT_EQ(started.count(), 1);
-    takeBackApplicationQuit();
+    EXPECT_FALSE(applicationAskedToQuit());
 }

@@ -22,6 +22,12 @@ namespace {
 const auto kWeb = CInstallationController::OPERATION_TYPE_WEB_INSTALLATION;
 const auto kInstall = CInstallationController::OPERATION_TYPE_INSTALL;
 
+QString tail(int count)
+{
+    const QStringList calls = FakeController::calls();
+    return calls.mid(qMax(0, calls.size() - count)).join(QLatin1Char(' '));
+}
+
 CLanguagePage2* startPage(CInstallerMainWindow* window)
 {
     return qobject_cast<CLanguagePage2*>(window->wizard()->page(WizardPageIds::PAGE_LANGUAGE_SELECTION));
@@ -104,6 +110,13 @@ TEST_F(WebInstallerRun, ACompleteTrustedDownloadIsHandedOver)
     deliver();
     EXPECT_EQ(FakeController::countOf(QStringLiteral("startToExecuteDownload")), 1);
     EXPECT_EQ(downloadPage(m_window.get())->state(), CDownloadPage::Starting);
+    EXPECT_FALSE(m_runEnd->ended());
+    // The engine tells the window that the installer runs: the window ends
+    // the run, as every run ends.
+    emit m_controller->downloadedExeStarted();
+    deliver();
+    EXPECT_EQ(m_runEnd->exitCodes(), QList<int>({0}));
+    EXPECT_EQ(tail(2), QStringLiteral("ReleaseController() ApplicationExit(0)"));
 }
 
 // The web installer's header names the product on each of its pages.
@@ -237,10 +250,14 @@ TEST_F(WebUpdateWindowTest, FinishAfterACompleteDownloadStartsTheInstallerAndAFa
         deliver();
         m_boxes->answerNext(QStringLiteral("OK"));
         m_window->wizardFinished(false, false);
+        // The engine's word that the installer runs comes after: the run
+        // ends once.
+        if (starts)
+            emit m_controller->downloadedExeStarted();
         deliver();
         EXPECT_EQ(FakeController::countOf(QStringLiteral("startDownloadedInstaller")), 1) << starts;
         EXPECT_EQ(m_boxes->seen().size(), starts ? 0 : 1) << starts;
-        EXPECT_TRUE(m_runEnd->ended()) << starts;
+        EXPECT_EQ(m_runEnd->exitCodes(), QList<int>({0})) << starts;
     }
 }
 

@@ -8,10 +8,13 @@
 #include "tests/support/ui/UiFacts.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
 #include "tests/support/ui/IsolatedName.h"
+#include "tests/support/QtMessageCapture.h"
+#include "Shared/InstallerTrace.h"
 
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 using C = CInstallationController;
@@ -26,6 +29,12 @@ struct questionCase_t {
     QStringList buttons;
     int answer;
     const char* shownText;
+};
+
+// The installer's trace lines are written while it lives.
+struct tracing_t {
+    tracing_t() { installerLoggingEnabled.store(true); }
+    ~tracing_t() { installerLoggingEnabled.store(false); }
 };
 
 QString tail(int count)
@@ -114,15 +123,17 @@ TEST_F(MainWindowFixture, TheEnginesThreadWaitsWhileTheUserAnswers)
 
 struct outcomeCase_t {
     C::operationType type;
-    // finished, finished-nothing (nothing installed), cancelled, failed; a
-    // comma between two: the second operation started from the result page
-    // after the first ended.
+    // finished, finished-nothing (nothing installed), cancelled, failed,
+    // failed-addon (the main product installed, an add-on after it failed);
+    // a comma between two: the second operation started from the result
+    // page after the first ended.
     const char* outcome;
     bool runEnds;
     int pageShown;
     bool fullySilent = false;  // SILENT=1: nobody could leave through a result page
     uint failureCode = 1603;   // what the engine reports with a failure
     int exitCode = 0;          // of the run, left through the result page when it stays
+    const char* traced = "";   // a trace line the run writes, when not empty
 };
 
 class MainWindowOutcomeTest : public MainWindowFixture, public ::testing::WithParamInterface<outcomeCase_t> {
@@ -138,6 +149,8 @@ TEST_P(MainWindowOutcomeTest, TheOutcomeEndsTheRunOrShowsTheResultPage)
             flag = false;
         FakeController::script().silentMode.flags[SILENT_FULLY] = true;
     }
+    QtMessageCapture trace;
+    const tracing_t tracing;
     makeWiredWindow();
     detect(c.type);
     ASSERT_NE(m_window->wizard(), nullptr);
@@ -158,6 +171,10 @@ TEST_P(MainWindowOutcomeTest, TheOutcomeEndsTheRunOrShowsTheResultPage)
         if (outcome == QLatin1String("cancelled")) {
             m_window->operationCanceled();
         } else if (outcome == QLatin1String("failed")) {
+            FakeController::script().succeeded.clear();
+            m_window->operationFailed(c.failureCode);
+        } else if (outcome == QLatin1String("failed-addon")) {
+            FakeController::script().pending = QStringList({"Brelt Ixo Player"});
             m_window->operationFailed(c.failureCode);
         } else {
             if (outcome == QLatin1String("finished-nothing"))
@@ -176,6 +193,9 @@ TEST_P(MainWindowOutcomeTest, TheOutcomeEndsTheRunOrShowsTheResultPage)
         m_window->wizard()->finishClicked();
         deliver();
         EXPECT_EQ(tail(1), QStringLiteral("ApplicationExit(%1)").arg(c.exitCode));
+    }
+    if (*c.traced) {
+        EXPECT_TRUE(trace.contains(QString::fromUtf8(c.traced))) << qPrintable(trace.lines().join(QLatin1Char('\n')));
     }
 }
 
@@ -204,7 +224,19 @@ INSTANTIATE_TEST_SUITE_P(ByType, MainWindowOutcomeTest, ::testing::Values(
     outcomeCase_t{C::OPERATION_TYPE_INSTALL, "failed", true, -1, true, 0, 1603},
     outcomeCase_t{C::OPERATION_TYPE_UNINSTALL, "failed", true, -1, true, 1605, 1605},
     outcomeCase_t{C::OPERATION_TYPE_ADDON_INSTALL, "failed", true, -1, true, 1603, 1603},
-    outcomeCase_t{C::OPERATION_TYPE_PATCH_UPDATE, "failed", true, -1, true, 1603, 1603}));
+    outcomeCase_t{C::OPERATION_TYPE_PATCH_UPDATE, "failed", true, -1, true, 1603, 1603},
+    // The main product is installed and runs; only an optional add-on
+    // failed: the run follows the main product, and the trace names the
+    // add-on.
+    outcomeCase_t{C::OPERATION_TYPE_INSTALL, "failed-addon", false, 9, false, 1603, 0,
+                  "CInstallerMainWindow::endRun() the main product is installed; not installed: Brelt Ixo Player "
+                  "(1603)"},
+    outcomeCase_t{C::OPERATION_TYPE_INSTALL, "failed-addon", true, -1, true, 1603, 0,
+                  "CInstallerMainWindow::endRun() the main product is installed; not installed: Brelt Ixo Player "
+                  "(1603)"},
+    outcomeCase_t{C::OPERATION_TYPE_MINOR_UPGRADE, "failed-addon", true, -1, true, 1618, 0},
+    // A repair is no installation: a part that failed fails it.
+    outcomeCase_t{C::OPERATION_TYPE_REPAIR, "failed-addon", false, 11, false, 1603, 1603}));
 
 struct finishCase_t {
     const char* name;
@@ -256,14 +288,37 @@ INSTANTIATE_TEST_SUITE_P(Ends, WizardFinishedTest, ::testing::Values(
         {"setMMCInstallationFlag()", "StoreAutostart()", "Reboot()", "ReleaseController()", "ApplicationExit(0)"}}),
     [](const ::testing::TestParamInfo<finishCase_t>& info) { return std::string(info.param.name); });
 
+// A newer version in place is nothing to do; a start-up the installer
+// cannot go on from, or a critical error, is a failure.
 TEST_F(MainWindowFixture, FatalNoticesEndTheRunAfterTheirBox)
 {
-    makeWiredWindow();
-    m_boxes->answerNext(QStringLiteral("Close"));
-    m_window->newerVersionInstalled();
-    ASSERT_EQ(m_boxes->seen().size(), 1);
-    EXPECT_TRUE(m_boxes->seen().at(0).text.contains(QStringLiteral("is newer than the one being installed")));
-    EXPECT_EQ(FakeController::countOf(QStringLiteral("ReleaseController")), 1);
+    const struct {
+        const char* name;
+        std::function<void(CInstallerMainWindow*)> notice;
+        const char* button;
+        const char* text;
+        int exitCode;
+    } cases[] = {
+        {"newer-installed", [](CInstallerMainWindow* w) { w->newerVersionInstalled(); }, "Close",
+         "is newer than the one being installed", 0},
+        {"unknown-start", [](CInstallerMainWindow* w) { w->unknownStartupMode(); }, "OK", "Installer can not proceed.",
+         1603},
+        {"critical-error", [](CInstallerMainWindow* w) { w->customActionFailed(1605); }, "OK", "(code: 1605)", 1605},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        m_boxes->setBoxWatcher(
+            [&c](QWidget* box) { saveScreenshot(box, QStringLiteral("notice-") + QLatin1String(c.name)); });
+        makeWiredWindow();
+        m_boxes->answerNext(QString::fromLatin1(c.button));
+        c.notice(m_window.get());
+        ASSERT_EQ(m_boxes->seen().size(), 1);
+        EXPECT_TRUE(m_boxes->seen().at(0).text.contains(QString::fromLatin1(c.text)))
+            << qPrintable(m_boxes->seen().at(0).text);
+        EXPECT_EQ(tail(2), QStringLiteral("ReleaseController() ApplicationExit(%1)").arg(c.exitCode));
+    }
 }
 
 struct errorTextCase_t {

@@ -282,16 +282,9 @@ bool CEngineDriver::onWebUpdateSignal(const QString& name, void** arguments)
         m_controller->startToExecuteDownload();
         return true;
     }
-    if (name == QLatin1String("downloadedExeStarted")) {
-        // The installer quits at once now: the end is told before.
-        writeLine(endLine(name, 0));
-        m_bEndWritten = true;
-        endRun(endLine(name, 0), DRIVER_EXIT_END);
-        return true;
-    }
-    static const char* const endings[] = {"fullWebUpdateDownloaded", "fullWebUpdateCorrupted",
-                                          "fullWebUpdateCorruptedInvalidSignature", "wuCancelled",
-                                          "alreadyInstalledForWebInstaller"};
+    static const char* const endings[] = {"downloadedExeStarted", "fullWebUpdateDownloaded",
+                                          "fullWebUpdateCorrupted", "fullWebUpdateCorruptedInvalidSignature",
+                                          "wuCancelled", "alreadyInstalledForWebInstaller"};
     for (const char* ending : endings) {
         if (name == QLatin1String(ending)) {
             endRun(endLine(name, 0), DRIVER_EXIT_END);
@@ -533,8 +526,7 @@ void CEngineDriver::onControllerStopped()
     m_quitGuard.stop();
     m_controller->wait();
     m_controller.reset();
-    if (!m_bEndWritten)
-        writeLine(m_endLine);
+    writeLine(m_endLine);
     m_bFinished = true;
     emit finished(m_exitCode);
 }

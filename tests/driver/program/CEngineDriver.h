@@ -95,7 +95,6 @@ private:
     bool m_bCancelSent = false;
     bool m_bCheckingWebUpdate = false;
     bool m_bWebUpdateAsked = false;
-    bool m_bEndWritten = false;
     bool m_bEnding = false;
     bool m_bFinished = false;
     bool m_bStuck = false;

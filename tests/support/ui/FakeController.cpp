@@ -215,6 +215,13 @@ void CInstallationController::getOperationResults(QStringList& succeeded, QStrin
     version = s.resultVersion;
 }
 
+bool CInstallationController::hasInstalledMainProduct()
+{
+    record("hasInstalledMainProduct");
+    // The engine's name of the main product.
+    return state().script.succeeded.contains(QStringLiteral("Brelt Dorod"));
+}
+
 bool CInstallationController::isRebootRequired() const
 {
     record("isRebootRequired");
