@@ -1,5 +1,6 @@
 #include "Application/UI/CDownloadPage.h"
 #include "tests/Application/UI/PageFixture.h"
+#include "tests/Application/UI/SampleTranslation.h"
 
 #include "UI-WidgetLibrary/Application/IxoGradientButton.h"
 #include "UI-WidgetLibrary/Application/IxoProgressBar.h"
@@ -9,7 +10,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QSignalSpy>
-#include <QTranslator>
 
 namespace {
 
@@ -205,16 +205,12 @@ TEST_F(DownloadPageTest, TheTimeLeftSaysOneOrMany)
     page->setContentsMargins(25, 0, 25, 25);
     enter(2, page);
     for (const Estimate& e : estimates) {
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QStringLiteral("installer_2_5_") + QLatin1String(e.language),
-                                    QStringLiteral(BRELT_TEST_LANGUAGE_DIR)))
-            << e.language;
-        QCoreApplication::installTranslator(&translator);
+        const SampleTranslation translation(e.language);
+        ASSERT_TRUE(translation.isLoaded()) << e.language;
         page->wuEstimatedTimeLeft(e.hours, e.minutes, e.seconds);
         EXPECT_EQ(page->timeLeftLabel()->text(), QString::fromUtf8(e.text))
             << e.language << " " << e.hours << ":" << e.minutes << ":" << e.seconds;
         if (e.minutes == 1 && e.seconds == 20)
             picture(QStringLiteral("download-one-minute"));
-        QCoreApplication::removeTranslator(&translator);
     }
 }

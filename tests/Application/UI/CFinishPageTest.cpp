@@ -3,6 +3,7 @@
 #include "CommonWidgets/Application/testing/ExternalLinkTestControl.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/Application/UI/PageFixture.h"
+#include "tests/Application/UI/SampleTranslation.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
 
 #include "UI-WidgetLibrary/Application/IxoCheckBox.h"
@@ -18,7 +19,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
 
 namespace {
 
@@ -153,10 +153,8 @@ TEST_F(FinishPageTest, TheSentencesReadRightInEveryLanguage)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QStringLiteral("installer_2_5_") + QLatin1String(c.language),
-                                    QStringLiteral(BRELT_TEST_LANGUAGE_DIR)));
-        QCoreApplication::installTranslator(&translator);
+        const SampleTranslation translation(c.language);
+        ASSERT_TRUE(translation.isLoaded());
 
         makeWizard(3);
         auto* several = new CFinishPage(m_pWizard, true, 0, false);
@@ -175,7 +173,6 @@ TEST_F(FinishPageTest, TheSentencesReadRightInEveryLanguage)
         picture(QStringLiteral("next-instead-of-start-") + QLatin1String(c.language));
 
         makeWizard(3);
-        QCoreApplication::removeTranslator(&translator);
     }
 }
 

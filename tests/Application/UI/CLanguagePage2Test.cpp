@@ -1,6 +1,7 @@
 #include "Application/UI/CLanguagePage2.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/Application/UI/PageFixture.h"
+#include "tests/Application/UI/SampleTranslation.h"
 #include "tests/Application/UI/WizardTestPage.h"
 
 #include "UI-WidgetLibrary/Application/IxoComboBox.h"
@@ -13,7 +14,6 @@
 
 #include <QLabel>
 #include <QSignalSpy>
-#include <QTranslator>
 
 namespace {
 
@@ -338,10 +338,8 @@ TEST_F(StartPageTest, AnUnusableAnswerIsToldInEveryLanguage)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QStringLiteral("installer_2_5_") + QLatin1String(c.language),
-                                    QStringLiteral(BRELT_TEST_LANGUAGE_DIR)));
-        QCoreApplication::installTranslator(&translator);
+        const SampleTranslation translation(c.language);
+        ASSERT_TRUE(translation.isLoaded());
         for (int operType : {3, 11}) {
             makeWizard(operType);
             auto* page = new CLanguagePage2(m_pWizard, false, -1, false, true);
@@ -361,6 +359,5 @@ TEST_F(StartPageTest, AnUnusableAnswerIsToldInEveryLanguage)
                         .arg(operType == 3 ? "install" : "web", QLatin1String(c.language)));
         }
         makeWizard(3);
-        QCoreApplication::removeTranslator(&translator);
     }
 }

@@ -14,6 +14,7 @@
 #include "UI-WidgetLibrary/Application/IxoRadioButton.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ui/IsolatedName.h"
+#include "tests/support/widgets/FocusDescription.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
 #include "UI-WidgetLibrary/Application/IxoGradientButton.h"
 
@@ -174,16 +175,7 @@ protected:
         deliver();
     }
 
-    static std::string describeFocus()
-    {
-        QWidget* focused = QApplication::focusWidget();
-        if (!focused)
-            return "no focus";
-        std::string text = focused->metaObject()->className();
-        if (auto* button = qobject_cast<QAbstractButton*>(focused))
-            text += " " + button->text().toStdString();
-        return text;
-    }
+    static std::string describeFocus() { return describeWidget(QApplication::focusWidget()); }
 
 private:
     int m_doubleClickInterval = 0;

@@ -9,6 +9,7 @@
 #include "Application/UI/CLicensePage.h"
 #include "Application/UI/WizardPageIds.h"
 #include "UI-WidgetLibrary/Application/IxoSecondaryButton.h"
+#include "tests/support/widgets/FocusDescription.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
 
 #include <QApplication>
@@ -31,16 +32,6 @@ struct keysBackCase_t {
 void PrintTo(const keysBackCase_t& c, std::ostream* out)
 {
     *out << c.name;
-}
-
-std::string describe(QWidget* widget)
-{
-    if (!widget)
-        return "no focus";
-    std::string text = widget->metaObject()->className();
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        text += " " + button->text().toStdString();
-    return text;
 }
 
 } // namespace
@@ -101,7 +92,7 @@ TEST_P(KeysBackTest, TheWizardHasTheKeysAgainWhenTheWindowCloses)
     deliver();
 
     EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get(), 1000)) << "the wizard's window stays inactive";
-    EXPECT_EQ(QApplication::focusWidget(), focusAfter) << describe(QApplication::focusWidget());
+    EXPECT_EQ(QApplication::focusWidget(), focusAfter) << describeWidget(QApplication::focusWidget());
     EXPECT_TRUE(saveScreenshot(m_window.get(), QStringLiteral("after-the-window")));
 }
 
