@@ -50,8 +50,8 @@ void makeTheTabStop(QAbstractButton* checked)
     QWidget* parent = checked->parentWidget();
     if (!parent || !checked->isChecked() || !checked->autoExclusive())
         return;
-    // The buttons the toolkit makes exclude each other.
-    for (QAbstractButton* button : parent->findChildren<QAbstractButton*>()) {
+    // The buttons the toolkit makes exclude each other: siblings alone.
+    for (QAbstractButton* button : parent->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!button->autoExclusive() || button->group() || !button->isCheckable())
             continue;
         const int policy = button->focusPolicy();

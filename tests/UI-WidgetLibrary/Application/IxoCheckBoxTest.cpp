@@ -625,3 +625,29 @@ TEST_F(CheckBoxTest, TabEntersARadioGroupOnItsSelectedChoice)
         EXPECT_EQ(QApplication::focusWidget(), after) << "Tab out of the group";
     }
 }
+
+// Buttons exclude each other among siblings only: a choice made in one group
+// leaves the Tab stop of a group inside a frame below it alone.
+TEST_F(CheckBoxTest, AChoiceMovesTheTabStopOfItsOwnGroupOnly)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* now = new CIxoRadioButton(QStringLiteral("Restart now"));
+    auto* later = new CIxoRadioButton(QStringLiteral("Restart later"));
+    layout->addWidget(now);
+    layout->addWidget(later);
+    auto* frame = new QWidget;
+    auto* inner = new QVBoxLayout(frame);
+    auto* keep = new CIxoRadioButton(QStringLiteral("Keep the files"));
+    auto* remove = new CIxoRadioButton(QStringLiteral("Remove the files"));
+    inner->addWidget(keep);
+    inner->addWidget(remove);
+    layout->addWidget(frame);
+    keep->setChecked(true);
+
+    now->setChecked(true);
+    later->setChecked(true);
+    EXPECT_TRUE(keep->focusPolicy() & Qt::TabFocus) << "the inner group's choice";
+    EXPECT_TRUE(later->focusPolicy() & Qt::TabFocus);
+    EXPECT_FALSE(now->focusPolicy() & Qt::TabFocus);
+}
