@@ -139,7 +139,8 @@ protected:
             visited << id;
             expectShows(page, id);
             if (!pictures.isEmpty())
-                saveScreenshot(m_window.get(), QStringLiteral("%1-%2-%3").arg(pictures).arg(visited.size()).arg(codeOf(id)));
+                saveScreenshot(m_window.get(),
+                               QStringLiteral("%1-%2-%3").arg(pictures).arg(visited.size()).arg(codeOf(id)));
         }
         return visited;
     }
@@ -183,7 +184,8 @@ TEST_F(LanguageBoxTest, TheArrowsReachEveryLanguageFromAnyStart)
             std::set<uint> every;
             for (const language_t& language : kLanguages)
                 every.insert(language.id);
-            EXPECT_EQ(listed(reached).toStdString(), listed(every).toStdString()) << "Up from the last row did not pass every language";
+            EXPECT_EQ(listed(reached).toStdString(), listed(every).toStdString())
+                << "Up from the last row did not pass every language";
             EXPECT_EQ(up.size(), kCount - 1);
             QApplication::setLayoutDirection(Qt::LeftToRight);
         }
