@@ -103,12 +103,18 @@ void CLanguagePage2::setLanguages(const QMap<uint, QString>& languages, uint pre
     m_languages.clear();
     m_currentLanguageId = preselectedId;
     m_languages = languages;
+    m_rowOrder.clear();
     fillCombo();
 }
 
 void CLanguagePage2::fillCombo()
 {
-    const LanguageList::rows_t rows = LanguageList::fill(&m_languages, m_currentLanguageId, false);
+    // Each step of the arrows switches the language and refills the box:
+    // rows sorted anew by the new names would move under the arrows, and
+    // some languages could never be reached. They keep their first order.
+    const LanguageList::rows_t rows =
+        LanguageList::inOrder(LanguageList::fill(&m_languages, m_currentLanguageId, false), m_rowOrder);
+    m_rowOrder = rows.ids;
     m_pModel->setStringList(rows.names);
     if (m_pCombo->model() != m_pModel)
         m_pCombo->setModel(m_pModel);
@@ -268,6 +274,11 @@ void CLanguagePage2::retranslateStrings()
 void CLanguagePage2::updateLayout()
 {
     InstallerTrace::write(QStringLiteral("CLanguagePage2::updateLayout(m_pageState: %1) START").arg(m_pageState));
+    // Hiding the widgets hands the keyboard on; it comes back where the
+    // person had it (the language box when the check's answer arrives).
+    QWidget* focused = window()->focusWidget();
+    if (focused && !isAncestorOf(focused))
+        focused = nullptr;
     // Every widget starts hidden: the constructor ends here.
     PageLayout::startOver(m_pLayout, {m_pHeading, m_pHint, m_pCaption, m_pCombo, m_pNoConnection, m_pSuccessIcon,
                                       m_pFailureIcon, m_pStatus, m_pMessage, m_pDownloadSize, m_pDownloadRadio,
@@ -283,6 +294,8 @@ void CLanguagePage2::updateLayout()
         layOutForInstallation();
     m_pLayout->addStretch();
     PageLayout::install(this, m_pLayout);
+    if (focused && focused->isVisibleTo(this) && focused->isEnabled())
+        focused->setFocus(Qt::OtherFocusReason);
     InstallerTrace::write(QStringLiteral("CLanguagePage2::updateLayout() END"));
 }
 

@@ -114,6 +114,8 @@ private:
     CIxoComboBox* m_pCombo = nullptr;
     QMap<uint, QString> m_languages;
     QStringListModel* m_pModel = nullptr;
+    // The languages of the box's rows, in the order first shown.
+    QList<uint> m_rowOrder;
     uint m_currentLanguageId = kNoLanguage;
     QLabel* m_pSuccessIcon = nullptr;
     QLabel* m_pFailureIcon = nullptr;

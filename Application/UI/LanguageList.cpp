@@ -39,4 +39,21 @@ rows_t fill(QMap<uint, QString>* languages, uint currentId, bool withMark)
     return rows;
 }
 
+rows_t inOrder(const rows_t& rows, const QList<uint>& order)
+{
+    if (order.size() != rows.ids.size())
+        return rows;
+    rows_t kept;
+    for (uint id : order) {
+        const int from = rows.ids.indexOf(id);
+        if (from < 0)
+            return rows;
+        if (from == rows.currentRow)
+            kept.currentRow = kept.ids.size();
+        kept.ids.append(id);
+        kept.names.append(rows.names.at(from));
+    }
+    return kept;
+}
+
 } // namespace LanguageList

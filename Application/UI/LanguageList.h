@@ -22,4 +22,8 @@ struct rows_t {
 // Without the mark (a combo box) the names are the bare English names.
 rows_t fill(QMap<uint, QString>* languages, uint currentId, bool withMark = true);
 
+// The rows in the order of the ids given (the order they were shown in
+// before), when they are the same languages; otherwise unchanged.
+rows_t inOrder(const rows_t& rows, const QList<uint>& order);
+
 } // namespace LanguageList

@@ -2,7 +2,11 @@
 #include "tests/e2e/support/X11Test.h"
 #include "tests/support/QtPrinters.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPoint>
@@ -101,6 +105,27 @@ protected:
     }
 
     QElapsedTimer m_sinceInput;
+
+    // The screen once it stopped changing (a language switch drawn whole, a
+    // spinner gone), saved as the state; a null image when it never did.
+    QImage stillScreen(const QString& state)
+    {
+        const QString path = picturePath(state);
+        QImage last;
+        int same = 0;
+        const QDeadlineTimer deadline(kPageMs);
+        while (!deadline.hasExpired()) {
+            QThread::msleep(300);
+            if (!grabScreen(path))
+                return QImage();
+            const QImage now(path);
+            same = !last.isNull() && now == last ? same + 1 : 0;
+            if (same == 2)
+                return now;
+            last = now;
+        }
+        return QImage();
+    }
 
     // Keys to the box the program shows over the wizard.
     ::testing::AssertionResult keysToBox(const InstallerRun& run, const QString& keys)
@@ -600,6 +625,54 @@ TEST_F(WizardUnderXTest, TheArrowsMoveInTheLanguageListFromTheStart)
     ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("2-next-language"))));
     ASSERT_TRUE(keys(QStringLiteral("Return")));
     ASSERT_TRUE(reach(run, QStringLiteral("CSelectionPage"), QStringLiteral("3-selection")));
+}
+
+// An installer file a day old or more checks the web on its first page,
+// whose language box switches the whole wizard at each step. From English,
+// Down goes through every language below it to the last row and Up from
+// there through every row to the first: each step shows a screen not seen
+// before in that walk, and the key at either end changes nothing.
+TEST_F(WizardUnderXTest, TheArrowsWalkTheLanguageBoxOfTheWebCheck)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString installer = folder.filePath(QStringLiteral("Setup.exe"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(SAMPLE_INSTALLER), installer));
+    {
+        QFile file(installer);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
+    }
+    InstallerRun run;
+    ASSERT_TRUE(run.machineReady());
+    ASSERT_TRUE(run.start(environment(), {}, installer));
+    ASSERT_TRUE(reach(run, QStringLiteral("CLanguagePage2"), QStringLiteral("1-web-check")));
+    // The sample's update address does not resolve: the check fails and
+    // offers Install.
+    QList<QImage> seen{stillScreen(QStringLiteral("2-english"))};
+    ASSERT_FALSE(seen.last().isNull()) << "the screen never stopped changing";
+    const struct {
+        const char* key;
+        int steps;  // the rows beyond the start
+    } walks[] = {{"Down", 5}, {"Up", 6}};
+    for (const auto& walk : walks) {
+        QList<QImage> walked{seen.last()};
+        for (int step = 1; step <= walk.steps + 1; ++step) {
+            ASSERT_TRUE(keys(QLatin1String(walk.key)));
+            const QImage shown = stillScreen(QStringLiteral("3-%1-%2").arg(QLatin1String(walk.key)).arg(step));
+            ASSERT_FALSE(shown.isNull()) << "the screen never stopped changing";
+            if (step > walk.steps) {
+                EXPECT_TRUE(shown == walked.last()) << walk.key << " went on past the end of the list";
+                break;
+            }
+            ASSERT_FALSE(walked.contains(shown)) << walk.key << " " << step << " came back to a language passed";
+            walked << shown;
+        }
+        seen = walked;
+    }
+    // Up ended on the first row: Return installs in that language.
+    ASSERT_TRUE(keys(QStringLiteral("Return")));
+    ASSERT_TRUE(reach(run, QStringLiteral("CSelectionPage"), QStringLiteral("4-selection")));
 }
 
 // Where a person clicks the finish page's "What's this?" link.

@@ -43,6 +43,36 @@ TEST(LanguageList, RowsAreNamesInLowerCaseOrderWithTheCurrentOneSelected)
     EXPECT_EQ(languages.value(1031u), "German" + kMark);
 }
 
+// A refill in another language keeps the rows where they were shown, with
+// the current one by its id; other languages are sorted anew.
+TEST(LanguageList, RowsKeepTheOrderShownBeforeWhenTheLanguagesAreTheSame)
+{
+    LanguageList::rows_t sorted;
+    sorted.names = QStringList({"Allemand", "Anglais", "Français"});
+    sorted.ids = {1031u, 1033u, 1036u};
+    sorted.currentRow = 2;
+    const struct {
+        const char* name;
+        QList<uint> order;
+        QStringList names;
+        int currentRow;
+    } cases[] = {
+        {"the same languages", {1033u, 1036u, 1031u}, {"Anglais", "Français", "Allemand"}, 1},
+        {"one language more before", {1033u, 1036u, 1031u, 1040u}, sorted.names, 2},
+        {"another language before", {1033u, 1036u, 1040u}, sorted.names, 2},
+        {"nothing shown before", {}, sorted.names, 2},
+    };
+    for (const auto& c : cases) {
+        const LanguageList::rows_t rows = LanguageList::inOrder(sorted, c.order);
+        EXPECT_EQ(rows.names, c.names) << c.name;
+        EXPECT_EQ(rows.currentRow, c.currentRow) << c.name;
+        EXPECT_EQ(rows.ids.size(), rows.names.size()) << c.name;
+    }
+    LanguageList::rows_t none = sorted;
+    none.currentRow = -1;
+    EXPECT_EQ(LanguageList::inOrder(none, {1036u, 1033u, 1031u}).currentRow, -1);
+}
+
 TEST(LanguageList, ADuplicateNameKeepsOnlyTheSmallestIdAndTellsIt)
 {
     struct Case {

@@ -5,6 +5,7 @@
 
 #include "Application/Engine/CCAWatch.h"
 #include "Application/Engine/CLauncherConnection.h"
+#include "Shared/LanguageTable.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -419,7 +420,17 @@ void CInstallationController::resourceFilesCopied(bool success, bool flag)
 }
 void CInstallationController::userError(errorInfo_t* info) { record("userError", info ? info->msgId : -1); }
 void CInstallationController::userErrorTimeout(uint msgId) { record("userErrorTimeout", msgId); }
-void CInstallationController::setLanguage(uint languageId) { record("setLanguage", languageId); }
+void CInstallationController::setLanguage(uint languageId)
+{
+    record("setLanguage", languageId);
+    FakeController::script_t& script = state().script;
+    const QString code = languageCodeOf(languageId);
+    if (!script.followsLanguage || code.isEmpty())
+        return;
+    script.currentLanguageId = languageId;
+    script.currentLanguageCode = code;
+    script.languageFile = QStringLiteral("installer_2_5_") + code;
+}
 void CInstallationController::cleanCacheComplete() { record("cleanCacheComplete"); }
 void CInstallationController::downloadTeasers(bool ok) { record("downloadTeasers", ok); }
 void CInstallationController::unpackReady(bool unpacked) { record("unpackReady", unpacked); }

@@ -25,6 +25,9 @@ struct script_t {
     QString currentLanguageCode = QStringLiteral("enu");
     QString languageFolder;
     QString languageFile = QStringLiteral("installer_2_5_enu");
+    // When set, setLanguage makes the language the current one and names
+    // its translation file, as the engine does.
+    bool followsLanguage = false;
     QString eulaFolder;
     QString eulaPrefix = QStringLiteral("EULA_");
     QString eulaFormat = QStringLiteral("txt");
