@@ -2,6 +2,7 @@
 #include "Updater/Application/FileDownloaderPrivate.h"
 #include "Updater/Application/platform/win/FileDownloader_win.h"
 
+#include "Shared/OutsideText.h"
 #include "Platform/WinCom.h"
 #include "Platform/testing/NetworkTestControl.h"
 #include "Platform/testing/TransferTestControl.h"
@@ -334,6 +335,57 @@ TEST_P(FileDownloaderTest, AServerThatStallsAfterItsFirstBytesIsGivenUp)
         EXPECT_EQ(outcome.failures, QList<int>{IU_DOWNLOAD_FAILED}) << progress;
         EXPECT_TRUE(outcome.finishedTargets.isEmpty()) << progress;
         EXPECT_EQ(QDir(QFileInfo(target()).absolutePath()).entryList(QDir::Files), QStringList()) << progress;
+    }
+}
+
+// A server that announces 4 MiB and drips 1000 bytes at a time would keep
+// a download busy for minutes. A download without progress reports (the
+// update answer, a text the check waits for) has the time limit for the
+// whole download; an installer's, whose progress the person sees and can
+// cancel, goes on as long as bytes keep coming.
+TEST_P(FileDownloaderTest, ADrippingServerEndsADownloadWithoutProgressAtTheTimeLimit)
+{
+    serve("file.bin", int(OutsideText::kMaxBytes));
+    m_server->setFault("file.bin", LocalHttpServer::Fault::Slow);
+    m_server->setSlowPace(1000, 40);
+    const int limitMs = 500;
+    m_downloader->setNoProgressInterval(limitMs);
+    const struct {
+        const char* name;
+        bool progress;
+        qint64 maxBytes; // -1: the form without a bound
+        bool endsAtTheLimit;
+    } cases[] = {
+        {"the update answer", false, OutsideText::kMaxBytes, true},
+        {"a text without a bound", false, -1, true},
+        {"an installer", true, -1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSignalSpy finished(m_downloader.get(), &CFileDownloader::downloadFinished);
+        QSignalSpy failed(m_downloader.get(), &CFileDownloader::downloadFailed);
+        QSignalSpy progress(m_downloader.get(), &CFileDownloader::downloadProgress);
+        const bool started =
+            c.maxBytes >= 0
+                ? m_downloader->downloadFile(m_server->url("file.bin"), target(), c.progress, 60, c.maxBytes)
+                : m_downloader->downloadFile(m_server->url("file.bin"), target(), c.progress, 60);
+        ASSERT_TRUE(started);
+        downloadOutcome_t outcome;
+        if (c.endsAtTheLimit) {
+            // The whole file would take about three minutes.
+            collectOutcome(finished, failed, progress, &outcome, 20000);
+            EXPECT_EQ(outcome.failures, QList<int>{IU_DOWNLOAD_FAILED});
+        } else {
+            // Several limits pass while the bytes keep coming.
+            QTest::qWait(4 * limitMs);
+            EXPECT_TRUE(failed.isEmpty());
+            EXPECT_FALSE(progress.isEmpty());
+            m_downloader->cancelDownload();
+            collectOutcome(finished, failed, progress, &outcome, 5000);
+            EXPECT_EQ(outcome.failures, QList<int>{IU_DOWNLOAD_CANCELLED});
+        }
+        EXPECT_TRUE(outcome.finishedTargets.isEmpty());
+        EXPECT_EQ(QDir(QFileInfo(target()).absolutePath()).entryList(QDir::Files), QStringList());
     }
 }
 
