@@ -109,7 +109,10 @@ qint64 retryAfterMs(const QNetworkReply* reply, int secondMs)
         const QDateTime at = QDateTime::fromString(QString::fromLatin1(value), Qt::RFC2822Date);
         if (!at.isValid())
             return 0;
-        seconds = QDateTime::currentDateTimeUtc().secsTo(at);
+        // Up to the next whole second: what is left of the current one
+        // counts, or the server would be asked before its time.
+        const qint64 ms = QDateTime::currentDateTimeUtc().msecsTo(at);
+        seconds = ms > 0 ? (ms + 999) / 1000 : 0;
     }
     return qBound<qint64>(0, seconds, qint64(1) << 31) * secondMs;
 }

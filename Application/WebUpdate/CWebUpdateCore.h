@@ -85,6 +85,8 @@ public:
     std::shared_ptr<webUpdateContext_t> workerContext() const { return m_context; }
     int connectTimeoutMs() const;
     void setStopWaitMs(DWORD milliseconds) { m_stopWaitMs = milliseconds; }
+    // How long a remote text may take in all (30 s unless set); for tests.
+    void setTextTimeLimitMs(int milliseconds) { m_context->textTimeLimitMs = milliseconds; }
 
 signals:
     void checkUpdateFinished(int updateItems, bool ok);

@@ -39,6 +39,7 @@ fetch_t fetchConfiguration(webUpdateContext_t& context, const QString& url, pkgI
         debugLine(QStringLiteral("%1 InternetGetConnectedState() failed, dwFlags: %2").arg(kCheck).arg(flags));
         return fetch_t::NoConnection;
     }
+    const QDeadlineTimer deadline(context.textTimeLimitMs.load());
     HINTERNET file = RemoteFile::open(context.internet, url);
     if (!file) {
         DWORD code = 0;
@@ -57,7 +58,7 @@ fetch_t fetchConfiguration(webUpdateContext_t& context, const QString& url, pkgI
         debugLine(QStringLiteral("HttpQueryInfo() failed, ec: %1").arg(WinSystem::GetLastError()));
         debugLine(QStringLiteral("HttpQueryInfo() failed, content length: %1").arg(length));
         result = fetch_t::NoLength;
-    } else if (!RemoteFile::readAnnounced(file, length, &bytes) || RemoteFile::isErrorAnswer(file, bytes)) {
+    } else if (!RemoteFile::readAnnounced(file, length, deadline, &bytes) || RemoteFile::isErrorAnswer(file, bytes)) {
         debugLine(QStringLiteral("InternetReadFile() failed, ec: %1").arg(WinSystem::GetLastError()));
         result = fetch_t::ReadFailed;
     }

@@ -114,6 +114,7 @@ bool CWebUpdateCore::DownloadTeaserFile(const QString& url, const QString& local
 {
     DWORD flags = 0;
     HINTERNET file = nullptr;
+    const QDeadlineTimer deadline(context ? context->textTimeLimitMs.load() : 0);
     if (!context || !InternetGetConnectedState(&flags, 0) || !(file = RemoteFile::open(context->internet, url))) {
         debugLine(QStringLiteral("InternetOpenUrl() failed, ec: %1").arg(WinSystem::GetLastError()));
         return false;
@@ -126,7 +127,7 @@ bool CWebUpdateCore::DownloadTeaserFile(const QString& url, const QString& local
     if (!RemoteFile::contentLength(file, &length)) {
         debugLine(QStringLiteral("HttpQueryInfo() failed, ec: %1").arg(WinSystem::GetLastError()));
         debugLine(QStringLiteral("HttpQueryInfo() failed, content length: %1").arg(length));
-    } else if (!RemoteFile::readAnnounced(file, length, &bytes) || RemoteFile::isErrorAnswer(file, bytes)) {
+    } else if (!RemoteFile::readAnnounced(file, length, deadline, &bytes) || RemoteFile::isErrorAnswer(file, bytes)) {
         debugLine(QStringLiteral("InternetReadFile() failed, ec: %1").arg(WinSystem::GetLastError()));
     } else if (!CoreFiles::replaceWhole(localPath, bytes, CoreFiles::temp_t::Overwrite, &stage, &error)) {
         debugLine(QStringLiteral("%1() failed, ec: %2").arg(stage).arg(error));

@@ -17,7 +17,7 @@ bool contentLength(HINTERNET file, DWORD* length)
     return HttpQueryInfoW(file, HTTP_QUERY_CONTENT_LENGTH | HTTP_QUERY_FLAG_NUMBER, length, &size, nullptr) != FALSE;
 }
 
-bool readAnnounced(HINTERNET file, DWORD length, QByteArray* bytes)
+bool readAnnounced(HINTERNET file, DWORD length, const QDeadlineTimer& deadline, QByteArray* bytes)
 {
     if (length > kMaxTextBytes) {
         WinSystem::SetLastError(ERROR_NOT_ENOUGH_MEMORY);
@@ -26,6 +26,12 @@ bool readAnnounced(HINTERNET file, DWORD length, QByteArray* bytes)
     *bytes = QByteArray(int(length), '\0');
     DWORD offset = 0;
     while (offset < length) {
+        // One time for the whole text, however its bytes trickle in.
+        if (deadline.hasExpired()) {
+            bytes->clear();
+            WinSystem::SetLastError(ERROR_INTERNET_TIMEOUT);
+            return false;
+        }
         DWORD read = 0;
         if (!InternetReadFile(file, bytes->data() + offset, length - offset, &read)) {
             bytes->clear();

@@ -1,6 +1,7 @@
 #pragma once
 // The web-update core's download record and its worker's context.
 
+#include "Shared/DownloadTimeLimit.h"
 #include "Platform/WinInet.h"
 #include "Platform/WinSync.h"
 #include "Platform/WinTypes.h"
@@ -86,6 +87,8 @@ struct webUpdateContext_t {
     QString languageSuffix;
     unsigned languageId = 0;
     int connectTimeoutMs = 0;
+    // The time a remote text may take from its open to its last byte.
+    std::atomic<int> textTimeLimitMs{DownloadTimeLimit::kMs};
     QVector<webUpdateItem_t> items;
     std::atomic<bool> cancel{false};
 

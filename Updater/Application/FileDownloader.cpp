@@ -204,9 +204,12 @@ void CFileDownloaderPrivate::stopTimers()
 
 void CFileDownloaderPrivate::onDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
 {
-    // The limit covers the whole transfer: it starts again with every new
-    // byte, so a server that stalls after its first bytes is given up too.
-    if (mpNoProgressTimer && mTransferActive && bytesReceived > mBytesReceived)
+    // A download whose progress the person sees (an installer) may take as
+    // long as bytes keep coming: the limit starts again with each new one,
+    // so a server that stalls after its first bytes is still given up. One
+    // without (a text the check waits for) ends at the limit however the
+    // bytes trickle in.
+    if (mpNoProgressTimer && mTransferActive && mSendProgressInfo && bytesReceived > mBytesReceived)
         mpNoProgressTimer->start();
     mBytesReceived = bytesReceived;
     mBytesTotal = bytesTotal;

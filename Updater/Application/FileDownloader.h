@@ -22,8 +22,10 @@ public:
     explicit CFileDownloader(QObject* parent = nullptr);
     ~CFileDownloader() override;
 
-    // How long a download may go without new bytes, at its start or later,
-    // before it fails (30 s unless set); for tests and slow links.
+    // The time limit of a download (30 s unless set); for tests. One that
+    // reports progress fails when it goes that long without new bytes, at
+    // its start or later; one without progress reports (a text the caller
+    // waits for) fails when it has not arrived whole within that time.
     void setNoProgressInterval(int milliseconds);
     // True when the transfer-service back end does the work.
     bool usesTransferService() const;

@@ -3,6 +3,7 @@
 // the no-progress and progress timers, the progress arithmetic and the
 // one report that ends each download.
 
+#include "Shared/DownloadTimeLimit.h"
 #include "Updater/Application/FileDownloader.h"
 
 #include <QElapsedTimer>
@@ -50,7 +51,9 @@ public:
     QTimer* mpNoProgressTimer = nullptr;
     QTimer* mpProgressTimer = nullptr;
     QElapsedTimer mDownloadTime;
-    int mNoProgressIntervalMs = 30000;
+    // The time limit: of the whole download when it reports no progress,
+    // else of each wait for new bytes.
+    int mNoProgressIntervalMs = DownloadTimeLimit::kMs;
     // The most the current download may hold; -1 for no bound.
     qint64 mMaxBytes = -1;
     // A download runs from a successful start to its one final report.

@@ -152,6 +152,8 @@ bool CUpdateManagerPrivate::downloadSettingsFile()
     mDownloadPhase = 1;
     // The file is parsed whole in memory (and on Windows the program is
     // 32-bit): an answer beyond the bound of such texts fails the check.
+    // Without progress reports it has the downloader's time limit in all,
+    // so the check ends however slowly a server sends it.
     return mpFileDownloader->downloadFile(QUrl(mSettingsFileUrl), target, false, 60, OutsideText::kMaxBytes);
 }
 

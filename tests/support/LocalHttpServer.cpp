@@ -1,5 +1,6 @@
 #include "tests/support/LocalHttpServer.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <functional>
 #include <QFile>
@@ -111,6 +112,7 @@ void LocalHttpServer::Core::handle(QTcpSocket* socket, QByteArray* buffer)
     socket->setProperty("answered", true);
     const QList<QByteArray> lines = buffer->left(end).split('\n');
     request_t request;
+    request.receivedMs = QDateTime::currentMSecsSinceEpoch();
     const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
     request.method = first.value(0);
     request.target = first.value(1);

@@ -36,6 +36,7 @@ public:
         QByteArray method;
         QByteArray target; // as written: a path, or an absolute URL through the proxy
         QMap<QByteArray, QByteArray> headers; // lower-case names
+        qint64 receivedMs = 0; // when it was read, ms since the epoch
     };
 
     explicit LocalHttpServer(const QString& folder, int maxRequests = 200, int lifetimeMs = 60000);

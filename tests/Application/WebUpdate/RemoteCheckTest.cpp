@@ -115,6 +115,8 @@ TEST_F(RemoteCheckTest, TheInstallerConfigurationDecidesAboutANewInstaller)
         {"short body", "Setup.exe", "3.0", "ALWAYS", LocalHttpServer::Fault::WrongLength, false},
         {"short body that ends in order", "Setup.exe", "3.0", "ALWAYS", LocalHttpServer::Fault::ShortChunked, false},
         {"name that is a path", "..\\Setup.exe", "3.0", "ALWAYS", LocalHttpServer::Fault::None, false},
+        // A byte at a time: it would come whole long after the time limit.
+        {"dripping past the time limit", "Setup.exe", "3.0", "ALWAYS", LocalHttpServer::Fault::Slow, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -128,6 +130,10 @@ TEST_F(RemoteCheckTest, TheInstallerConfigurationDecidesAboutANewInstaller)
         installed.installerUrl = url("installer.icf");
         installed.twoUrl = url("two.icf");
         CWebUpdateCore& core = start(installed);
+        if (c.fault == LocalHttpServer::Fault::Slow) {
+            m_server->setSlowPace(1, 50);
+            core.setTextTimeLimitMs(1000);
+        }
 
         EXPECT_EQ(qMakePair(c.found ? 1 : 0, true), check(core));
         // A new installer ends the check before the packages.

@@ -106,6 +106,8 @@ TEST_F(RemoteTeasersTest, TheFilesStopAtTheFirstThatFails)
         {"missing", LocalHttpServer::Fault::NotFound},
         {"short body", LocalHttpServer::Fault::WrongLength},
         {"short body that ends in order", LocalHttpServer::Fault::ShortChunked},
+        // A few seconds of small pieces, far beyond the time limit.
+        {"dripping past the time limit", LocalHttpServer::Fault::Slow},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -116,6 +118,11 @@ TEST_F(RemoteTeasersTest, TheFilesStopAtTheFirstThatFails)
         QFile::remove(local("Teasers.icf"));
         writeLocalTeasers();
         CWebUpdateCore& core = start("1", url("teasers/Teasers.icf"));
+        if (c.fault == LocalHttpServer::Fault::Slow) {
+            serveBytes("teasers/a.txt", QByteArray(100 * 1000, 'x'));
+            m_server->setSlowPace(1000, 40);
+            core.setTextTimeLimitMs(1000);
+        }
         // The local configuration, now the downloaded one, is read instead.
         EXPECT_EQ(1, downloadTeasers(core));
         EXPECT_EQ((QStringList{"a.png", "b.png"}), teaserPictures());

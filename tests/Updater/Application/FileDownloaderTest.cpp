@@ -2,6 +2,7 @@
 #include "Updater/Application/FileDownloaderPrivate.h"
 #include "Updater/Application/platform/win/FileDownloader_win.h"
 
+#include "Shared/OutsideText.h"
 #include "Platform/WinCom.h"
 #include "Platform/testing/NetworkTestControl.h"
 #include "Platform/testing/TransferTestControl.h"
@@ -11,8 +12,10 @@
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TestFiles.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -286,26 +289,38 @@ TEST_P(FileDownloaderTest, AStalledServerEndsByTheNoProgressTimerWithTheConnecti
 // the download fails as it always did. The network back end asks once.
 TEST_P(FileDownloaderTest, AFailingServerIsAskedOnlyAHandfulOfTimes)
 {
-    m_downloader->setNoProgressInterval(1500);
-    // The job's own no-progress time (60 "seconds") lies beyond the
-    // downloader's: the downloader ends it.
-    TransferTestControl::setSecondMs(100);
     const struct {
         const char* name;
         LocalHttpServer::Fault fault;
-        const char* retryAfter;
-        int serviceRetryMs; // the service's own retry delay
+        const char* retryAfter; // "date": an HTTP date two whole seconds ahead
+        int serviceRetryMs;     // the service's own retry delay
         int mostAsked;
     } cases[] = {
         {"unavailable", LocalHttpServer::Fault::Unavailable, "", 60000, 5},
         {"unavailable for an hour", LocalHttpServer::Fault::Unavailable, "3600", 50, 1},
         {"short body", LocalHttpServer::Fault::WrongLength, "", 60000, 5},
+        {"unavailable until a date", LocalHttpServer::Fault::Unavailable, "date", 60000, 5},
     };
     int index = 0;
     for (const auto& c : cases) {
         const QString name = QStringLiteral("failing%1.bin").arg(++index);
         serve(name, 40 * 1024);
-        m_server->setFault(name, c.fault, QString::fromLatin1(c.retryAfter));
+        const bool date = qstrcmp(c.retryAfter, "date") == 0;
+        QString retryAfter = QString::fromLatin1(c.retryAfter);
+        qint64 notBeforeMs = 0;
+        if (date) {
+            // A date names whole seconds: what is left of the current one
+            // counts too.
+            const QDateTime at = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() + 2, Qt::UTC);
+            notBeforeMs = at.toMSecsSinceEpoch();
+            retryAfter = QLocale::c().toString(at, QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'"));
+        }
+        // The job's own no-progress time (60 "seconds") lies beyond the
+        // downloader's: the downloader ends it. A date's seconds are real
+        // ones, and the download lasts beyond the date.
+        TransferTestControl::setSecondMs(date ? 1000 : 100);
+        m_downloader->setNoProgressInterval(date ? 4000 : 1500);
+        m_server->setFault(name, c.fault, retryAfter);
         TransferTestControl::setRetryDelayMs(c.serviceRetryMs);
         QFile::remove(target());
         const downloadOutcome_t outcome = runDownload(*m_downloader, m_server->url(name), target(), false);
@@ -315,6 +330,16 @@ TEST_P(FileDownloaderTest, AFailingServerIsAskedOnlyAHandfulOfTimes)
         const int asked = m_server->requestCount(name);
         EXPECT_GE(asked, 1) << c.name;
         EXPECT_LE(asked, transferService() ? c.mostAsked : 1) << c.name;
+        // Only the first answer came before the date it names.
+        bool first = true;
+        for (const LocalHttpServer::request_t& request : m_server->requests()) {
+            if (!request.target.endsWith("/" + name.toLatin1()))
+                continue;
+            if (!first) {
+                EXPECT_GE(request.receivedMs, notBeforeMs) << c.name;
+            }
+            first = false;
+        }
     }
 }
 
@@ -334,6 +359,57 @@ TEST_P(FileDownloaderTest, AServerThatStallsAfterItsFirstBytesIsGivenUp)
         EXPECT_EQ(outcome.failures, QList<int>{IU_DOWNLOAD_FAILED}) << progress;
         EXPECT_TRUE(outcome.finishedTargets.isEmpty()) << progress;
         EXPECT_EQ(QDir(QFileInfo(target()).absolutePath()).entryList(QDir::Files), QStringList()) << progress;
+    }
+}
+
+// A server that announces 4 MiB and drips 1000 bytes at a time would keep
+// a download busy for minutes. A download without progress reports (the
+// update answer, a text the check waits for) has the time limit for the
+// whole download; an installer's, whose progress the person sees and can
+// cancel, goes on as long as bytes keep coming.
+TEST_P(FileDownloaderTest, ADrippingServerEndsADownloadWithoutProgressAtTheTimeLimit)
+{
+    serve("file.bin", int(OutsideText::kMaxBytes));
+    m_server->setFault("file.bin", LocalHttpServer::Fault::Slow);
+    m_server->setSlowPace(1000, 40);
+    const int limitMs = 500;
+    m_downloader->setNoProgressInterval(limitMs);
+    const struct {
+        const char* name;
+        bool progress;
+        qint64 maxBytes; // -1: the form without a bound
+        bool endsAtTheLimit;
+    } cases[] = {
+        {"the update answer", false, OutsideText::kMaxBytes, true},
+        {"a text without a bound", false, -1, true},
+        {"an installer", true, -1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSignalSpy finished(m_downloader.get(), &CFileDownloader::downloadFinished);
+        QSignalSpy failed(m_downloader.get(), &CFileDownloader::downloadFailed);
+        QSignalSpy progress(m_downloader.get(), &CFileDownloader::downloadProgress);
+        const bool started =
+            c.maxBytes >= 0
+                ? m_downloader->downloadFile(m_server->url("file.bin"), target(), c.progress, 60, c.maxBytes)
+                : m_downloader->downloadFile(m_server->url("file.bin"), target(), c.progress, 60);
+        ASSERT_TRUE(started);
+        downloadOutcome_t outcome;
+        if (c.endsAtTheLimit) {
+            // The whole file would take about three minutes.
+            collectOutcome(finished, failed, progress, &outcome, 20000);
+            EXPECT_EQ(outcome.failures, QList<int>{IU_DOWNLOAD_FAILED});
+        } else {
+            // Several limits pass while the bytes keep coming.
+            QTest::qWait(4 * limitMs);
+            EXPECT_TRUE(failed.isEmpty());
+            EXPECT_FALSE(progress.isEmpty());
+            m_downloader->cancelDownload();
+            collectOutcome(finished, failed, progress, &outcome, 5000);
+            EXPECT_EQ(outcome.failures, QList<int>{IU_DOWNLOAD_CANCELLED});
+        }
+        EXPECT_TRUE(outcome.finishedTargets.isEmpty());
+        EXPECT_EQ(QDir(QFileInfo(target()).absolutePath()).entryList(QDir::Files), QStringList());
     }
 }
 
