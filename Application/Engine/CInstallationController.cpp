@@ -183,6 +183,7 @@ void CInstallationController::StartOperation(operationType type)
     stopProgressTickers();
     QMutexLocker lock(&m_mutex);
     m_bCancelled.store(false);
+    m_bCancelAnswered.store(false);
     m_operationType = type;
     m_bUserErrorShown.store(false);
     {
@@ -326,6 +327,9 @@ void CInstallationController::connectRunObjects()
     require(connect(handler, &CInstallationPackageHandler::operationFailed, this,
                     &CInstallationController::operationFailed),
             "CInstallationController::run() operationFailed");
+    require(connect(handler, &CInstallationPackageHandler::cancelAnswered, this,
+                    &CInstallationController::cancelAnswered),
+            "CInstallationController::run() cancelAnswered");
     require(connect(handler, &CInstallationPackageHandler::caComplete, this, &CInstallationController::caComplete),
             "CInstallationController::run() caComplete");
     require(connect(handler, &CInstallationPackageHandler::operationCannotCancel, this,

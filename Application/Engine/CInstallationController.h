@@ -207,6 +207,8 @@ public slots:
     void finish(bool rebootNeeded);
     void caComplete(uint exitCode);
     void operationFailed(uint code);
+    // The person's answer to a package's question stopped its call.
+    void cancelAnswered();
 
     // Web update.
     void checkUpdateFinished(int result, bool ok);
@@ -537,6 +539,9 @@ private:
     QString m_mmcPath;
     std::atomic<bool> m_bUserErrorShown{false};
     std::atomic<bool> m_bCancelled{false};
+    // The running package's call ended with 1602 after the person answered
+    // one of its questions so that it stops.
+    std::atomic<bool> m_bCancelAnswered{false};
     QVector<teaserUiInfo_t> m_teasers;
     QString m_downloadedFile;
     // The downloaded file passed the trust check in this run.

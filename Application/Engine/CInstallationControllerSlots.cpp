@@ -3,6 +3,7 @@
 #include "Application/Engine/CInstallationController.h"
 #include "Application/Engine/CUnpacker.h"
 #include "Application/Engine/StartupMode.h"
+#include "Shared/InstallerTrace.h"
 
 #include <QMutexLocker>
 
@@ -11,12 +12,28 @@ void CInstallationController::operationFailed(uint code)
     recordFailedPackage();
     endOperation();
     emit operationCanCancel();
-    if (code == ERROR_INSTALL_USEREXIT) {
+    const QString package = getFailedPackage();
+    // 1602 ("user exit") is the user's cancel only when the user stopped
+    // the operation: Cancel accepted, a close that cancels, or an answer to
+    // a package's question that stops it. A package also ends its call so by
+    // itself (a custom action, its own dialog): then it failed.
+    const bool userStopped = m_bCancelled.load() || m_bCancelAnswered.load();
+    if (code == ERROR_INSTALL_USEREXIT && userStopped) {
+        InstallerTrace::detail(QStringLiteral("CInstallationController::operationFailed() %1 cancelled by the user"),
+                               package);
         emit installCanceled();
         return;
     }
-    // The user already saw the MSI error: the failure itself is not shown again.
-    emit fatalError(m_bUserErrorShown.load() ? 0u : code);
+    InstallerTrace::detail(QStringLiteral("CInstallationController::operationFailed() %1 failed with %2"), package,
+                           code);
+    // The user already saw the MSI error: the failure itself is not shown
+    // again. A package's own stop was no answer of the user's: it is told.
+    emit fatalError(m_bUserErrorShown.load() && code != ERROR_INSTALL_USEREXIT ? 0u : code);
+}
+
+void CInstallationController::cancelAnswered()
+{
+    m_bCancelAnswered.store(true);
 }
 
 void CInstallationController::checkUpdateFinished(int result, bool /*ok*/)

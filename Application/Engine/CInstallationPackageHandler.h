@@ -195,6 +195,10 @@ signals:
     void userErrorTimeout(uint msgId);
     void cleanCacheComplete();
     void operationFailed(uint code);
+    // Comes just before operationFailed(1602) when the person had answered
+    // one of the call's questions so that it stops (Cancel, Abort or No):
+    // that 1602 is the person's own, not the package's.
+    void cancelAnswered();
     void caComplete(uint exitCode);
     void rebootRequested();
     void operationCannotCancel();

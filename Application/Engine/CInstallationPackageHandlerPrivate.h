@@ -59,10 +59,13 @@ public:
     std::atomic<bool> m_bCancel{false};
     std::atomic<bool> m_bNotifyCannotCancel{false};
     std::atomic<bool> m_bOutOfDiskSpace{false};
+    // The person answered a question of the running call so that it stops.
+    std::atomic<bool> m_bStopAnswered{false};
     CMsiProgressTracker m_progress;
     const packageHandlerWaits_t m_waits;
 
 private:
+    void _StartCall();
     void _EnableLog(const pkgHandlerRequest_t& request);
     void _EmitOutcome(UINT result, bool patch, bool install);
     int _HandOffError(UINT messageType, const QString& message, qint32 presetId);

@@ -156,6 +156,8 @@ int CInstallationPackageHandlerPrivate::_HandOffError(UINT messageType, const QS
         delete info;
         if (kind == WinMsi::INSTALLMESSAGE_OUTOFDISKSPACE && result == IDCANCEL)
             m_bOutOfDiskSpace.store(true);
+        if (result == IDCANCEL || result == IDABORT || result == IDNO)
+            m_bStopAnswered.store(true);
         return result;
     }
     if (kind == WinMsi::INSTALLMESSAGE_OUTOFDISKSPACE)

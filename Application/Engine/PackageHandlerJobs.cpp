@@ -50,7 +50,15 @@ void CInstallationPackageHandlerPrivate::_EmitOutcome(UINT result, bool patch, b
     }
     // A cancel at an out-of-disk-space message is reported as 0.
     const uint code = install && m_bOutOfDiskSpace.load() ? 0 : result;
+    if (code == ERROR_INSTALL_USEREXIT && m_bStopAnswered.load())
+        Emit([](CInstallationPackageHandler* h) { emit h->cancelAnswered(); });
     Emit([code](CInstallationPackageHandler* h) { emit h->operationFailed(code); });
+}
+
+void CInstallationPackageHandlerPrivate::_StartCall()
+{
+    // Answers count for the call they were given in.
+    m_bStopAnswered.store(false);
 }
 
 void CInstallationPackageHandlerPrivate::_InstallPackage(const pkgHandlerRequest_t& request)
@@ -58,6 +66,7 @@ void CInstallationPackageHandlerPrivate::_InstallPackage(const pkgHandlerRequest
     const QString method = QStringLiteral("CInstallationPackageHandler::_InstallPackage()");
     InstallerTrace::start(method);
     m_bOutOfDiskSpace.store(false);
+    _StartCall();
     if (request.packagePath.isEmpty()) {
         // The controller waits for an outcome: it gets one.
         Emit([](CInstallationPackageHandler* h) { emit h->operationFailed(ERROR_INVALID_PARAMETER); });
@@ -80,6 +89,7 @@ void CInstallationPackageHandlerPrivate::_UninstallPackage(const pkgHandlerReque
         Emit([](CInstallationPackageHandler* h) { emit h->operationFailed(ERROR_INVALID_PARAMETER); });
         return;
     }
+    _StartCall();
     const QString command = request.commandLine + kExtUi;
     _EnableLog(request);
     InstallerTrace::write(QStringLiteral("Calling MsiConfigureProductEx for: ") + request.productCode);
@@ -96,6 +106,7 @@ void CInstallationPackageHandlerPrivate::_RepairPackage(const pkgHandlerRequest_
         Emit([](CInstallationPackageHandler* h) { emit h->operationFailed(ERROR_INVALID_PARAMETER); });
         return;
     }
+    _StartCall();
     _EnableLog(request);
     InstallerTrace::write(QStringLiteral("Calling MsiReinstallProduct for: ") + request.productCode);
     // The reinstall call takes no properties: the command line is traced only.
@@ -106,6 +117,7 @@ void CInstallationPackageHandlerPrivate::_RepairPackage(const pkgHandlerRequest_
 
 void CInstallationPackageHandlerPrivate::_UpdatePackage(const pkgHandlerRequest_t& request)
 {
+    _StartCall();
     _EnableLog(request);
     const QString command = QStringLiteral("REINSTALL=ALL REINSTALLMODE=omus EXTUI=1");
     InstallerTrace::write(QStringLiteral("Calling MsiApplyPatch for: ") + request.packagePath);

@@ -70,6 +70,8 @@ public:
     void getErrorTexts(uint code, const QString& parameter, QString& title, QString& text, QString& details) const;
     // The system's text of a code, or a line naming the code.
     QString getSystemErrorText(uint code) const;
+    // What a package's own 1602 did, said of the running operation.
+    QString packageStoppedText() const;
 
 public slots:
     void cancelClicked();

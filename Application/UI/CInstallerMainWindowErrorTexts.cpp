@@ -201,6 +201,15 @@ QString CInstallerMainWindow::getSystemErrorText(uint code) const
     return text;
 }
 
+QString CInstallerMainWindow::packageStoppedText() const
+{
+    if (m_operType == C::OPERATION_TYPE_REPAIR)
+        return tr("The installation package stopped the repair before it was complete.");
+    if (m_operType == C::OPERATION_TYPE_UNINSTALL)
+        return tr("The installation package stopped the uninstallation before it was complete.");
+    return tr("The installation package stopped the installation before it was complete.");
+}
+
 QString CInstallerMainWindow::engineMessageText(int msgId, QString* title) const
 {
     for (const engineText_t& entry : kEngineTexts) {
@@ -266,8 +275,11 @@ void CInstallerMainWindow::getErrorTexts(uint code, const QString& parameter, QS
         }
         return;
     }
+    // A 1602 ("user exit") comes here only when nobody cancelled: the
+    // system's words for it would say that the user did.
+    const QString reason = code == ERROR_INSTALL_USEREXIT ? packageStoppedText() : getSystemErrorText(code);
     text = QStringLiteral("%1<br><br>%2<br>")
-               .arg(getSystemErrorText(code).toHtmlEscaped(),
+               .arg(reason.toHtmlEscaped(),
                     tr("To fix this, please restart your computer and try again. If this doesn't solve the problem, check if there is a new version of Brelt Dorod available at <a href=\"%1\">%1</a>.", "%1 = URL to download latest installation").arg(download));
     details = QStringLiteral("Error code: %1").arg(code);
 }

@@ -764,6 +764,18 @@
         <translation>فشلت عملية إلغاء التثبيت برمز الخطأ %1.</translation>
     </message>
     <message>
+        <source>The installation package stopped the installation before it was complete.</source>
+        <translation>أوقفت حزمة التثبيت عملية التثبيت قبل اكتمالها.</translation>
+    </message>
+    <message>
+        <source>The installation package stopped the repair before it was complete.</source>
+        <translation>أوقفت حزمة التثبيت عملية الإصلاح قبل اكتمالها.</translation>
+    </message>
+    <message>
+        <source>The installation package stopped the uninstallation before it was complete.</source>
+        <translation>أوقفت حزمة التثبيت عملية إلغاء التثبيت قبل اكتمالها.</translation>
+    </message>
+    <message>
         <source>Package: %1</source>
         <comment>%1 = file name of the package that failed</comment>
         <translation>الحزمة: %1</translation>

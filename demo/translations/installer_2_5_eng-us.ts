@@ -748,6 +748,18 @@
         <translation>Uninstallation operation failed with error code: %1.</translation>
     </message>
     <message>
+        <source>The installation package stopped the installation before it was complete.</source>
+        <translation>The installation package stopped the installation before it was complete.</translation>
+    </message>
+    <message>
+        <source>The installation package stopped the repair before it was complete.</source>
+        <translation>The installation package stopped the repair before it was complete.</translation>
+    </message>
+    <message>
+        <source>The installation package stopped the uninstallation before it was complete.</source>
+        <translation>The installation package stopped the uninstallation before it was complete.</translation>
+    </message>
+    <message>
         <source>Package: %1</source>
         <comment>%1 = file name of the package that failed</comment>
         <translation>Package: %1</translation>

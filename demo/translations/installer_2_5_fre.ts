@@ -748,6 +748,18 @@
         <translation>L'opération de désinstallation a échoué avec le code d'erreur %1.</translation>
     </message>
     <message>
+        <source>The installation package stopped the installation before it was complete.</source>
+        <translation>Le package d'installation a interrompu l'installation avant la fin.</translation>
+    </message>
+    <message>
+        <source>The installation package stopped the repair before it was complete.</source>
+        <translation>Le package d'installation a interrompu la réparation avant la fin.</translation>
+    </message>
+    <message>
+        <source>The installation package stopped the uninstallation before it was complete.</source>
+        <translation>Le package d'installation a interrompu la désinstallation avant la fin.</translation>
+    </message>
+    <message>
         <source>Package: %1</source>
         <comment>%1 = file name of the package that failed</comment>
         <translation>Package : %1</translation>

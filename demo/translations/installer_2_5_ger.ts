@@ -748,6 +748,18 @@
         <translation>Der Deinstallationsvorgang ist mit dem Fehlercode %1 fehlgeschlagen.</translation>
     </message>
     <message>
+        <source>The installation package stopped the installation before it was complete.</source>
+        <translation>Das Installationspaket hat die Installation vor ihrem Abschluss abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The installation package stopped the repair before it was complete.</source>
+        <translation>Das Installationspaket hat die Reparatur vor ihrem Abschluss abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The installation package stopped the uninstallation before it was complete.</source>
+        <translation>Das Installationspaket hat die Deinstallation vor ihrem Abschluss abgebrochen.</translation>
+    </message>
+    <message>
         <source>Package: %1</source>
         <comment>%1 = file name of the package that failed</comment>
         <translation>Paket: %1</translation>

@@ -748,6 +748,18 @@
         <translation>פעולת הסרת ההתקנה נכשלה עם קוד השגיאה %1.</translation>
     </message>
     <message>
+        <source>The installation package stopped the installation before it was complete.</source>
+        <translation>חבילת ההתקנה עצרה את ההתקנה לפני שהסתיימה.</translation>
+    </message>
+    <message>
+        <source>The installation package stopped the repair before it was complete.</source>
+        <translation>חבילת ההתקנה עצרה את התיקון לפני שהסתיים.</translation>
+    </message>
+    <message>
+        <source>The installation package stopped the uninstallation before it was complete.</source>
+        <translation>חבילת ההתקנה עצרה את הסרת ההתקנה לפני שהסתיימה.</translation>
+    </message>
+    <message>
         <source>Package: %1</source>
         <comment>%1 = file name of the package that failed</comment>
         <translation>חבילה: %1</translation>

@@ -748,6 +748,18 @@
         <translation>L'operazione di disinstallazione non è riuscita con il codice di errore %1.</translation>
     </message>
     <message>
+        <source>The installation package stopped the installation before it was complete.</source>
+        <translation>Il pacchetto di installazione ha interrotto l'installazione prima del completamento.</translation>
+    </message>
+    <message>
+        <source>The installation package stopped the repair before it was complete.</source>
+        <translation>Il pacchetto di installazione ha interrotto la riparazione prima del completamento.</translation>
+    </message>
+    <message>
+        <source>The installation package stopped the uninstallation before it was complete.</source>
+        <translation>Il pacchetto di installazione ha interrotto la disinstallazione prima del completamento.</translation>
+    </message>
+    <message>
         <source>Package: %1</source>
         <comment>%1 = file name of the package that failed</comment>
         <translation>Pacchetto: %1</translation>

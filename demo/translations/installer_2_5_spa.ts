@@ -748,6 +748,18 @@
         <translation>La operación de desinstalación ha fallado con el código de error %1.</translation>
     </message>
     <message>
+        <source>The installation package stopped the installation before it was complete.</source>
+        <translation>El paquete de instalación ha detenido la instalación antes de completarse.</translation>
+    </message>
+    <message>
+        <source>The installation package stopped the repair before it was complete.</source>
+        <translation>El paquete de instalación ha detenido la reparación antes de completarse.</translation>
+    </message>
+    <message>
+        <source>The installation package stopped the uninstallation before it was complete.</source>
+        <translation>El paquete de instalación ha detenido la desinstalación antes de completarse.</translation>
+    </message>
+    <message>
         <source>Package: %1</source>
         <comment>%1 = file name of the package that failed</comment>
         <translation>Paquete: %1</translation>

@@ -43,51 +43,68 @@ TEST_F(InstallerUnderXTest, SilentInstallationShowsNoWindowAndInstallsTheSuite)
 
 // A silent run whose installation fails ends with the failure's code
 // (1603; a Linux parent reads its low eight bits), so that a script sees it.
+// A package that stops by itself with 1602 ("user exit") while nobody
+// cancelled has failed too: the code is 1602, and the trace names the
+// package (the first one stops the run).
 TEST_F(InstallerUnderXTest, AFailedSilentInstallationEndsWithItsCode)
 {
-    InstallerRun run;
-    ASSERT_TRUE(run.machineReady());
-    ASSERT_TRUE(run.setInstallerResult(QStringLiteral("INSTALL"), 1603));
-    ASSERT_TRUE(run.start(environment(), {QStringLiteral("/SILENT=1")}));
-    ASSERT_TRUE(run.waitForEnd(300000)) << "the silent run did not end by itself";
-    EXPECT_FALSE(run.crashed());
-    EXPECT_EQ(1603 & 0xFF, run.exitCode()) << run.output().toStdString();
-    EXPECT_EQ(QStringList(), run.installedProducts());
+    for (const int code : {1603, 1602}) {
+        SCOPED_TRACE(code);
+        InstallerRun run;
+        ASSERT_TRUE(run.machineReady());
+        ASSERT_TRUE(run.setInstallerResult(QStringLiteral("INSTALL"), code));
+        ASSERT_TRUE(run.start(environment(), {QStringLiteral("/SILENT=1"), QStringLiteral("/TEST")}));
+        ASSERT_TRUE(run.waitForEnd(300000)) << "the silent run did not end by itself";
+        EXPECT_FALSE(run.crashed());
+        EXPECT_EQ(code & 0xFF, run.exitCode()) << run.output().toStdString();
+        EXPECT_EQ(QStringList(), run.installedProducts());
+        EXPECT_TRUE(run.output().contains(
+            QStringLiteral("CInstallationController::operationFailed() BreltRuntime_x86.msi failed with %1").arg(code)))
+            << run.output().toStdString();
+        EXPECT_TRUE(run.output().contains(QStringLiteral("CInstallerMainWindow::endRun() exit code: %1").arg(code)))
+            << run.output().toStdString();
+    }
 }
 
 // Only the add-on's package fails: the suite is installed and in use, so
 // the run counts as done, as a chain of packages counts one that is not
-// vital; the trace names what was not installed.
+// vital; the trace names what was not installed. The same when the add-on's
+// package stops by itself with 1602 while nobody cancelled.
 TEST_F(InstallerUnderXTest, ASilentInstallationWhoseAddOnFailsEndsWithTheSuitesCode)
 {
-    InstallerRun run;
-    ASSERT_TRUE(run.machineReady());
-    // Each package's call waits before its files, one after the other.
-    ASSERT_TRUE(run.holdInstallingCallsAt(QStringLiteral("InstallFiles")));
-    ASSERT_TRUE(run.start(environment(), {QStringLiteral("/SILENT=1"), QStringLiteral("/TEST")}));
-    QStringList beforeTheSuite = kSuite;
-    beforeTheSuite.removeAll(QStringLiteral("Brelt Dorod"));
-    beforeTheSuite.removeAll(QStringLiteral("Brelt Ixo Player"));
-    for (;;) {
-        ASSERT_TRUE(run.waitForHeldCall(QStringLiteral("InstallFiles"), 300000))
-            << "the suite's call never came: " << run.installedProducts().join(QLatin1Char(',')).toStdString();
-        // Every other package is in: the suite's own call waits, and the
-        // add-on's comes last.
-        if (run.installedProducts() == beforeTheSuite)
-            break;
-        run.releaseHeldCall();
+    for (const int code : {1603, 1602}) {
+        SCOPED_TRACE(code);
+        InstallerRun run;
+        ASSERT_TRUE(run.machineReady());
+        // Each package's call waits before its files, one after the other.
+        ASSERT_TRUE(run.holdInstallingCallsAt(QStringLiteral("InstallFiles")));
+        ASSERT_TRUE(run.start(environment(), {QStringLiteral("/SILENT=1"), QStringLiteral("/TEST")}));
+        QStringList beforeTheSuite = kSuite;
+        beforeTheSuite.removeAll(QStringLiteral("Brelt Dorod"));
+        beforeTheSuite.removeAll(QStringLiteral("Brelt Ixo Player"));
+        for (;;) {
+            ASSERT_TRUE(run.waitForHeldCall(QStringLiteral("InstallFiles"), 300000))
+                << "the suite's call never came: " << run.installedProducts().join(QLatin1Char(',')).toStdString();
+            // Every other package is in: the suite's own call waits, and the
+            // add-on's comes last.
+            if (run.installedProducts() == beforeTheSuite)
+                break;
+            run.releaseHeldCall();
+        }
+        ASSERT_TRUE(run.setInstallerResult(QStringLiteral("INSTALL"), code));
+        run.releaseHeldCalls();
+        ASSERT_TRUE(run.waitForEnd(300000)) << "the silent run did not end by itself";
+        EXPECT_FALSE(run.crashed());
+        EXPECT_EQ(0, run.exitCode()) << run.output().toStdString();
+        QStringList installed = kSuite;
+        installed.removeAll(QStringLiteral("Brelt Ixo Player"));
+        EXPECT_EQ(installed, run.installedProducts());
+        EXPECT_TRUE(run.output().contains(
+            QStringLiteral(
+                "CInstallerMainWindow::endRun() the main product is installed; not installed: Brelt Ixo Player (%1)")
+                .arg(code)))
+            << run.output().toStdString();
     }
-    ASSERT_TRUE(run.setInstallerResult(QStringLiteral("INSTALL"), 1603));
-    run.releaseHeldCalls();
-    ASSERT_TRUE(run.waitForEnd(300000)) << "the silent run did not end by itself";
-    EXPECT_FALSE(run.crashed());
-    EXPECT_EQ(0, run.exitCode()) << run.output().toStdString();
-    QStringList installed = kSuite;
-    installed.removeAll(QStringLiteral("Brelt Ixo Player"));
-    EXPECT_EQ(installed, run.installedProducts());
-    EXPECT_TRUE(run.output().contains(QStringLiteral(
-        "CInstallerMainWindow::endRun() the main product is installed; not installed: Brelt Ixo Player (1603)")))
-        << run.output().toStdString();
 }
 
 // The error ends the run with its code; the silent web-update check keeps

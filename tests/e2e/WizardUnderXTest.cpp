@@ -451,6 +451,49 @@ TEST_F(WizardUnderXTest, OnVista64AFailedInstallationEndsOnItsResultPage)
     EXPECT_EQ(QStringList(), run.installedProducts());
 }
 
+struct packageStopLanguage_t {
+    const char* name;
+    QStringList arguments;
+};
+
+void PrintTo(const packageStopLanguage_t& language, std::ostream* out)
+{
+    *out << language.name;
+}
+
+class PackageStopUnderXTest : public WizardUnderXTest, public ::testing::WithParamInterface<packageStopLanguage_t>
+{
+};
+
+// Every package ends its own call with 1602 ("user exit"), as a custom
+// action or a package's own dialog may, and nobody pressed Cancel: the
+// failure is told in its box, the finish page says nothing was installed,
+// and the run ends with 1602 (its low eight bits here), not as cancelled.
+TEST_P(PackageStopUnderXTest, APackageThatStopsByItselfIsShownAsAFailure)
+{
+    InstallerRun run;
+    ASSERT_TRUE(run.machineReady());
+    ASSERT_TRUE(run.setInstallerResult(QStringLiteral("INSTALL"), 1602));
+    ASSERT_TRUE(run.start(environment(), GetParam().arguments));
+    ASSERT_NO_FATAL_FAILURE(startInstallation(run, true));
+    ASSERT_TRUE(reach(run, kErrorBox, QStringLiteral("6-error"), kInstallationMs));
+    ASSERT_TRUE(keysToBox(run, QStringLiteral("Return")));
+    ASSERT_TRUE(reach(run, QStringLiteral("CFinishPage"), QStringLiteral("7-not-installed")));
+    ASSERT_TRUE(keys(QStringLiteral("Return")));
+    ASSERT_TRUE(run.waitForEnd(kEndMs)) << "the finish page did not end the run";
+    EXPECT_FALSE(run.crashed());
+    EXPECT_EQ(1602 & 0xFF, run.exitCode()) << run.output().toStdString();
+    EXPECT_EQ(QStringList(), run.installedProducts());
+    EXPECT_FALSE(run.programsLaunched());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PackageStopUnderXTest,
+                         ::testing::Values(packageStopLanguage_t{"English", {}},
+                                           packageStopLanguage_t{"German", {QStringLiteral("/L=1031")}}),
+                         [](const ::testing::TestParamInfo<packageStopLanguage_t>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // Only the add-on's package fails: the error is told, the finish page says
 // which product is installed and which is not, Start starts the suite, and
 // the run ends as a done one: the suite is what the installer is for.

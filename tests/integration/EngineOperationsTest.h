@@ -328,6 +328,17 @@ protected:
         });
     }
 
+    // The stand-in's msi/result: each line a kind of installing call and
+    // the code every such call answers (INSTALL 1602, ...).
+    bool setInstallerResult(const QString& lines)
+    {
+        QDir().mkpath(machinePath(QStringLiteral("msi")));
+        QFile file(machinePath(QStringLiteral("msi/result")));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        return file.write(lines.toUtf8() + '\n') > 0;
+    }
+
     QString m_cache;
     QByteArray m_lastErr;
 };

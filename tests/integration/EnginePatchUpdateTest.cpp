@@ -107,23 +107,41 @@ TEST_F(EnginePatchUpdateTest, ThePatchOfTheMainPackageIsApplied)
 
 // A patch that Windows Installer fails ends the update with its error; the
 // product stays as it was. The patch leaves the cache all the same, the
-// patch program stays for another try.
+// patch program stays for another try. A patch call that stops by itself
+// (1602 while nobody cancelled) is such a failure too.
 TEST_F(EnginePatchUpdateTest, AFailingPatchIsAnErrorAndChangesNothing)
 {
-    placePatchProgram({kDorod}, {{QStringLiteral("STANDIN_PRODUCTVERSION"), QStringLiteral("2.5.15")},
-                                 {QStringLiteral("STANDIN_PATCH_RESULT"), QStringLiteral("1603")}});
-    const operationRun_t update = runPatchUpdate();
-    EXPECT_EQ(update.endReason, QStringLiteral("fatalError"));
-    EXPECT_EQ(update.argumentsOf(QStringLiteral("fatalError")), json("[1603]"));
-    EXPECT_FALSE(operationSignals(update).contains(QStringLiteral("installEnd")));
-    EXPECT_TRUE(update.succeeded().isEmpty());
+    const struct {
+        const char* patchResult;  // the patch's own result; empty: none
+        const char* resultLine;   // the stand-in's msi/result; empty: none
+        int code;
+    } cases[] = {
+        {"1603", "", 1603},
+        {"", "PATCH 1602", 1602},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        QMap<QString, QString> metadata{{QStringLiteral("STANDIN_PRODUCTVERSION"), QStringLiteral("2.5.15")}};
+        if (*c.patchResult)
+            metadata.insert(QStringLiteral("STANDIN_PATCH_RESULT"), QString::fromLatin1(c.patchResult));
+        placePatchProgram({kDorod}, metadata);
+        ASSERT_TRUE(setInstallerResult(QString::fromLatin1(c.resultLine)));
+        const operationRun_t update = runPatchUpdate();
+        EXPECT_EQ(update.endReason, QStringLiteral("fatalError"));
+        EXPECT_EQ(update.argumentsOf(QStringLiteral("fatalError")),
+                  json(QStringLiteral("[%1]").arg(c.code).toUtf8().constData()));
+        EXPECT_FALSE(operationSignals(update).contains(QStringLiteral("installEnd")));
+        EXPECT_FALSE(operationSignals(update).contains(QStringLiteral("installCanceled")));
+        EXPECT_TRUE(update.succeeded().isEmpty());
 
-    EXPECT_TRUE(patchCodes(kDorod).isEmpty());
-    EXPECT_EQ(installedVersion(kDorod), QStringLiteral("2.5.14"));
-    EXPECT_TRUE(readFile(patchLog()).contains("Result: 1603")) << readFile(patchLog()).toStdString();
-    EXPECT_FALSE(QFileInfo::exists(cachedPatch()));
-    EXPECT_TRUE(QFileInfo::exists(patchProgram()));
-    EXPECT_TRUE(QFileInfo(cachedPackage(kDorod, QStringLiteral("BreltDorod.msi"))).isFile());
+        EXPECT_TRUE(patchCodes(kDorod).isEmpty());
+        EXPECT_EQ(installedVersion(kDorod), QStringLiteral("2.5.14"));
+        EXPECT_TRUE(readFile(patchLog()).contains(QStringLiteral("Result: %1").arg(c.code).toUtf8()))
+            << readFile(patchLog()).toStdString();
+        EXPECT_FALSE(QFileInfo::exists(cachedPatch()));
+        EXPECT_TRUE(QFileInfo::exists(patchProgram()));
+        EXPECT_TRUE(QFileInfo(cachedPackage(kDorod, QStringLiteral("BreltDorod.msi"))).isFile());
+    }
 }
 
 // A patch that fits none of the cached packages: nothing to patch is an

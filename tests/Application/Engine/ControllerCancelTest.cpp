@@ -202,7 +202,7 @@ TEST_F(ControllerCancelTest, EveryEndOfAnOperationStopsBothTickers)
         std::function<void(Controller&)> end;
     } cases[] = {
         {"package failed", [](Controller& c) { c.operationFailed(1603); }},
-        {"package cancelled", [](Controller& c) { c.operationFailed(1602); }},
+        {"package ended with 1602", [](Controller& c) { c.operationFailed(1602); }},
         {"cancelled at the next item",
          [](Controller& c) {
              Access::setCancelled(c, true);

@@ -134,22 +134,31 @@ TEST_F(ControllerSignalsTest, ContinueCommandsWriteToTheDebuggerOutput)
     DebugTestControl::stopCapture();
 }
 
+// A package's 1602 ("user exit") is a cancellation only when the person
+// stopped the operation; a package that stops by itself has failed with it.
 TEST_F(ControllerSignalsTest, FailedPackageEndsTheOperation)
 {
+    enum stop_t { Nobody, CancelAccepted, AnsweredToStop };
     const struct {
         uint code;
         bool userSawError;
+        stop_t stoppedBy;
         int cancelled;
         int fatal; // -1: none
     } cases[] = {
-        {1602, false, 1, -1},
-        {1602, true, 1, -1},
-        {1603, false, 0, 1603},
-        {1603, true, 0, 0},
-        {1618, false, 0, 1618},
+        {1602, false, Nobody, 0, 1602},
+        // The person saw a message and went on: the package stopped itself.
+        {1602, true, Nobody, 0, 1602},
+        {1602, false, CancelAccepted, 1, -1},
+        {1602, true, CancelAccepted, 1, -1},
+        // The person answered the package's question so that it stops.
+        {1602, true, AnsweredToStop, 1, -1},
+        {1603, false, Nobody, 0, 1603},
+        {1603, true, Nobody, 0, 0},
+        {1618, false, Nobody, 0, 1618},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.code);
+        SCOPED_TRACE(testing::Message() << c.code << " seen " << c.userSawError << " stopped by " << c.stoppedBy);
         Controller controller(shortWaits());
         QSignalSpy canCancel(&controller, &Controller::operationCanCancel);
         QSignalSpy cancelled(&controller, &Controller::installCanceled);
@@ -160,6 +169,10 @@ TEST_F(ControllerSignalsTest, FailedPackageEndsTheOperation)
         errorInfo_t info;
         if (c.userSawError)
             controller.userError(&info);
+        if (c.stoppedBy == CancelAccepted)
+            controller.CancelOperation();
+        else if (c.stoppedBy == AnsweredToStop)
+            controller.cancelAnswered();
         controller.operationFailed(c.code);
         EXPECT_FALSE(Access::operationOngoing(controller));
         EXPECT_EQ(canCancel.count(), 1);

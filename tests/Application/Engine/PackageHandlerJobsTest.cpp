@@ -409,6 +409,84 @@ TEST_F(PackageHandlerJobsTest, OutOfDiskSpaceCancelledAndTheSilentError)
     EXPECT_TRUE(lastCallAnsweredAnError(IDOK));
 }
 
+// Whose stop a 1602 is: the handler tells when the call ended with 1602
+// after the person answered one of its questions so that it stops (Cancel,
+// Abort or No); a call that stops by itself, or after an answer that goes
+// on, tells nothing. Each call counts its own answers; a cancel at the
+// out-of-disk-space question of an installation stays the failure 0.
+TEST_F(PackageHandlerJobsTest, A1602IsToldAsAnsweredOnlyAfterTheAnswerThatStops)
+{
+    enum kind_t { Install, Repair };
+    const struct {
+        const char* name;
+        kind_t kind;
+        QMap<QString, QString> properties;
+        int answer;  // to every question; 0: none asked
+        quint64 failure;
+        bool answered;
+    } cases[] = {
+        {"stops by itself", Install, {{"STANDIN_RESULT", "1602"}}, 0, 1602, false},
+        {"cancel answered", Install, {{"STANDIN_WARNING", "0x31|Brelt Dorod is running."}}, IDCANCEL, 1602, true},
+        {"abort answered", Install, {{"STANDIN_ERROR", "0x12|1: ID25000 The file is locked."}}, IDABORT, 1602, true},
+        {"no answered, then the package stops", Install,
+         {{"STANDIN_WARNING", "0x34|Go on?"}, {"STANDIN_RESULT", "1602"}}, IDNO, 1602, true},
+        {"ok answered, then the package stops", Install,
+         {{"STANDIN_WARNING", "0x31|Brelt Dorod is running."}, {"STANDIN_RESULT", "1602"}}, IDOK, 1602, false},
+        {"no answered, another failure", Install,
+         {{"STANDIN_WARNING", "0x34|Go on?"}, {"STANDIN_RESULT", "1603"}}, IDNO, 1603, false},
+        {"cancel at out of disk space, installing", Install, {{"STANDIN_OUTOFDISKSPACE", "Disk full."}}, IDCANCEL, 0,
+         false},
+        {"cancel at out of disk space, repairing", Repair, {{"STANDIN_REPAIR_OUTOFDISKSPACE", "Disk full."}}, IDCANCEL,
+         1602, true},
+        {"repair stops by itself", Repair, {{"STANDIN_REPAIR_RESULT", "1602"}}, 0, 1602, false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(machinePath("msi/products.json"));
+        testMsiPackage_t spec;
+        spec.properties = c.properties;
+        const QString package = build(spec, QStringLiteral("stop%1/product.msi").arg(n++));
+        const int answer = c.answer;
+        m_recorder->onUserError = [answer](errorInfo_t* info) {
+            info->result = answer;
+            WinSync::SetEvent(info->hEvent);
+        };
+        if (c.kind == Repair) {
+            m_recorder->onUserError = nullptr;
+            ASSERT_TRUE(install(package));
+            ASSERT_EQ(QStringLiteral("finish"), outcome().name);
+            m_recorder->onUserError = [answer](errorInfo_t* info) {
+                info->result = answer;
+                WinSync::SetEvent(info->hEvent);
+            };
+            m_recorder->clear();
+            ASSERT_TRUE(m_handler->RepairPackage(kProduct, QString(), QString(), QString(), QString(), QString()));
+        } else {
+            ASSERT_TRUE(install(package));
+        }
+        const handlerSignal_t result = outcome();
+        EXPECT_EQ(QStringLiteral("operationFailed"), result.name);
+        EXPECT_EQ(c.failure, result.value);
+        EXPECT_EQ(c.answer != 0, !m_recorder->named(QStringLiteral("userError")).isEmpty());
+        const auto told = m_recorder->named(QStringLiteral("cancelAnswered"));
+        EXPECT_EQ(c.answered ? 1 : 0, told.size());
+        // Told before the failure it explains.
+        if (c.answered) {
+            const QList<handlerSignal_t> all = m_recorder->all();
+            int toldAt = -1;
+            int failedAt = -1;
+            for (int i = 0; i < all.size(); ++i) {
+                if (all.at(i).name == QLatin1String("cancelAnswered"))
+                    toldAt = i;
+                if (all.at(i).name == QLatin1String("operationFailed"))
+                    failedAt = i;
+            }
+            EXPECT_LT(toldAt, failedAt);
+        }
+    }
+}
+
 TEST_F(PackageHandlerJobsTest, CancelDuringProgressRollsBackTo1602)
 {
     installerLoggingEnabled = true;

@@ -10,6 +10,7 @@ PackageHandlerRecorder::PackageHandlerRecorder(CInstallationPackageHandler* hand
     QObject::connect(handler, &H::progress, handler, [this](uint v, bool f) { record({"progress", v, f}); }, direct);
     QObject::connect(handler, &H::finish, handler, [this](bool f) { record({"finish", 0, f}); }, direct);
     QObject::connect(handler, &H::operationFailed, handler, [this](uint v) { record({"operationFailed", v, false}); }, direct);
+    QObject::connect(handler, &H::cancelAnswered, handler, [this]() { record({"cancelAnswered", 0, false}); }, direct);
     QObject::connect(handler, &H::userErrorTimeout, handler, [this](uint v) { record({"userErrorTimeout", v, false}); }, direct);
     QObject::connect(handler, &H::caComplete, handler, [this](uint v) { record({"caComplete", v, false}); }, direct);
     QObject::connect(handler, &H::rebootRequested, handler, [this]() { record({"rebootRequested", 0, false}); }, direct);

@@ -9,11 +9,14 @@
 #include "Application/UI/WizardPageIds.h"
 #include "UI-WidgetLibrary/Application/IxoDialog.h"
 #include "tests/support/ui/UiFacts.h"
+#include "tests/support/widgets/WidgetScreenshot.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
 #include <QTimer>
+
+#include <ostream>
 
 using C = CInstallationController;
 
@@ -164,3 +167,110 @@ TEST_F(MainWindowFixture, AFailedRepairNamesTheRepairAndThePackage)
     EXPECT_TRUE(seen.detailsShown);
     EXPECT_EQ(m_window->wizard()->currentId(), WizardPageIds::PAGE_COMPLETED);
 }
+
+namespace {
+
+struct packageStopCase_t {
+    const char* name;
+    C::operationType type;
+    // After maintenance was offered: "repair" or "uninstall"; empty for none.
+    const char* choice;
+    language_t language;
+    const char* sentence;  // the source text the box must say
+    int resultPage;
+};
+
+void PrintTo(const packageStopCase_t& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class PackageStopTextTest : public MainWindowFixture, public ::testing::WithParamInterface<packageStopCase_t>
+{
+protected:
+    void TearDown() override
+    {
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        MainWindowFixture::TearDown();
+    }
+};
+
+} // namespace
+
+// A package that ended its own call with 1602 ("user exit") while nobody
+// cancelled: the box says the installation package stopped the operation,
+// never the system's words for the code ("User cancelled installation."),
+// and the details keep the code and name the package; the result page
+// follows and the run ends with the code.
+TEST_P(PackageStopTextTest, TheBoxSaysThePackageStoppedTheOperation)
+{
+    const packageStopCase_t& c = GetParam();
+    CUiFacts facts;
+    facts.setSystemMessage(1602, QStringLiteral("User cancelled installation."));
+    FakeController::script_t& script = FakeController::script();
+    script.failedPackage = QStringLiteral("BreltRuntime_x86.msi");
+    script.languageFolder = QStringLiteral(BRELT_TEST_LANGUAGE_DIR);
+    script.languageFile = QStringLiteral("installer_2_5_") + QLatin1String(c.language.code);
+    script.currentLanguageId = c.language.id;
+    script.currentLanguageCode = QLatin1String(c.language.code);
+    makeWiredWindow();
+    emit m_controller->languageDetected(c.language.id);
+    deliver();
+    ASSERT_EQ(QApplication::layoutDirection(), c.language.direction);
+    detect(c.type);
+    if (qstrcmp(c.choice, "repair") == 0)
+        m_window->initRepair();
+    else if (qstrcmp(c.choice, "uninstall") == 0)
+        m_window->initUninstall();
+    else
+        m_window->wizard()->switchToPage(WizardPageIds::PAGE_PROGRESS);
+    deliver();
+
+    m_boxes->answerNext(QCoreApplication::translate("CInfoMessageBox", "Show details"));
+    m_boxes->answerNext(QCoreApplication::translate("CInfoMessageBoxDlgClass", "OK"));
+    m_window->operationFailed(1602);
+    deliver();
+    ASSERT_EQ(m_boxes->seen().size(), 2);
+    const modalBoxSeen_t& seen = m_boxes->seen().at(1);
+    const QString sentence = QCoreApplication::translate("CInstallerMainWindow", c.sentence);
+    EXPECT_TRUE(seen.text.contains(sentence)) << qPrintable(seen.text);
+    EXPECT_FALSE(seen.text.contains(QStringLiteral("User cancelled"))) << qPrintable(seen.text);
+    EXPECT_TRUE(seen.details.startsWith(QStringLiteral("Error code: 1602"))) << qPrintable(seen.details);
+    EXPECT_TRUE(seen.details.contains(QStringLiteral("BreltRuntime_x86.msi"))) << qPrintable(seen.details);
+    expectWidthInRange(seen);
+
+    EXPECT_FALSE(m_runEnd->ended()) << "the user leaves through the result page";
+    EXPECT_EQ(m_window->wizard()->currentId(), c.resultPage);
+    saveScreenshot(m_window.get(), QStringLiteral("result-page"));
+    m_window->wizard()->finishClicked();
+    deliver();
+    EXPECT_TRUE(endsWith(FakeController::calls(), {"ReleaseController()", "ApplicationExit(1602)"}))
+        << qPrintable(FakeController::calls().join(QLatin1Char(' ')));
+}
+
+namespace {
+
+const language_t kEnglish{1033, "eng-us", Qt::LeftToRight};
+const language_t kGerman{1031, "ger", Qt::LeftToRight};
+const char kInstallationStopped[] = "The installation package stopped the installation before it was complete.";
+const char kRepairStopped[] = "The installation package stopped the repair before it was complete.";
+const char kUninstallationStopped[] = "The installation package stopped the uninstallation before it was complete.";
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, PackageStopTextTest,
+    ::testing::Values(
+        packageStopCase_t{"Install", C::OPERATION_TYPE_INSTALL, "", kEnglish, kInstallationStopped,
+                          WizardPageIds::PAGE_FINISHED},
+        packageStopCase_t{"Repair", C::OPERATION_TYPE_MAINTENANCE, "repair", kEnglish, kRepairStopped,
+                          WizardPageIds::PAGE_COMPLETED},
+        packageStopCase_t{"Uninstall", C::OPERATION_TYPE_MAINTENANCE, "uninstall", kEnglish, kUninstallationStopped,
+                          WizardPageIds::PAGE_COMPLETED},
+        packageStopCase_t{"PatchUpdate", C::OPERATION_TYPE_PATCH_UPDATE, "", kEnglish, kInstallationStopped,
+                          WizardPageIds::PAGE_FINISHED},
+        packageStopCase_t{"InstallGerman", C::OPERATION_TYPE_INSTALL, "", kGerman, kInstallationStopped,
+                          WizardPageIds::PAGE_FINISHED},
+        packageStopCase_t{"RepairGerman", C::OPERATION_TYPE_MAINTENANCE, "repair", kGerman, kRepairStopped,
+                          WizardPageIds::PAGE_COMPLETED}),
+    [](const ::testing::TestParamInfo<packageStopCase_t>& info) { return std::string(info.param.name); });

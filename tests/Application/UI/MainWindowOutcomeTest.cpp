@@ -236,7 +236,18 @@ INSTANTIATE_TEST_SUITE_P(ByType, MainWindowOutcomeTest, ::testing::Values(
                   "(1603)"},
     outcomeCase_t{C::OPERATION_TYPE_MINOR_UPGRADE, "failed-addon", true, -1, true, 1618, 0},
     // A repair is no installation: a part that failed fails it.
-    outcomeCase_t{C::OPERATION_TYPE_REPAIR, "failed-addon", false, 11, false, 1603, 1603}));
+    outcomeCase_t{C::OPERATION_TYPE_REPAIR, "failed-addon", false, 11, false, 1603, 1603},
+    // A package that stopped by itself with 1602 ("user exit") while nobody
+    // cancelled failed with that code, as any other failure; an add-on's
+    // under the installed main product as an add-on's failure.
+    outcomeCase_t{C::OPERATION_TYPE_INSTALL, "failed", false, 9, false, 1602, 1602},
+    outcomeCase_t{C::OPERATION_TYPE_INSTALL, "failed", true, -1, true, 1602, 1602},
+    outcomeCase_t{C::OPERATION_TYPE_REPAIR, "failed", false, 11, false, 1602, 1602},
+    outcomeCase_t{C::OPERATION_TYPE_UNINSTALL, "failed", true, -1, true, 1602, 1602},
+    outcomeCase_t{C::OPERATION_TYPE_PATCH_UPDATE, "failed", true, -1, true, 1602, 1602},
+    outcomeCase_t{C::OPERATION_TYPE_INSTALL, "failed-addon", true, -1, true, 1602, 0,
+                  "CInstallerMainWindow::endRun() the main product is installed; not installed: Brelt Ixo Player "
+                  "(1602)"}));
 
 struct finishCase_t {
     const char* name;

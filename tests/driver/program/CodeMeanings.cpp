@@ -40,7 +40,7 @@ QString errorCode(uint code)
         {87, QStringLiteral("a parameter was not valid")},
         {161, QStringLiteral("the target folder is no absolute path the machine can hold (relative, too long, or "
                              "outside its drive)")},
-        {1602, QStringLiteral("the user cancelled the installation")},
+        {1602, QStringLiteral("a package stopped its call (user exit) while nobody cancelled")},
         {1603, QStringLiteral("a fatal error during installation")},
         {1605, QStringLiteral("the product is not installed")},
         {1618, QStringLiteral("another installation is in progress")},

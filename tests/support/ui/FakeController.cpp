@@ -393,6 +393,7 @@ void CInstallationController::pkgDummyProgressEvent() { record("pkgDummyProgress
 void CInstallationController::finish(bool rebootNeeded) { record("finish", rebootNeeded); }
 void CInstallationController::caComplete(uint exitCode) { record("caComplete", exitCode); }
 void CInstallationController::operationFailed(uint code) { record("operationFailed", code); }
+void CInstallationController::cancelAnswered() { record("cancelAnswered"); }
 void CInstallationController::checkUpdateFinished(int result, bool ok) { record("checkUpdateFinished", result, ok); }
 void CInstallationController::downloadProgress(int percent) { record("downloadProgress", percent); }
 void CInstallationController::downloadProgressPercentAndTime(uint percent, uint secondsLeft)
