@@ -223,6 +223,21 @@
         <translation>يمكنك هنا إصلاح %1 أو إلغاء تثبيت التطبيق.</translation>
     </message>
     <message>
+        <source>Here, you can uninstall %1 from your computer.</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>يمكنك هنا إلغاء تثبيت %1 من الكمبيوتر.</translation>
+    </message>
+    <message>
+        <source>Here, you can repair your %1 installation.</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>يمكنك هنا إصلاح تثبيت %1.</translation>
+    </message>
+    <message>
+        <source>Here, you can install an add-on for %1.</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>يمكنك هنا تثبيت وظيفة إضافية لـ %1.</translation>
+    </message>
+    <message>
         <source>Repair your %1 installation</source>
         <comment>%1 = Name of the product</comment>
         <translation>إصلاح تثبيت %1</translation>
