@@ -769,6 +769,10 @@
         <translation>فشلت عملية التثبيت برمز الخطأ %1.</translation>
     </message>
     <message>
+        <source>The signature check of this installation file failed.</source>
+        <translation>فشل التحقق من توقيع ملف التثبيت هذا.</translation>
+    </message>
+    <message>
         <source>Repair operation failed with error code: %1.</source>
         <comment>%1 = Errorcode in numeric format.</comment>
         <translation>فشلت عملية الإصلاح برمز الخطأ %1.</translation>

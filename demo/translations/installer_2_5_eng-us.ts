@@ -753,6 +753,10 @@
         <translation>Installation operation failed with error code: %1.</translation>
     </message>
     <message>
+        <source>The signature check of this installation file failed.</source>
+        <translation>The signature check of this installation file failed.</translation>
+    </message>
+    <message>
         <source>Repair operation failed with error code: %1.</source>
         <comment>%1 = Errorcode in numeric format.</comment>
         <translation>Repair operation failed with error code: %1.</translation>

@@ -753,6 +753,10 @@
         <translation>L'opération d'installation a échoué avec le code d'erreur %1.</translation>
     </message>
     <message>
+        <source>The signature check of this installation file failed.</source>
+        <translation>La vérification de la signature de ce fichier d'installation a échoué.</translation>
+    </message>
+    <message>
         <source>Repair operation failed with error code: %1.</source>
         <comment>%1 = Errorcode in numeric format.</comment>
         <translation>L'opération de réparation a échoué avec le code d'erreur %1.</translation>

@@ -753,6 +753,10 @@
         <translation>Der Installationsvorgang ist mit dem Fehlercode %1 fehlgeschlagen.</translation>
     </message>
     <message>
+        <source>The signature check of this installation file failed.</source>
+        <translation>Die Signaturprüfung dieser Installationsdatei ist fehlgeschlagen.</translation>
+    </message>
+    <message>
         <source>Repair operation failed with error code: %1.</source>
         <comment>%1 = Errorcode in numeric format.</comment>
         <translation>Der Reparaturvorgang ist mit dem Fehlercode %1 fehlgeschlagen.</translation>

@@ -753,6 +753,10 @@
         <translation>פעולת ההתקנה נכשלה עם קוד השגיאה %1.</translation>
     </message>
     <message>
+        <source>The signature check of this installation file failed.</source>
+        <translation>בדיקת החתימה של קובץ התקנה זה נכשלה.</translation>
+    </message>
+    <message>
         <source>Repair operation failed with error code: %1.</source>
         <comment>%1 = Errorcode in numeric format.</comment>
         <translation>פעולת התיקון נכשלה עם קוד השגיאה %1.</translation>

@@ -753,6 +753,10 @@
         <translation>L'operazione di installazione non è riuscita con il codice di errore %1.</translation>
     </message>
     <message>
+        <source>The signature check of this installation file failed.</source>
+        <translation>La verifica della firma di questo file di installazione non è riuscita.</translation>
+    </message>
+    <message>
         <source>Repair operation failed with error code: %1.</source>
         <comment>%1 = Errorcode in numeric format.</comment>
         <translation>L'operazione di riparazione non è riuscita con il codice di errore %1.</translation>

@@ -753,6 +753,10 @@
         <translation>La operación de instalación ha fallado con el código de error %1.</translation>
     </message>
     <message>
+        <source>The signature check of this installation file failed.</source>
+        <translation>La comprobación de la firma de este archivo de instalación ha fallado.</translation>
+    </message>
+    <message>
         <source>Repair operation failed with error code: %1.</source>
         <comment>%1 = Errorcode in numeric format.</comment>
         <translation>La operación de reparación ha fallado con el código de error %1.</translation>
