@@ -7,6 +7,14 @@ namespace PayloadEntryName {
 
 namespace {
 
+// The port numbers Windows keeps: 0 to 9 and the superscripts 1 to 3
+// (U+00B9, U+00B2, U+00B3), which it reads as 1 to 3.
+bool isPortDigit(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QChar(0x00B9) || c == QChar(0x00B2) ||
+           c == QChar(0x00B3);
+}
+
 // Windows opens these devices whatever the extension ("nul.txt" is NUL).
 bool isDeviceName(const QString& part)
 {
@@ -20,7 +28,7 @@ bool isDeviceName(const QString& part)
             return true;
     }
     return base.size() == 4 && (base.startsWith(QLatin1String("COM")) || base.startsWith(QLatin1String("LPT"))) &&
-           base.at(3) >= QLatin1Char('1') && base.at(3) <= QLatin1Char('9');
+           isPortDigit(base.at(3));
 }
 
 } // namespace

@@ -17,8 +17,9 @@ QString withSlashes(const QString& name);
 
 // Why name is refused, for the trace; empty when it is a non-empty
 // relative name within kMaxLength ("/" and "\" count alike) whose parts
-// are neither "..", a device ("CON", "aux.txt", "COM1"), a stream
-// ("name:stream"), nor end in a dot or a blank.
+// are neither "..", a device ("CON", "aux.txt", "COM0" to "LPT9", or COM
+// and LPT with a superscript 1 to 3), a stream ("name:stream"), nor end in
+// a dot or a blank.
 QString whyUnsafe(const QString& name);
 
 // Why one part of a path is refused: "..", a device ("CON", "aux.txt",

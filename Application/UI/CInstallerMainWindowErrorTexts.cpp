@@ -179,17 +179,24 @@ const errorText_t kErrorTexts[] = {
      kProductName, kParameter, false},
 };
 
+// The system's words for a code in the language, else in its own; empty
+// when it has none.
+QString systemMessage(uint code, uint language)
+{
+    QString text;
+    const DWORD flags = WinSystem::FORMAT_MESSAGE_FROM_SYSTEM | WinSystem::FORMAT_MESSAGE_IGNORE_INSERTS;
+    DWORD length = WinSystem::FormatMessage(flags, code, language, &text, 700);
+    if (length == 0)
+        length = WinSystem::FormatMessage(flags, code, 0, &text, 700);
+    return length == 0 ? QString() : text.trimmed();
+}
+
 } // namespace
 
 QString CInstallerMainWindow::getSystemErrorText(uint code) const
 {
-    QString text;
-    const DWORD flags = WinSystem::FORMAT_MESSAGE_FROM_SYSTEM | WinSystem::FORMAT_MESSAGE_IGNORE_INSERTS;
-    DWORD length = WinSystem::FormatMessage(flags, code, m_currentLanguage, &text, 700);
-    if (length == 0)
-        length = WinSystem::FormatMessage(flags, code, 0, &text, 700);
-    text = text.trimmed();
-    if (length == 0 || text.isEmpty()) {
+    const QString text = systemMessage(code, m_currentLanguage);
+    if (text.isEmpty()) {
         // Named as the user chose it: a repair or a removal is no installation.
         if (m_operType == C::OPERATION_TYPE_REPAIR)
             return tr("Repair operation failed with error code: %1.", "%1 = Errorcode in numeric format.").arg(code);
@@ -268,10 +275,18 @@ void CInstallerMainWindow::getErrorTexts(uint code, const QString& parameter, QS
             int value = parameter.toInt(&ok, 10);
             if (!ok)
                 value = 0;
+            // A check of the installation file failed at start-up, before
+            // any operation: a code the system has no words for is told as
+            // the check it came from (a negative one is the signature
+            // check's verdict) or stands alone, written once.
+            QString said = systemMessage(static_cast<uint>(value), m_currentLanguage);
+            if (said.isEmpty() && value < 0)
+                said = tr("The signature check of this installation file failed.");
             // Codes are written as unsigned 32-bit numbers.
-            details = QStringLiteral("Error code: 0x%1<br><br>%2<br>")
-                          .arg(QString::number(static_cast<quint32>(value), 16),
-                               getSystemErrorText(static_cast<uint>(value)).toHtmlEscaped());
+            const QString hex = QString::number(static_cast<quint32>(value), 16);
+            details = said.isEmpty()
+                          ? QStringLiteral("Error code: 0x%1<br>").arg(hex)
+                          : QStringLiteral("Error code: 0x%1<br><br>%2<br>").arg(hex, said.toHtmlEscaped());
         }
         return;
     }

@@ -90,8 +90,17 @@ CMaintenancePage::~CMaintenancePage() = default;
 void CMaintenancePage::retranslateStrings()
 {
     const QString product = InstallerText::name(tr("Brelt Dorod"));
-    m_pIntroLabel->setText(tr("Here, you can repair %1 or uninstall the application.", "%1 = Name of the product")
-                               .arg(product));
+    // The intro names only the choices the page offers.
+    QString intro;
+    if (m_choices == ChoiceUninstall)
+        intro = tr("Here, you can uninstall %1 from your computer.", "%1 = Name of the product");
+    else if (m_choices == ChoiceRepair)
+        intro = tr("Here, you can repair your %1 installation.", "%1 = Name of the product");
+    else if (m_choices == ChoiceAddon)
+        intro = tr("Here, you can install an add-on for %1.", "%1 = Name of the product");
+    else
+        intro = tr("Here, you can repair %1 or uninstall the application.", "%1 = Name of the product");
+    m_pIntroLabel->setText(intro.arg(product));
     m_pRepairLabel->setText(tr("Repair your %1 installation", "%1 = Name of the product").arg(product));
     m_pUninstallLabel->setText(tr("Uninstall %1 from your computer", "%1 = Name of the product").arg(product));
     const QString addon = tr("Install %1", "%1 = Name of the product");

@@ -223,6 +223,21 @@
         <translation>يمكنك هنا إصلاح %1 أو إلغاء تثبيت التطبيق.</translation>
     </message>
     <message>
+        <source>Here, you can uninstall %1 from your computer.</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>يمكنك هنا إلغاء تثبيت %1 من الكمبيوتر.</translation>
+    </message>
+    <message>
+        <source>Here, you can repair your %1 installation.</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>يمكنك هنا إصلاح تثبيت %1.</translation>
+    </message>
+    <message>
+        <source>Here, you can install an add-on for %1.</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>يمكنك هنا تثبيت وظيفة إضافية لـ %1.</translation>
+    </message>
+    <message>
         <source>Repair your %1 installation</source>
         <comment>%1 = Name of the product</comment>
         <translation>إصلاح تثبيت %1</translation>
@@ -752,6 +767,10 @@
         <source>Installation operation failed with error code: %1.</source>
         <comment>%1 = Errorcode in numeric format.</comment>
         <translation>فشلت عملية التثبيت برمز الخطأ %1.</translation>
+    </message>
+    <message>
+        <source>The signature check of this installation file failed.</source>
+        <translation>فشل التحقق من توقيع ملف التثبيت هذا.</translation>
     </message>
     <message>
         <source>Repair operation failed with error code: %1.</source>

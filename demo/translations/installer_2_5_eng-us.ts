@@ -223,6 +223,21 @@
         <translation>Here, you can repair %1 or uninstall the application.</translation>
     </message>
     <message>
+        <source>Here, you can uninstall %1 from your computer.</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>Here, you can uninstall %1 from your computer.</translation>
+    </message>
+    <message>
+        <source>Here, you can repair your %1 installation.</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>Here, you can repair your %1 installation.</translation>
+    </message>
+    <message>
+        <source>Here, you can install an add-on for %1.</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>Here, you can install an add-on for %1.</translation>
+    </message>
+    <message>
         <source>Repair your %1 installation</source>
         <comment>%1 = Name of the product</comment>
         <translation>Repair your %1 installation</translation>
@@ -736,6 +751,10 @@
         <source>Installation operation failed with error code: %1.</source>
         <comment>%1 = Errorcode in numeric format.</comment>
         <translation>Installation operation failed with error code: %1.</translation>
+    </message>
+    <message>
+        <source>The signature check of this installation file failed.</source>
+        <translation>The signature check of this installation file failed.</translation>
     </message>
     <message>
         <source>Repair operation failed with error code: %1.</source>

@@ -223,6 +223,21 @@
         <translation>Vous pouvez ici réparer %1 ou désinstaller l'application.</translation>
     </message>
     <message>
+        <source>Here, you can uninstall %1 from your computer.</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>Vous pouvez ici désinstaller %1 de votre ordinateur.</translation>
+    </message>
+    <message>
+        <source>Here, you can repair your %1 installation.</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>Vous pouvez ici réparer votre installation de %1.</translation>
+    </message>
+    <message>
+        <source>Here, you can install an add-on for %1.</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>Vous pouvez ici installer un module complémentaire pour %1.</translation>
+    </message>
+    <message>
         <source>Repair your %1 installation</source>
         <comment>%1 = Name of the product</comment>
         <translation>Réparer votre installation de %1</translation>
@@ -736,6 +751,10 @@
         <source>Installation operation failed with error code: %1.</source>
         <comment>%1 = Errorcode in numeric format.</comment>
         <translation>L'opération d'installation a échoué avec le code d'erreur %1.</translation>
+    </message>
+    <message>
+        <source>The signature check of this installation file failed.</source>
+        <translation>La vérification de la signature de ce fichier d'installation a échoué.</translation>
     </message>
     <message>
         <source>Repair operation failed with error code: %1.</source>

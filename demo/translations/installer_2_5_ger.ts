@@ -223,6 +223,21 @@
         <translation>Hier können Sie %1 reparieren oder die Anwendung deinstallieren.</translation>
     </message>
     <message>
+        <source>Here, you can uninstall %1 from your computer.</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>Hier können Sie %1 von Ihrem Computer deinstallieren.</translation>
+    </message>
+    <message>
+        <source>Here, you can repair your %1 installation.</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>Hier können Sie Ihre %1-Installation reparieren.</translation>
+    </message>
+    <message>
+        <source>Here, you can install an add-on for %1.</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>Hier können Sie eine Erweiterung für %1 installieren.</translation>
+    </message>
+    <message>
         <source>Repair your %1 installation</source>
         <comment>%1 = Name of the product</comment>
         <translation>Ihre %1-Installation reparieren</translation>
@@ -736,6 +751,10 @@
         <source>Installation operation failed with error code: %1.</source>
         <comment>%1 = Errorcode in numeric format.</comment>
         <translation>Der Installationsvorgang ist mit dem Fehlercode %1 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The signature check of this installation file failed.</source>
+        <translation>Die Signaturprüfung dieser Installationsdatei ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Repair operation failed with error code: %1.</source>

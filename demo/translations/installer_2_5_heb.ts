@@ -223,6 +223,21 @@
         <translation>כאן תוכל לתקן את %1 או להסיר את היישום.</translation>
     </message>
     <message>
+        <source>Here, you can uninstall %1 from your computer.</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>כאן תוכל להסיר את %1 מהמחשב.</translation>
+    </message>
+    <message>
+        <source>Here, you can repair your %1 installation.</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>כאן תוכל לתקן את ההתקנה של %1.</translation>
+    </message>
+    <message>
+        <source>Here, you can install an add-on for %1.</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>כאן תוכל להתקין תוסף עבור %1.</translation>
+    </message>
+    <message>
         <source>Repair your %1 installation</source>
         <comment>%1 = Name of the product</comment>
         <translation>תקן את ההתקנה של %1</translation>
@@ -736,6 +751,10 @@
         <source>Installation operation failed with error code: %1.</source>
         <comment>%1 = Errorcode in numeric format.</comment>
         <translation>פעולת ההתקנה נכשלה עם קוד השגיאה %1.</translation>
+    </message>
+    <message>
+        <source>The signature check of this installation file failed.</source>
+        <translation>בדיקת החתימה של קובץ התקנה זה נכשלה.</translation>
     </message>
     <message>
         <source>Repair operation failed with error code: %1.</source>

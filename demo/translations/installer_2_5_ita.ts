@@ -223,6 +223,21 @@
         <translation>Qui puoi riparare %1 o disinstallare l'applicazione.</translation>
     </message>
     <message>
+        <source>Here, you can uninstall %1 from your computer.</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>Qui puoi disinstallare %1 dal computer.</translation>
+    </message>
+    <message>
+        <source>Here, you can repair your %1 installation.</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>Qui puoi riparare l'installazione di %1.</translation>
+    </message>
+    <message>
+        <source>Here, you can install an add-on for %1.</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>Qui puoi installare un componente aggiuntivo per %1.</translation>
+    </message>
+    <message>
         <source>Repair your %1 installation</source>
         <comment>%1 = Name of the product</comment>
         <translation>Ripara l'installazione di %1</translation>
@@ -736,6 +751,10 @@
         <source>Installation operation failed with error code: %1.</source>
         <comment>%1 = Errorcode in numeric format.</comment>
         <translation>L'operazione di installazione non è riuscita con il codice di errore %1.</translation>
+    </message>
+    <message>
+        <source>The signature check of this installation file failed.</source>
+        <translation>La verifica della firma di questo file di installazione non è riuscita.</translation>
     </message>
     <message>
         <source>Repair operation failed with error code: %1.</source>

@@ -223,6 +223,21 @@
         <translation>Aquí puede reparar %1 o desinstalar la aplicación.</translation>
     </message>
     <message>
+        <source>Here, you can uninstall %1 from your computer.</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>Aquí puede desinstalar %1 del equipo.</translation>
+    </message>
+    <message>
+        <source>Here, you can repair your %1 installation.</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>Aquí puede reparar la instalación de %1.</translation>
+    </message>
+    <message>
+        <source>Here, you can install an add-on for %1.</source>
+        <comment>%1 = Name of the product</comment>
+        <translation>Aquí puede instalar un complemento para %1.</translation>
+    </message>
+    <message>
         <source>Repair your %1 installation</source>
         <comment>%1 = Name of the product</comment>
         <translation>Reparar la instalación de %1</translation>
@@ -736,6 +751,10 @@
         <source>Installation operation failed with error code: %1.</source>
         <comment>%1 = Errorcode in numeric format.</comment>
         <translation>La operación de instalación ha fallado con el código de error %1.</translation>
+    </message>
+    <message>
+        <source>The signature check of this installation file failed.</source>
+        <translation>La comprobación de la firma de este archivo de instalación ha fallado.</translation>
     </message>
     <message>
         <source>Repair operation failed with error code: %1.</source>

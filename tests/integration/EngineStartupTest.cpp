@@ -303,6 +303,18 @@ TEST_F(EngineStartupTest, ATargetTheMachineCannotHoldEndsTheRunBeforeItsFirstPag
         {"a target that leaves the machine", QStringLiteral("/TARGET=<machine>/../outside-target"), nullptr, refused},
         {"a target of devices", QStringLiteral("/TARGET=<machine>\\CON\\aux."), nullptr, refused},
         {"a target Windows would trim", QStringLiteral("/T=<machine>/NUL/COM1."), nullptr, refused},
+        {"a target in port 0", QStringLiteral("/TARGET=<machine>\\COM0"), nullptr, refused},
+        {"a target in printer port 0", QStringLiteral("/TARGET=<machine>\\Apps\\LPT0"), nullptr, refused},
+        {"a target in a port with a superscript one", QString::fromUtf8("/TARGET=<machine>\\COM\u00b9"), nullptr,
+         refused},
+        {"a target in a printer port with a superscript two", QString::fromUtf8("/TARGET=<machine>\\LPT\u00b2"),
+         nullptr, refused},
+        {"a target in a port with a superscript three and an extension",
+         QString::fromUtf8("/TARGET=<machine>\\COM\u00b3.txt"), nullptr, refused},
+        {"a target whose names only look like devices",
+         QStringLiteral("/TARGET=<machine>\\Console\\con-tools\\COM10\\LPT"), nullptr, offered(5)},
+        {"a target in a port with a superscript four, which Windows does not keep",
+         QString::fromUtf8("/TARGET=<machine>\\COM\u2074"), nullptr, offered(5)},
         {"a configured target that leaves Program Files", QString(),
          configured(QStringLiteral("..\\..\\outside-target")), refused},
         {"a configured target that only climbs within Program Files", QString(),
@@ -322,6 +334,8 @@ TEST_F(EngineStartupTest, ATargetTheMachineCannotHoldEndsTheRunBeforeItsFirstPag
         EXPECT_FALSE(QFileInfo::exists(outside));
         EXPECT_FALSE(QFileInfo::exists(machineRoot() + QStringLiteral("/CON")));
         EXPECT_FALSE(QFileInfo::exists(machineRoot() + QStringLiteral("/NUL")));
+        for (const char* port : {"COM0", "Apps/LPT0", "COM\u00b9", "LPT\u00b2", "COM\u00b3.txt"})
+            EXPECT_FALSE(QFileInfo::exists(machineRoot() + QLatin1Char('/') + QString::fromUtf8(port))) << port;
     }
 }
 

@@ -416,13 +416,22 @@ TEST(PayloadEntryNameRule, NamesWindowsWouldOpenElsewhereAreRefused)
         {"lpt9", false},
         {"prn .txt", false},
         {"conin$", false},
+        // Ports 0 and the superscript ports are Windows's too.
+        {"COM0", false},
+        {"Installer/lpt0.txt", false},
+        {"Installer/COM\u00b9", false},
+        {"LPT\u00b2.log", false},
+        {"Packages/com\u00b3.txt/x.msi", false},
+        {"lpt\u00b3", false},
+        {"Console/con-tools/COM10/LPT", true},
+        {"COM\u2074.txt", true},
         {"Installer/trailing.", false},
         {"folder./x.txt", false},
         {"Installer/trailing ", false},
         {"folder /x.txt", false},
     };
     for (const row_t& row : rows) {
-        const QString name = QString::fromLatin1(row.name);
+        const QString name = QString::fromUtf8(row.name);
         EXPECT_EQ(row.safe, PayloadEntryName::isSafe(name)) << row.name;
         EXPECT_EQ(row.safe, PayloadEntryName::whyUnsafe(name).isEmpty()) << row.name;
     }
@@ -432,8 +441,8 @@ TEST_F(PackerTest, DeviceStreamAndTrimmedNamesAreRefusedWithTheirReason)
 {
     PayloadBuilder builder(workPath(QStringLiteral("devices")));
     builder.addSevenZipOption(QStringLiteral("-mhc=off"));
-    const char* const stored[] = {"dev.txt", "str.txt", "dot.txt", "blk.txt", "com.txt"};
-    const char* const patched[] = {"nul.txt", "s:t.txt", "dot.tx.", "blk.tx ", "COM1.tx"};
+    const char* const stored[] = {"dev.txt", "str.txt", "dot.txt", "blk.txt", "com.txt", "zer.txt", "sup.txt"};
+    const char* const patched[] = {"nul.txt", "s:t.txt", "dot.tx.", "blk.tx ", "COM1.tx", "LPT0.tx", "COM\u00b3.tx"};
     for (const char* name : stored)
         builder.addFile(QStringLiteral("Installer/") + QString::fromLatin1(name), name);
     builder.addFile(QStringLiteral("Installer/ok.txt"), "fine");
@@ -441,7 +450,7 @@ TEST_F(PackerTest, DeviceStreamAndTrimmedNamesAreRefusedWithTheirReason)
     QByteArray archive = readFile(builder.archivePath());
     for (size_t i = 0; i < std::size(stored); ++i) {
         ASSERT_TRUE(SevenZipEdit::patchHeader(archive, utf16LittleEndian(QString::fromLatin1(stored[i])),
-                                              utf16LittleEndian(QString::fromLatin1(patched[i]))))
+                                              utf16LittleEndian(QString::fromUtf8(patched[i]))))
             << stored[i];
     }
 
@@ -450,7 +459,7 @@ TEST_F(PackerTest, DeviceStreamAndTrimmedNamesAreRefusedWithTheirReason)
     uint32_t count = 0;
     ASSERT_EQ(1, PackerOpen(w(writeProgram(QStringLiteral("patched.exe"), archive)), &count));
     for (const char* name : patched) {
-        const QString entry = QStringLiteral("Installer/") + QString::fromLatin1(name);
+        const QString entry = QStringLiteral("Installer/") + QString::fromUtf8(name);
         EXPECT_EQ(1, extract(entry).rc) << name;
         EXPECT_TRUE(capture.contains(QStringLiteral("PackerOpen: entry name refused (%1): %2")
                                          .arg(PayloadEntryName::whyUnsafe(entry), entry)))
@@ -569,4 +578,21 @@ TEST_F(PackerArchiveTest, StopsAtADamagedOrRefusedEntryWithoutPartialFiles)
     EXPECT_EQ(0, PackerExtractArchive(w(slipArchive), w(inner)));
     EXPECT_FALSE(QFile::exists(workPath(QStringLiteral("slip/third.tx"))));
     EXPECT_TRUE(QFile::exists(inner + QStringLiteral("b_checked.txt")));
+
+    // A patch entry named for a device of Windows: nothing of it is written.
+    const char* const devices[] = {"x/COM\u00b9.text", "x/LPT0.text", "x/lpt\u00b2.text", "COM0/x.text"};
+    for (const char* device : devices) {
+        const QString name = QString::fromUtf8(device);
+        QByteArray named = archive;
+        ASSERT_TRUE(SevenZipEdit::patchHeader(named, utf16LittleEndian(QStringLiteral("c_third.txt")),
+                                              utf16LittleEndian(name)))
+            << device;
+        const QString namedArchive = workPath(QStringLiteral("device.7z"));
+        writeFile(namedArchive, named);
+        const QString out = workPath(QStringLiteral("device-out/"));
+        QDir(out).removeRecursively();
+        QDir().mkpath(out);
+        EXPECT_EQ(0, PackerExtractArchive(w(namedArchive), w(out))) << device;
+        EXPECT_FALSE(QFileInfo::exists(out + name.section(QLatin1Char('/'), 0, 0))) << device;
+    }
 }

@@ -41,6 +41,16 @@ TEST_F(TargetFolderTest, OnlyAnAbsolutePathOfSaneLengthOnTheMachine)
         {root + QStringLiteral("/Apps/Dorod /x"), false},
         {root + QStringLiteral("/Apps/Dorod:stream"), false},
         {root + QStringLiteral("/Apps/Dorod 2.5/CONSOLE"), true},
+        // Every COM and LPT port Windows keeps, from 0 and with the
+        // superscript digits, with or without an extension.
+        {root + QStringLiteral("/Apps/COM0"), false},
+        {root + QStringLiteral("/Apps/lpt0/Dorod"), false},
+        {root + QString::fromUtf8("/Apps/COM\u00b9"), false},
+        {root + QString::fromUtf8("/Apps/LPT\u00b2"), false},
+        {root + QString::fromUtf8("/Apps/com\u00b3.txt"), false},
+        {root + QString::fromUtf8("/Apps/Lpt\u00b9 .log/x"), false},
+        {root + QStringLiteral("/Apps/Console/con-tools/COM10/LPT"), true},
+        {root + QString::fromUtf8("/Apps/COM\u2074/LPT\u00b3x"), true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.usable, TargetFolder::isUsable(c.folder)) << c.folder.left(300).toStdString();

@@ -30,14 +30,16 @@ TEST_F(MaintenancePageTest, TheMaskChoosesTheRowsInTheirOrder)
         bool repair;
         bool uninstall;
         bool addonRow;
+        const char* intro;  // says only what the rows offer
     };
+    const char* const both = "Here, you can repair Brelt Dorod or uninstall the application.";
     const Case cases[] = {
-        {"repair-and-uninstall", 3, false, true, true, false},
-        {"all-three", 7, true, true, true, true},
-        {"uninstall-only", 1, false, false, true, false},
-        {"repair-only", 2, false, true, false, false},
-        {"addon-only", 4, true, false, false, true},
-        {"addon-without-addons", 4, false, false, false, false},
+        {"repair-and-uninstall", 3, false, true, true, false, both},
+        {"all-three", 7, true, true, true, true, both},
+        {"uninstall-only", 1, false, false, true, false, "Here, you can uninstall Brelt Dorod from your computer."},
+        {"repair-only", 2, false, true, false, false, "Here, you can repair your Brelt Dorod installation."},
+        {"addon-only", 4, true, false, false, true, "Here, you can install an add-on for Brelt Dorod."},
+        {"addon-without-addons", 4, false, false, false, false, "Here, you can install an add-on for Brelt Dorod."},
     };
     for (const Case& c : cases) {
         makeWizard(c.mask == 1 ? 6 : (c.mask == 2 ? 7 : 2));
@@ -46,7 +48,7 @@ TEST_F(MaintenancePageTest, TheMaskChoosesTheRowsInTheirOrder)
             page->setAddons({addon()});
         page->setContentsMargins(25, 0, 25, 0);
         enter(5, page);
-        EXPECT_EQ(readable(page->introLabel()->text()), "Here, you can repair Brelt Dorod or uninstall the application.");
+        EXPECT_EQ(readable(page->introLabel()->text()), c.intro) << c.state;
         EXPECT_EQ(page->repairButton()->isVisible(), c.repair) << c.state;
         EXPECT_EQ(page->repairLabel()->isVisible(), c.repair) << c.state;
         EXPECT_EQ(page->uninstallButton()->isVisible(), c.uninstall) << c.state;

@@ -101,11 +101,51 @@ TEST_P(ErrorDetailsTest, AnInitialisationErrorFoldsItsDetailsUntilAskedThenOkEnd
         << qPrintable(FakeController::calls().join(QLatin1Char(' ')));
 }
 
+// The program's own signature fails before anything was installed: the
+// details give the code once and say that the signature check failed, not
+// that an installation did.
+TEST_P(ErrorDetailsTest, AFailedSignatureCheckSaysSoOnceInItsDetails)
+{
+    const language_t& language = GetParam();
+    FakeController::script_t& script = FakeController::script();
+    script.languageFolder = QStringLiteral(BRELT_TEST_LANGUAGE_DIR);
+    script.languageFile = QStringLiteral("installer_2_5_") + QLatin1String(language.code);
+    script.currentLanguageId = language.id;
+    script.currentLanguageCode = QLatin1String(language.code);
+    makeWiredWindow();
+    emit m_controller->languageDetected(language.id);
+    deliver();
+
+    const QString sentence =
+        QCoreApplication::translate("CInstallerMainWindow", "The signature check of this installation file failed.");
+    if (language.id != 1033)
+        EXPECT_NE(sentence, QStringLiteral("The signature check of this installation file failed."));
+    m_boxes->answerNext(QCoreApplication::translate("CInfoMessageBox", "Show details"));
+    m_boxes->answerNext(QCoreApplication::translate("CInfoMessageBoxDlgClass", "OK"));
+    // TRUST_E_BAD_DIGEST, as the engine hands the verdict over.
+    emit m_controller->initError(1620u, QStringLiteral("-2146869232"));
+    deliver();
+
+    ASSERT_EQ(m_boxes->seen().size(), 2);
+    const modalBoxSeen_t& unfolded = m_boxes->seen().at(1);
+    EXPECT_TRUE(unfolded.detailsShown);
+    EXPECT_EQ(unfolded.details, QStringLiteral("Error code: 0x80096010<br><br>") + sentence + QStringLiteral("<br>"));
+    EXPECT_FALSE(unfolded.text.contains(QStringLiteral("2148098064"))) << qPrintable(unfolded.text);
+    const QString installationLine = QCoreApplication::translate(
+        "CInstallerMainWindow", "Installation operation failed with error code: %1.", "%1 = Errorcode in numeric format.");
+    EXPECT_FALSE(unfolded.text.contains(installationLine.section(QLatin1String("%1"), 0, 0))) << qPrintable(unfolded.text);
+    expectWidthInRange(unfolded);
+    EXPECT_TRUE(endsWith(FakeController::calls(), {"ReleaseController()", "ApplicationExit(1620)"}))
+        << qPrintable(FakeController::calls().join(QLatin1Char(' ')));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ErrorDetailsTest,
                          ::testing::Values(language_t{1033, "eng-us", Qt::LeftToRight},
-                                           language_t{1037, "heb", Qt::RightToLeft}),
+                                           language_t{1037, "heb", Qt::RightToLeft},
+                                           language_t{1031, "ger", Qt::LeftToRight}),
                          [](const ::testing::TestParamInfo<language_t>& info) {
-                             return std::string(info.param.code == std::string("heb") ? "he" : "en");
+                             const std::string code = info.param.code;
+                             return std::string(code == "heb" ? "he" : (code == "ger" ? "de" : "en"));
                          });
 
 TEST_F(MainWindowFixture, AFailedOperationShowsItsDetailsInAParentlessBoxThatTheWindowCanClose)

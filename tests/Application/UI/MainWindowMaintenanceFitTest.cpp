@@ -1,6 +1,7 @@
 // The maintenance page as the real window builds it, with the installer's
 // own style and artwork and the sample's translations: the choice rows keep
-// icon, sentence and button apart, in English and in German.
+// icon, sentence and button apart, and the first sentence names only the
+// choices offered, in English and in German.
 
 #include "tests/Application/UI/MainWindowFixture.h"
 #include "tests/Application/UI/PageFit.h"
@@ -9,6 +10,7 @@
 #include "Application/UI/CMaintenancePage.h"
 #include "Application/UI/WizardPageIds.h"
 #include "UI-WidgetLibrary/Application/IxoGradientButton.h"
+#include "tests/support/ui/IsolatedName.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
 
 #include <QLabel>
@@ -61,10 +63,23 @@ TEST_F(MainWindowFixture, TheMaintenanceChoicesKeepTheirIconsTextsAndButtonsApar
     struct Case {
         uint language;
         const char* code;
+        C::operationType operationType;
+        int rows;
+        const char* intro;  // the page's first sentence: only what is offered
     };
-    const Case cases[] = {{1033, "eng-us"}, {1031, "ger"}};
+    const Case cases[] = {
+        {1033, "eng-us", C::OPERATION_TYPE_MAINTENANCE, 3,
+         "Here, you can repair Brelt Dorod or uninstall the application."},
+        {1031, "ger", C::OPERATION_TYPE_MAINTENANCE, 3,
+         "Hier k\u00f6nnen Sie Brelt Dorod reparieren oder die Anwendung deinstallieren."},
+        {1033, "eng-us", C::OPERATION_TYPE_UNINSTALL, 1, "Here, you can uninstall Brelt Dorod from your computer."},
+        {1031, "ger", C::OPERATION_TYPE_UNINSTALL, 1, "Hier k\u00f6nnen Sie Brelt Dorod von Ihrem Computer deinstallieren."},
+        {1033, "eng-us", C::OPERATION_TYPE_ADDON_INSTALL, 1, "Here, you can install an add-on for Brelt Dorod."},
+        {1031, "ger", C::OPERATION_TYPE_ADDON_INSTALL, 1, "Hier k\u00f6nnen Sie eine Erweiterung f\u00fcr Brelt Dorod installieren."},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.code);
+        const QString state = QStringLiteral("%1-%2").arg(c.operationType).arg(QLatin1String(c.code));
+        SCOPED_TRACE(state.toStdString());
         FakeController::reset();
         FakeController::script_t& script = FakeController::script();
         script.languageFolder = QStringLiteral(BRELT_TEST_LANGUAGE_DIR);
@@ -78,7 +93,7 @@ TEST_F(MainWindowFixture, TheMaintenanceChoicesKeepTheirIconsTextsAndButtonsApar
         script.addons = {player};
         makeWiredWindow();
         m_window->setLanguage(c.language);
-        detect(C::OPERATION_TYPE_MAINTENANCE);
+        detect(c.operationType);
         CInstallerWizard* wizard = m_window->wizard();
         ASSERT_NE(wizard, nullptr);
         if (wizard->currentId() != WizardPageIds::PAGE_MAINTENANCE)
@@ -87,8 +102,9 @@ TEST_F(MainWindowFixture, TheMaintenanceChoicesKeepTheirIconsTextsAndButtonsApar
         auto* page = qobject_cast<CMaintenancePage*>(wizard->currentPage());
         ASSERT_NE(page, nullptr);
 
+        EXPECT_EQ(readable(page->introLabel()->text()), QString::fromUtf8(c.intro));
         const QList<choice_t> rows = choicesOf(page);
-        ASSERT_EQ(rows.size(), 3);
+        ASSERT_EQ(rows.size(), c.rows);
         for (int i = 0; i < rows.size(); ++i) {
             const choice_t& row = rows.at(i);
             ASSERT_TRUE(row.icon.isValid()) << "row " << i;
@@ -103,7 +119,7 @@ TEST_F(MainWindowFixture, TheMaintenanceChoicesKeepTheirIconsTextsAndButtonsApar
             }
         }
         expectPageFits(page);
-        saveScreenshot(m_window.get(), QStringLiteral("maintenance-") + QLatin1String(c.code));
+        saveScreenshot(m_window.get(), QStringLiteral("maintenance-") + state);
         m_window.reset();
     }
 }

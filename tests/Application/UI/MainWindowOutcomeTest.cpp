@@ -362,6 +362,9 @@ TEST_P(ErrorTextTest, EachCodeHasItsTitleTextAndDetails)
     EXPECT_TRUE(readable(text).contains(QString::fromLatin1(c.textPart))) << qPrintable(text);
     if (*c.details) {
         EXPECT_TRUE(details.startsWith(QString::fromLatin1(c.details))) << qPrintable(details);
+        // The details give the code once; a failed operation is the text's
+        // to tell.
+        EXPECT_FALSE(details.contains(QStringLiteral("operation failed"))) << qPrintable(details);
     } else {
         EXPECT_TRUE(details.isEmpty()) << qPrintable(details);
     }
@@ -394,8 +397,13 @@ INSTANTIATE_TEST_SUITE_P(Codes, ErrorTextTest, ::testing::Values(
                     "Error code: 0x643<br><br>Fatal error during installation.<br>"},
     errorTextCase_t{1620, "abc", "Problem with the installation file", "download",
                     "Error code: 0x0<br><br>"},
+    // A start-up check failed, not an installation: a code without words
+    // of the system is told as the check it came from, or alone.
     errorTextCase_t{1620, "-2147024891", "Problem with the installation file", "download",
-                    "Error code: 0x80070005<br><br>Installation operation failed with error code: 2147942405.<br>"},
+                    "Error code: 0x80070005<br><br>The signature check of this installation file failed.<br>"},
+    errorTextCase_t{1620, "-2146869232", "Problem with the installation file", "download",
+                    "Error code: 0x80096010<br><br>The signature check of this installation file failed.<br>"},
+    errorTextCase_t{20130, "4243", "Problem with the installation file", "download", "Error code: 0x1093<br>"},
     errorTextCase_t{20127, "3", "Windows Service Pack 3 is needed", "First install Windows Service Pack 3 or later", ""},
     errorTextCase_t{20185, "Old <Maps>", "Cannot install Brelt Dorod",
                     "cannot be installed on a computer with Old &lt;Maps&gt;", ""},
