@@ -6,6 +6,7 @@
 #include "CommonWidgets/Application/IxoMessageBoxSettings.h"
 #include "UI-WidgetLibrary/Application/IxoAnimationWidget.h"
 #include "UI-WidgetLibrary/Application/IxoCheckBox.h"
+#include "UI-WidgetLibrary/Application/IxoDialogHeaderFitting.h"
 #include "UI-WidgetLibrary/Application/IxoGradientButton.h"
 #include "UI-WidgetLibrary/Application/IxoOverlappingLabel.h"
 #include "UI-WidgetLibrary/Application/IxoProgressBar.h"
@@ -530,11 +531,33 @@ void CIxoMessageBox::calculateSize()
     if (QLayout* boxLayout = layout())
         boxLayout->activate();
     const QSize hint = sizeHint();
-    const int width = qBound(kMinimumWidth, hint.isValid() ? hint.width() : kMaximumWidth, kMaximumWidth);
+    int width = qBound(kMinimumWidth, hint.isValid() ? hint.width() : kMaximumWidth, kMaximumWidth);
+    fitHeader(&width);
     fitButtonRow(width);
     const int height = hasHeightForWidth() ? heightForWidth(width) : hint.height();
     setFixedHeight(height);
     resize(width, height);
+}
+
+void CIxoMessageBox::fitHeader(int* boxWidth)
+{
+    if (mpHeader->isHidden())
+        return;
+    // The header spans the text column: what the box has beside it stays
+    // the same at any width.
+    int beside = width() - mpHeader->width();
+    // Right-to-left lines keep half an "x" free on each side.
+    if (mpHeader->layoutDirection() == Qt::RightToLeft)
+        beside += QFontMetrics(mpHeader->font()).horizontalAdvance(QLatin1Char('x'));
+    // The header keeps its words whole: the box widens for its widest word
+    // within its own limits, and past them the header takes a smaller size.
+    const QString text = mpHeader->text();
+    const ixoHeaderLook_t look = ixoHeaderLookForRoom(mpHeader, text, kMaximumWidth - beside);
+    if (look.font != mpHeader->font())
+        mpHeader->setFont(look.font);
+    if (look.lineSpacing != mpHeader->lineSpacing())
+        mpHeader->setLineSpacing(look.lineSpacing);
+    *boxWidth = qBound(*boxWidth, ixoWidestWord(look.font, text) + beside, kMaximumWidth);
 }
 
 void CIxoMessageBox::fitButtonRow(int boxWidth)

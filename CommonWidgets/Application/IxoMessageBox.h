@@ -163,6 +163,9 @@ private:
     // The button Return answers, and only it, in the dark look.
     void drawDefaultDark();
     void calculateSize();
+    // Widens the box (within its limits) or sizes the header down so that
+    // no word of the header is cut.
+    void fitHeader(int* boxWidth);
     void fitButtonRow(int boxWidth);
 
     CIxoOverlappingLabel* mpHeader = nullptr;
