@@ -41,6 +41,9 @@ CInfoMessageBox::CInfoMessageBox(QWidget* parent)
     m_form.setupUi(this);
     m_form.m_pBtnOk->setEnabled(true);
     m_form.m_pBtnOk->setDefault(true);
+    // "Show details" is a push button too: while it holds the focus it is
+    // what Return presses, and OK is drawn light.
+    m_defaultLook.follow(this);
     m_form.m_pBtnCancel->setButtonType(CIxoGradientButton::Negative);
     m_form.m_pBtnCancel->hide();
     setTitleBarColor(CIxoDialog::Blue);

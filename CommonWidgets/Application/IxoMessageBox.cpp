@@ -6,6 +6,7 @@
 #include "CommonWidgets/Application/IxoMessageBoxSettings.h"
 #include "UI-WidgetLibrary/Application/IxoAnimationWidget.h"
 #include "UI-WidgetLibrary/Application/IxoCheckBox.h"
+#include "UI-WidgetLibrary/Application/IxoDefaultButtonLook.h"
 #include "UI-WidgetLibrary/Application/IxoDialogHeaderFitting.h"
 #include "UI-WidgetLibrary/Application/IxoGradientButton.h"
 #include "UI-WidgetLibrary/Application/IxoOverlappingLabel.h"
@@ -128,7 +129,7 @@ CIxoMessageBox::CIxoMessageBox(Icon, const QString& header, const QString& text,
 
 CIxoMessageBox::~CIxoMessageBox()
 {
-    disconnect(mFocusFollower);
+    mDefaultLook.stop();
     qDeleteAll(mButtonMap);
     mButtonMap.clear();
 }
@@ -232,19 +233,8 @@ void CIxoMessageBox::init(Icon icon, const QString& header, const QString& text,
     // A push button that takes the focus becomes the one Return answers; so
     // that keys and looks agree, the dark look goes with it, and back to the
     // default when the focus leaves the buttons.
-    mFocusFollower = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if ((old && isAncestorOf(old)) || (now && isAncestorOf(now)))
-            drawDefaultDark();
-    });
-    Q_ASSERT_X(bool(mFocusFollower), "CIxoMessageBox::init", "connect() failed");
-}
-
-void CIxoMessageBox::drawDefaultDark()
-{
-    for (int i = 0; i < mpButtonRow->count(); ++i) {
-        if (auto* gradient = qobject_cast<CIxoGradientButton*>(mpButtonRow->itemAt(i)->widget()))
-            gradient->setButtonType(gradient->isDefault() ? CIxoGradientButton::Positive : CIxoGradientButton::Negative);
-    }
+    bOk = mDefaultLook.follow(this);
+    Q_ASSERT_X(bOk, "CIxoMessageBox::init", "connect() failed");
 }
 
 void CIxoMessageBox::takeDrawnDefault()
