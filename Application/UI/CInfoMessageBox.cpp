@@ -2,6 +2,7 @@
 
 #include "Application/Utilities/SignalConnection.h"
 #include "CommonWidgets/Application/ExternalLink.h"
+#include "UI-WidgetLibrary/Application/IxoDialogHeaderFitting.h"
 #include "UI-WidgetLibrary/Application/IxoGradientButton.h"
 #include "UI-WidgetLibrary/Application/IxoSecondaryButton.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
@@ -40,6 +41,9 @@ CInfoMessageBox::CInfoMessageBox(QWidget* parent)
     m_form.setupUi(this);
     m_form.m_pBtnOk->setEnabled(true);
     m_form.m_pBtnOk->setDefault(true);
+    // "Show details" is a push button too: while it holds the focus it is
+    // what Return presses, and OK is drawn light.
+    m_defaultLook.follow(this);
     m_form.m_pBtnCancel->setButtonType(CIxoGradientButton::Negative);
     m_form.m_pBtnCancel->hide();
     setTitleBarColor(CIxoDialog::Blue);
@@ -160,16 +164,30 @@ void CInfoMessageBox::keepWithinMaximumWidth()
 {
     // The dialog widens itself so that a header fits on one line (or its
     // wrapped text plus 100 pixels); with the style's large header font
-    // that passes this box's maximum. The title wraps in the box instead.
-    const int fittedWidth = width();
-    if (fittedWidth <= kMaximumWidth)
-        return;
-    m_form.m_pLabelTitle->setMinimumSize(0, 0);
-    m_form.contentFrame->setMinimumWidth(kMinimumWidth);
-    setMinimumWidth(kMinimumWidth);
+    // that passes this box's maximum. The title wraps in the box instead,
+    // its words whole: a word too wide even for the widest box takes a
+    // smaller size.
+    const QRect placed = geometry();
+    QLabel* title = m_form.m_pLabelTitle;
+    // The title spans the content: what the box has beside its text stays
+    // the same at any width.
+    const int beside = width() - title->contentsRect().width();
+    const int room = kMaximumWidth - beside;
+    QTextDocument words;
+    words.setHtml(title->text());
+    const QString text = words.toPlainText();
+    const QFont font = ixoHeaderLookForRoom(title, text, room).font;
+    if (font != title->font())
+        title->setFont(font);
+    const QMargins margins = title->contentsMargins();
+    title->setMinimumSize(qMin(ixoWidestWord(font, text), room) + margins.left() + margins.right(), 0);
+    if (placed.width() > kMaximumWidth) {
+        m_form.contentFrame->setMinimumWidth(kMinimumWidth);
+        setMinimumWidth(kMinimumWidth);
+    }
     layout()->activate();
     // Keep the centre where the dialog placed it.
-    move(x() + (fittedWidth - width()) / 2, y());
+    move(placed.center() - rect().center());
 }
 
 void CInfoMessageBox::openLink(const QUrl& link)

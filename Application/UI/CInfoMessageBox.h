@@ -5,6 +5,7 @@
 // build it on the stack, set title, text and details, run it.
 
 #include "Application/UI/CInfoMessageBoxForm.h"
+#include "UI-WidgetLibrary/Application/IxoDefaultButtonLook.h"
 #include "UI-WidgetLibrary/Application/IxoDialog.h"
 
 class QAbstractButton;
@@ -49,4 +50,6 @@ private:
 
     CInfoMessageBoxForm m_form;
     QLabel* m_pInfoLabel = nullptr;
+    // Ends before the dialog's widgets go and move the focus.
+    CIxoDefaultButtonLook m_defaultLook;
 };

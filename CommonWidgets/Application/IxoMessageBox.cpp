@@ -6,6 +6,8 @@
 #include "CommonWidgets/Application/IxoMessageBoxSettings.h"
 #include "UI-WidgetLibrary/Application/IxoAnimationWidget.h"
 #include "UI-WidgetLibrary/Application/IxoCheckBox.h"
+#include "UI-WidgetLibrary/Application/IxoDefaultButtonLook.h"
+#include "UI-WidgetLibrary/Application/IxoDialogHeaderFitting.h"
 #include "UI-WidgetLibrary/Application/IxoGradientButton.h"
 #include "UI-WidgetLibrary/Application/IxoOverlappingLabel.h"
 #include "UI-WidgetLibrary/Application/IxoProgressBar.h"
@@ -127,7 +129,7 @@ CIxoMessageBox::CIxoMessageBox(Icon, const QString& header, const QString& text,
 
 CIxoMessageBox::~CIxoMessageBox()
 {
-    disconnect(mFocusFollower);
+    mDefaultLook.stop();
     qDeleteAll(mButtonMap);
     mButtonMap.clear();
 }
@@ -231,19 +233,8 @@ void CIxoMessageBox::init(Icon icon, const QString& header, const QString& text,
     // A push button that takes the focus becomes the one Return answers; so
     // that keys and looks agree, the dark look goes with it, and back to the
     // default when the focus leaves the buttons.
-    mFocusFollower = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if ((old && isAncestorOf(old)) || (now && isAncestorOf(now)))
-            drawDefaultDark();
-    });
-    Q_ASSERT_X(bool(mFocusFollower), "CIxoMessageBox::init", "connect() failed");
-}
-
-void CIxoMessageBox::drawDefaultDark()
-{
-    for (int i = 0; i < mpButtonRow->count(); ++i) {
-        if (auto* gradient = qobject_cast<CIxoGradientButton*>(mpButtonRow->itemAt(i)->widget()))
-            gradient->setButtonType(gradient->isDefault() ? CIxoGradientButton::Positive : CIxoGradientButton::Negative);
-    }
+    bOk = mDefaultLook.follow(this);
+    Q_ASSERT_X(bOk, "CIxoMessageBox::init", "connect() failed");
 }
 
 void CIxoMessageBox::takeDrawnDefault()
@@ -530,11 +521,33 @@ void CIxoMessageBox::calculateSize()
     if (QLayout* boxLayout = layout())
         boxLayout->activate();
     const QSize hint = sizeHint();
-    const int width = qBound(kMinimumWidth, hint.isValid() ? hint.width() : kMaximumWidth, kMaximumWidth);
+    int width = qBound(kMinimumWidth, hint.isValid() ? hint.width() : kMaximumWidth, kMaximumWidth);
+    fitHeader(&width);
     fitButtonRow(width);
     const int height = hasHeightForWidth() ? heightForWidth(width) : hint.height();
     setFixedHeight(height);
     resize(width, height);
+}
+
+void CIxoMessageBox::fitHeader(int* boxWidth)
+{
+    if (mpHeader->isHidden())
+        return;
+    // The header spans the text column: what the box has beside it stays
+    // the same at any width.
+    int beside = width() - mpHeader->width();
+    // Right-to-left lines keep half an "x" free on each side.
+    if (mpHeader->layoutDirection() == Qt::RightToLeft)
+        beside += QFontMetrics(mpHeader->font()).horizontalAdvance(QLatin1Char('x'));
+    // The header keeps its words whole: the box widens for its widest word
+    // within its own limits, and past them the header takes a smaller size.
+    const QString text = mpHeader->text();
+    const ixoHeaderLook_t look = ixoHeaderLookForRoom(mpHeader, text, kMaximumWidth - beside);
+    if (look.font != mpHeader->font())
+        mpHeader->setFont(look.font);
+    if (look.lineSpacing != mpHeader->lineSpacing())
+        mpHeader->setLineSpacing(look.lineSpacing);
+    *boxWidth = qBound(*boxWidth, ixoWidestWord(look.font, text) + beside, kMaximumWidth);
 }
 
 void CIxoMessageBox::fitButtonRow(int boxWidth)

@@ -8,6 +8,7 @@
 // that closed it, 0 when it was closed without one.
 
 #include "CommonWidgets/Application/CommonWidgetsGlobal.h"
+#include "UI-WidgetLibrary/Application/IxoDefaultButtonLook.h"
 #include "UI-WidgetLibrary/Application/IxoDialog.h"
 
 #include <QMap>
@@ -160,9 +161,10 @@ private:
     void locateBox(QPoint& centre, const QWidget* parent);
     void setButtonTabOrder(QAbstractButton* first);
     void takeDrawnDefault();
-    // The button Return answers, and only it, in the dark look.
-    void drawDefaultDark();
     void calculateSize();
+    // Widens the box (within its limits) or sizes the header down so that
+    // no word of the header is cut.
+    void fitHeader(int* boxWidth);
     void fitButtonRow(int boxWidth);
 
     CIxoOverlappingLabel* mpHeader = nullptr;
@@ -181,8 +183,9 @@ private:
     QSignalMapper mSignalMapper;
     QMap<StandardButton, QAbstractButton*> mButtonMap;
     int mHelpLinkId = 0;
-    // Ends with the box, before its widgets go and move the focus.
-    QMetaObject::Connection mFocusFollower;
+    // The button Return answers, and only it, in the dark look; ends with
+    // the box, before its widgets go and move the focus.
+    CIxoDefaultButtonLook mDefaultLook;
     // The button row's margins as the style gave them first.
     QMargins mRowMargins;
     bool mbRowMarginsKnown = false;

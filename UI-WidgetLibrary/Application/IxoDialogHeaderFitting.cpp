@@ -1,18 +1,27 @@
 #include "UI-WidgetLibrary/Application/IxoDialogHeaderFitting.h"
 
+#include "UI-WidgetLibrary/Application/DrawUtils.h"
 #include "UI-WidgetLibrary/Application/IxoOverlappingLabel.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 #include "UI-WidgetLibrary/Application/IxoTextLabel.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStyle>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
 constexpr int kSideMargin = 40;
 constexpr int kExtraWidth = 100;
 constexpr int kWrapThreshold = 500;
+// Sizes tried below the header's own, in points (or pixels for a font sized
+// in pixels).
+constexpr qreal kPointStep = 0.5;
 
 bool headerText(QWidget* child, QString* text, bool* wordWrap)
 {
@@ -83,4 +92,50 @@ QRect ixoFitDialogHeaders(QWidget* parent, QWidget* dialog)
         }
     }
     return widest;
+}
+
+int ixoWidestWord(const QFont& font, const QString& text)
+{
+    static const QRegularExpression kSpaces(QStringLiteral("\\s+"));
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString& word : text.split(kSpaces, Qt::SkipEmptyParts))
+        widest = qMax(widest, metrics.horizontalAdvance(word));
+    return int(std::ceil(widest));
+}
+
+ixoHeaderLook_t ixoHeaderLookForRoom(const QWidget* header, const QString& text, int room)
+{
+    CFontRoleHintReturn role;
+    role.fontRole = header->property(IxoStyle::kFontRoleProperty).toString();
+    role.font = header->font();
+    role.palette = header->palette();
+    role.lineSpacing = std::numeric_limits<int>::min();
+    header->style()->styleHint(IxoStyle::SH_FontRole, nullptr, header, &role);
+    // Only a spacing the role gives shrinks; the header's own stays.
+    const bool roleSpacing = role.lineSpacing != std::numeric_limits<int>::min();
+    if (!roleSpacing)
+        role.lineSpacing = header->property("lineSpacing").toInt();
+    ixoHeaderLook_t look{role.font, role.lineSpacing};
+    if (ixoWidestWord(role.font, text) <= room)
+        return look;
+    // A heading no smaller than the text below it.
+    QFont body;
+    CommonUILibrary::resolveFontRole(&body, nullptr, QStringLiteral("common.dialog.body.normal"), header);
+    const bool inPoints = role.font.pointSizeF() > 0;
+    const qreal ownSize = inPoints ? role.font.pointSizeF() : role.font.pixelSize();
+    const qreal bodySize = inPoints ? body.pointSizeF() : body.pixelSize();
+    const qreal smallest = qMin(ownSize, bodySize > 0 ? bodySize : ownSize);
+    const qreal step = inPoints ? kPointStep : 1.0;
+    for (qreal size = ownSize - step; size >= smallest; size -= step) {
+        if (inPoints)
+            look.font.setPointSizeF(size);
+        else
+            look.font.setPixelSize(int(size));
+        if (roleSpacing)
+            look.lineSpacing = int(role.lineSpacing * size / ownSize);
+        if (ixoWidestWord(look.font, text) <= room)
+            break;
+    }
+    return look;
 }

@@ -1,14 +1,20 @@
 #include "Application/UI/CInfoMessageBox.h"
+#include "Application/UI/CInstallerStyle.h"
 #include "CommonWidgets/Application/testing/ExternalLinkTestControl.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/Application/UI/PageTestStyle.h"
+#include "tests/Application/UI/SampleTranslation.h"
 #include "tests/support/ui/IsolatedName.h"
+#include "UI-WidgetLibrary/Application/IxoGradientButton.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
+
+#include <memory>
 
 using InfoMessageBoxTest = PageTest;
 
@@ -131,3 +137,131 @@ TEST_F(InfoMessageBoxTest, TheTitleNamesTheWindow)
         EXPECT_EQ(box.windowTitle(), c.windowTitle);
     }
 }
+
+
+namespace {
+
+struct language_t {
+    const char* code;
+    Qt::LayoutDirection direction;
+};
+
+void PrintTo(const language_t& language, std::ostream* out)
+{
+    *out << language.code;
+}
+
+// What Return does at a stop of the box.
+enum class onReturn_t { Accepts, TogglesTheDetails };
+
+struct returnCase_t {
+    const char* name;
+    int tabs;  // Tab presses from the box's first focus (negative: Shift+Tab)
+    const char* focused;
+    bool okDark;
+    onReturn_t onReturn;
+};
+
+// The box as a failed installation shows it, in a sample language under the
+// installer's own look.
+class InfoMessageBoxKeysTest : public PageTest, public ::testing::WithParamInterface<language_t> {
+protected:
+    void SetUp() override
+    {
+        PageTest::SetUp();
+        m_translation = std::make_unique<SampleTranslation>(GetParam().code);
+        QApplication::setLayoutDirection(GetParam().direction);
+        QApplication::setStyle(new CInstallerStyle(QStringLiteral(":/InstallerStyle/Resources/")));
+    }
+    void TearDown() override
+    {
+        m_translation.reset();
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        PageTest::TearDown();
+    }
+
+    std::unique_ptr<SampleTranslation> m_translation;
+};
+
+bool isDark(QAbstractButton* button)
+{
+    return qobject_cast<CIxoGradientButton*>(button)->buttonType() == CIxoGradientButton::Positive;
+}
+
+} // namespace
+
+// Return presses the button drawn as the one it presses: the focused push
+// button ("Show details" shows only its focus, OK is light), or OK, dark,
+// while the focus is off the push buttons.
+TEST_P(InfoMessageBoxKeysTest, ReturnPressesTheButtonDrawnAsTheDefault)
+{
+    ASSERT_TRUE(m_translation->isLoaded());
+    const char* context = "CInstallerMainWindow";
+    const QString product = QCoreApplication::translate(context, "Brelt Dorod");
+    const returnCase_t cases[] = {
+        {"opened", 0, "textBrowser", true, onReturn_t::Accepts},
+        {"tab_to_show_details", 1, "m_buttonExtension", false, onReturn_t::TogglesTheDetails},
+        {"tab_to_ok", 2, "m_pBtnOk", true, onReturn_t::Accepts},
+        {"tab_back_to_the_text", 3, "textBrowser", true, onReturn_t::Accepts},
+        {"shift_tab_to_ok", -1, "m_pBtnOk", true, onReturn_t::Accepts},
+        {"shift_tab_to_show_details", -2, "m_buttonExtension", false, onReturn_t::TogglesTheDetails},
+    };
+    for (const returnCase_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        CInfoMessageBox box;
+        box.setTitle(QCoreApplication::translate(context, "Something's gone wrong").toHtmlEscaped());
+        box.setText(QCoreApplication::translate(context,
+                                                "There's a problem with installing %1, because (some of) the "
+                                                "installation files cannot be found. To try installing %1 again, "
+                                                "please use the original installation files.")
+                        .arg(product.toHtmlEscaped()),
+                    QCoreApplication::translate(context, "Installation operation failed with error code: %1.",
+                                                "%1 = Errorcode in numeric format.")
+                        .arg(1603));
+        box.show();
+        QApplication::setActiveWindow(&box);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+        for (int i = 0; i < qAbs(c.tabs); ++i) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &box, Qt::Key_Tab,
+                            c.tabs < 0 ? Qt::ShiftModifier : Qt::NoModifier);
+        }
+        settle();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(c.focused));
+        EXPECT_EQ(isDark(box.okButton()), c.okDark);
+        EXPECT_EQ(qobject_cast<QPushButton*>(box.okButton())->isDefault(), c.okDark);
+        saveScreenshot(&box, QLatin1String(c.name));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+        if (c.onReturn == onReturn_t::Accepts) {
+            EXPECT_FALSE(box.isVisible());
+            EXPECT_EQ(box.result(), int(QDialog::Accepted));
+            continue;
+        }
+        // The details unfold; the focus, and with it Return, stays on the
+        // toggle, and OK stays light.
+        EXPECT_TRUE(box.isVisible());
+        EXPECT_TRUE(box.areDetailsShown());
+        EXPECT_EQ(QApplication::focusWidget(), box.extensionButton());
+        EXPECT_FALSE(isDark(box.okButton()));
+        saveScreenshot(&box, QStringLiteral("%1-details-shown").arg(QLatin1String(c.name)));
+        // On to OK (from the toggle onwards, or back): OK is dark again.
+        QTest::keyClick(box.extensionButton(), Qt::Key_Tab, Qt::NoModifier);
+        settle();
+        EXPECT_EQ(QApplication::focusWidget(), box.okButton());
+        EXPECT_TRUE(isDark(box.okButton()));
+        saveScreenshot(&box, QStringLiteral("%1-details-shown-ok").arg(QLatin1String(c.name)));
+        QTest::keyClick(box.okButton(), Qt::Key_Return);
+        settle();
+        EXPECT_EQ(box.result(), int(QDialog::Accepted));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, InfoMessageBoxKeysTest,
+                         ::testing::Values(language_t{"eng-us", Qt::LeftToRight}, language_t{"ger", Qt::LeftToRight},
+                                           language_t{"ara", Qt::RightToLeft}, language_t{"heb", Qt::RightToLeft}),
+                         [](const ::testing::TestParamInfo<language_t>& info) {
+                             std::string name = info.param.code;
+                             return name == "eng-us" ? std::string("eng_us") : name;
+                         });

@@ -1,5 +1,6 @@
 // Every stop that Tab reaches in the installer's own dialogs and pages shows
-// that it holds the focus, under the installer's real style.
+// that it holds the focus, under the installer's real style, and the button
+// drawn dark is the one Return presses there.
 
 #include "Application/UI/CInfoMessageBox.h"
 #include "Application/UI/CInstallerStyle.h"
@@ -7,11 +8,15 @@
 #include "Application/UI/CLicensePage.h"
 #include "Application/UI/CPrivacyDetailsDialog.h"
 #include "Application/UI/PrivacyDetailsText.h"
+#include "CommonWidgets/Application/IxoMessageBox.h"
+#include "UI-WidgetLibrary/Application/IxoGradientButton.h"
 #include "tests/Application/UI/PageFixture.h"
 #include "tests/Application/UI/WizardTestPage.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
 #include <functional>
@@ -23,7 +28,34 @@ namespace {
 struct stop_t {
     QWidget* focused;
     QImage picture;
+    QPushButton* returnPresses;
+    QList<QPushButton*> dark;
 };
+
+// The push button Return presses: the focused one (a dialog makes it its
+// default, the library's buttons take Return themselves), else the window's
+// default.
+QPushButton* returnTarget(QWidget* window)
+{
+    auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if (focused && window->isAncestorOf(focused))
+        return focused;
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->isVisible() && button->isEnabled() && button->isDefault())
+            return button;
+    }
+    return nullptr;
+}
+
+QList<QPushButton*> darkButtons(QWidget* window)
+{
+    QList<QPushButton*> dark;
+    for (CIxoGradientButton* button : window->findChildren<CIxoGradientButton*>()) {
+        if (button->isVisible() && button->buttonType() == CIxoGradientButton::Positive)
+            dark << button;
+    }
+    return dark;
+}
 
 // Pixels of the stop whose brightness changes by a quarter of the range or
 // more between the focus elsewhere and the focus on it.
@@ -64,7 +96,8 @@ protected:
             if (i > 0)
                 QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
             QApplication::processEvents();
-            stops.append({QApplication::focusWidget(), window->grab().toImage()});
+            stops.append({QApplication::focusWidget(), window->grab().toImage(), returnTarget(window),
+                          darkButtons(window)});
         }
         return stops;
     }
@@ -85,6 +118,14 @@ TEST_F(TabStopsTest, EveryStopShowsThatItHoldsTheFocus)
              box->setText(QStringLiteral("Download the installer again from <a href=\"https://www.brelt.com/\">"
                                          "our web site</a>."),
                           QStringLiteral("Error code: 1620"));
+             m_dialog.reset(box);
+             return box;
+         }},
+        {"question-box", [this] {
+             auto* box = new CIxoMessageBox(CIxoMessageBox::Information, QStringLiteral("Cancel installation?"),
+                                            QStringLiteral("Are you sure you want to cancel installing it?"),
+                                            CIxoMessageBox::Yes | CIxoMessageBox::No);
+             box->setTitleBarColor(CIxoDialog::Blue);
              m_dialog.reset(box);
              return box;
          }},
@@ -129,6 +170,17 @@ TEST_F(TabStopsTest, EveryStopShowsThatItHoldsTheFocus)
                                               ? QLatin1String(focused->metaObject()->className())
                                               : focused->objectName());
             savePicture(stops.at(i).picture, name);
+            // Keys and looks agree: the button Return presses is drawn dark,
+            // and no other (a link-like button shows only its focus).
+            QPushButton* pressed = stops.at(i).returnPresses;
+            QStringList expectedDark;
+            if (qobject_cast<CIxoGradientButton*>(pressed))
+                expectedDark << pressed->text();
+            QStringList dark;
+            for (QPushButton* button : stops.at(i).dark)
+                dark << button->text();
+            EXPECT_EQ(dark, expectedDark) << name.toStdString() << ", Return presses "
+                                          << (pressed ? pressed->text().toStdString() : "nothing");
             const QRect area(focused->mapTo(window, QPoint(0, 0)), focused->size());
             for (const stop_t& other : stops) {
                 if (other.focused == focused)
