@@ -1,5 +1,7 @@
 #include "Shared/PlainName.h"
 
+#include "Shared/PayloadEntryName.h"
+
 namespace PlainName {
 
 bool isPlain(const QString& name)
@@ -10,7 +12,9 @@ bool isPlain(const QString& name)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20)
             return false;
     }
-    return true;
+    // Windows would open a device for it ("CON", "com1.exe") or trim it to
+    // another file's name ("a.exe." is "a.exe").
+    return PayloadEntryName::whyPartUnsafe(name).isEmpty();
 }
 
 } // namespace PlainName

@@ -6,7 +6,8 @@
 namespace PlainName {
 
 // True for a plain file or folder name: not empty, not "." or "..", no
-// "/", "\" or ":" and no control character.
+// "/", "\" or ":", no control character, no device name ("CON",
+// "com1.exe") and no closing dot or blank.
 bool isPlain(const QString& name);
 
 } // namespace PlainName

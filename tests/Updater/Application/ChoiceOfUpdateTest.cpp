@@ -180,6 +180,13 @@ TEST_F(ChoiceOfUpdateTest, FileNameByLanguageAndOnlyPlainNames)
         {lang("de", "C:evil.exe"), IU_UNUSABLE_UPDATE_FILE, ""},
         {lang("de", "/tmp/evil.exe"), IU_UNUSABLE_UPDATE_FILE, ""},
         {lang("de", ".."), IU_UNUSABLE_UPDATE_FILE, ""},
+        // Names Windows would open as a device or trim to another file.
+        {lang("de", "CON"), IU_UNUSABLE_UPDATE_FILE, ""},
+        {lang("de", "com1.exe"), IU_UNUSABLE_UPDATE_FILE, ""},
+        {lang("de", "LPT\u00b2.exe"), IU_UNUSABLE_UPDATE_FILE, ""},
+        {lang("de", "evil.exe."), IU_UNUSABLE_UPDATE_FILE, ""},
+        {lang("de", "evil.exe "), IU_UNUSABLE_UPDATE_FILE, ""},
+        {lang("de", "COM10.exe"), IU_FULL_RELEASE_FOUND, "COM10.exe"},
     };
     for (const auto& c : cases) {
         m_choice->clearQueue();
