@@ -41,12 +41,6 @@ void expectWidthInRange(const modalBoxSeen_t& seen)
 
 class ErrorDetailsTest : public MainWindowFixture, public ::testing::WithParamInterface<language_t>
 {
-protected:
-    void TearDown() override
-    {
-        QApplication::setLayoutDirection(Qt::LeftToRight);
-        MainWindowFixture::TearDown();
-    }
 };
 
 } // namespace
@@ -56,11 +50,7 @@ TEST_P(ErrorDetailsTest, AnInitialisationErrorFoldsItsDetailsUntilAskedThenOkEnd
     const language_t& language = GetParam();
     CUiFacts facts;
     facts.setSystemMessage(1603, QStringLiteral("Fatal error during installation."));
-    FakeController::script_t& script = FakeController::script();
-    script.languageFolder = QStringLiteral(BRELT_TEST_LANGUAGE_DIR);
-    script.languageFile = QStringLiteral("installer_2_5_") + QLatin1String(language.code);
-    script.currentLanguageId = language.id;
-    script.currentLanguageCode = QLatin1String(language.code);
+    speakSample(language.id, language.code);
     makeWiredWindow();
     emit m_controller->languageDetected(language.id);
     deliver();
@@ -107,19 +97,16 @@ TEST_P(ErrorDetailsTest, AnInitialisationErrorFoldsItsDetailsUntilAskedThenOkEnd
 TEST_P(ErrorDetailsTest, AFailedSignatureCheckSaysSoOnceInItsDetails)
 {
     const language_t& language = GetParam();
-    FakeController::script_t& script = FakeController::script();
-    script.languageFolder = QStringLiteral(BRELT_TEST_LANGUAGE_DIR);
-    script.languageFile = QStringLiteral("installer_2_5_") + QLatin1String(language.code);
-    script.currentLanguageId = language.id;
-    script.currentLanguageCode = QLatin1String(language.code);
+    speakSample(language.id, language.code);
     makeWiredWindow();
     emit m_controller->languageDetected(language.id);
     deliver();
 
     const QString sentence =
         QCoreApplication::translate("CInstallerMainWindow", "The signature check of this installation file failed.");
-    if (language.id != 1033)
+    if (language.id != 1033) {
         EXPECT_NE(sentence, QStringLiteral("The signature check of this installation file failed."));
+    }
     m_boxes->answerNext(QCoreApplication::translate("CInfoMessageBox", "Show details"));
     m_boxes->answerNext(QCoreApplication::translate("CInfoMessageBoxDlgClass", "OK"));
     // TRUST_E_BAD_DIGEST, as the engine hands the verdict over.
@@ -227,12 +214,6 @@ void PrintTo(const packageStopCase_t& c, std::ostream* out)
 
 class PackageStopTextTest : public MainWindowFixture, public ::testing::WithParamInterface<packageStopCase_t>
 {
-protected:
-    void TearDown() override
-    {
-        QApplication::setLayoutDirection(Qt::LeftToRight);
-        MainWindowFixture::TearDown();
-    }
 };
 
 } // namespace
@@ -249,10 +230,7 @@ TEST_P(PackageStopTextTest, TheBoxSaysThePackageStoppedTheOperation)
     facts.setSystemMessage(1602, QStringLiteral("User cancelled installation."));
     FakeController::script_t& script = FakeController::script();
     script.failedPackage = QStringLiteral("BreltRuntime_x86.msi");
-    script.languageFolder = QStringLiteral(BRELT_TEST_LANGUAGE_DIR);
-    script.languageFile = QStringLiteral("installer_2_5_") + QLatin1String(c.language.code);
-    script.currentLanguageId = c.language.id;
-    script.currentLanguageCode = QLatin1String(c.language.code);
+    speakSample(c.language.id, c.language.code);
     makeWiredWindow();
     emit m_controller->languageDetected(c.language.id);
     deliver();

@@ -106,24 +106,15 @@ void expectNoCutLines(QWidget* page)
 class FirstPagesTest : public MainWindowFixture
 {
 protected:
-    void TearDown() override
-    {
-        QApplication::setLayoutDirection(Qt::LeftToRight);
-        MainWindowFixture::TearDown();
-    }
-
     // An installation with a product selection whose default language is
     // the given one: the assembly loads it before it builds the pages.
     CInstallerWizard* buildFor(const language_t& language, const QString& eulaPrefix = QStringLiteral("Eula_"))
     {
         FakeController::script_t& script = FakeController::script();
-        script.languageFolder = QStringLiteral(BRELT_TEST_LANGUAGE_DIR);
-        script.languageFile = QStringLiteral("installer_2_5_") + QLatin1String(language.code);
+        speakSample(language.id, language.code);
         script.languages = {{1033, QString()}, {1031, QString()}, {1036, QString()}, {1040, QString()},
                             {1034, QString()}, {1037, QString()}, {1025, QString()}};
         script.defaultLanguageId = static_cast<int>(language.id);
-        script.currentLanguageId = language.id;
-        script.currentLanguageCode = QLatin1String(language.code);
         script.mainPackageVersion = QStringLiteral("2.5.14.3");
         script.makeProducts = sampleProducts;
         script.eulaFolder = QStringLiteral(BRELT_SAMPLE_EULA_DIR);

@@ -24,6 +24,8 @@ void MainWindowFixture::TearDown()
     m_boxes.reset();
     m_runEnd.reset();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // A right-to-left language leaves its direction on the application.
+    QApplication::setLayoutDirection(Qt::LeftToRight);
     InstallerFacts::setInstallerFileAge({});
     if (m_machine) {
         MachineTestControl::setRootOverride(QString());
@@ -41,6 +43,15 @@ void MainWindowFixture::useVista64(bool vista64)
     MachineTestControl::setProfileValue(QStringLiteral("Version/Major"), 6);
     MachineTestControl::setProfileValue(QStringLiteral("Version/Minor"), vista64 ? 0 : 1);
     MachineTestControl::setProfileValue(QStringLiteral("System/Is64Bit"), true);
+}
+
+void MainWindowFixture::speakSample(uint id, const char* code)
+{
+    FakeController::script_t& script = FakeController::script();
+    script.languageFolder = QStringLiteral(BRELT_TEST_LANGUAGE_DIR);
+    script.languageFile = QStringLiteral("installer_2_5_") + QLatin1String(code);
+    script.currentLanguageId = id;
+    script.currentLanguageCode = QLatin1String(code);
 }
 
 void MainWindowFixture::makeWiredWindow()

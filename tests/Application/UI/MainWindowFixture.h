@@ -33,6 +33,9 @@ protected:
     // A machine of the test's own: 64-bit Windows Vista, or 64-bit
     // Windows 7.
     void useVista64(bool vista64);
+    // The controller answers in one of the sample's languages (its id and
+    // file code, "ger"), loaded from the test's translations.
+    static void speakSample(uint id, const char* code);
 
     std::unique_ptr<CInstallationController> m_controller;
     std::unique_ptr<CInstallerMainWindow> m_window;

@@ -82,11 +82,8 @@ TEST_F(MainWindowFixture, TheMaintenanceChoicesKeepTheirIconsTextsAndButtonsApar
         SCOPED_TRACE(state.toStdString());
         FakeController::reset();
         FakeController::script_t& script = FakeController::script();
-        script.languageFolder = QStringLiteral(BRELT_TEST_LANGUAGE_DIR);
-        script.languageFile = QStringLiteral("installer_2_5_") + QLatin1String(c.code);
+        speakSample(c.language, c.code);
         script.defaultLanguageId = static_cast<int>(c.language);
-        script.currentLanguageId = c.language;
-        script.currentLanguageCode = QLatin1String(c.code);
         selectionItemInfo_t player;
         player.installationId = QStringLiteral("{B4F3FA12-2FCE-4018-AF59-02DB1AB6DB68}");
         player.name = QStringLiteral("Brelt Ixo Player");

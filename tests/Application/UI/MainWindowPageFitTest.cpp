@@ -81,11 +81,8 @@ TEST_F(MainWindowFixture, TheSampleTeasersShowTheirHeaderAboveTheirBody)
         SCOPED_TRACE(name.toStdString());
         FakeController::reset();
         FakeController::script_t& script = FakeController::script();
-        script.languageFolder = QStringLiteral(BRELT_TEST_LANGUAGE_DIR);
-        script.languageFile = QStringLiteral("installer_2_5_") + QLatin1String(c.code);
+        speakSample(c.language, c.code);
         script.defaultLanguageId = static_cast<int>(c.language);
-        script.currentLanguageId = c.language;
-        script.currentLanguageCode = QLatin1String(c.code);
         script.teasers = {sampleTeaser(QLatin1String(c.file))};
         ASSERT_TRUE(script.teasers.first().texts.contains(c.language));
         makeWiredWindow();
