@@ -285,6 +285,7 @@ void CInstallationController::run()
     }
 
     removeInstallerService();
+    removeEmptyMadeTargetFolders();
     InstallerTrace::write(QStringLiteral("CInstallationController::run() END"));
     // Readers on the GUI thread go through the pointers under the mutex:
     // they are cleared before the objects go.

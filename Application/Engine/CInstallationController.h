@@ -402,6 +402,8 @@ private:
     // False when the target the run names is no folder the machine can
     // hold; *targetDir is then empty.
     bool computeTargetDir(CInstallationSettings* settings, QString* targetDir);
+    // Removes the target's folders that init made and nothing filled.
+    void removeEmptyMadeTargetFolders();
     void prepareInstallation(int mode);
     void prepareMaintenance(int mode);
     // Configured languages whose translation or licence text the payload
@@ -568,6 +570,9 @@ private:
     int m_currentOperation = 0;
     int m_progressOperation = 0;
     QString m_targetDir;
+    // The target's folders that init made, the deepest first: those still
+    // empty when the run ends go again. Controller thread only.
+    QStringList m_madeTargetFolders;
     std::unique_ptr<CCAWatch> m_pCaWatch;
     std::unique_ptr<CCAWatch> m_pPkgDummyWatch;
     int m_targetOS = 0;

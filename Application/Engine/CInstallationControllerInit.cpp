@@ -190,11 +190,28 @@ bool CInstallationController::computeTargetDir(CInstallationSettings* settings, 
                                folder.left(TargetFolder::kMaxLength));
         return false;
     }
-    if (!QFileInfo(path).isDir() && !QDir().mkpath(path))
-        InstallerTrace::detail(QStringLiteral("CInstallationController::run() cannot create the target folder %1"),
-                               path);
+    if (!QFileInfo(path).isDir()) {
+        // Only what this run makes may go again at its end.
+        const QStringList missing =
+            TargetFolder::missingBelow(PayloadEntryName::withSlashes(programFiles), path);
+        if (QDir().mkpath(path))
+            m_madeTargetFolders = missing;
+        else
+            InstallerTrace::detail(
+                QStringLiteral("CInstallationController::run() cannot create the target folder %1"), path);
+    }
     *targetDir = CachePath::withClosingSlash(path);
     return true;
+}
+
+void CInstallationController::removeEmptyMadeTargetFolders()
+{
+    // A run that installed nothing there (failed, cancelled, never started,
+    // or not an installation at all) leaves no empty product folder behind.
+    const QStringList removed = TargetFolder::removeEmpty(m_madeTargetFolders);
+    m_madeTargetFolders.clear();
+    for (const QString& folder : removed)
+        InstallerTrace::detail(QStringLiteral("CInstallationController::run() removed the empty folder %1"), folder);
 }
 
 int CInstallationController::decideStartupMode(CInstallationSettings* settings)

@@ -4,6 +4,7 @@
 #include "Shared/PayloadEntryName.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace TargetFolder {
@@ -36,6 +37,33 @@ QString belowProgramFiles(const QString& programFiles, const QString& folder)
     if ((path != root && !path.startsWith(root + QLatin1Char('/'))) || !isUsable(path))
         return QString();
     return path;
+}
+
+QStringList missingBelow(const QString& root, const QString& path)
+{
+    const QString top = QDir::cleanPath(root);
+    QString folder = QDir::cleanPath(path);
+    QStringList missing;
+    while (folder.startsWith(top + QLatin1Char('/')) && !QFileInfo::exists(folder)) {
+        missing.append(folder);
+        folder = QFileInfo(folder).path();
+    }
+    return missing;
+}
+
+QStringList removeEmpty(const QStringList& folders)
+{
+    QStringList removed;
+    for (const QString& folder : folders) {
+        // A link put in its place is not the folder that was made.
+        const QFileInfo info(folder);
+        if (!info.isDir() || info.isSymLink())
+            continue;
+        // Removing a folder removes an empty one only.
+        if (QDir().rmdir(folder))
+            removed.append(folder);
+    }
+    return removed;
 }
 
 } // namespace TargetFolder

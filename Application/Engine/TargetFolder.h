@@ -4,6 +4,7 @@
 // machine can hold is taken.
 
 #include <QString>
+#include <QStringList>
 
 namespace TargetFolder {
 
@@ -20,5 +21,14 @@ bool isUsable(const QString& folder);
 // (programFiles): the path, resolved, when it stays inside and is usable,
 // else an empty text.
 QString belowProgramFiles(const QString& programFiles, const QString& folder);
+
+// The folders between root (itself left out) and path, path included, that
+// do not exist: what making path creates, the deepest first.
+QStringList missingBelow(const QString& root, const QString& path);
+
+// Removes those of the folders that are empty, in the order given (the
+// deepest first empties its parent); one that holds anything stays. The
+// folders that were removed.
+QStringList removeEmpty(const QStringList& folders);
 
 } // namespace TargetFolder

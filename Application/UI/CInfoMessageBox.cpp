@@ -2,6 +2,7 @@
 
 #include "Application/Utilities/SignalConnection.h"
 #include "CommonWidgets/Application/ExternalLink.h"
+#include "UI-WidgetLibrary/Application/DrawUtils.h"
 #include "UI-WidgetLibrary/Application/IxoDialogHeaderFitting.h"
 #include "UI-WidgetLibrary/Application/IxoGradientButton.h"
 #include "UI-WidgetLibrary/Application/IxoSecondaryButton.h"
@@ -112,7 +113,11 @@ void CInfoMessageBox::setText(const QString& text, const QString& details)
             alignToReadingSide(m_pInfoLabel);
             m_form.checkboxLayout->addWidget(m_pInfoLabel);
         }
-        m_pInfoLabel->setText(details);
+        m_details = details;
+        // A code in Latin letters leads the details: without a direction of
+        // their own they would all run left to right, the package line of a
+        // right-to-left language included.
+        m_pInfoLabel->setText(CommonUILibrary::wrapInHtml(details));
         m_pInfoLabel->setVisible(m_form.m_buttonExtension->isChecked());
     }
 }
@@ -124,7 +129,7 @@ QString CInfoMessageBox::text() const
 
 QString CInfoMessageBox::details() const
 {
-    return m_pInfoLabel ? m_pInfoLabel->text() : QString();
+    return m_details;
 }
 
 bool CInfoMessageBox::areDetailsShown() const

@@ -50,6 +50,7 @@ private:
 
     CInfoMessageBoxForm m_form;
     QLabel* m_pInfoLabel = nullptr;
+    QString m_details;
     // Ends before the dialog's widgets go and move the focus.
     CIxoDefaultButtonLook m_defaultLook;
 };

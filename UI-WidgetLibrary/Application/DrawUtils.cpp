@@ -519,6 +519,12 @@ void resolveFontRole(QFont* font, QPalette* palette, const QString& fontRole, co
 
 QString wrapInHtml(const QString& text)
 {
+    // Rich text lays out a paragraph left to right unless its markup names
+    // the direction (the label's own is not asked), and a right-to-left
+    // sentence with Latin names in it falls apart. The direction is the
+    // one at the time of wrapping: a language switch sets the texts again.
+    if (QGuiApplication::layoutDirection() == Qt::RightToLeft)
+        return QStringLiteral("<html><body dir=\"rtl\">%1</body></html>").arg(text);
     return QStringLiteral("<html><body>%1</body></html>").arg(text);
 }
 

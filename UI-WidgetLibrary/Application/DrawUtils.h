@@ -76,6 +76,7 @@ QRect textWrapBounds(const QFont& font, const QRect& rect, int flags, const QStr
 // leaves them as the widget's (the application's).
 void resolveFontRole(QFont* font, QPalette* palette, const QString& fontRole, const QWidget* widget);
 
+// The text as an HTML body, in the application's layout direction.
 QString wrapInHtml(const QString& text);
 // The text in the role's font and colour; the text is markup and is not
 // escaped.

@@ -3,6 +3,8 @@
 #include "tests/support/MachineRootTest.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -73,4 +75,40 @@ TEST_F(TargetFolderTest, TheConfiguredFolderStaysInProgramFiles)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.path, TargetFolder::belowProgramFiles(programFiles, c.folder)) << c.folder.toStdString();
+}
+
+// What making the target creates, and what of it goes again: empty folders
+// only, never a link put in a folder's place nor what lies above the root.
+TEST_F(TargetFolderTest, OnlyTheEmptyFoldersMadeGoAgain)
+{
+    const QString programFiles = QDir::cleanPath(machineRoot()) + QStringLiteral("/Program Files");
+    ASSERT_TRUE(QDir().mkpath(programFiles + QStringLiteral("/Brelt")));
+    const QString dorod = programFiles + QStringLiteral("/Brelt/Dorod");
+    const QString player = programFiles + QStringLiteral("/Brelt/Dorod/Player");
+    EXPECT_EQ(TargetFolder::missingBelow(programFiles, player), QStringList({player, dorod}));
+    EXPECT_EQ(TargetFolder::missingBelow(programFiles + QLatin1Char('/'), dorod + QLatin1Char('/')),
+              QStringList({dorod}));
+    EXPECT_EQ(TargetFolder::missingBelow(programFiles, programFiles + QStringLiteral("/Brelt")), QStringList());
+    EXPECT_EQ(TargetFolder::missingBelow(programFiles, programFiles), QStringList());
+
+    // Both made; the deeper holds a file: both stay.
+    ASSERT_TRUE(QDir().mkpath(player));
+    QFile file(player + QStringLiteral("/Player.exe"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_EQ(TargetFolder::removeEmpty({player, dorod}), QStringList());
+    EXPECT_TRUE(QFileInfo::exists(player + QStringLiteral("/Player.exe")));
+    // Emptied: both go, the deepest first; the parent the run found stays.
+    ASSERT_TRUE(QFile::remove(player + QStringLiteral("/Player.exe")));
+    EXPECT_EQ(TargetFolder::removeEmpty({player, dorod}), QStringList({player, dorod}));
+    EXPECT_FALSE(QFileInfo::exists(dorod));
+    EXPECT_TRUE(QFileInfo(programFiles + QStringLiteral("/Brelt")).isDir());
+
+    // A link in the made folder's place, to an empty folder elsewhere.
+    const QString elsewhere = QDir::cleanPath(machineRoot()) + QStringLiteral("/Elsewhere");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(QFile::link(elsewhere, dorod));
+    EXPECT_EQ(TargetFolder::removeEmpty({dorod}), QStringList());
+    EXPECT_TRUE(QFileInfo(elsewhere).isDir());
+    EXPECT_TRUE(QFileInfo(dorod).isSymLink());
 }

@@ -6,10 +6,12 @@
 #include "tests/Application/UI/SampleTranslation.h"
 #include "tests/support/ui/IsolatedName.h"
 #include "UI-WidgetLibrary/Application/IxoGradientButton.h"
+#include "tests/support/widgets/ReadingOrder.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -261,6 +263,52 @@ TEST_P(InfoMessageBoxKeysTest, ReturnPressesTheButtonDrawnAsTheDefault)
 INSTANTIATE_TEST_SUITE_P(Languages, InfoMessageBoxKeysTest,
                          ::testing::Values(language_t{"eng-us", Qt::LeftToRight}, language_t{"ger", Qt::LeftToRight},
                                            language_t{"ara", Qt::RightToLeft}, language_t{"heb", Qt::RightToLeft}),
+                         [](const ::testing::TestParamInfo<language_t>& info) {
+                             std::string name = info.param.code;
+                             return name == "eng-us" ? std::string("eng_us") : name;
+                         });
+
+namespace {
+
+// The box's details as a failed installation fills them, read in a sample
+// language.
+class InfoMessageBoxDetailsTest : public InfoMessageBoxKeysTest {};
+
+} // namespace
+
+// The details begin with the code, written the same in every language, and
+// go on with the package: in a right-to-left language that line still reads
+// from the right, the package's name after the word that introduces it.
+TEST_P(InfoMessageBoxDetailsTest, ThePackageLineReadsInTheLanguagesDirection)
+{
+    ASSERT_TRUE(m_translation->isLoaded());
+    const QString package = QCoreApplication::translate(
+        "CInstallerMainWindow", "Package: %1", "%1 = file name of the package that failed")
+                                .arg(isolated(QStringLiteral("BreltDorod.msi")));
+    CInfoMessageBox box;
+    box.setTitle(QCoreApplication::translate("CInstallerMainWindow", "Something's gone wrong").toHtmlEscaped());
+    box.setText(QCoreApplication::translate("CInstallerMainWindow", "Installation operation failed with error code: %1.",
+                                            "%1 = Errorcode in numeric format.")
+                    .arg(1603),
+                QStringLiteral("Error code: 1603<br>") + package.toHtmlEscaped());
+    box.show();
+    box.ExtendWidget(true);
+    settle();
+    EXPECT_TRUE(box.details().endsWith(package.toHtmlEscaped()));
+    saveScreenshot(&box, QStringLiteral("details-shown"));
+
+    auto* label = box.findChild<QLabel*>(QStringLiteral("CSyncConfirmationDlg::pInfoLabel"));
+    ASSERT_NE(label, nullptr);
+    const QVector<ReadingOrder::word_t> words = ReadingOrder::wordsAsDrawn(label, package);
+    ASSERT_EQ(words.size(), 2) << readable(package).toStdString();
+    EXPECT_TRUE(words.last().isolated);
+    EXPECT_TRUE(ReadingOrder::readBefore(words.first(), words.last(), GetParam().direction))
+        << "the name is read before " << words.first().text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, InfoMessageBoxDetailsTest,
+                         ::testing::Values(language_t{"eng-us", Qt::LeftToRight}, language_t{"ara", Qt::RightToLeft},
+                                           language_t{"heb", Qt::RightToLeft}),
                          [](const ::testing::TestParamInfo<language_t>& info) {
                              std::string name = info.param.code;
                              return name == "eng-us" ? std::string("eng_us") : name;

@@ -13,8 +13,12 @@
 #include "Application/UI/SaveFileDialog.h"
 #include "Application/UI/WizardPageIds.h"
 #include "UI-WidgetLibrary/Application/IxoSecondaryButton.h"
+#include "tests/support/ui/IsolatedName.h"
+#include "tests/support/widgets/ReadingOrder.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
 #include "UI-WidgetLibrary/Application/IxoAbstractWrapButton.h"
+#include "UI-WidgetLibrary/Application/IxoCheckBox.h"
+#include "Application/UI/CSelectionWidget.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -49,7 +53,8 @@ const language_t kLanguages[] = {
 };
 
 // The engine's two product rows with its icons (compiled into the engine,
-// which the fake replaces), translated when they are asked for.
+// which the fake replaces), translated when they are asked for; the name
+// goes into the description isolated, as the engine puts it.
 QVector<selectionItemInfo_t> sampleProducts()
 {
     const QString product = QCoreApplication::translate("CInstallationController", "Brelt Dorod");
@@ -60,7 +65,7 @@ QVector<selectionItemInfo_t> sampleProducts()
                            "CInstallationController",
                            "%1 is an essential part of the Brelt Services, and therefore it cannot be unselected.",
                            "%1 Brelt Dorod product name")
-                           .arg(product);
+                           .arg(isolated(product));
     main.icon = QIcon(QStringLiteral(BRELT_INSTALLER_IMAGES_DIR "installer-IxoIcon.png"));
     main.selected = true;
     main.selectable = false;
@@ -299,4 +304,88 @@ TEST_F(FirstPagesTest, TheSaveDialogSpeaksTheLanguageAndNamesItsFilter)
     ASSERT_NE(filter, nullptr);
     EXPECT_EQ(filter->currentText(), QStringLiteral("Textdateien (*.txt)"));
     saveScreenshot(dialog.get(), QStringLiteral("save-dialog-ger"));
+}
+
+namespace {
+
+struct readingCase_t {
+    const char* name;
+    const char* startIn;  // the language the window is built in
+    uint id;              // the language the page is read in
+    const char* code;
+    Qt::LayoutDirection direction;
+};
+
+} // namespace
+
+// Each product's description reads as its sentence is written, in either
+// direction: the product name that begins it is read first, the Latin names
+// inside stay between the words around them and the full stop comes last;
+// also after a switch to a right-to-left language.
+TEST_F(FirstPagesTest, EachProductDescriptionReadsInItsWrittenOrder)
+{
+    const readingCase_t cases[] = {
+        {"eng-us", "eng-us", 1033, "eng-us", Qt::LeftToRight},
+        {"ger", "ger", 1031, "ger", Qt::LeftToRight},
+        {"ara", "ara", 1025, "ara", Qt::RightToLeft},
+        {"heb", "heb", 1037, "heb", Qt::RightToLeft},
+        {"eng-us-then-ara", "eng-us", 1025, "ara", Qt::RightToLeft},
+    };
+    for (const readingCase_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool switched = qstrcmp(c.startIn, c.code) != 0;
+        // A switch on the language page: the engine names the file of the
+        // language chosen.
+        FakeController::script().followsLanguage = switched;
+        CInstallerWizard* wizard = buildFor(language_t{switched ? 1033u : c.id, c.startIn, "", "", ""});
+        ASSERT_NE(wizard, nullptr);
+        m_window->show();
+        if (switched) {
+            auto* languages = qobject_cast<CLanguagePage*>(wizard->currentPage());
+            ASSERT_NE(languages, nullptr);
+            QAbstractItemModel* rows = languages->listView()->model();
+            const QModelIndexList arabic = rows->match(
+                rows->index(0, 0), Qt::DisplayRole, QCoreApplication::translate("CInstallerUtils", "Arabic"), 1,
+                Qt::MatchContains);
+            ASSERT_EQ(arabic.size(), 1);
+            languages->listView()->setCurrentIndex(arabic.first());
+            wizard->button(CIxoWizardButtons::Next)->click();
+        } else {
+            wizard->jumpToPage(WizardPageIds::PAGE_SELECTION);
+        }
+        deliver();
+        ASSERT_EQ(wizard->currentId(), WizardPageIds::PAGE_SELECTION);
+        ASSERT_EQ(QApplication::layoutDirection(), c.direction);
+        auto* page = qobject_cast<CSelectionPage*>(wizard->currentPage());
+        ASSERT_NE(page, nullptr);
+        saveScreenshot(m_window.get(), QStringLiteral("selection-reading-") + QLatin1String(c.name));
+
+        const QString product = QCoreApplication::translate("CInstallationController", "Brelt Dorod");
+        for (const selectionItemInfo_t& item : sampleProducts()) {
+            SCOPED_TRACE(item.installationId.toStdString());
+            CSelectionWidget* row = page->row(item.installationId);
+            ASSERT_NE(row, nullptr);
+            auto* label = row->installCheckBox()->findChild<QLabel*>();
+            ASSERT_NE(label, nullptr);
+            const QVector<ReadingOrder::word_t> words = ReadingOrder::wordsAsDrawn(label, item.description);
+            ASSERT_GT(words.size(), 3) << "the description is not drawn: " << readable(item.description).toStdString();
+            const QString outOfOrder = ReadingOrder::firstWordsOutOfOrder(words, c.direction);
+            EXPECT_TRUE(outOfOrder.isEmpty()) << "read the other way round: " << readable(outOfOrder).toStdString();
+            for (int i = 0; i + 1 < words.size(); ++i) {
+                EXPECT_TRUE(ReadingOrder::readBefore(words.at(i), words.last(), c.direction))
+                    << "read after the last word: " << readable(words.at(i).text).toStdString();
+            }
+            if (!item.description.contains(isolated(product)))
+                continue;
+            ASSERT_TRUE(words.first().isolated) << readable(item.description).toStdString();
+            QString name = readable(words.first().text);
+            name.remove(QChar(0x200F));
+            EXPECT_EQ(name, product);
+            for (int i = 1; i < words.size(); ++i) {
+                EXPECT_TRUE(ReadingOrder::readBefore(words.first(), words.at(i), c.direction))
+                    << "read before the product name: " << readable(words.at(i).text).toStdString();
+            }
+        }
+        m_window.reset();
+    }
 }

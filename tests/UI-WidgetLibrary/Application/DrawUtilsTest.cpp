@@ -7,6 +7,7 @@
 #include "tests/support/QtPrinters.h"
 #include "tests/support/widgets/WidgetTest.h"
 
+#include <QApplication>
 #include <QDrag>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -246,6 +247,29 @@ TEST_F(DrawUtilsTest, HtmlFontSpanClosesItsElement)
                              + QStringLiteral(" and the rest in the label's own font")));
     label.adjustSize();
     saveScreenshot(&label, QStringLiteral("span-then-plain"));
+}
+
+// Rich text takes its paragraphs left to right unless its markup says
+// otherwise: the wrapped text runs in the application's direction, whatever
+// its first letters are.
+TEST_F(DrawUtilsTest, WrappedTextRunsInTheApplicationsDirection)
+{
+    const QString isolatedName = QChar(0x2068) + QStringLiteral("Brelt Dorod") + QChar(0x2069);
+    const QString texts[] = {
+        QStringLiteral("Brelt Dorod<br>") + QString::fromUtf8("\xd7\x97\xd7\x9c\xd7\xa7"),
+        isolatedName + QStringLiteral("<br>") + QString::fromUtf8("\xd7\x97\xd7\x9c\xd7\xa7"),
+        QString::fromUtf8("\xd7\x97\xd7\x9c\xd7\xa7 ") + isolatedName,
+    };
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QApplication::setLayoutDirection(direction);
+        for (const QString& text : texts) {
+            QTextDocument document;
+            document.setHtml(wrapInHtml(text));
+            EXPECT_EQ(document.firstBlock().textDirection(), direction) << text.toStdString();
+        }
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    EXPECT_EQ(wrapInHtml(QStringLiteral("a%1b")), QStringLiteral("<html><body>a%1b</body></html>"));
 }
 
 // A role sized in pixels has no point size: the span keeps the pixels, and
