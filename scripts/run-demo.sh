@@ -150,6 +150,7 @@ installer_pid=$!
 source scripts/wizard-keys.sh
 next_picture() { wizard_next_picture "$pictures" "$1" "$installer_pid" $(($2 * 10)) 0.1; }
 keys() { wizard_keys 80 "$@"; }
+box_keys() { wizard_box_keys 80 "$installer_pid" "$@"; }
 
 number=1
 picture=""
@@ -183,8 +184,8 @@ while true; do
       kill "$installer_pid" 2>/dev/null || true
       break ;;
     *)
-      # A message box, which has the focus: its default button.
-      xdotool key Return ;;
+      # A message box: its default button.
+      box_keys Return ;;
   esac
   number=$((number + 1))
 done

@@ -25,15 +25,41 @@ wizard_next_picture() {
 }
 
 # wizard_keys delay key...: the keys to the wizard's window, which gets the
-# focus first; `delay` milliseconds between keys. The wizard's buttons drop
-# a second click within half the double-click time (Qt's default: 400 ms) as
-# a double click, so keys wait until 300 ms have passed since the last ones.
+# focus first; `delay` milliseconds between keys. The program drops a second
+# Return within half the double-click time (Qt's default: 400 ms) of the last
+# one, in its boxes and on its pages alike, and the wizard's buttons a second
+# click, as a double press: every key sent here waits until 300 ms have
+# passed since the last ones, a box's included.
 wizard_last_keys_ms=0
 wizard_keys() {
-  local delay=$1 window now wait
+  local delay=$1 window
   shift
   window=$(xdotool search --onlyvisible --name '^Installer$' 2>/dev/null | head -1 || true)
   [ -n "$window" ] && xdotool windowfocus --sync "$window" 2>/dev/null || true
+  wizard_send_keys "$delay" "$@"
+}
+
+# wizard_box_keys delay pid key...: the keys to the box the process `pid`
+# shows (its visible window other than the wizard's), which gets the focus
+# first: the box's picture is saved as it opens, and the window system may
+# hand it the keys a moment later.
+wizard_box_keys() {
+  local delay=$1 pid=$2 window found
+  shift 2
+  window=""
+  for found in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
+    if [ "$(xdotool getwindowname "$found" 2>/dev/null)" != "Installer" ]; then
+      window=$found
+      break
+    fi
+  done
+  [ -n "$window" ] && xdotool windowfocus --sync "$window" 2>/dev/null || true
+  wizard_send_keys "$delay" "$@"
+}
+
+wizard_send_keys() {
+  local delay=$1 now wait
+  shift
   now=$(date +%s%3N)
   wait=$((wizard_last_keys_ms + 300 - now))
   [ "$wait" -gt 0 ] && sleep "$(printf '0.%03d' "$wait")"

@@ -125,6 +125,11 @@ public:
         COMMAND_START_DOWNLOAD = 13,
     };
 
+    // The text of initError 1620 when the payload behind the program cannot
+    // be opened: the unpacker's code, no system code. Any other number is
+    // the verdict of the signature check.
+    static constexpr int kPayloadNotOpened = 2;
+
     explicit CInstallationController(const controllerWaits_t& waits = controllerWaits_t());
     ~CInstallationController() override;
 

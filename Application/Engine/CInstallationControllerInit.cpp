@@ -69,7 +69,8 @@ void CInstallationController::_Init()
         // installer, never one with nothing to do.
         InstallerTrace::write(QStringLiteral("CInstallationController::run() the payload cannot be opened"));
         emit filecopyFinished(true);
-        emit initError(uint(ERROR_INSTALL_PACKAGE_INVALID), QString::number(CUnpacker::ResultPayloadNotOpened));
+        static_assert(kPayloadNotOpened == CUnpacker::ResultPayloadNotOpened, "the user interface reads this code");
+        emit initError(uint(ERROR_INSTALL_PACKAGE_INVALID), QString::number(kPayloadNotOpened));
         return;
     }
     CUtf16LineBuffer reader;

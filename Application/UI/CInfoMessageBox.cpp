@@ -8,11 +8,13 @@
 #include "UI-WidgetLibrary/Application/IxoSecondaryButton.h"
 #include "UI-WidgetLibrary/Application/IxoStyleContract.h"
 #include "UI-WidgetLibrary/Application/IxoTextBrowser.h"
+#include "UI-WidgetLibrary/Application/IxoWorkArea.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -25,6 +27,9 @@ constexpr int kMinimumWidth = 290;
 constexpr int kMaximumWidth = 336;
 // The side inset of the text, as the title's.
 constexpr int kTextSideInset = 7;
+// What a text or the details keep at least when the screen is short of
+// room, in lines.
+constexpr int kLeastLines = 3;
 
 // Keeps a label to the side its window reads from, also when its text is in
 // Latin letters (an error code, a product name in a right-to-left window).
@@ -111,14 +116,29 @@ void CInfoMessageBox::setText(const QString& text, const QString& details)
             m_pInfoLabel->setTextFormat(Qt::RichText);
             m_pInfoLabel->setContentsMargins(kTextSideInset, 0, kTextSideInset, 0);
             alignToReadingSide(m_pInfoLabel);
-            m_form.checkboxLayout->addWidget(m_pInfoLabel);
+            m_pDetailsArea = new QScrollArea(this);
+            m_pDetailsArea->setObjectName(QStringLiteral("detailsArea"));
+            m_pDetailsArea->setFrameShape(QFrame::NoFrame);
+            m_pDetailsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            m_pDetailsArea->setWidgetResizable(true);
+            // Reached by the keys only while it scrolls (keepOnTheScreen).
+            m_pDetailsArea->setFocusPolicy(Qt::NoFocus);
+            m_pDetailsArea->viewport()->setAutoFillBackground(false);
+            m_pDetailsArea->setWidget(m_pInfoLabel);
+            // The box's own background shows through, as under the label alone.
+            m_pInfoLabel->setAutoFillBackground(false);
+            m_form.checkboxLayout->addWidget(m_pDetailsArea);
         }
         m_details = details;
         // A code in Latin letters leads the details: without a direction of
         // their own they would all run left to right, the package line of a
         // right-to-left language included.
         m_pInfoLabel->setText(CommonUILibrary::wrapInHtml(details));
-        m_pInfoLabel->setVisible(m_form.m_buttonExtension->isChecked());
+        const bool shown = m_form.m_buttonExtension->isChecked();
+        m_pInfoLabel->setVisible(shown);
+        m_pDetailsArea->setVisible(shown);
+        if (isVisible())
+            keepOnTheScreen();
     }
 }
 
@@ -155,14 +175,90 @@ QAbstractButton* CInfoMessageBox::cancelButton() const
 void CInfoMessageBox::ExtendWidget(bool extended)
 {
     m_form.m_buttonExtension->setText(extended ? tr("Hide details") : tr("Show details"));
-    if (m_pInfoLabel)
+    if (m_pInfoLabel) {
         m_pInfoLabel->setVisible(extended);
+        m_pDetailsArea->setVisible(extended);
+    }
+    if (isVisible())
+        keepOnTheScreen();
+}
+
+bool CInfoMessageBox::event(QEvent* event)
+{
+    const bool handled = CIxoDialog::event(event);
+    // The text's height follows its document once the box has its width.
+    if (event->type() == QEvent::LayoutRequest && isVisible())
+        keepOnTheScreen();
+    return handled;
 }
 
 void CInfoMessageBox::showEvent(QShowEvent* event)
 {
     CIxoDialog::showEvent(event);
     keepWithinMaximumWidth();
+    keepOnTheScreen();
+}
+
+int CInfoMessageBox::detailsHeight() const
+{
+    if (!m_pInfoLabel)
+        return 0;
+    const int width = m_pDetailsArea->width() - m_pDetailsArea->frameWidth() * 2;
+    const int height = m_pInfoLabel->heightForWidth(width);
+    return height > 0 ? height : m_pInfoLabel->sizeHint().height();
+}
+
+void CInfoMessageBox::keepOnTheScreen()
+{
+    if (m_bKeepingOnTheScreen)
+        return;
+    m_bKeepingOnTheScreen = true;
+    layout()->activate();
+    const QRect area = ixoWorkAreaAt(geometry().center());
+    if (area.isEmpty()) {
+        m_bKeepingOnTheScreen = false;
+        return;
+    }
+    CIxoTextBrowser* text = m_form.textBrowser;
+    const bool textShown = !text->isHidden();
+    const bool detailsShown = areDetailsShown();
+    const int textNeeds = textShown ? text->documentHeight() : 0;
+    const int detailsNeed = detailsShown ? detailsHeight() : 0;
+    // What the box has beside the two stays as it is.
+    const int beside = height() - (textShown ? text->height() : 0) - (detailsShown ? m_pDetailsArea->height() : 0);
+    int room = area.height() - beside;
+    int textGets = textNeeds;
+    int detailsGet = detailsNeed;
+    if (textNeeds + detailsNeed > room) {
+        const int leastText = qMin(textNeeds, text->fontMetrics().lineSpacing() * kLeastLines);
+        const int leastDetails =
+            detailsShown ? qMin(detailsNeed, m_pInfoLabel->fontMetrics().lineSpacing() * kLeastLines) : 0;
+        room = qMax(room, leastText + leastDetails);
+        // Short details stay whole; long ones share the room with the text.
+        detailsGet = qMin(detailsNeed, qMax(room / 2, room - textNeeds));
+        textGets = qMin(textNeeds, room - detailsGet);
+    }
+    text->setAutoResizeLimit(textGets < textNeeds ? textGets : 0);
+    if (m_pDetailsArea) {
+        const bool scrolls = detailsGet < detailsNeed;
+        m_pDetailsArea->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        m_pDetailsArea->setFocusPolicy(scrolls ? Qt::StrongFocus : Qt::NoFocus);
+        m_pDetailsArea->setFixedHeight(qMax(detailsGet, 0));
+    }
+    layout()->activate();
+    // Unfolded, the box grows downwards from where it stood.
+    QRect placed = geometry();
+    if (placed.bottom() > area.bottom())
+        placed.moveBottom(area.bottom());
+    if (placed.top() < area.top())
+        placed.moveTop(area.top());
+    if (placed.right() > area.right())
+        placed.moveRight(area.right());
+    if (placed.left() < area.left())
+        placed.moveLeft(area.left());
+    if (placed.topLeft() != pos())
+        move(placed.topLeft());
+    m_bKeepingOnTheScreen = false;
 }
 
 void CInfoMessageBox::keepWithinMaximumWidth()

@@ -10,6 +10,7 @@
 
 class QAbstractButton;
 class QLabel;
+class QScrollArea;
 class QUrl;
 
 class CInfoMessageBox : public CIxoDialog
@@ -42,15 +43,24 @@ public slots:
     void ExtendWidget(bool extended);
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void openLink(const QUrl& link);
     void keepWithinMaximumWidth();
+    // The whole box on the work area of its screen: a text or details taller
+    // than the screen has room for scroll inside the box, and the box moves
+    // where it would stand over the edge.
+    void keepOnTheScreen();
+    int detailsHeight() const;
 
     CInfoMessageBoxForm m_form;
     QLabel* m_pInfoLabel = nullptr;
     QString m_details;
+    // Holds the details; it scrolls them only when the screen is too small.
+    QScrollArea* m_pDetailsArea = nullptr;
+    bool m_bKeepingOnTheScreen = false;
     // Ends before the dialog's widgets go and move the focus.
     CIxoDefaultButtonLook m_defaultLook;
 };

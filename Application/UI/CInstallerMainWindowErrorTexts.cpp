@@ -279,7 +279,13 @@ void CInstallerMainWindow::getErrorTexts(uint code, const QString& parameter, QS
             // any operation: a code the system has no words for is told as
             // the check it came from (a negative one is the signature
             // check's verdict) or stands alone, written once.
-            QString said = systemMessage(static_cast<uint>(value), m_currentLanguage);
+            // The engine's own code for a payload it cannot open is no
+            // system code: the system would say a file was not found.
+            QString said;
+            if (code == ERROR_INSTALL_PACKAGE_INVALID && value == C::kPayloadNotOpened)
+                said = tr("The contents of this installation file could not be read.");
+            else
+                said = systemMessage(static_cast<uint>(value), m_currentLanguage);
             if (said.isEmpty() && value < 0)
                 said = tr("The signature check of this installation file failed.");
             // Codes are written as unsigned 32-bit numbers.

@@ -81,15 +81,25 @@ void CIxoTextBrowser::setAutoResize(bool bOn)
         onAutoResize(layout->documentSize());
 }
 
-void CIxoTextBrowser::onAutoResize(const QSizeF& size)
+int CIxoTextBrowser::heightFor(const QSizeF& size) const
 {
     QStyleOptionFrame option;
     option.initFrom(this);
     option.lineWidth = lineWidth();
     option.midLineWidth = midLineWidth();
-    ensurePolished();
     const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
-    const int wanted = int(size.height()) + 2 * frame;
+    return int(size.height()) + 2 * frame;
+}
+
+int CIxoTextBrowser::documentHeight() const
+{
+    return heightFor(document()->documentLayout()->documentSize());
+}
+
+void CIxoTextBrowser::onAutoResize(const QSizeF& size)
+{
+    ensurePolished();
+    const int wanted = heightFor(size);
     const bool limited = d->autoResizeLimit > 0 && wanted > d->autoResizeLimit;
     if (limited != d->limited) {
         // Over the limit the text scrolls, and shows that it does.

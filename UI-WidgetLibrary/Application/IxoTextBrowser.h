@@ -26,6 +26,9 @@ public:
     // a longer document scrolls, with its scroll bar shown.
     int autoResizeLimit() const;
     void setAutoResizeLimit(int pixels);
+    // The height that shows the whole document, frame included, whatever
+    // the limit.
+    int documentHeight() const;
 
     // The folder whose files the document may load (its page, style sheets,
     // pictures); empty, the default: none but the program's own resources.
@@ -38,5 +41,7 @@ private slots:
     void onAutoResize(const QSizeF& size);
 
 private:
+    int heightFor(const QSizeF& documentSize) const;
+
     CIxoTextBrowserPrivate* d;
 };

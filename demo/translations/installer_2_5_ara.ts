@@ -773,6 +773,10 @@
         <translation>فشل التحقق من توقيع ملف التثبيت هذا.</translation>
     </message>
     <message>
+        <source>The contents of this installation file could not be read.</source>
+        <translation>تعذرت قراءة محتويات ملف التثبيت هذا.</translation>
+    </message>
+    <message>
         <source>Repair operation failed with error code: %1.</source>
         <comment>%1 = Errorcode in numeric format.</comment>
         <translation>فشلت عملية الإصلاح برمز الخطأ %1.</translation>

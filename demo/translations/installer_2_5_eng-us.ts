@@ -757,6 +757,10 @@
         <translation>The signature check of this installation file failed.</translation>
     </message>
     <message>
+        <source>The contents of this installation file could not be read.</source>
+        <translation>The contents of this installation file could not be read.</translation>
+    </message>
+    <message>
         <source>Repair operation failed with error code: %1.</source>
         <comment>%1 = Errorcode in numeric format.</comment>
         <translation>Repair operation failed with error code: %1.</translation>

@@ -757,6 +757,10 @@
         <translation>La vérification de la signature de ce fichier d'installation a échoué.</translation>
     </message>
     <message>
+        <source>The contents of this installation file could not be read.</source>
+        <translation>Le contenu de ce fichier d'installation n'a pas pu être lu.</translation>
+    </message>
+    <message>
         <source>Repair operation failed with error code: %1.</source>
         <comment>%1 = Errorcode in numeric format.</comment>
         <translation>L'opération de réparation a échoué avec le code d'erreur %1.</translation>

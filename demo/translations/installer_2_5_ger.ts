@@ -757,6 +757,10 @@
         <translation>Die Signaturprüfung dieser Installationsdatei ist fehlgeschlagen.</translation>
     </message>
     <message>
+        <source>The contents of this installation file could not be read.</source>
+        <translation>Der Inhalt dieser Installationsdatei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
         <source>Repair operation failed with error code: %1.</source>
         <comment>%1 = Errorcode in numeric format.</comment>
         <translation>Der Reparaturvorgang ist mit dem Fehlercode %1 fehlgeschlagen.</translation>

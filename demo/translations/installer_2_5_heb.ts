@@ -757,6 +757,10 @@
         <translation>בדיקת החתימה של קובץ התקנה זה נכשלה.</translation>
     </message>
     <message>
+        <source>The contents of this installation file could not be read.</source>
+        <translation>לא ניתן היה לקרוא את התוכן של קובץ התקנה זה.</translation>
+    </message>
+    <message>
         <source>Repair operation failed with error code: %1.</source>
         <comment>%1 = Errorcode in numeric format.</comment>
         <translation>פעולת התיקון נכשלה עם קוד השגיאה %1.</translation>

@@ -757,6 +757,10 @@
         <translation>La verifica della firma di questo file di installazione non è riuscita.</translation>
     </message>
     <message>
+        <source>The contents of this installation file could not be read.</source>
+        <translation>Non è stato possibile leggere il contenuto di questo file di installazione.</translation>
+    </message>
+    <message>
         <source>Repair operation failed with error code: %1.</source>
         <comment>%1 = Errorcode in numeric format.</comment>
         <translation>L'operazione di riparazione non è riuscita con il codice di errore %1.</translation>

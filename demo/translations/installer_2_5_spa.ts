@@ -757,6 +757,10 @@
         <translation>La comprobación de la firma de este archivo de instalación ha fallado.</translation>
     </message>
     <message>
+        <source>The contents of this installation file could not be read.</source>
+        <translation>No se ha podido leer el contenido de este archivo de instalación.</translation>
+    </message>
+    <message>
         <source>Repair operation failed with error code: %1.</source>
         <comment>%1 = Errorcode in numeric format.</comment>
         <translation>La operación de reparación ha fallado con el código de error %1.</translation>

@@ -7,6 +7,7 @@
 #include "Application/UI/CPrivacyDetailsDialog.h"
 #include "Application/UI/InstallerText.h"
 #include "Application/UI/PrivacyDetailsText.h"
+#include "Application/UI/WebAddresses.h"
 #include "CommonWidgets/Application/IxoMessageBox.h"
 #include "UI-WidgetLibrary/Application/DrawUtils.h"
 #include "UI-WidgetLibrary/Application/IxoOverlappingLabel.h"
@@ -16,9 +17,12 @@
 #include "tests/Application/UI/SampleTranslation.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -337,3 +341,204 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LongNameHeadingTest,
                          [](const ::testing::TestParamInfo<std::tuple<kind_t, language_t>>& info) {
                              return std::string(kindName(std::get<0>(info.param)));
                          });
+
+namespace {
+
+// What a box shows: its heading, its text and, for the information box, its
+// details; texts as the installer builds them.
+struct boxContent_t {
+    QString name;
+    QString title;
+    QString text;
+    QString details;
+};
+
+QString translated(const char* source, const char* comment = nullptr)
+{
+    return QCoreApplication::translate("CInstallerMainWindow", source, comment);
+}
+
+QString productName()
+{
+    return InstallerText::richName(translated("Brelt Dorod"));
+}
+
+// Words of a given length, as a system text or a record may bring them.
+QString longWords(int characters)
+{
+    QString words;
+    while (words.size() < characters)
+        words += QStringLiteral("Installationsfehler ");
+    return words.left(characters).trimmed();
+}
+
+QList<boxContent_t> contentsOf(kind_t kind)
+{
+    const QString download = WebAddresses::downloadPage();
+    const QString restartHint =
+        translated("To fix this, please restart your computer and try again. If this doesn't solve the problem, check "
+                   "if there is a new version of Brelt Dorod available at <a href=\"%1\">%1</a>.",
+                   "%1 = URL to download latest installation")
+            .arg(download);
+    const QString problemTitle = translated("Problem with the installation file", "Error messabox title");
+    const QString problemText = translated("There seems to be a problem with this installation file. To be able to "
+                                           "install %1, download the latest version from <a href=\"%2\">%2</a>.")
+                                    .arg(productName(), download);
+    switch (kind) {
+    case kind_t::InfoBox:
+        return {
+            // A tampered or damaged copy of the signed installer.
+            {QStringLiteral("signature"), problemTitle, problemText,
+             QStringLiteral("Error code: 0x80096010<br><br>%1<br>")
+                 .arg(translated("The signature check of this installation file failed."))},
+            // A failed installation without words of the system for its code.
+            {QStringLiteral("failed_installation"), translated("Something's gone wrong"),
+             QStringLiteral("%1<br><br>%2<br>")
+                 .arg(translated("Installation operation failed with error code: %1.",
+                                 "%1 = Errorcode in numeric format.")
+                          .arg(1603),
+                      restartHint),
+             QStringLiteral("Error code: 1603<br>") +
+                 translated("Package: %1", "%1 = file name of the package that failed")
+                     .arg(InstallerText::richName(QStringLiteral("Brelt Dorod.msi")))},
+            // The system's words are up to 700 characters, in the text and in
+            // the details.
+            {QStringLiteral("long_system_text"), translated("Something's gone wrong"),
+             QStringLiteral("%1<br><br>%2<br>").arg(longWords(700), restartHint),
+             QStringLiteral("Error code: 0x643<br><br>%1<br>").arg(longWords(700))},
+        };
+    case kind_t::MessageBox:
+        return {
+            {QStringLiteral("usb_cable"), translated("Something's gone wrong"),
+             translated("The USB cable requires at least Service Pack 3 for Windows 2000 or Service Pack 1 for Windows "
+                        "XP. You must update the Windows Service Pack or the USB cable connection will not work. Newest "
+                        "Microsoft Service Pack can be downloaded from Microsoft web page."),
+             QString()},
+            {QStringLiteral("windows_not_supported"),
+             translated("This version of Windows is not supported", "Warning messabox title"),
+             translated("%1 doesn't support the version of Windows installed on your computer. This means that some "
+                        "of the features in %1 may not work perfectly. You can still go ahead with the installation "
+                        "and try the program out. Do you want to continue?")
+                 .arg(productName()),
+             QString()},
+            {QStringLiteral("restart_needed"), translated("Restart needed"),
+             translated("It is highly recommended that you restart your computer now. <br><br>Connecting your device "
+                        "to your computer without restarting the computer may lead to serious system problems."),
+             QString()},
+            // A package's own message is shown as it comes, at any length.
+            {QStringLiteral("long_record"), translated("Something's gone wrong"), longWords(5000), QString()},
+        };
+    case kind_t::PrivacyDetails:
+        return {{QStringLiteral("privacy_details"), QString(), QString(), QString()}};
+    }
+    return {};
+}
+
+std::string rectText(const QRect& rect)
+{
+    return QStringLiteral("%1x%2+%3+%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y()).toStdString();
+}
+
+// The smallest screen the installer is made for, as the tests' screen is.
+const QSize kSmallestScreen(800, 600);
+
+class BoxOnScreenTest : public BoxHeadingsTest {
+protected:
+    QWidget* showBox(kind_t kind, const boxContent_t& content)
+    {
+        m_box.reset();
+        switch (kind) {
+        case kind_t::InfoBox: {
+            auto* box = new CInfoMessageBox;
+            m_box.reset(box);
+            box->setTitle(content.title.toHtmlEscaped());
+            box->setText(content.text, content.details);
+            break;
+        }
+        case kind_t::MessageBox: {
+            auto* box = new CIxoMessageBox(CIxoMessageBox::Information, content.title, content.text,
+                                           CIxoMessageBox::Yes | CIxoMessageBox::No);
+            box->setTitleBarColor(CIxoDialog::Blue);
+            m_box.reset(box);
+            break;
+        }
+        case kind_t::PrivacyDetails:
+            m_box = std::make_unique<CPrivacyDetailsDialog>(
+                PrivacyDetailsText::html(PrivacyDetailsText::policyAddress()));
+            break;
+        }
+        m_box->show();
+        settle();
+        return m_box.get();
+    }
+
+    // The whole box and each of its buttons on the screen's work area.
+    static void expectOnTheScreen(QWidget* box)
+    {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_TRUE(area.contains(box->frameGeometry()))
+            << "box " << rectText(box->frameGeometry()) << " on a work area of " << rectText(area);
+        const QList<QAbstractButton*> buttons = box->findChildren<QAbstractButton*>();
+        int shown = 0;
+        for (QAbstractButton* button : buttons) {
+            if (!button->isVisibleTo(box))
+                continue;
+            ++shown;
+            const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+            EXPECT_TRUE(area.contains(onScreen))
+                << button->objectName().toStdString() << " " << rectText(onScreen) << " on a work area of "
+                << rectText(area);
+        }
+        EXPECT_GT(shown, 0);
+    }
+};
+
+} // namespace
+
+// Every box stands whole on the smallest screen, with every button on it, in
+// every language and with its details folded or unfolded: a text longer than
+// the screen has room for scrolls inside the box.
+TEST_P(BoxOnScreenTest, EveryBoxStandsOnTheSmallestScreenWithItsButtons)
+{
+    const kind_t kind = std::get<0>(GetParam());
+    const language_t& language = std::get<1>(GetParam());
+    ASSERT_TRUE(m_translation->isLoaded()) << language.code;
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), kSmallestScreen);
+    for (const boxContent_t& content : contentsOf(kind)) {
+        SCOPED_TRACE(content.name.toStdString());
+        QWidget* box = showBox(kind, content);
+        expectOnTheScreen(box);
+        EXPECT_TRUE(saveScreenshot(box, QStringLiteral("%1-%2-%3")
+                                            .arg(QLatin1String(kindName(kind)), QLatin1String(language.code),
+                                                 content.name)));
+        auto* info = qobject_cast<CInfoMessageBox*>(box);
+        if (!info)
+            continue;
+        // Unfolded, folded again, unfolded again: each time on the screen.
+        for (int clicks = 1; clicks <= 3; ++clicks) {
+            info->extensionButton()->click();
+            settle();
+            SCOPED_TRACE(clicks);
+            EXPECT_EQ(info->areDetailsShown(), clicks % 2 == 1);
+            expectOnTheScreen(box);
+            if (clicks == 1) {
+                EXPECT_TRUE(saveScreenshot(box, QStringLiteral("%1-%2-%3-details")
+                                                    .arg(QLatin1String(kindName(kind)),
+                                                         QLatin1String(language.code), content.name)));
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KindsAndLanguages, BoxOnScreenTest,
+    ::testing::Combine(::testing::Values(kind_t::InfoBox, kind_t::MessageBox, kind_t::PrivacyDetails),
+                       ::testing::ValuesIn(kLanguages)),
+    [](const ::testing::TestParamInfo<std::tuple<kind_t, language_t>>& info) {
+        std::string name = std::string(kindName(std::get<0>(info.param))) + "_" + std::get<1>(info.param).code;
+        for (char& c : name) {
+            if (c == '-')
+                c = '_';
+        }
+        return name;
+    });

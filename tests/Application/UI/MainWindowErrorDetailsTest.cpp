@@ -8,6 +8,7 @@
 #include "Application/UI/CInstallerWizard.h"
 #include "Application/UI/WizardPageIds.h"
 #include "UI-WidgetLibrary/Application/IxoDialog.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/ui/UiFacts.h"
 #include "tests/support/widgets/WidgetScreenshot.h"
 
@@ -121,6 +122,44 @@ TEST_P(ErrorDetailsTest, AFailedSignatureCheckSaysSoOnceInItsDetails)
     const QString installationLine = QCoreApplication::translate(
         "CInstallerMainWindow", "Installation operation failed with error code: %1.", "%1 = Errorcode in numeric format.");
     EXPECT_FALSE(unfolded.text.contains(installationLine.section(QLatin1String("%1"), 0, 0))) << qPrintable(unfolded.text);
+    expectWidthInRange(unfolded);
+    EXPECT_TRUE(endsWith(FakeController::calls(), {"ReleaseController()", "ApplicationExit(1620)"}))
+        << qPrintable(FakeController::calls().join(QLatin1Char(' ')));
+}
+
+// The signed program's payload cannot be opened: the details say so, not
+// what the system says of the engine's code 2 (a file not found, although
+// it is there).
+TEST_P(ErrorDetailsTest, APayloadThatCannotBeReadSaysSoInItsDetails)
+{
+    const language_t& language = GetParam();
+    CUiFacts facts;
+    facts.setSystemMessage(2, QStringLiteral("The system cannot find the file specified."));
+    FakeController::script_t& script = FakeController::script();
+    script.languageFolder = QStringLiteral(BRELT_TEST_LANGUAGE_DIR);
+    script.languageFile = QStringLiteral("installer_2_5_") + QLatin1String(language.code);
+    script.currentLanguageId = language.id;
+    script.currentLanguageCode = QLatin1String(language.code);
+    makeWiredWindow();
+    emit m_controller->languageDetected(language.id);
+    deliver();
+
+    const QString english = QStringLiteral("The contents of this installation file could not be read.");
+    const QString sentence = QCoreApplication::translate("CInstallerMainWindow", qPrintable(english));
+    if (language.id != 1033) {
+        EXPECT_NE(sentence, english);
+    }
+    m_boxes->answerNext(QCoreApplication::translate("CInfoMessageBox", "Show details"));
+    m_boxes->answerNext(QCoreApplication::translate("CInfoMessageBoxDlgClass", "OK"));
+    // As the engine hands it over.
+    emit m_controller->initError(1620u, QString::number(C::kPayloadNotOpened));
+    deliver();
+
+    ASSERT_EQ(m_boxes->seen().size(), 2);
+    const modalBoxSeen_t& unfolded = m_boxes->seen().at(1);
+    EXPECT_TRUE(unfolded.detailsShown);
+    EXPECT_EQ(unfolded.details, QStringLiteral("Error code: 0x2<br><br>") + sentence + QStringLiteral("<br>"));
+    EXPECT_FALSE(unfolded.details.contains(QStringLiteral("cannot find the file")));
     expectWidthInRange(unfolded);
     EXPECT_TRUE(endsWith(FakeController::calls(), {"ReleaseController()", "ApplicationExit(1620)"}))
         << qPrintable(FakeController::calls().join(QLatin1Char(' ')));

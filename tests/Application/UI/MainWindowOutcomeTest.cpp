@@ -351,6 +351,7 @@ TEST_P(ErrorTextTest, EachCodeHasItsTitleTextAndDetails)
     CUiFacts facts;
     facts.setSystemMessage(1603, QStringLiteral("  Fatal error during installation.\n"));
     facts.setSystemMessage(4242, QStringLiteral("The disk is <full>."));
+    facts.setSystemMessage(2, QStringLiteral("The system cannot find the file specified."));
     makeWiredWindow();
     if (c.type != C::OPERATION_TYPE_NONE)
         detect(c.type);
@@ -403,6 +404,10 @@ INSTANTIATE_TEST_SUITE_P(Codes, ErrorTextTest, ::testing::Values(
                     "Error code: 0x80070005<br><br>The signature check of this installation file failed.<br>"},
     errorTextCase_t{1620, "-2146869232", "Problem with the installation file", "download",
                     "Error code: 0x80096010<br><br>The signature check of this installation file failed.<br>"},
+    // The payload behind the program cannot be opened: the engine's code
+    // for it is no system code, and the file is there.
+    errorTextCase_t{1620, "2", "Problem with the installation file", "download",
+                    "Error code: 0x2<br><br>The contents of this installation file could not be read.<br>"},
     errorTextCase_t{20130, "4243", "Problem with the installation file", "download", "Error code: 0x1093<br>"},
     errorTextCase_t{20127, "3", "Windows Service Pack 3 is needed", "First install Windows Service Pack 3 or later", ""},
     errorTextCase_t{20185, "Old <Maps>", "Cannot install Brelt Dorod",
