@@ -303,18 +303,26 @@ TEST_P(BoxHeadingsTest, EveryWordOfTheHeadingFitsTheBox)
                                                                         QLatin1String(language.code))));
 }
 
+namespace {
+
+// A test name of the kind and the language ("info_box_eng_us").
+std::string kindAndLanguageName(const ::testing::TestParamInfo<std::tuple<kind_t, language_t>>& info)
+{
+    std::string name = std::string(kindName(std::get<0>(info.param))) + "_" + std::get<1>(info.param).code;
+    for (char& c : name) {
+        if (c == '-')
+            c = '_';
+    }
+    return name;
+}
+
+} // namespace
+
 INSTANTIATE_TEST_SUITE_P(
     KindsAndLanguages, BoxHeadingsTest,
     ::testing::Combine(::testing::Values(kind_t::InfoBox, kind_t::MessageBox, kind_t::PrivacyDetails),
                        ::testing::ValuesIn(kLanguages)),
-    [](const ::testing::TestParamInfo<std::tuple<kind_t, language_t>>& info) {
-        std::string name = std::string(kindName(std::get<0>(info.param))) + "_" + std::get<1>(info.param).code;
-        for (char& c : name) {
-            if (c == '-')
-                c = '_';
-        }
-        return name;
-    });
+    kindAndLanguageName);
 
 namespace {
 
@@ -534,11 +542,4 @@ INSTANTIATE_TEST_SUITE_P(
     KindsAndLanguages, BoxOnScreenTest,
     ::testing::Combine(::testing::Values(kind_t::InfoBox, kind_t::MessageBox, kind_t::PrivacyDetails),
                        ::testing::ValuesIn(kLanguages)),
-    [](const ::testing::TestParamInfo<std::tuple<kind_t, language_t>>& info) {
-        std::string name = std::string(kindName(std::get<0>(info.param))) + "_" + std::get<1>(info.param).code;
-        for (char& c : name) {
-            if (c == '-')
-                c = '_';
-        }
-        return name;
-    });
+    kindAndLanguageName);
