@@ -33,6 +33,7 @@ runs="${1:-5}"
 source "$source_dir/bench/release-build.sh"
 release_build "${TMPDIR:-/tmp}/brelt-bench-$(id -u)" sample_installer engine_driver first_window_peer screen_settle
 source "$source_dir/bench/screen-watch.sh"
+source "$source_dir/scripts/wizard-keys.sh"
 
 work="$(mktemp -d)"
 # The installer services the runs start end with this script.
@@ -78,8 +79,7 @@ through_the_first_pages() {
   focus_window '^Installer$'
   key_watched Return
   # From the agreement's text back past Cancel to "I accept".
-  focus_window '^Installer$'
-  xdotool key --delay 60 shift+Tab shift+Tab
+  wizard_keys 60 shift+Tab shift+Tab
   sleep 0.4
 }
 
@@ -94,8 +94,7 @@ wizard_run() {
   local program
   program=$(program_of "$launched_pid")
   wakeups_per_second "$program" 5 >>"$work/wizard.wakeups"
-  focus_window '^Installer$'
-  xdotool key Return
+  wizard_keys 60 Return
   finish_launched
   grep -q 'exit=0' "$work/usage" || { echo "wizard-bench: the installer failed: $(cat "$work/usage")" >&2; cat "$work/wizard.log" >&2; exit 1; }
   check_installed

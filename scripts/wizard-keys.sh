@@ -25,11 +25,12 @@ wizard_next_picture() {
 }
 
 # wizard_keys delay key...: the keys to the wizard's window, which gets the
-# focus first; `delay` milliseconds between keys. The program drops a second
-# Return within half the double-click time (Qt's default: 400 ms) of the last
-# one, in its boxes and on its pages alike, and the wizard's buttons a second
-# click, as a double press: every key sent here waits until 300 ms have
-# passed since the last ones, a box's included.
+# focus first; each key held for half of `delay` milliseconds. The program
+# drops a second Return within half the double-click time (Qt's default:
+# 400 ms) of the last one, in its boxes and on its pages alike, and the
+# wizard's buttons a second click, as a double press: every key sent here,
+# each of a sequence and a box's included, waits until 300 ms (a person's
+# pace) have passed since the last one.
 wizard_last_keys_ms=0
 wizard_keys() {
   local delay=$1 window
@@ -58,11 +59,13 @@ wizard_box_keys() {
 }
 
 wizard_send_keys() {
-  local delay=$1 now wait
+  local delay=$1 key now wait
   shift
-  now=$(date +%s%3N)
-  wait=$((wizard_last_keys_ms + 300 - now))
-  [ "$wait" -gt 0 ] && sleep "$(printf '0.%03d' "$wait")"
-  xdotool key --delay "$delay" "$@"
-  wizard_last_keys_ms=$(date +%s%3N)
+  for key in "$@"; do
+    now=$(date +%s%3N)
+    wait=$((wizard_last_keys_ms + 300 - now))
+    [ "$wait" -gt 0 ] && sleep "$(printf '0.%03d' "$wait")"
+    xdotool key --delay "$delay" "$key"
+    wizard_last_keys_ms=$(date +%s%3N)
+  done
 }

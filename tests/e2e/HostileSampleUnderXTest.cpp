@@ -26,7 +26,6 @@ const QString kWizard = QStringLiteral("^Installer$");
 constexpr int kPageMs = 120000;
 constexpr int kInstallationMs = 600000;
 constexpr int kEndMs = 120000;
-constexpr qint64 kClickSpacingMs = 300;
 
 const QString kHostileName = QStringLiteral("<b>Beta</b> &quot;Dorod&quot; <img src=\"/dev/zero\"> ") +
                              HostileText::kRightToLeftOverride + QStringLiteral("Suite");
@@ -106,16 +105,10 @@ protected:
     ::testing::AssertionResult keys(const QString& keys)
     {
         const QString window = xdo().waitForWindow(kWizard);
-        if (m_sinceInput.isValid() && m_sinceInput.elapsed() < kClickSpacingMs)
-            QThread::msleep(static_cast<unsigned long>(kClickSpacingMs - m_sinceInput.elapsed()));
-        const bool sent = !window.isEmpty() && xdo().focus(window) && xdo().key(keys);
-        m_sinceInput.start();
-        if (!sent)
+        if (window.isEmpty() || !xdo().focus(window) || !xdo().key(keys))
             return ::testing::AssertionFailure() << xdo().error().toStdString();
         return ::testing::AssertionSuccess();
     }
-
-    QElapsedTimer m_sinceInput;
 };
 
 TEST_P(HostileSampleUnderXTest, ReachesEveryPageAndInstalls)
@@ -228,7 +221,6 @@ TEST_P(MissingLicenceLanguageTest, TheLicencePageSaysSoAndIAcceptGoesOn)
         return shown == page;
     };
     const auto keys = [&](const QString& keys) {
-        QThread::msleep(static_cast<unsigned long>(kClickSpacingMs));
         const QString window = xdo().waitForWindow(kWizard);
         return !window.isEmpty() && xdo().focus(window) && xdo().key(keys);
     };

@@ -1,5 +1,6 @@
 #include "tests/e2e/support/InstallerRun.h"
 #include "tests/e2e/support/X11Test.h"
+#include "tests/support/OpenGlStack.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -160,16 +161,7 @@ TEST_F(InstallerUnderXTest, ItsWindowBringsNoOpenGlStack)
     ASSERT_TRUE(run.machineReady());
     ASSERT_TRUE(run.start(environment()));
     ASSERT_EQ(QStringLiteral("CLanguagePage"), run.waitForPage(120000)) << run.output().toStdString();
-    QFile maps(QStringLiteral("/proc/%1/maps").arg(run.processId()));
-    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
-    QStringList loaded;
-    for (const QByteArray& line : maps.readAll().split('\n')) {
-        const QByteArray path = line.mid(line.indexOf('/'));
-        if (line.contains('/') && (path.contains("xcbglintegrations") || path.contains("/dri/")
-                                   || path.contains("libGLX_") || path.contains("libLLVM")))
-            loaded << QString::fromLocal8Bit(path);
-    }
-    loaded.removeDuplicates();
+    const QStringList loaded = openGlStackMappedBy(run.processId());
     EXPECT_TRUE(loaded.isEmpty()) << loaded.join(QLatin1Char(' ')).toStdString();
     ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("language-page-without-opengl"))));
 }

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPoint>
 #include <QThread>
@@ -30,8 +29,6 @@ constexpr int kEndMs = 120000;
 
 // Where a person clicks, in window coordinates.
 const QPoint kCloseButton(531, 11);
-// More than half Qt's default double-click time (400 ms).
-const qint64 kClickSpacingMs = 300;
 const QPoint kCancelButton(497, 343);
 const QPoint kUninstallButton(478, 235);
 // One row (an icon's height) above Uninstall.
@@ -77,10 +74,7 @@ protected:
     ::testing::AssertionResult keys(const QString& keys)
     {
         const QString window = xdo().waitForWindow(kWizard);
-        waitOutTheClickGuard();
-        const bool sent = !window.isEmpty() && xdo().focus(window) && xdo().key(keys);
-        m_sinceInput.start();
-        if (!sent)
+        if (window.isEmpty() || !xdo().focus(window) || !xdo().key(keys))
             return ::testing::AssertionFailure() << xdo().error().toStdString();
         return ::testing::AssertionSuccess();
     }
@@ -88,23 +82,10 @@ protected:
     ::testing::AssertionResult click(const QString& titlePattern, const QPoint& at)
     {
         const QString window = xdo().waitForWindow(titlePattern);
-        waitOutTheClickGuard();
-        const bool sent = !window.isEmpty() && xdo().click(window, at.x(), at.y());
-        m_sinceInput.start();
-        if (!sent)
+        if (window.isEmpty() || !xdo().click(window, at.x(), at.y()))
             return ::testing::AssertionFailure() << xdo().error().toStdString();
         return ::testing::AssertionSuccess();
     }
-
-    // The wizard's buttons drop a second click within half the double-click
-    // time as a double click; a person is never that quick, a script can be.
-    void waitOutTheClickGuard() const
-    {
-        if (m_sinceInput.isValid() && m_sinceInput.elapsed() < kClickSpacingMs)
-            QThread::msleep(static_cast<unsigned long>(kClickSpacingMs - m_sinceInput.elapsed()));
-    }
-
-    QElapsedTimer m_sinceInput;
 
     // The screen once it stopped changing (a language switch drawn whole, a
     // spinner gone), saved as the state; a null image when it never did.
@@ -132,10 +113,7 @@ protected:
     {
         const QString wizard = xdo().waitForWindow(kWizard);
         const QString box = xdo().waitForOtherWindowOf(run.processId(), wizard);
-        waitOutTheClickGuard();
-        const bool sent = !box.isEmpty() && xdo().focus(box) && xdo().key(keys);
-        m_sinceInput.start();
-        if (!sent)
+        if (box.isEmpty() || !xdo().focus(box) || !xdo().key(keys))
             return ::testing::AssertionFailure() << xdo().error().toStdString();
         return ::testing::AssertionSuccess();
     }
@@ -632,14 +610,13 @@ TEST_P(QuickKeysTest, GoOneStep)
         QThread::msleep(500);
         ASSERT_TRUE(grabScreen(picturePath(QStringLiteral("2-focus-placed"))));
     }
-    if (GetParam().held) {
-        const QString window = xdo().waitForWindow(kWizard);
-        waitOutTheClickGuard();
-        ASSERT_TRUE(!window.isEmpty() && xdo().focus(window)) << xdo().error().toStdString();
+    const QString window = xdo().waitForWindow(kWizard);
+    ASSERT_TRUE(!window.isEmpty() && xdo().focus(window)) << xdo().error().toStdString();
+    if (GetParam().held)
         ASSERT_TRUE(xdo().holdKey(key, 1500)) << xdo().error().toStdString();
-    } else {
-        ASSERT_TRUE(keys(QStringList{key, key, key}.join(QLatin1Char(' '))));
-    }
+    else
+        ASSERT_TRUE(xdo().keysInQuickSuccession(QStringList{key, key, key}.join(QLatin1Char(' '))))
+            << xdo().error().toStdString();
     ASSERT_TRUE(reach(run, QLatin1String(GetParam().page), QStringLiteral("3-one-step")));
     const QString further = run.waitForPage(3000);
     EXPECT_TRUE(further.isEmpty()) << "the keys went on to " << further.toStdString();

@@ -5,6 +5,7 @@
 #include "tests/integration/WebUpdateRelease.h"
 #include "tests/integration/XvfbServer.h"
 #include "tests/support/LocalTlsServer.h"
+#include "tests/support/XdoTool.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,24 +16,6 @@
 namespace {
 
 const int kWaitMs = 300000;
-
-// Runs xdotool on the display; false when it failed or did not end.
-bool xdotool(const QString& display, const QStringList& arguments, QString* output = nullptr)
-{
-    QProcess tool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display);
-    tool.setProcessEnvironment(environment);
-    tool.start(QStringLiteral("xdotool"), arguments);
-    if (!tool.waitForFinished(30000)) {
-        tool.kill();
-        tool.waitForFinished();
-        return false;
-    }
-    if (output)
-        *output = QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
-    return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-}
 
 // The name of the picture numbered so in the folder, waited for while the
 // program runs; empty when none came.
@@ -185,17 +168,12 @@ TEST_F(SampleInstallerQuietTest, AWizardInstallationPrintsNothingOnStderr)
     installer.start(sampleInstaller(), {});
     ASSERT_TRUE(installer.waitForStarted(10000));
 
-    auto keys = [&](const QStringList& names) {
-        QString window;
-        xdotool(m_display, {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                            QStringLiteral("^Installer$")},
-                &window);
-        window = window.section(QLatin1Char('\n'), 0, 0);
-        if (!window.isEmpty())
-            xdotool(m_display, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-        EXPECT_TRUE(xdotool(m_display, QStringList({QStringLiteral("key"), QStringLiteral("--delay"),
-                                                    QStringLiteral("80")})
-                                           + names));
+    // The keys at a person's pace: a Return right after the last one would
+    // be dropped as a double press.
+    const XdoTool xdo = XdoTool::onDisplay(m_display);
+    auto keys = [&](const QString& names) {
+        const QString window = xdo.waitForWindow(QStringLiteral("^Installer$"));
+        EXPECT_TRUE(!window.isEmpty() && xdo.focus(window) && xdo.key(names)) << xdo.error().toStdString();
     };
     QStringList shown;
     QString picture;
@@ -206,9 +184,9 @@ TEST_F(SampleInstallerQuietTest, AWizardInstallationPrintsNothingOnStderr)
             break;
         shown.append(picture);
         if (picture.endsWith(QLatin1String("-CLicensePage.png")))
-            keys({QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab"), QStringLiteral("space")});
+            keys(QStringLiteral("shift+Tab shift+Tab space"));
         else if (!picture.endsWith(QLatin1String("-CProgressPage.png")))
-            keys({QStringLiteral("Return")});
+            keys(QStringLiteral("Return"));
         if (picture.endsWith(QLatin1String("-CFinishPage.png")))
             break;
     }

@@ -3,14 +3,12 @@
 
 #include "tests/integration/SampleInstallerTest.h"
 #include "tests/integration/XvfbServer.h"
+#include "tests/support/XdoTool.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
-#include <QThread>
 
 namespace {
 
@@ -22,20 +20,6 @@ QProcessEnvironment displayEnvironment(const QString& display)
     environment.insert(QStringLiteral("DISPLAY"), display);
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     return environment;
-}
-
-// Runs xdotool on the display; its output, or empty on failure.
-QString xdotool(const QString& display, const QStringList& arguments, int timeoutMs = 10000)
-{
-    QProcess tool;
-    tool.setProcessEnvironment(displayEnvironment(display));
-    tool.start(QStringLiteral("xdotool"), arguments);
-    if (!tool.waitForFinished(timeoutMs)) {
-        tool.kill();
-        tool.waitForFinished();
-        return QString();
-    }
-    return tool.exitCode() == 0 ? QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed() : QString();
 }
 
 // The screen of the display as "SampleInstallerOnXTest.<state>.png" in
@@ -58,25 +42,6 @@ bool haveXTools()
 {
     return !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() &&
            !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
-}
-
-// The first visible window whose name matches, waited for; empty when none
-// came.
-QString waitForWindow(const QString& display, const QString& namePattern)
-{
-    // xdotool gives up at once when a window it looks at goes away (the
-    // splash closing, say): it is asked again until the time is up.
-    const QDeadlineTimer deadline(kWaitMs);
-    do {
-        const QString found = xdotool(display,
-                                      {QStringLiteral("search"), QStringLiteral("--sync"),
-                                       QStringLiteral("--onlyvisible"), QStringLiteral("--name"), namePattern},
-                                      int(qMax<qint64>(deadline.remainingTime(), 1)));
-        if (!found.isEmpty())
-            return found.section(QLatin1Char('\n'), 0, 0);
-        QThread::msleep(100);
-    } while (!deadline.hasExpired());
-    return QString();
 }
 
 } // namespace
@@ -124,22 +89,18 @@ TEST_F(SampleInstallerOnXTest, ItShowsItsWindowCentred)
     QProcess installer;
     startInstaller(installer, display);
 
-    const QString window = waitForWindow(display, QStringLiteral("^Installer$"));
+    const XdoTool xdo = XdoTool::onDisplay(display);
+    const QString window = xdo.waitForWindow(QStringLiteral("^Installer$"), kWaitMs);
     const bool running = installer.state() == QProcess::Running;
     ASSERT_FALSE(window.isEmpty()) << "no installer window; the program said: "
                                    << installer.readAll().toStdString();
     EXPECT_TRUE(running);
 
-    // "Position: 123,109 (screen: 0)" and "Geometry: 553x382".
-    const QString geometry = xdotool(display, {QStringLiteral("getwindowgeometry"), window});
-    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Geometry: (\\d+)x(\\d+)")).match(geometry);
-    const QRegularExpressionMatch place =
-        QRegularExpression(QStringLiteral("Position: (\\d+),(\\d+)")).match(geometry);
-    ASSERT_TRUE(size.hasMatch() && place.hasMatch()) << geometry.toStdString();
-    EXPECT_EQ(size.captured(1).toInt(), 553);
-    EXPECT_EQ(size.captured(2).toInt(), 382);
-    EXPECT_EQ(place.captured(1).toInt(), 123);
-    EXPECT_EQ(place.captured(2).toInt(), 109);
+    const QRect geometry = xdo.geometry(window);
+    EXPECT_EQ(geometry.width(), 553);
+    EXPECT_EQ(geometry.height(), 382);
+    EXPECT_EQ(geometry.x(), 123);
+    EXPECT_EQ(geometry.y(), 109);
     saveScreen(display, QStringLiteral("first-window"));
 
     installer.kill();
@@ -153,16 +114,13 @@ TEST_F(SampleInstallerOnXTest, AnInitialisationErrorReachesTheScreenAndTheRunEnd
     QProcess installer;
     startInstaller(installer, display);
 
-    const QString box = waitForWindow(display, QStringLiteral("^Administrator rights needed$"));
+    const XdoTool xdo = XdoTool::onDisplay(display);
+    const QString box = xdo.waitForWindow(QStringLiteral("^Administrator rights needed$"), kWaitMs);
     ASSERT_FALSE(box.isEmpty()) << "no error box; the program said: " << installer.readAll().toStdString();
-    EXPECT_TRUE(xdotool(display, {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                  QStringLiteral("^Installer$")})
-                    .isEmpty())
-        << "the main window stays hidden";
+    EXPECT_FALSE(xdo.windowExists(QStringLiteral("^Installer$"))) << "the main window stays hidden";
     saveScreen(display, QStringLiteral("initialisation-error"));
 
-    xdotool(display, {QStringLiteral("windowactivate"), QStringLiteral("--sync"), box});
-    xdotool(display, {QStringLiteral("key"), QStringLiteral("--window"), box, QStringLiteral("Return")});
+    ASSERT_TRUE(xdo.focus(box) && xdo.key(QStringLiteral("Return"))) << xdo.error().toStdString();
     ASSERT_TRUE(installer.waitForFinished(kWaitMs)) << "the run did not end after the box";
     EXPECT_EQ(installer.exitStatus(), QProcess::NormalExit);
     // Nothing was installed: 1603, as far as the low eight bits reach here.

@@ -30,6 +30,11 @@ void prepareTestEnvironment()
     // for one at start-up; with no address at all, the bus library tries to
     // start one for the display, and leaks its read buffer when that fails.
     qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArray("unix:path=/nonexistent/brelt-tests-have-no-session-bus"));
+    // Windows draw without OpenGL, as the installer's do. Otherwise the X11
+    // platform loads its OpenGL integration with the first window, and with
+    // it a driver; Mesa's software driver keeps a block it never frees on
+    // some processors, which the leak check rightly reports.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
 }
 
 namespace {

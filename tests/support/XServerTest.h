@@ -1,8 +1,10 @@
 #pragma once
 // Shared pieces of the tests that run real windows on an X server (their
 // test command starts Xvfb): reading what the server's tools print, and a
-// main() on the xcb platform with a machine root of its own.
+// main() on the xcb platform with a machine root of its own, whose windows
+// must not bring the OpenGL stack.
 
+#include "tests/support/OpenGlStack.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
@@ -22,7 +24,23 @@ inline QString xToolOutput(const QString& program, const QStringList& arguments)
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
-inline int runTestsOnXServer(int argc, char** argv)
+// Once every test has shown its windows: none of them brought the OpenGL
+// stack into the program. Checked on the cause, the mapped files, since the
+// leak some drivers make shows only on some processors.
+class NoOpenGlStackAfterTheTests : public ::testing::Environment
+{
+public:
+    void TearDown() override
+    {
+        const QStringList mapped = openGlStackMappedBy(QCoreApplication::applicationPid());
+        EXPECT_TRUE(mapped.isEmpty()) << "the test windows brought the OpenGL stack: "
+                                      << mapped.join(QLatin1Char(' ')).toStdString();
+    }
+};
+
+// withApplication, when given, runs once the application exists (to set a
+// style, say).
+inline int runTestsOnXServer(int argc, char** argv, void (*withApplication)() = nullptr)
 {
     qputenv("QT_QPA_PLATFORM", QByteArray("xcb"));
     prepareTestEnvironment();
@@ -30,5 +48,9 @@ inline int runTestsOnXServer(int argc, char** argv)
     qputenv("BRELT_MACHINE_ROOT", machine.path().toLocal8Bit());
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    if (withApplication)
+        withApplication();
+    // GoogleTest owns and deletes it.
+    ::testing::AddGlobalTestEnvironment(new NoOpenGlStackAfterTheTests);
     return RUN_ALL_TESTS();
 }

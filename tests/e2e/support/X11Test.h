@@ -2,8 +2,8 @@
 // Fixture of the end-to-end tests: each test gets its own X server, the
 // keyboard and mouse on it, and a picture of the screen when it fails.
 
-#include "tests/e2e/support/XdoTool.h"
 #include "tests/e2e/support/XvfbDisplay.h"
+#include "tests/support/XdoTool.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "UI-WidgetLibrary-Style/Application/IxoShadowFrame.h"
 #include "UI-WidgetLibrary-Style/Application/platform/win/IxoWindowsStyle.h"
 
-#include "tests/support/TestEnvironment.h"
+#include "tests/support/XServerTest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -117,12 +117,7 @@ TEST(ShadowFrameUnderXvfb, AMenuOpenedAndClosedTenTimesLeavesNoStrayWindow)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", QByteArray("xcb"));
-    prepareTestEnvironment();
-    QTemporaryDir machine;
-    qputenv("BRELT_MACHINE_ROOT", machine.path().toLocal8Bit());
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    QApplication::setStyle(new CIxoWindowsStyle(QStringLiteral(":/InstallerStyle/Resources/")));
-    return RUN_ALL_TESTS();
+    return runTestsOnXServer(argc, argv, [] {
+        QApplication::setStyle(new CIxoWindowsStyle(QStringLiteral(":/InstallerStyle/Resources/")));
+    });
 }

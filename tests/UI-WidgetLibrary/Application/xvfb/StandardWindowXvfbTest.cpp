@@ -5,7 +5,7 @@
 #include "UI-WidgetLibrary/Application/IxoCaptionMenuBar.h"
 #include "UI-WidgetLibrary/Application/IxoStandardWindow.h"
 
-#include "tests/support/TestEnvironment.h"
+#include "tests/support/XServerTest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,11 +68,5 @@ TEST(StandardWindowUnderXvfb, MaximisesToTheWorkAreaAndRestoresItsGeometry)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", QByteArray("xcb"));
-    prepareTestEnvironment();
-    QTemporaryDir machine;
-    qputenv("BRELT_MACHINE_ROOT", machine.path().toLocal8Bit());
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    return runTestsOnXServer(argc, argv);
 }

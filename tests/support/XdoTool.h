@@ -1,7 +1,17 @@
 #pragma once
 // Drives windows on an X server as a person would: through the server's
-// keyboard and mouse, with xdotool.
+// keyboard and mouse, with xdotool. The one way the tests press keys and
+// buttons on a real server.
+//
+// A person's separate presses are never quicker than a few hundred
+// milliseconds; the installer drops a second Return within half the
+// double-click time of the last, and its buttons a second click, as a
+// double press. So every key and click sent here waits until kPersonsPaceMs
+// have passed since the last one this tool sent, each key of a sequence
+// included. Tests that press quickly on purpose say so:
+// keysInQuickSuccession(), holdKey().
 
+#include <QElapsedTimer>
 #include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
@@ -10,7 +20,12 @@
 class XdoTool
 {
 public:
+    // More than half Qt's default double-click time (400 ms).
+    static constexpr int kPersonsPaceMs = 300;
+
     explicit XdoTool(const QProcessEnvironment& display) : m_environment(display) {}
+    // The environment with DISPLAY set to the display's name.
+    static XdoTool onDisplay(const QString& display);
 
     // The first visible window whose title matches the pattern, waited
     // for; an empty text when none came in time.
@@ -28,8 +43,13 @@ public:
     // Keyboard focus to the window (there is no window manager to ask).
     bool focus(const QString& window) const;
     // Key names as xdotool knows them, separated by blanks and pressed one
-    // after the other: "Return", "shift+Tab shift+Tab space".
+    // after the other at a person's pace: "Return", "shift+Tab shift+Tab
+    // space".
     bool key(const QString& keys) const;
+    // The same keys struck as quickly as a script can: for tests of what
+    // the program does with presses no person makes.
+    bool keysInQuickSuccession(const QString& keys) const;
+    // Text into the focused field, at a typist's pace.
     bool type(const QString& text) const;
     // One key held down for the time, as a person leaning on it: the server
     // repeats it meanwhile.
@@ -44,7 +64,15 @@ public:
 
 private:
     bool run(const QStringList& arguments, QString* output = nullptr, int timeoutMs = 10000) const;
+    // The first visible window xdotool's search finds, asked again until
+    // the time is up; empty when none came.
+    QString waitForFirstFound(const QStringList& search, int timeoutMs) const;
+    // Waits until a person could press again, and notes the input sent.
+    void waitForPersonsPace() const;
+    bool input(const QStringList& arguments) const;
 
     QProcessEnvironment m_environment;
     mutable QString m_error;
+    // Since the last key or click this tool sent; invalid before the first.
+    mutable QElapsedTimer m_sinceInput;
 };

@@ -1,8 +1,15 @@
-#include "tests/e2e/support/XdoTool.h"
+#include "tests/support/XdoTool.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QThread>
+
+XdoTool XdoTool::onDisplay(const QString& display)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    return XdoTool(environment);
+}
 
 bool XdoTool::run(const QStringList& arguments, QString* output, int timeoutMs) const
 {
@@ -30,33 +37,33 @@ bool XdoTool::run(const QStringList& arguments, QString* output, int timeoutMs) 
     return true;
 }
 
-QString XdoTool::waitForWindow(const QString& titlePattern, int timeoutMs) const
+QString XdoTool::waitForFirstFound(const QStringList& search, int timeoutMs) const
 {
     const QDeadlineTimer deadline(timeoutMs);
     do {
         QString found;
-        if (run({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), titlePattern}, &found)
+        if (run(QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible")} + search, &found)
             && !found.isEmpty())
             return found.split(QLatin1Char('\n')).constFirst().trimmed();
         QThread::msleep(100);
     } while (!deadline.hasExpired());
-    m_error = QStringLiteral("no window titled like \"%1\" within %2 ms").arg(titlePattern).arg(timeoutMs);
     return QString();
+}
+
+QString XdoTool::waitForWindow(const QString& titlePattern, int timeoutMs) const
+{
+    const QString window = waitForFirstFound({QStringLiteral("--name"), titlePattern}, timeoutMs);
+    if (window.isEmpty())
+        m_error = QStringLiteral("no window titled like \"%1\" within %2 ms").arg(titlePattern).arg(timeoutMs);
+    return window;
 }
 
 QString XdoTool::waitForWindowOf(qint64 processId, int timeoutMs) const
 {
-    const QDeadlineTimer deadline(timeoutMs);
-    do {
-        QString found;
-        if (run({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(processId)},
-                &found)
-            && !found.isEmpty())
-            return found.split(QLatin1Char('\n')).constFirst().trimmed();
-        QThread::msleep(100);
-    } while (!deadline.hasExpired());
-    m_error = QStringLiteral("no window of process %1 within %2 ms").arg(processId).arg(timeoutMs);
-    return QString();
+    const QString window = waitForFirstFound({QStringLiteral("--pid"), QString::number(processId)}, timeoutMs);
+    if (window.isEmpty())
+        m_error = QStringLiteral("no window of process %1 within %2 ms").arg(processId).arg(timeoutMs);
+    return window;
 }
 
 QString XdoTool::waitForOtherWindowOf(qint64 processId, const QString& notThis, int timeoutMs) const
@@ -118,31 +125,60 @@ bool XdoTool::focus(const QString& window) const
     return run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
 }
 
+void XdoTool::waitForPersonsPace() const
+{
+    if (m_sinceInput.isValid() && m_sinceInput.elapsed() < kPersonsPaceMs)
+        QThread::msleep(static_cast<unsigned long>(kPersonsPaceMs - m_sinceInput.elapsed()));
+}
+
+// The pace is counted from when xdotool has ended: its events have then
+// reached the server (it syncs as it closes the display).
+bool XdoTool::input(const QStringList& arguments) const
+{
+    waitForPersonsPace();
+    const bool sent = run(arguments);
+    m_sinceInput.start();
+    return sent;
+}
+
 bool XdoTool::key(const QString& keys) const
 {
-    // One argument per key, in order.
-    return run(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")}
-               + keys.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    // Each key a press of its own.
+    for (const QString& key : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!input({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60"), key}))
+            return false;
+    }
+    return true;
+}
+
+bool XdoTool::keysInQuickSuccession(const QString& keys) const
+{
+    // One argument per key, in order, 60 ms apart.
+    return input(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")}
+                 + keys.split(QLatin1Char(' '), Qt::SkipEmptyParts));
 }
 
 bool XdoTool::holdKey(const QString& key, int ms) const
 {
-    if (!run({QStringLiteral("keydown"), key}))
-        return false;
-    QThread::msleep(static_cast<unsigned long>(ms));
-    return run({QStringLiteral("keyup"), key});
+    waitForPersonsPace();
+    const bool held = run({QStringLiteral("keydown"), key});
+    if (held)
+        QThread::msleep(static_cast<unsigned long>(ms));
+    const bool released = held && run({QStringLiteral("keyup"), key});
+    m_sinceInput.start();
+    return released;
 }
 
 bool XdoTool::type(const QString& text) const
 {
-    return run({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+    return input({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
 }
 
 bool XdoTool::click(const QString& window, int x, int y) const
 {
     return run({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"), window,
                 QString::number(x), QString::number(y)})
-           && run({QStringLiteral("click"), QStringLiteral("1")});
+           && input({QStringLiteral("click"), QStringLiteral("1")});
 }
 
 bool XdoTool::moveMouse(int x, int y) const
