@@ -24,7 +24,8 @@ public:
     static constexpr int kPersonsPaceMs = 300;
 
     explicit XdoTool(const QProcessEnvironment& display) : m_environment(display) {}
-    // The environment with DISPLAY set to the display's name.
+    // A tool for the display named so (":3"): this process's environment
+    // with DISPLAY set to it.
     static XdoTool onDisplay(const QString& display);
 
     // The first visible window whose title matches the pattern, waited
@@ -67,8 +68,9 @@ private:
     // The first visible window xdotool's search finds, asked again until
     // the time is up; empty when none came.
     QString waitForFirstFound(const QStringList& search, int timeoutMs) const;
-    // Waits until a person could press again, and notes the input sent.
+    // Waits until a person could press again.
     void waitForPersonsPace() const;
+    // One key or click at a person's pace; the pace counts from its end.
     bool input(const QStringList& arguments) const;
 
     QProcessEnvironment m_environment;
